@@ -1,0 +1,49 @@
+# Native build: the portable program on the simulated desktop and headless widgets, its tests and
+# its benchmarks.
+find_package(GTest REQUIRED)
+find_package(benchmark QUIET)
+
+qlr_sources(FAKE_SOURCES src/platform/fake/*.cpp src/ui/headless/*.cpp)
+qlr_library(quillora_fake ${FAKE_SOURCES})
+target_link_libraries(quillora_fake PUBLIC quillora_core)
+
+# Shared test helpers (fixtures) live in tests/support.
+qlr_sources(TEST_SUPPORT_SOURCES tests/support/*.cpp)
+qlr_library(quillora_test_support ${TEST_SUPPORT_SOURCES})
+target_include_directories(quillora_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(quillora_test_support PUBLIC QLR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+target_link_libraries(quillora_test_support PUBLIC quillora_fake GTest::gtest GTest::gmock)
+
+# One test program per folder: tests/unit/<subsystem> gives test_<subsystem>; tests/scenario
+# gives test_scenario.
+enable_testing()
+file(GLOB TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/tests/unit/* ${CMAKE_SOURCE_DIR}/tests/scenario ${CMAKE_SOURCE_DIR}/tests/fuzz)
+set(QLR_TEST_PROGRAMS "")
+foreach(dir IN LISTS TEST_DIRS)
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    continue()
+  endif()
+  get_filename_component(name ${dir} NAME)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE quillora_test_support GTest::gtest_main)
+  add_test(NAME ${name} COMMAND test_${name})
+  list(APPEND QLR_TEST_PROGRAMS test_${name})
+endforeach()
+# scripts/test reads this list to know which programs to run.
+string(REPLACE ";" "\n" QLR_TEST_PROGRAM_LINES "${QLR_TEST_PROGRAMS}")
+file(WRITE ${CMAKE_BINARY_DIR}/test-programs.txt "${QLR_TEST_PROGRAM_LINES}\n")
+
+# Benchmarks: bench/*.cpp, one program each.
+if(benchmark_FOUND)
+  file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  foreach(source IN LISTS BENCH_SOURCES)
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(bench_${name} ${source})
+    target_link_libraries(bench_${name} PRIVATE quillora_test_support benchmark::benchmark)
+  endforeach()
+endif()

@@ -1,0 +1,42 @@
+# Windows build: the real platform and widget backends, the program, the hook library and the
+# end-to-end test tools. Executables land in build/win32/bin.
+enable_language(RC)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+qlr_sources(WIN32_SOURCES src/platform/win32/*.cpp src/ui/win32/*.cpp)
+qlr_library(quillora_win32 ${WIN32_SOURCES})
+target_link_libraries(quillora_win32 PUBLIC quillora_core)
+target_compile_definitions(quillora_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+target_link_libraries(quillora_win32 PUBLIC user32 gdi32 comctl32 comdlg32 shell32 ole32 advapi32 winmm psapi wtsapi32)
+
+# A folder under src/main or tools holding a main program gives one executable named after it.
+# GUI programs (WinMain) are marked by a file named GUI in their folder.
+function(qlr_executables root)
+  file(GLOB dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*)
+  foreach(dir IN LISTS dirs)
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.rc)
+    if(NOT sources)
+      continue()
+    endif()
+    get_filename_component(name ${dir} NAME)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE quillora_win32)
+    if(EXISTS ${dir}/GUI)
+      target_link_options(${name} PRIVATE -mwindows)
+    endif()
+  endforeach()
+endfunction()
+qlr_executables(src/main)
+qlr_executables(tools)
+
+# The hook library.
+file(GLOB HOOK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/hooklib/*.cpp)
+if(HOOK_SOURCES)
+  add_library(Quillora37 SHARED ${HOOK_SOURCES})
+  set_target_properties(Quillora37 PROPERTIES PREFIX "" OUTPUT_NAME "Quillora37")
+  target_link_libraries(Quillora37 PRIVATE user32)
+endif()

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace qlr {
+
+// Time as the program sees it. On the simulated desktop one virtual clock drives everything.
+class Clock {
+public:
+  virtual ~Clock() = default;
+
+  // Plain sleep of the thread: no messages are processed during it.
+  virtual void Sleep(std::uint32_t milliseconds) = 0;
+  // Milliseconds since the system started; wraps like the real counter.
+  virtual std::uint32_t GetTickCount() = 0;
+  // Local date and time as days since 30 December 1899, the fraction being the time of day.
+  virtual double Now() = 0;
+};
+
+}  // namespace qlr
