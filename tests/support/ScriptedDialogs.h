@@ -1,0 +1,70 @@
+#pragma once
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/SharedDialogs.h"
+
+namespace qlr::testsupport {
+
+// Answers the shared dialogs from a script and records what was asked, so a test can check the
+// exact messages a user would see. A dialog that comes without a scripted answer fails the test.
+class ScriptedDialogs : public SharedDialogs {
+public:
+  struct Shown {
+    std::string kind;  // "message", "query", "querypos", "checkpos"
+    std::string text;  // message text, or caption + "|" + prompt
+    MsgDlgType type = MsgDlgType::mtInformation;
+    MsgDlgButtons buttons = 0;
+  };
+  struct Answer {
+    ModalResult result = mrOk;  // for queries: mrOk confirms, anything else cancels
+    std::string text;           // for queries: the text typed
+    bool checked = false;       // for InputCheckPos
+  };
+
+  void Push(Answer answer) { answers_.push_back(std::move(answer)); }
+  void PushResult(ModalResult result) { answers_.push_back(Answer{result, {}, false}); }
+  void PushText(std::string text) { answers_.push_back(Answer{mrOk, std::move(text), false}); }
+  void PushCancel() { answers_.push_back(Answer{mrCancel, {}, false}); }
+
+  const std::vector<Shown>& shown() const { return shown_; }
+  bool AllAnswered() const { return answers_.empty(); }
+
+  ModalResult MyMessageDlg(std::string_view text, MsgDlgType type, MsgDlgButtons buttons, int) override {
+    shown_.push_back({"message", std::string(text), type, buttons});
+    return Next().result;
+  }
+  bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override {
+    return Query("query", caption, prompt, text, nullptr);
+  }
+  bool InputQueryPos(std::string_view caption, std::string_view prompt, std::string& text) override {
+    return Query("querypos", caption, prompt, text, nullptr);
+  }
+  bool InputCheckPos(std::string_view caption, std::string_view prompt, std::string_view, std::string& text,
+                     bool& checked) override {
+    return Query("checkpos", caption, prompt, text, &checked);
+  }
+
+private:
+  Answer Next() {
+    if (answers_.empty()) throw std::logic_error("a dialog was shown that the test did not expect");
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  bool Query(const char* kind, std::string_view caption, std::string_view prompt, std::string& text, bool* checked) {
+    shown_.push_back({kind, std::string(caption) + "|" + std::string(prompt), MsgDlgType::mtInformation, 0});
+    const Answer answer = Next();
+    if (answer.result != mrOk) return false;
+    text = answer.text;
+    if (checked) *checked = answer.checked;
+    return true;
+  }
+
+  std::deque<Answer> answers_;
+  std::vector<Shown> shown_;
+};
+
+}  // namespace qlr::testsupport
