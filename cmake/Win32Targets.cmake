@@ -39,4 +39,7 @@ if(HOOK_SOURCES)
   add_library(Quillora37 SHARED ${HOOK_SOURCES})
   set_target_properties(Quillora37 PROPERTIES PREFIX "" OUTPUT_NAME "Quillora37")
   target_link_libraries(Quillora37 PRIVATE user32)
+  target_include_directories(Quillora37 PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  # The program finds the four functions by their plain names: no stdcall decoration.
+  target_link_options(Quillora37 PRIVATE -Wl,--kill-at)
 endif()
