@@ -1,0 +1,8 @@
+# Fixed texts of the button store. Stored files depend on them: files are interchangeable only
+# between builds that share these values.
+qlr_build_setting(DefaultDataFilePassword "Marvelin" "data-file key until the user sets a password (8 letters)")
+qlr_build_setting(EmptyPasswordSubstitute "Blank" "key tried when the user answers the password prompt with nothing")
+qlr_build_setting(LineCipherIV "Quill Lines" "initialisation text of the line cipher (11 characters)")
+qlr_build_setting(LegacyScrambleMask "90" "one-byte XOR mask of the old plain data file, in decimal")
+qlr_build_setting(GroupFileKey "${QLR_DefaultDataFilePassword}" "key of the group files")
+qlr_build_setting(DataFileMarker "Quillora Data 1.0" "text whose enciphered form heads the data file")

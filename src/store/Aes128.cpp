@@ -1,0 +1,178 @@
+#include "store/Aes128.h"
+
+namespace qlr {
+namespace {
+
+constexpr std::uint8_t Times2(std::uint8_t x) {
+  return static_cast<std::uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1B : 0x00));
+}
+
+constexpr std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
+  std::uint8_t product = 0;
+  while (b) {
+    if (b & 1) product ^= a;
+    a = Times2(a);
+    b >>= 1;
+  }
+  return product;
+}
+
+constexpr std::uint8_t RotateLeft8(std::uint8_t x, int n) {
+  return static_cast<std::uint8_t>((x << n) | (x >> (8 - n)));
+}
+
+// The S-box from its definition: the multiplicative inverse in GF(2^8) followed by the affine map.
+constexpr std::array<std::uint8_t, 256> MakeSBox() {
+  std::array<std::uint8_t, 256> box{};
+  for (int x = 0; x < 256; ++x) {
+    std::uint8_t inverse = 0;
+    for (int y = 1; y < 256 && x != 0; ++y) {
+      if (Multiply(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)) == 1) {
+        inverse = static_cast<std::uint8_t>(y);
+        break;
+      }
+    }
+    box[x] = static_cast<std::uint8_t>(inverse ^ RotateLeft8(inverse, 1) ^ RotateLeft8(inverse, 2) ^
+                                       RotateLeft8(inverse, 3) ^ RotateLeft8(inverse, 4) ^ 0x63);
+  }
+  return box;
+}
+
+constexpr std::array<std::uint8_t, 256> MakeInverse(const std::array<std::uint8_t, 256>& box) {
+  std::array<std::uint8_t, 256> inverse{};
+  for (int x = 0; x < 256; ++x) inverse[box[x]] = static_cast<std::uint8_t>(x);
+  return inverse;
+}
+
+constexpr std::uint32_t Word(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+  return (std::uint32_t{b0} << 24) | (std::uint32_t{b1} << 16) | (std::uint32_t{b2} << 8) | b3;
+}
+
+constexpr std::uint32_t RotateRight32(std::uint32_t x, int n) { return n == 0 ? x : (x >> n) | (x << (32 - n)); }
+
+using Table = std::array<std::uint32_t, 256>;
+
+// Round table n holds the MixColumns column of a substituted byte, rotated n bytes to the right.
+constexpr Table MakeForwardTable(const std::array<std::uint8_t, 256>& box, int rotation) {
+  Table table{};
+  for (int x = 0; x < 256; ++x) {
+    const std::uint8_t s = box[x];
+    table[x] = RotateRight32(Word(Multiply(s, 2), s, s, Multiply(s, 3)), 8 * rotation);
+  }
+  return table;
+}
+
+constexpr Table MakeInverseTable(const std::array<std::uint8_t, 256>& inverseBox, int rotation) {
+  Table table{};
+  for (int x = 0; x < 256; ++x) {
+    const std::uint8_t s = inverseBox[x];
+    table[x] = RotateRight32(Word(Multiply(s, 14), Multiply(s, 9), Multiply(s, 13), Multiply(s, 11)), 8 * rotation);
+  }
+  return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kSBox = MakeSBox();
+constexpr std::array<std::uint8_t, 256> kInverseSBox = MakeInverse(kSBox);
+constexpr Table kTe0 = MakeForwardTable(kSBox, 0);
+constexpr Table kTe1 = MakeForwardTable(kSBox, 1);
+constexpr Table kTe2 = MakeForwardTable(kSBox, 2);
+constexpr Table kTe3 = MakeForwardTable(kSBox, 3);
+constexpr Table kTd0 = MakeInverseTable(kInverseSBox, 0);
+constexpr Table kTd1 = MakeInverseTable(kInverseSBox, 1);
+constexpr Table kTd2 = MakeInverseTable(kInverseSBox, 2);
+constexpr Table kTd3 = MakeInverseTable(kInverseSBox, 3);
+
+static_assert(kSBox[0x00] == 0x63 && kSBox[0x53] == 0xED && kSBox[0xFF] == 0x16);
+static_assert(kTe0[0x00] == 0xC66363A5u);
+
+inline std::uint32_t Load(const std::uint8_t* p) { return Word(p[0], p[1], p[2], p[3]); }
+
+inline void Store(std::uint32_t w, std::uint8_t* p) {
+  p[0] = static_cast<std::uint8_t>(w >> 24);
+  p[1] = static_cast<std::uint8_t>(w >> 16);
+  p[2] = static_cast<std::uint8_t>(w >> 8);
+  p[3] = static_cast<std::uint8_t>(w);
+}
+
+inline std::uint8_t B0(std::uint32_t w) { return static_cast<std::uint8_t>(w >> 24); }
+inline std::uint8_t B1(std::uint32_t w) { return static_cast<std::uint8_t>(w >> 16); }
+inline std::uint8_t B2(std::uint32_t w) { return static_cast<std::uint8_t>(w >> 8); }
+inline std::uint8_t B3(std::uint32_t w) { return static_cast<std::uint8_t>(w); }
+
+inline std::uint32_t SubWord(std::uint32_t w) {
+  return Word(kSBox[B0(w)], kSBox[B1(w)], kSBox[B2(w)], kSBox[B3(w)]);
+}
+
+}  // namespace
+
+void Aes128::SetKey(const Key& key) {
+  auto& rk = encryptKeys_;
+  for (int i = 0; i < 4; ++i) rk[i] = Load(key.data() + 4 * i);
+  std::uint8_t roundConstant = 0x01;
+  for (std::size_t i = 4; i < rk.size(); ++i) {
+    std::uint32_t temp = rk[i - 1];
+    if (i % 4 == 0) {
+      temp = SubWord((temp << 8) | (temp >> 24)) ^ (std::uint32_t{roundConstant} << 24);
+      roundConstant = Times2(roundConstant);
+    }
+    rk[i] = rk[i - 4] ^ temp;
+  }
+  // Equivalent inverse cipher: round keys in reverse order, InvMixColumns on the inner ones.
+  auto& dk = decryptKeys_;
+  for (int round = 0; round <= kRounds; ++round) {
+    for (int column = 0; column < 4; ++column) {
+      const std::uint32_t w = rk[4 * (kRounds - round) + column];
+      dk[4 * round + column] = (round == 0 || round == kRounds)
+                                   ? w
+                                   : kTd0[kSBox[B0(w)]] ^ kTd1[kSBox[B1(w)]] ^ kTd2[kSBox[B2(w)]] ^ kTd3[kSBox[B3(w)]];
+    }
+  }
+}
+
+void Aes128::Wipe() {
+  volatile std::uint32_t* e = encryptKeys_.data();
+  volatile std::uint32_t* d = decryptKeys_.data();
+  for (std::size_t i = 0; i < encryptKeys_.size(); ++i) {
+    e[i] = 0;
+    d[i] = 0;
+  }
+}
+
+void Aes128::EncryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const {
+  const std::uint32_t* rk = encryptKeys_.data();
+  std::uint32_t s0 = Load(in) ^ rk[0], s1 = Load(in + 4) ^ rk[1], s2 = Load(in + 8) ^ rk[2], s3 = Load(in + 12) ^ rk[3];
+  for (int round = 1; round < kRounds; ++round) {
+    rk += 4;
+    const std::uint32_t t0 = kTe0[B0(s0)] ^ kTe1[B1(s1)] ^ kTe2[B2(s2)] ^ kTe3[B3(s3)] ^ rk[0];
+    const std::uint32_t t1 = kTe0[B0(s1)] ^ kTe1[B1(s2)] ^ kTe2[B2(s3)] ^ kTe3[B3(s0)] ^ rk[1];
+    const std::uint32_t t2 = kTe0[B0(s2)] ^ kTe1[B1(s3)] ^ kTe2[B2(s0)] ^ kTe3[B3(s1)] ^ rk[2];
+    const std::uint32_t t3 = kTe0[B0(s3)] ^ kTe1[B1(s0)] ^ kTe2[B2(s1)] ^ kTe3[B3(s2)] ^ rk[3];
+    s0 = t0, s1 = t1, s2 = t2, s3 = t3;
+  }
+  rk += 4;
+  Store(Word(kSBox[B0(s0)], kSBox[B1(s1)], kSBox[B2(s2)], kSBox[B3(s3)]) ^ rk[0], out);
+  Store(Word(kSBox[B0(s1)], kSBox[B1(s2)], kSBox[B2(s3)], kSBox[B3(s0)]) ^ rk[1], out + 4);
+  Store(Word(kSBox[B0(s2)], kSBox[B1(s3)], kSBox[B2(s0)], kSBox[B3(s1)]) ^ rk[2], out + 8);
+  Store(Word(kSBox[B0(s3)], kSBox[B1(s0)], kSBox[B2(s1)], kSBox[B3(s2)]) ^ rk[3], out + 12);
+}
+
+void Aes128::DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const {
+  const std::uint32_t* rk = decryptKeys_.data();
+  std::uint32_t s0 = Load(in) ^ rk[0], s1 = Load(in + 4) ^ rk[1], s2 = Load(in + 8) ^ rk[2], s3 = Load(in + 12) ^ rk[3];
+  for (int round = 1; round < kRounds; ++round) {
+    rk += 4;
+    const std::uint32_t t0 = kTd0[B0(s0)] ^ kTd1[B1(s3)] ^ kTd2[B2(s2)] ^ kTd3[B3(s1)] ^ rk[0];
+    const std::uint32_t t1 = kTd0[B0(s1)] ^ kTd1[B1(s0)] ^ kTd2[B2(s3)] ^ kTd3[B3(s2)] ^ rk[1];
+    const std::uint32_t t2 = kTd0[B0(s2)] ^ kTd1[B1(s1)] ^ kTd2[B2(s0)] ^ kTd3[B3(s3)] ^ rk[2];
+    const std::uint32_t t3 = kTd0[B0(s3)] ^ kTd1[B1(s2)] ^ kTd2[B2(s1)] ^ kTd3[B3(s0)] ^ rk[3];
+    s0 = t0, s1 = t1, s2 = t2, s3 = t3;
+  }
+  rk += 4;
+  const auto& ib = kInverseSBox;
+  Store(Word(ib[B0(s0)], ib[B1(s3)], ib[B2(s2)], ib[B3(s1)]) ^ rk[0], out);
+  Store(Word(ib[B0(s1)], ib[B1(s0)], ib[B2(s3)], ib[B3(s2)]) ^ rk[1], out + 4);
+  Store(Word(ib[B0(s2)], ib[B1(s1)], ib[B2(s0)], ib[B3(s3)]) ^ rk[2], out + 8);
+  Store(Word(ib[B0(s3)], ib[B1(s2)], ib[B2(s1)], ib[B3(s0)]) ^ rk[3], out + 12);
+}
+
+}  // namespace qlr

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace qlr {
+
+// The AES block cipher with a 128-bit key (10 rounds), in the table-driven form: four forward and
+// four inverse 32-bit round tables derived from the S-box, and the S-box and its inverse for the
+// last round. Decryption uses the equivalent inverse cipher, so both directions run the same
+// shape of round.
+class Aes128 {
+public:
+  static constexpr int kRounds = 10;
+  using Block = std::array<std::uint8_t, 16>;
+  using Key = std::array<std::uint8_t, 16>;
+
+  // Expands the encryption and decryption round keys.
+  void SetKey(const Key& key);
+  // Overwrites the round keys with zeros.
+  void Wipe();
+
+  void EncryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const;
+  void DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const;
+
+private:
+  std::array<std::uint32_t, 4 * (kRounds + 1)> encryptKeys_{};
+  std::array<std::uint32_t, 4 * (kRounds + 1)> decryptKeys_{};
+};
+
+}  // namespace qlr
