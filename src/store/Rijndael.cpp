@@ -82,7 +82,7 @@ std::string Rijndael::DecryptString(std::string_view text) {
   }
   // Only the last byte is trusted: a wrong key gives a garbled string, not an error.
   const std::size_t padding = out[plain.size() - 1];
-  plain.resize(plain.size() - ((padding >= 1 && padding <= kBlockSize) ? padding : 1));
+  plain.erase(plain.size() - ((padding >= 1 && padding <= kBlockSize) ? padding : 1));
   return plain;
 }
 
