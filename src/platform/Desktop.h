@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "platform/WindowHandle.h"
 
 namespace qlr {
@@ -11,6 +14,18 @@ public:
 
   virtual WindowHandle GetForegroundWindow() = 0;
   virtual bool SetForegroundWindow(WindowHandle window) = 0;
+
+  // Target tracking and window watch.
+  // className or windowName may be nullptr (match any).
+  virtual WindowHandle FindWindowA(const char* className, const char* windowName) = 0;
+  virtual bool IsIconic(WindowHandle window) = 0;
+  // The window's title; "" when it has none or is gone.
+  virtual std::string GetWindowTextA(WindowHandle window) = 0;
+  // Thread that made the window (0 when it is gone); processId, when given, receives its process.
+  virtual std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) = 0;
+  virtual std::uint32_t GetCurrentThreadId() = 0;
+  // The executable file name (no folder) of the window's program; "" when the query fails.
+  virtual std::string GetWindowProgramName(WindowHandle window) = 0;
 };
 
 }  // namespace qlr
