@@ -1,0 +1,145 @@
+#include "platform/win32/Win32SystemInfo.h"
+
+#include <windows.h>
+#include <shlobj.h>
+#include <winioctl.h>
+#include <wtsapi32.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/SystemInfoRules.h"
+
+namespace qlr {
+
+namespace {
+
+// The extended session record (class 25): a level number, then the level-1 data whose third
+// field holds the session flags.
+constexpr int kSessionInfoEx = 25;
+constexpr std::size_t kSessionFlagsOffset = 12;
+constexpr DWORD kAlphaOnly = 2;
+constexpr std::size_t kDeviceDescriptorBytes = 548;
+
+std::string ToAnsi(const wchar_t* text) {
+  char buffer[128] = {};
+  const int written = WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
+  return written > 0 ? std::string(buffer) : std::string();
+}
+
+void VersionOfSystem(unsigned& major, unsigned& minor) {
+  // RtlGetVersion tells the truth whatever the manifest says.
+  using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  major = 0;
+  minor = 0;
+  if (HMODULE ntdll = GetModuleHandleA("ntdll.dll")) {
+    if (auto get = reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")))) {
+      if (get(&info) == 0) {
+        major = info.dwMajorVersion;
+        minor = info.dwMinorVersion;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::uint32_t Win32SystemInfo::GetVolumeSerial(char drive) {
+  const char root[] = {drive, ':', '\\', '\0'};
+  DWORD serial = 0;
+  if (!GetVolumeInformationA(root, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0)) return 0;
+  return serial;
+}
+
+bool Win32SystemInfo::IsSessionLocked() {
+  const DWORD session = WTSGetActiveConsoleSessionId();
+  LPSTR buffer = nullptr;
+  DWORD bytes = 0;
+  if (!WTSQuerySessionInformationA(WTS_CURRENT_SERVER_HANDLE, session, static_cast<WTS_INFO_CLASS>(kSessionInfoEx),
+                                   &buffer, &bytes)) {
+    return false;
+  }
+  bool locked = false;
+  if (buffer != nullptr && bytes >= kSessionFlagsOffset + sizeof(std::int32_t)) {
+    std::int32_t level = 0;
+    std::int32_t flags = 0;
+    std::memcpy(&level, buffer, sizeof level);
+    std::memcpy(&flags, buffer + kSessionFlagsOffset, sizeof flags);
+    unsigned major = 0, minor = 0;
+    VersionOfSystem(major, minor);
+    locked = level == 1 && sysinfo::SessionFlagsMeanLocked(flags, major, minor);
+  }
+  if (buffer != nullptr) WTSFreeMemory(buffer);
+  return locked;
+}
+
+std::string Win32SystemInfo::GetSpecialFolder(int csidl) {
+  LPITEMIDLIST list = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list)) || list == nullptr) return {};
+  char path[MAX_PATH] = {};
+  const BOOL found = SHGetPathFromIDListA(list, path);
+  CoTaskMemFree(list);
+  if (!found || path[0] == '\0') return {};
+  std::string folder(path);
+  if (folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+std::string Win32SystemInfo::GetWinUserName() {
+  char buffer[256] = {};
+  DWORD length = 255;
+  if (!GetUserNameA(buffer, &length)) return sysinfo::kUnknownUser;
+  return sysinfo::UserNameFromBuffer(buffer, length);
+}
+
+std::string Win32SystemInfo::GetTimeZoneName() {
+  TIME_ZONE_INFORMATION zone{};
+  const DWORD result = GetTimeZoneInformation(&zone);
+  return sysinfo::TimeZoneNameFor(result, ToAnsi(zone.StandardName), ToAnsi(zone.DaylightName));
+}
+
+std::string Win32SystemInfo::GetCompName() {
+  char buffer[16] = {};
+  DWORD length = sizeof buffer;
+  if (!GetComputerNameA(buffer, &length)) return {};
+  return std::string(buffer, length);
+}
+
+std::string Win32SystemInfo::GetCompNameEx(int format) {
+  char buffer[256] = {};
+  DWORD length = 255;
+  if (!GetComputerNameExA(static_cast<COMPUTER_NAME_FORMAT>(format), buffer, &length)) return {};
+  return std::string(buffer, length);
+}
+
+bool Win32SystemInfo::SetWindowAlpha(WindowHandle window, int alpha) {
+  using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+  HMODULE user32 = GetModuleHandleA("USER32.DLL");
+  if (user32 == nullptr) return false;
+  auto setLayered = reinterpret_cast<SetLayeredFn>(
+      reinterpret_cast<void*>(GetProcAddress(user32, "SetLayeredWindowAttributes")));
+  if (setLayered == nullptr) return false;
+  HWND hwnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+  SetWindowLongA(hwnd, GWL_EXSTYLE, GetWindowLongA(hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
+  return setLayered(hwnd, 0, sysinfo::AlphaByte(alpha), kAlphaOnly) != 0;
+}
+
+bool Win32SystemInfo::IsExternalDrive(std::string_view path) {
+  const char letter = sysinfo::DriveLetterOf(path);
+  if (letter == 0) return false;
+  const wchar_t volume[] = {L'\\', L'\\', L'.', L'\\', static_cast<wchar_t>(letter), L':', L'\0'};
+  HANDLE device = CreateFileW(volume, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (device == INVALID_HANDLE_VALUE) return false;
+  std::array<std::uint8_t, 12> query{};  // standard device property, standard query
+  std::array<std::uint8_t, kDeviceDescriptorBytes> descriptor{};
+  DWORD returned = 0;
+  const BOOL asked = DeviceIoControl(device, IOCTL_STORAGE_QUERY_PROPERTY, query.data(), query.size(),
+                                     descriptor.data(), descriptor.size(), &returned, nullptr);
+  CloseHandle(device);
+  return asked && sysinfo::DescriptorMeansExternal(descriptor.data(), returned);
+}
+
+}  // namespace qlr
