@@ -3,14 +3,9 @@
 #include <string_view>
 #include <vector>
 
-namespace qlr {
+#include "platform/Geometry.h"
 
-struct Rect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
+namespace qlr {
 
 // Cell sizes the user may choose, in pixels.
 inline constexpr int kMinButtonWidth = 50, kMaxButtonWidth = 400;
