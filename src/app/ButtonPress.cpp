@@ -1,0 +1,159 @@
+#include "app/ButtonPress.h"
+
+namespace qlr {
+
+namespace {
+constexpr char kProtectedGroupMessage[] =
+    "The activated button is in a password protected group.\n\nPlease switch to the group and unlock it first.";
+constexpr std::uint32_t kPressSettleMs = 100;
+}  // namespace
+
+void ButtonPress::StartRun() {
+  typer_.BeginRun();
+  blinkEnabled_ = true;
+  host_.SetBlinkTimer(true);
+}
+
+void ButtonPress::StopBlink() {
+  blinkEnabled_ = false;
+  host_.SetBlinkTimer(false);
+}
+
+void ButtonPress::HaltTyping() {
+  if (host_.IsVisible()) host_.FocusDummy();
+  StopBlink();
+  host_.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
+}
+
+void ButtonPress::GiveForegroundBack() {
+  host_.SetForegroundWindow(host_.AdvancedTracking() ? host_.PrevTargetWindow() : host_.TargetWindow());
+}
+
+void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
+  const bool shownAndUnlocked = group == host_.CurGroup() && host_.GroupUnlocked();
+  if (!host_.GroupPassword(group).empty() && !shownAndUnlocked) {
+    host_.ShowError(kProtectedGroupMessage);
+    return;
+  }
+  typingButton_ = kDummyControl;
+  StartRun();
+  host_.Sleep(kPressSettleMs);
+  typingGroup_ = group;
+  std::string text(prefix);
+  text += host_.ButtonText(group, button);
+  typer_.SendString(text, StepMode);
+  typingGroup_ = -1;
+  if (blinkEnabled_) host_.RecordUse(group, button, typer_.TypedKeyCount());
+  StopBlink();
+  host_.SetControlFontColor(kDummyControl, kBlack);
+  if (StepMode) host_.SetControlFontColor(EditIndex + 1, host_.ButtonTextColor(group, button));
+}
+
+void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, int y) {
+  host_.ResetFadeTimer();
+  if (blinkEnabled_) {
+    // A press during a run only stops it.
+    host_.FocusDummy();
+    StopBlink();
+    host_.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
+    typer_.RequestStop();
+    return;
+  }
+  typingButton_ = control;
+  curButton_ = control;
+
+  bool passwordTyped = false;
+  if (!host_.GroupUnlocked()) {
+    host_.SetMainTimer(false);
+    std::string answer;
+    if (host_.AskGroupPassword(answer)) {
+      if (answer == host_.GroupPassword(host_.CurGroup())) {
+        host_.SetGroupUnlocked(true);
+        passwordTyped = true;
+      } else {
+        host_.ShowError("Invalid Password.");
+      }
+    }
+    host_.SetMainTimer(true);
+  }
+  host_.UpdateLockItem();
+  if (!host_.GroupUnlocked()) {
+    host_.FocusDummy();
+    return;
+  }
+  host_.EnableHints();
+
+  if (mouseButton == MouseButton::Left) {
+    normalFontColour_ = host_.ControlFontColor(control);
+    clickGroup_ = host_.CurGroup();
+    const int group = clickGroup_;
+    const int button = curButton_;
+    StartRun();
+    host_.FocusDummy();
+    if (host_.IsForeground()) GiveForegroundBack();
+    if (!host_.AdvancedTracking()) host_.SetForegroundWindow(host_.TargetWindow());
+    host_.Sleep(host_.StartDelay());
+
+    const std::string text = host_.ButtonText(group, button);
+    if (host_.IsClipboardGroup(group)) {
+      if (!text.empty()) {
+        typer_.PasteString(text);
+        host_.SetButtonTextColor(group, button, kUsedClipboardEntryColour);
+        normalFontColour_ = kUsedClipboardEntryColour;
+      }
+    } else {
+      typer_.SendString(text, false);
+    }
+    if (blinkEnabled_) host_.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
+    StopBlink();
+    host_.SetWindowCaption("Quillora");
+    // A function may have switched groups during the run: the control then shows another button,
+    // whose own colour it gets back.
+    const bool sameGroup = group == host_.CurGroup();
+    host_.SetControlFontColor(control, sameGroup ? normalFontColour_ : host_.ButtonTextColor(host_.CurGroup(), control));
+    host_.SetControlFontColor(kDummyControl, kBlack);
+    const std::string label = typer_.PendingLabel();
+    if (!label.empty()) {
+      host_.ShowInformation("Typing has been stopped because the Label \"" + label + "\" was not found.");
+    }
+  } else if (mouseButton == MouseButton::Right) {
+    if (passwordTyped) {
+      host_.OpenButtonMenu(control, x, y);
+    } else {
+      host_.BeginDrag(control);
+    }
+  }
+
+  if (host_.IsVisible()) host_.FocusDummy();
+  if (host_.IsForeground()) GiveForegroundBack();
+  if (host_.AdvancedTracking()) host_.ReapplyNoActivate();
+}
+
+void ButtonPress::BlinkTimerTimer() {
+  if (!blinkEnabled_) return;
+  int control;
+  if (StepMode) {
+    control = EditIndex + 1;
+  } else if (clickGroup_ != host_.CurGroup() || typingButton_ == kDummyControl) {
+    control = kDummyControl;
+  } else {
+    control = typingButton_;
+  }
+  const std::int32_t colour = host_.ControlFontColor(control);
+  host_.SetControlFontColor(control, colour == kBlack ? kWhite : kBlack);
+}
+
+void ButtonPress::UndoTyping() {
+  if (host_.TargetWindow() == 0) return;
+  if (host_.IsVisible()) host_.FocusDummy();
+  GiveForegroundBack();
+  host_.Sleep(host_.StartDelay());
+  const std::int32_t count = typer_.TypedKeyCount();
+  for (std::int32_t i = 0; i < count; ++i) {
+    typer_.SendBackspace();
+    host_.ProcessMessages();
+  }
+  typer_.SetTypedKeyCount(0);
+}
+
+}  // namespace qlr

@@ -1,0 +1,286 @@
+#include "app/ButtonPress.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace qlr {
+namespace {
+
+struct Button {
+  std::string text;
+  std::int32_t colour = 0;
+};
+
+// A button window with two groups; it records what the user would see.
+class FakePressHost : public PressHost {
+public:
+  int curGroup = 1;
+  std::map<int, std::string> passwords;
+  std::map<int, std::map<int, Button>> groups;
+  bool unlocked = true;
+  bool visible = true, foreground = true, advanced = false;
+  WindowHandle target = 100, prevTarget = 200;
+  std::map<int, std::int32_t> fontColours;
+  std::vector<std::string> messages;
+  std::vector<std::string> uses;
+  std::vector<WindowHandle> foregroundCalls;
+  std::vector<std::string> passwordAnswers;  // "" entries with cancel=true cancel
+  bool cancelPassword = false;
+  bool mainTimer = true, blink = false;
+  std::string caption;
+
+  int CurGroup() override { return curGroup; }
+  std::string GroupPassword(int g) override { return passwords[g]; }
+  bool IsClipboardGroup(int g) override { return g == 9; }
+  std::string ButtonText(int g, int b) override { return groups[g][b].text; }
+  std::int32_t ButtonTextColor(int g, int b) override { return groups[g][b].colour; }
+  void SetButtonTextColor(int g, int b, std::int32_t c) override { groups[g][b].colour = c; }
+  void RecordUse(int g, int b, std::int32_t k) override {
+    uses.push_back(std::to_string(g) + "," + std::to_string(b) + ":" + std::to_string(k));
+  }
+  bool GroupUnlocked() override { return unlocked; }
+  void SetGroupUnlocked(bool u) override { unlocked = u; }
+  bool IsVisible() override { return visible; }
+  bool IsForeground() override { return foreground; }
+  void FocusDummy() override {}
+  void SetBlinkTimer(bool e) override { blink = e; }
+  void SetMainTimer(bool e) override { mainTimer = e; }
+  std::int32_t ControlFontColor(int c) override { return fontColours[c]; }
+  void SetControlFontColor(int c, std::int32_t colour) override { fontColours[c] = colour; }
+  void SetWindowCaption(std::string_view c) override { caption = c; }
+  void UpdateLockItem() override {}
+  void EnableHints() override {}
+  void ResetFadeTimer() override {}
+  void ReapplyNoActivate() override {}
+  void BeginDrag(int c) override { messages.push_back("drag " + std::to_string(c)); }
+  void OpenButtonMenu(int c, int, int) override { messages.push_back("menu " + std::to_string(c)); }
+  bool AdvancedTracking() override { return advanced; }
+  WindowHandle TargetWindow() override { return target; }
+  WindowHandle PrevTargetWindow() override { return prevTarget; }
+  void SetForegroundWindow(WindowHandle w) override {
+    foregroundCalls.push_back(w);
+    foreground = false;
+  }
+  void Sleep(std::uint32_t) override {}
+  std::uint32_t StartDelay() override { return 0; }
+  void ProcessMessages() override {}
+  void ShowError(std::string_view t) override { messages.push_back(std::string(t)); }
+  void ShowInformation(std::string_view t) override { messages.push_back(std::string(t)); }
+  bool AskGroupPassword(std::string& answer) override {
+    EXPECT_FALSE(mainTimer) << "the main timer is paused while the password is asked";
+    messages.push_back("password?");
+    if (cancelPassword) return false;
+    answer = passwordAnswers.front();
+    passwordAnswers.erase(passwordAnswers.begin());
+    return true;
+  }
+};
+
+// Records what was typed; a test may act in the middle of a text, as a click does while the
+// interpreter waits and processes messages.
+class ScriptedTyper : public RunTyper {
+public:
+  std::string typed, pasted;
+  std::int32_t keys = 0, lastKeys = 0, chars = 0;
+  std::string pendingLabel;
+  bool stopRequested = false;
+  int backspaces = 0;
+  std::function<void(std::string_view)> duringSend;
+
+  void BeginRun() override {
+    lastKeys = keys;
+    keys = chars = 0;
+    pendingLabel.clear();
+    stopRequested = false;
+  }
+  void SendString(std::string_view text, bool) override {
+    typed += text;
+    keys += static_cast<std::int32_t>(text.size());
+    if (duringSend) {
+      auto action = std::move(duringSend);
+      duringSend = nullptr;
+      action(text);
+    }
+  }
+  void PasteString(std::string_view text) override { pasted += text; }
+  void SendBackspace() override { ++backspaces; }
+  std::int32_t TypedKeyCount() const override { return keys; }
+  void SetTypedKeyCount(std::int32_t c) override { keys = c; }
+  std::int32_t TypedCharCount() const override { return chars; }
+  std::string PendingLabel() const override { return pendingLabel; }
+  void RequestStop() override { stopRequested = true; }
+};
+
+class ButtonPressTest : public ::testing::Test {
+protected:
+  ButtonPressTest() {
+    host.groups[1][1] = {"abc", 0x0000FF};
+    host.groups[1][2] = {"second", 0};
+    host.groups[2][1] = {"other", 0x00FF00};
+    host.groups[9][1] = {"clip text", 0};
+    host.groups[9][2] = {"", 0};
+    host.fontColours[1] = 0x0000FF;
+  }
+  FakePressHost host;
+  ScriptedTyper typer;
+  ButtonPress press{host, typer};
+};
+
+TEST_F(ButtonPressTest, ClickTypesIntoTheTargetAndCountsTheUse) {
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(typer.typed, "abc");
+  EXPECT_EQ(host.uses, (std::vector<std::string>{"1,1:3"}));
+  EXPECT_FALSE(press.IsRunning());
+  EXPECT_FALSE(host.blink);
+  EXPECT_EQ(host.fontColours[1], 0x0000FF);
+  EXPECT_EQ(host.caption, "Quillora");
+  ASSERT_FALSE(host.foregroundCalls.empty());
+  EXPECT_EQ(host.foregroundCalls.front(), 100u);
+}
+
+TEST_F(ButtonPressTest, ClickWithoutTheWindowInFrontStillBringsTheTargetForward) {
+  host.foreground = false;
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(host.foregroundCalls, (std::vector<WindowHandle>{100}));
+}
+
+TEST_F(ButtonPressTest, SecondPressDuringARunStopsItAndCountsNothing) {
+  typer.duringSend = [&](std::string_view) {
+    host.fontColours[1] = kWhite;  // mid-blink
+    press.ButtonMouseDown(2, MouseButton::Left, 1, 1);
+  };
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_TRUE(typer.stopRequested);
+  EXPECT_EQ(typer.typed, "abc");  // the second button typed nothing
+  EXPECT_TRUE(host.uses.empty());
+  EXPECT_EQ(host.fontColours[1], 0x0000FF);
+  EXPECT_FALSE(press.IsRunning());
+}
+
+TEST_F(ButtonPressTest, NestedPressEndsTheOuterRun) {
+  typer.duringSend = [&](std::string_view) { press.PressButton(2, 1, ""); };
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(typer.typed, "abcother");
+  EXPECT_EQ(host.uses, (std::vector<std::string>{"2,1:5"}));  // only the inner run completed
+  EXPECT_FALSE(press.IsRunning());
+}
+
+TEST_F(ButtonPressTest, PressGate) {
+  struct Case {
+    bool hasPassword;
+    int curGroup;
+    bool unlocked;
+    bool types;
+  };
+  const Case cases[] = {
+      {false, 1, false, true}, {true, 1, true, false}, {true, 2, false, false}, {true, 2, true, true},
+  };
+  for (const auto& c : cases) {
+    FakePressHost h;
+    ScriptedTyper t;
+    ButtonPress p{h, t};
+    h.groups[2][1] = {"x"};
+    if (c.hasPassword) h.passwords[2] = "pw";
+    h.curGroup = c.curGroup;
+    h.unlocked = c.unlocked;
+    p.PressButton(2, 1, "\b\b");
+    EXPECT_EQ(t.typed, c.types ? "\b\bx" : "");
+    if (!c.types) {
+      ASSERT_EQ(h.messages.size(), 1u);
+      EXPECT_EQ(h.messages[0],
+                "The activated button is in a password protected group.\n\nPlease switch to the group and unlock it first.");
+      EXPECT_TRUE(h.uses.empty());
+    }
+  }
+}
+
+TEST_F(ButtonPressTest, LockedGroupAsksForThePasswordAtTheClick) {
+  host.passwords[1] = "Secret";
+  host.unlocked = false;
+  host.passwordAnswers = {"secret"};  // wrong case
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(typer.typed, "");
+  EXPECT_EQ(host.messages, (std::vector<std::string>{"password?", "Invalid Password."}));
+  EXPECT_TRUE(host.mainTimer);
+
+  host.passwordAnswers = {"Secret"};
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(typer.typed, "abc");
+  EXPECT_TRUE(host.unlocked);
+  EXPECT_TRUE(host.mainTimer);
+
+  host.unlocked = false;
+  host.cancelPassword = true;
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(typer.typed, "abc");
+  EXPECT_TRUE(host.mainTimer);
+}
+
+TEST_F(ButtonPressTest, RightPressDragsOrOpensTheMenuAfterAPassword) {
+  press.ButtonMouseDown(1, MouseButton::Right, 5, 5);
+  EXPECT_EQ(host.messages.back(), "drag 1");
+  host.passwords[1] = "pw";
+  host.unlocked = false;
+  host.passwordAnswers = {"pw"};
+  press.ButtonMouseDown(1, MouseButton::Right, 5, 5);
+  EXPECT_EQ(host.messages.back(), "menu 1");
+  EXPECT_EQ(typer.typed, "");
+}
+
+TEST_F(ButtonPressTest, ClipboardEntriesArePastedAndGreyed) {
+  host.curGroup = 9;
+  typer.chars = 0;
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(typer.pasted, "clip text");
+  EXPECT_EQ(host.groups[9][1].colour, kUsedClipboardEntryColour);
+  EXPECT_EQ(host.fontColours[1], kUsedClipboardEntryColour);
+  press.ButtonMouseDown(2, MouseButton::Left, 5, 5);  // empty entry: nothing, but still counted
+  EXPECT_EQ(typer.pasted, "clip text");
+  EXPECT_EQ(host.uses.size(), 2u);
+}
+
+TEST_F(ButtonPressTest, GroupSwitchDuringARunGivesTheControlItsNewButtonsColour) {
+  typer.duringSend = [&](std::string_view) { host.curGroup = 2; };
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(host.fontColours[1], 0x00FF00);  // button 1 of group 2, now shown by control 1
+}
+
+TEST_F(ButtonPressTest, PendingLabelIsReportedAfterAClick) {
+  typer.duringSend = [&](std::string_view) { typer.pendingLabel = "end"; };
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  EXPECT_EQ(host.messages, (std::vector<std::string>{"Typing has been stopped because the Label \"end\" was not found."}));
+}
+
+TEST_F(ButtonPressTest, UndoTypingErasesTheLastRunOnce) {
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+  typer.keys = 4;  // "abc" and one Enter
+  press.UndoTyping();
+  EXPECT_EQ(typer.backspaces, 4);
+  press.UndoTyping();
+  EXPECT_EQ(typer.backspaces, 4);
+  host.target = 0;
+  typer.keys = 2;
+  press.UndoTyping();
+  EXPECT_EQ(typer.backspaces, 4);
+}
+
+TEST_F(ButtonPressTest, BlinkTogglesTheTypingCaption) {
+  typer.duringSend = [&](std::string_view) {
+    host.fontColours[1] = kBlack;
+    press.BlinkTimerTimer();
+    EXPECT_EQ(host.fontColours[1], kWhite);
+    press.BlinkTimerTimer();
+    EXPECT_EQ(host.fontColours[1], kBlack);
+    host.fontColours[kDummyControl] = 0x123456;
+    host.curGroup = 2;  // the clicked group is no longer shown: the group name blinks
+    press.BlinkTimerTimer();
+    EXPECT_EQ(host.fontColours[kDummyControl], kBlack);
+  };
+  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+}
+
+}  // namespace
+}  // namespace qlr
