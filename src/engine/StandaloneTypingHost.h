@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/TypingHost.h"
+
+namespace qlr {
+
+// A typing host without a button window: the blink flag is on from StartRun until the run is
+// halted. Used by the tests and by the probe tool; it remembers what a window would have shown.
+class StandaloneTypingHost : public TypingHost {
+public:
+  // Turns the blink flag on, as the press operation enables the blink timer.
+  void StartRun() { blinkTimerEnabled = true; }
+
+  bool IsBlinkTimerEnabled() const override { return blinkTimerEnabled; }
+  void HaltTyping() override;
+  void UndoTyping(Engine& engine) override;
+  void HideButtonWindow() override { buttonWindowVisible = false; }
+  void ShowButtonWindow() override { buttonWindowVisible = true; }
+  void SetWindowCaption(std::string_view caption) override;
+  void RestoreWindowCaption() override;
+  void SelectStep(std::size_t start, std::size_t length) override;
+
+  bool blinkTimerEnabled = true;
+  bool buttonWindowVisible = true;
+  int haltCount = 0;
+  std::string windowCaption = "Quillora";  // the caption temporary captions return to
+  std::string caption = "Quillora";        // the caption shown now
+  std::vector<std::string> captionHistory;  // every caption shown, in order
+  std::vector<std::pair<std::size_t, std::size_t>> selections;
+  std::uint32_t startDelay = 0;  // ms waited after the target window is brought back
+};
+
+}  // namespace qlr

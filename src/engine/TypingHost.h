@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+namespace qlr {
+
+class Engine;
+
+// What a typing run needs from the button window. The button window implements it; tests and the
+// probe tool use StandaloneTypingHost. Kept as an interface so the engine never includes a form.
+class TypingHost {
+public:
+  virtual ~TypingHost() = default;
+
+  // A run goes on only while the blink timer is enabled; turning it off is how a run is stopped
+  // from outside.
+  virtual bool IsBlinkTimerEnabled() const = 0;
+  // The one stop step of a run: focus to the hidden focus sink, blink timer off, the typing
+  // button's colour back.
+  virtual void HaltTyping() = 0;
+  // The "Undo Typing" command: one Backspace per keystroke counted in engine.TypedKeyCount, then
+  // engine.TypedKeyCount := 0.
+  virtual void UndoTyping(Engine& engine) = 0;
+  // {HIDE} closes (hides) the button window as its close command does; {SHOW} shows it.
+  virtual void HideButtonWindow() = 0;
+  virtual void ShowButtonWindow() = 0;
+  // Temporary captions of waits ("[Press Ctrl]", "[Delay 1000]") and the return to WindowCaption.
+  virtual void SetWindowCaption(std::string_view caption) = 0;
+  virtual void RestoreWindowCaption() = 0;
+  // Step mode: select the step about to run in the editor's text memo (0-based start, length).
+  virtual void SelectStep(std::size_t start, std::size_t length) = 0;
+};
+
+}  // namespace qlr

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+#include <string_view>
+
+#include "engine/ItemContext.h"
+
+// Items of the command language: paste functions.
+namespace qlr::PasteFunctions {
+void Wrap(Engine& engine, ItemContext& item);
+void PasteFile(Engine& engine, ItemContext& item);
+void PastePic(Engine& engine, ItemContext& item);
+void Paste(Engine& engine, ItemContext& item);
+void ClipButton(Engine& engine, ItemContext& item);
+
+}  // namespace qlr::PasteFunctions
