@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/AsciiCase.h"
-#include "base/StrToInt.h"
+#include "base/IntConversion.h"
 #include "engine/Engine.h"
 #include "engine/HeldKey.h"
 #include "engine/KeyNameTable.h"
