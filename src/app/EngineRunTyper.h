@@ -1,0 +1,29 @@
+#pragma once
+#include "app/ButtonPress.h"
+
+namespace qlr {
+
+class Engine;
+
+// The press operation's typing side on the typing engine.
+class EngineRunTyper final : public RunTyper {
+public:
+  explicit EngineRunTyper(Engine& engine) : engine_(engine) {}
+
+  void BeginRun() override;
+  void SendString(std::string_view text, bool stepMode) override;
+  // Clipboard entries are pasted by the engine's paste function; until it exists, their bytes are
+  // typed as they stand so a click still delivers the entry.
+  void PasteString(std::string_view text) override;
+  void SendBackspace() override;
+  std::int32_t TypedKeyCount() const override;
+  void SetTypedKeyCount(std::int32_t count) override;
+  std::int32_t TypedCharCount() const override;
+  std::string PendingLabel() const override;
+  void RequestStop() override;
+
+private:
+  Engine& engine_;
+};
+
+}  // namespace qlr
