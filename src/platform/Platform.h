@@ -1,8 +1,13 @@
 #pragma once
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
 #include "platform/Keyboard.h"
 #include "platform/MessagePump.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "platform/SpecialFolders.h"
 
 namespace qlr {
 
@@ -13,6 +18,11 @@ struct Platform {
   Clock& clock;
   MessagePump& pump;
   Desktop& desktop;
+  FileSystem& files;
+  Environment& environment;
+  SpecialFolders& specialFolders;
+  Registry& registry;
+  Shell& shell;
 };
 
 }  // namespace qlr

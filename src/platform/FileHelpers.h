@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/FileSystem.h"
+
+namespace qlr {
+
+// Everyday questions and whole-file operations on top of the file-system port.
+
+bool FileExists(FileSystem& files, std::string_view path);
+bool DirectoryExists(FileSystem& files, std::string_view path);
+// Creates a folder with all its missing parents; true when it exists afterwards.
+bool ForceDirectories(FileSystem& files, std::string_view path);
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFileText(FileSystem& files, std::string_view path);
+// Creates or truncates the file and writes the text: for files that no other file depends on.
+// Files the program rewrites go through FileTransaction instead.
+bool WriteFileText(FileSystem& files, std::string_view path, std::string_view contents);
+// Writes text at the file position in bounded pieces; false at the first failing write.
+bool WriteAll(FileSystem& files, FileHandle file, std::string_view contents);
+// The system's sentence for a file error code, without a final full stop.
+std::string SystemErrorMessage(std::uint32_t code);
+
+}  // namespace qlr
