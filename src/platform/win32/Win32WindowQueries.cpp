@@ -1,0 +1,48 @@
+#include "platform/win32/Win32WindowQueries.h"
+
+#include <windows.h>
+
+namespace qlr::win32 {
+
+namespace {
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
+}  // namespace
+
+WindowHandle FindTopWindow(const char* className, const char* windowName) {
+  return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(FindWindowA(className, windowName)));
+}
+
+bool IsWindowIconic(WindowHandle window) { return IsIconic(ToHwnd(window)) != FALSE; }
+
+std::string WindowTitle(WindowHandle window) {
+  char buffer[256] = {};
+  const int length = GetWindowTextA(ToHwnd(window), buffer, sizeof buffer);
+  return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::uint32_t WindowThread(WindowHandle window, std::uint32_t* processId) {
+  DWORD process = 0;
+  const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), &process);
+  if (processId) *processId = process;
+  return thread;
+}
+
+std::uint32_t CurrentThread() { return GetCurrentThreadId(); }
+
+std::string WindowProgramName(WindowHandle window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(ToHwnd(window), &processId);
+  if (processId == 0) return {};
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!process) return {};
+  char path[MAX_PATH] = {};
+  DWORD length = MAX_PATH;
+  const BOOL ok = QueryFullProcessImageNameA(process, 0, path, &length);
+  CloseHandle(process);
+  if (!ok) return {};
+  std::string name(path, length);
+  const std::size_t slash = name.find_last_of("\\/");
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+}  // namespace qlr::win32
