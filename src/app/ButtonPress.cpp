@@ -64,16 +64,9 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
 
   bool passwordTyped = false;
   if (!host_.GroupUnlocked()) {
+    // The main timer rests while the question is open and runs again on every way out of it.
     host_.SetMainTimer(false);
-    std::string answer;
-    if (host_.AskGroupPassword(answer)) {
-      if (answer == host_.GroupPassword(host_.CurGroup())) {
-        host_.SetGroupUnlocked(true);
-        passwordTyped = true;
-      } else {
-        host_.ShowError("Invalid Password.");
-      }
-    }
+    passwordTyped = host_.UnlockShownGroup();
     host_.SetMainTimer(true);
   }
   host_.UpdateLockItem();

@@ -77,8 +77,8 @@ public:
   // Dialogs.
   virtual void ShowError(std::string_view text) = 0;
   virtual void ShowInformation(std::string_view text) = 0;
-  // The group-password query; false on Cancel.
-  virtual bool AskGroupPassword(std::string& answer) = 0;
+  // Asks for the shown group's password; true when the answer unlocked it.
+  virtual bool UnlockShownGroup() = 0;
 };
 
 // The one press operation and the click road: a run lasts exactly while the blink flag is on; a

@@ -1,5 +1,8 @@
 #include "app/ButtonPress.h"
 
+#include "app/GroupPasswords.h"
+#include "support/ScriptedDialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,8 +30,7 @@ public:
   std::vector<std::string> messages;
   std::vector<std::string> uses;
   std::vector<WindowHandle> foregroundCalls;
-  std::vector<std::string> passwordAnswers;  // "" entries with cancel=true cancel
-  bool cancelPassword = false;
+  testsupport::ScriptedDialogs dialogs;  // answers the password question
   bool mainTimer = true, blink = false;
   std::string caption;
 
@@ -69,13 +71,12 @@ public:
   void ProcessMessages() override {}
   void ShowError(std::string_view t) override { messages.push_back(std::string(t)); }
   void ShowInformation(std::string_view t) override { messages.push_back(std::string(t)); }
-  bool AskGroupPassword(std::string& answer) override {
+  bool UnlockShownGroup() override {
     EXPECT_FALSE(mainTimer) << "the main timer is paused while the password is asked";
-    messages.push_back("password?");
-    if (cancelPassword) return false;
-    answer = passwordAnswers.front();
-    passwordAnswers.erase(passwordAnswers.begin());
-    return true;
+    const std::size_t before = dialogs.shown().size();
+    const bool unlockedNow = AskGroupPassword(dialogs, GroupLock{passwords[curGroup], unlocked, "G"});
+    for (std::size_t i = before; i < dialogs.shown().size(); ++i) messages.push_back(dialogs.shown()[i].text);
+    return unlockedNow;
   }
 };
 
@@ -200,20 +201,22 @@ TEST_F(ButtonPressTest, PressGate) {
 TEST_F(ButtonPressTest, LockedGroupAsksForThePasswordAtTheClick) {
   host.passwords[1] = "Secret";
   host.unlocked = false;
-  host.passwordAnswers = {"secret"};  // wrong case
+  host.dialogs.PushText("secret");  // wrong case
+  host.dialogs.PushResult(mrOk);
   press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
   EXPECT_EQ(typer.typed, "");
-  EXPECT_EQ(host.messages, (std::vector<std::string>{"password?", "Invalid Password."}));
+  EXPECT_EQ(host.messages,
+            (std::vector<std::string>{"Group Password|Please type the password for this group:", "Invalid Password."}));
   EXPECT_TRUE(host.mainTimer);
 
-  host.passwordAnswers = {"Secret"};
+  host.dialogs.PushText("Secret");
   press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
   EXPECT_EQ(typer.typed, "abc");
   EXPECT_TRUE(host.unlocked);
   EXPECT_TRUE(host.mainTimer);
 
   host.unlocked = false;
-  host.cancelPassword = true;
+  host.dialogs.PushCancel();
   press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
   EXPECT_EQ(typer.typed, "abc");
   EXPECT_TRUE(host.mainTimer);
@@ -224,7 +227,7 @@ TEST_F(ButtonPressTest, RightPressDragsOrOpensTheMenuAfterAPassword) {
   EXPECT_EQ(host.messages.back(), "drag 1");
   host.passwords[1] = "pw";
   host.unlocked = false;
-  host.passwordAnswers = {"pw"};
+  host.dialogs.PushText("pw");
   press.ButtonMouseDown(1, MouseButton::Right, 5, 5);
   EXPECT_EQ(host.messages.back(), "menu 1");
   EXPECT_EQ(typer.typed, "");

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "ui/SharedDialogs.h"
+
+namespace qlr {
+
+// A group's password and the shown group's lock, as the group menu changes them. Passwords are
+// compared exactly, case included; empty means none.
+struct GroupLock {
+  std::string& password;
+  bool& groupUnlocked;
+  std::string_view groupName;
+};
+
+enum class PasswordChange { None, Set, Removed };
+
+// "Password Protect": the current password first (when there is one), then the new one twice.
+// The caller shows the group again and saves when the answer is Set or Removed.
+PasswordChange SetGroupPassword(SharedDialogs& dialogs, GroupLock lock);
+// "Remove Password".
+PasswordChange RemoveGroupPassword(SharedDialogs& dialogs, GroupLock lock);
+// "Unlock Group" / "Lock Group".
+void ToggleGroupLock(SharedDialogs& dialogs, GroupLock lock);
+// The question every locked group asks before a click, the group menu or its unlock item.
+// True when the answer unlocked the group.
+bool AskGroupPassword(SharedDialogs& dialogs, GroupLock lock);
+
+// The caption of the group menu's lock item.
+inline const char* LockItemCaption(bool groupUnlocked) { return groupUnlocked ? "Lock Group" : "Unlock Group"; }
+
+}  // namespace qlr
