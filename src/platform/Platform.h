@@ -5,9 +5,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Keyboard.h"
 #include "platform/MessagePump.h"
+#include "platform/ProgramModule.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
-#include "platform/SpecialFolders.h"
 
 namespace qlr {
 
@@ -20,7 +20,7 @@ struct Platform {
   Desktop& desktop;
   FileSystem& files;
   Environment& environment;
-  SpecialFolders& specialFolders;
+  ProgramModule& programModule;
   Registry& registry;
   Shell& shell;
 };
