@@ -1,0 +1,80 @@
+#include "platform/fake/FakeDesktop.h"
+
+namespace qlr {
+
+FakeWindow& FakeDesktop::AddWindow(std::string title, std::string className, std::string program) {
+  const WindowHandle handle = nextHandle_;
+  nextHandle_ += 0x10;
+  FakeWindow& window = windows_[handle];
+  window.handle = handle;
+  window.title = std::move(title);
+  window.className = std::move(className);
+  window.program = std::move(program);
+  window.processId = nextProcessId_++;
+  window.threadId = window.processId + 1;
+  return window;
+}
+
+FakeWindow& FakeDesktop::OpenEditorWindow(std::string title, std::string program) {
+  FakeWindow& window = AddWindow(std::move(title), "Edit", std::move(program));
+  window.edit = std::make_unique<FakeEditWindow>();
+  foreground_ = window.handle;
+  return window;
+}
+
+void FakeDesktop::CloseWindow(WindowHandle handle) {
+  windows_.erase(handle);
+  if (foreground_ == handle) foreground_ = 0;
+}
+
+FakeWindow* FakeDesktop::Find(WindowHandle handle) {
+  const auto it = windows_.find(handle);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+FakeEditWindow* FakeDesktop::FocusedEdit() {
+  FakeWindow* window = Find(foreground_);
+  return window ? window->edit.get() : nullptr;
+}
+
+bool FakeDesktop::SetForegroundWindow(WindowHandle window) {
+  if (!Find(window)) return false;
+  foreground_ = window;
+  return true;
+}
+
+WindowHandle FakeDesktop::FindWindowA(const char* className, const char* windowName) {
+  for (const auto& [handle, window] : windows_) {
+    if (className && window.className != className) continue;
+    if (windowName && window.title != windowName) continue;
+    return handle;
+  }
+  return 0;
+}
+
+bool FakeDesktop::IsIconic(WindowHandle window) {
+  const FakeWindow* found = Find(window);
+  return found && found->iconic;
+}
+
+std::string FakeDesktop::GetWindowTextA(WindowHandle window) {
+  const FakeWindow* found = Find(window);
+  return found ? found->title : std::string();
+}
+
+std::uint32_t FakeDesktop::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {
+  const FakeWindow* found = Find(window);
+  if (processId) *processId = found ? found->processId : 0;
+  return found ? found->threadId : 0;
+}
+
+std::string FakeDesktop::GetWindowProgramName(WindowHandle window) {
+  const FakeWindow* found = Find(window);
+  return found ? found->program : std::string();
+}
+
+void FakeDesktop::OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) {
+  if (FakeEditWindow* edit = FocusedEdit()) edit->OnKeyEvent(event, keyboard);
+}
+
+}  // namespace qlr

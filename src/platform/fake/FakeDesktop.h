@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Desktop.h"
+#include "platform/fake/FakeEditWindow.h"
+#include "platform/fake/KeyEventSink.h"
+
+namespace qlr {
+
+// A top-level window of the simulated desktop. Windows made with an edit control pass the key
+// events they receive while in the foreground to it.
+struct FakeWindow {
+  WindowHandle handle = 0;
+  std::string title;
+  std::string className;
+  std::string program;  // executable file name, no folder
+  bool iconic = false;
+  std::uint32_t processId = 0;
+  std::uint32_t threadId = 0;
+  std::unique_ptr<FakeEditWindow> edit;
+};
+
+// The desktop's top-level windows and the foreground window, which receives the key events.
+class FakeDesktop : public Desktop, public KeyEventSink {
+public:
+  // The program's own thread; windows made by the program itself use it.
+  static constexpr std::uint32_t OwnThreadId = 1;
+
+  // A window of another program with a focused edit control, brought to the foreground.
+  FakeWindow& OpenEditorWindow(std::string title, std::string program = "notepad.exe");
+  // A window without an edit control; not brought forward.
+  FakeWindow& AddWindow(std::string title, std::string className = "", std::string program = "");
+  void CloseWindow(WindowHandle handle);
+  FakeWindow* Find(WindowHandle handle);
+  // The edit control of the foreground window, or nullptr.
+  FakeEditWindow* FocusedEdit();
+
+  // The port.
+  WindowHandle GetForegroundWindow() override { return foreground_; }
+  bool SetForegroundWindow(WindowHandle window) override;
+  WindowHandle FindWindowA(const char* className, const char* windowName) override;
+  bool IsIconic(WindowHandle window) override;
+  std::string GetWindowTextA(WindowHandle window) override;
+  std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
+  std::uint32_t GetCurrentThreadId() override { return OwnThreadId; }
+  std::string GetWindowProgramName(WindowHandle window) override;
+
+  void OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) override;
+
+private:
+  std::map<WindowHandle, FakeWindow> windows_;
+  WindowHandle nextHandle_ = 0x10010;
+  std::uint32_t nextProcessId_ = 1000;
+  WindowHandle foreground_ = 0;
+};
+
+}  // namespace qlr

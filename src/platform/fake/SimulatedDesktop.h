@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/Platform.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDesktop.h"
+#include "platform/fake/FakeEnvironment.h"
+#include "platform/fake/FakeFileSystem.h"
+#include "platform/fake/FakeKeyboard.h"
+#include "platform/fake/FakeMessagePump.h"
+#include "platform/fake/FakeRegistry.h"
+#include "platform/fake/FakeShell.h"
+#include "platform/fake/FakeSpecialFolders.h"
+
+namespace qlr {
+
+// The whole simulated desktop: one virtual clock with the scripted user, the message queue, the
+// US keyboard, the windows, files, environment, registry and shell, wired together and offered as a Platform.
+class SimulatedDesktop {
+public:
+  SimulatedDesktop();
+  ~SimulatedDesktop();
+  SimulatedDesktop(const SimulatedDesktop&) = delete;
+  SimulatedDesktop& operator=(const SimulatedDesktop&) = delete;
+
+  Platform& platform() { return platform_; }
+
+  // The scripted user: a key pressed, released or tapped at a moment of virtual time.
+  void UserKeyDownAt(std::uint64_t at, std::uint8_t vk);
+  void UserKeyUpAt(std::uint64_t at, std::uint8_t vk);
+  void UserTapAt(std::uint64_t at, std::uint8_t vk);
+
+  FakeClock clock;
+  FakeMessagePump pump{clock};
+  FakeKeyboard keyboard;
+  FakeDesktop desktop;
+  FakeFileSystem files;
+  FakeEnvironment environment;
+  FakeSpecialFolders specialFolders;
+  FakeRegistry registry;
+  FakeShell shell;
+
+private:
+  Platform platform_;
+};
+
+}  // namespace qlr
