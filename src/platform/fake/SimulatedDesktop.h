@@ -8,7 +8,7 @@
 #include "platform/fake/FakeMessagePump.h"
 #include "platform/fake/FakeRegistry.h"
 #include "platform/fake/FakeShell.h"
-#include "platform/fake/FakeSpecialFolders.h"
+#include "platform/fake/FakeProgramModule.h"
 
 namespace qlr {
 
@@ -34,7 +34,7 @@ public:
   FakeDesktop desktop;
   FakeFileSystem files;
   FakeEnvironment environment;
-  FakeSpecialFolders specialFolders;
+  FakeProgramModule programModule;
   FakeRegistry registry;
   FakeShell shell;
 
