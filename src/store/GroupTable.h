@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "store/GroupRec.h"
+#include "store/VarRec.h"
+#include "store/WatchRec.h"
+
+namespace qlr {
+
+inline constexpr std::int32_t DefaultMaxGroups = 1000;
+
+// The button store's tables. Groups[0] is the scratch group of the editor's test run; groups
+// 1..GroupCount() are the real ones. UserVars and WatchList likewise keep element 0 empty.
+struct GroupTable {
+  std::vector<GroupRec> Groups = std::vector<GroupRec>(1);
+  std::int32_t CurGroup = 0;   // shown group, 1..GroupCount() once there is one
+  std::int32_t CurButton = 0;  // button last clicked, right-clicked or being edited in CurGroup
+  std::int32_t MaxGroups = DefaultMaxGroups;
+  std::vector<VarRec> UserVars = std::vector<VarRec>(1);
+  std::vector<WatchRec> WatchList = std::vector<WatchRec>(1);  // sorted by WatchText
+
+  std::int32_t GroupCount() const { return static_cast<std::int32_t>(Groups.size()) - 1; }
+  std::int32_t UserVarCount() const { return static_cast<std::int32_t>(UserVars.size()) - 1; }
+  std::int32_t WatchCount() const { return static_cast<std::int32_t>(WatchList.size()) - 1; }
+
+  // Appends a real group; returns its index.
+  std::int32_t AppendGroup(GroupRec group);
+  // Removes a real group; later groups move down by one.
+  void DeleteGroup(std::int32_t index);
+
+  // The first real group whose name equals name, ignoring the case of ASCII letters only; 0 when
+  // none does. The scratch group is never found.
+  std::int32_t FindGroup(std::string_view name) const;
+  // The first button of the group whose caption equals caption in the same way; -1 when none
+  // does or the group does not exist. Group 0 is the scratch group of a test run.
+  std::int32_t FindButton(std::int32_t group, std::string_view caption) const;
+};
+
+// Sets MaxGroups from the administrator file's value: below 0 or above 1000 means 1000.
+std::int32_t ClampMaxGroups(std::int32_t configured);
+
+}  // namespace qlr
