@@ -4,42 +4,10 @@
 
 #include <map>
 
+#include "platform/fake/FakeDesktop.h"
+
 namespace qlr {
 namespace {
-
-constexpr std::uint32_t kOwnThread = 7;
-
-// A few windows with titles, programs and threads; enough for the poll.
-class TrackingDesktop : public Desktop {
-public:
-  struct Window {
-    std::string title, program, className;
-    std::uint32_t thread = 1;
-    bool iconic = false;
-  };
-  std::map<WindowHandle, Window> windows;
-  WindowHandle foreground = 0;
-
-  WindowHandle GetForegroundWindow() override { return foreground; }
-  bool SetForegroundWindow(WindowHandle window) override {
-    foreground = window;
-    return true;
-  }
-  WindowHandle FindWindowA(const char* className, const char*) override {
-    for (const auto& [handle, w] : windows)
-      if (className && w.className == className) return handle;
-    return 0;
-  }
-  bool IsIconic(WindowHandle window) override { return windows.count(window) && windows[window].iconic; }
-  std::string GetWindowTextA(WindowHandle window) override { return windows.count(window) ? windows[window].title : ""; }
-  std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t*) override {
-    return windows.count(window) ? windows[window].thread : 0;
-  }
-  std::uint32_t GetCurrentThreadId() override { return kOwnThread; }
-  std::string GetWindowProgramName(WindowHandle window) override {
-    return windows.count(window) ? windows[window].program : "";
-  }
-};
 
 class RecordingHost : public TrackerHost {
 public:
@@ -75,29 +43,34 @@ public:
 class TargetTrackerTest : public ::testing::Test {
 protected:
   TargetTrackerTest() {
-    desktop.windows[10] = {"Untitled - Editor", "editor.exe", "EditorWnd"};
-    desktop.windows[11] = {"Inbox - Mail", "mail.exe", "MailWnd"};
-    desktop.windows[12] = {"", "explorer.exe", "Shell_TrayWnd"};
-    desktop.windows[13] = {"Minimised", "other.exe", "Other", 1, true};
-    desktop.windows[20] = {"Quillora", "quillora.exe", "TMainForm", kOwnThread};
+    editor = desktop.AddWindow("Untitled - Editor", "EditorWnd", "editor.exe").handle;
+    mail = desktop.AddWindow("Inbox - Mail", "MailWnd", "mail.exe").handle;
+    taskbar = desktop.AddWindow("", "Shell_TrayWnd", "explorer.exe").handle;
+    FakeWindow& minimised = desktop.AddWindow("Minimised", "Other", "other.exe");
+    minimised.iconic = true;
+    iconic = minimised.handle;
+    FakeWindow& self = desktop.AddWindow("Quillora", "TMainForm", "quillora.exe");
+    self.threadId = FakeDesktop::OwnThreadId;
+    own = self.handle;
   }
   void Front(WindowHandle window) {
-    desktop.foreground = window;
+    if (window) desktop.SetForegroundWindow(window);
     tracker.Tick(watches);
   }
 
-  TrackingDesktop desktop;
+  FakeDesktop desktop;
+  WindowHandle editor = 0, mail = 0, taskbar = 0, iconic = 0, own = 0;
   RecordingHost host;
   WatchList watches;
   TargetTracker tracker{desktop, host};
 };
 
 TEST_F(TargetTrackerTest, TaskbarMinimisedAndOwnWindowsAreIgnored) {
-  Front(10);
-  EXPECT_EQ(tracker.TargetWindow(), 10u);
-  for (WindowHandle ignored : {WindowHandle{12}, WindowHandle{13}, WindowHandle{20}, WindowHandle{0}}) {
+  Front(editor);
+  EXPECT_EQ(tracker.TargetWindow(), editor);
+  for (WindowHandle ignored : {taskbar, iconic, own}) {
     Front(ignored);
-    EXPECT_EQ(tracker.TargetWindow(), 10u) << ignored;
+    EXPECT_EQ(tracker.TargetWindow(), editor) << ignored;
   }
   EXPECT_TRUE(host.log.empty());
 }
@@ -105,23 +78,23 @@ TEST_F(TargetTrackerTest, TaskbarMinimisedAndOwnWindowsAreIgnored) {
 TEST_F(TargetTrackerTest, AutomaticWatchPressesOncePerTitleExamination) {
   watches.AddButtonWatch("mail\xFB\xFD", 2, 3);
   watches.Sort();
-  Front(11);
-  Front(11);  // same title: not examined again
+  Front(mail);
+  Front(mail);  // same title: not examined again
   EXPECT_EQ(host.log, (std::vector<std::string>{"offer 2,3 auto", "press 2,3"}));
 
-  Front(20);  // our own window in between empties the remembered title
-  Front(11);
+  Front(own);  // our own window in between empties the remembered title
+  Front(mail);
   EXPECT_EQ(host.log.size(), 4u);
 
-  desktop.windows[11].title = "Outbox - Mail";  // a title change inside the same window
-  Front(11);
+  desktop.Find(mail)->title = "Outbox - Mail";  // a title change inside the same window
+  Front(mail);
   EXPECT_EQ(host.log.size(), 6u);
 }
 
 TEST_F(TargetTrackerTest, OfferedWatchIsNotPressed) {
   watches.AddButtonWatch("inbox\xFA", 1, 1);
   watches.Sort();
-  Front(11);
+  Front(mail);
   EXPECT_EQ(host.log, (std::vector<std::string>{"offer 1,1"}));
 }
 
@@ -130,10 +103,10 @@ TEST_F(TargetTrackerTest, TitleMonitoringComesBeforeApplicationMonitoring) {
   watches.Sort();
   host.appGroups["MAIL.EXE"] = {2, 5};
   host.appGroups["EDITOR.EXE"] = {2, 5};
-  Front(11);
+  Front(mail);
   EXPECT_EQ(host.log, (std::vector<std::string>{"select 4"}));
   host.log.clear();
-  Front(10);  // both groups of the application are selected; the last one stays
+  Front(editor);  // both groups of the application are selected; the last one stays
   EXPECT_EQ(host.log, (std::vector<std::string>{"select 2", "select 5"}));
 }
 
@@ -141,8 +114,8 @@ TEST_F(TargetTrackerTest, LeavingAHidingGroupClosesTheWindow) {
   watches.AddGroupMonitor("inbox", 4);
   watches.Sort();
   host.hideFlags[4] = true;
-  Front(11);
-  Front(10);
+  Front(mail);
+  Front(editor);
   EXPECT_EQ(host.log, (std::vector<std::string>{"select 4", "close"}));
   EXPECT_TRUE(tracker.HideWhenLeft());
 }
@@ -151,22 +124,22 @@ TEST_F(TargetTrackerTest, OpenEditorPausesMonitoringButNotTracking) {
   watches.AddButtonWatch("mail\xFD", 2, 3);
   watches.Sort();
   host.paused = true;
-  Front(11);
-  EXPECT_EQ(tracker.TargetWindow(), 11u);
+  Front(mail);
+  EXPECT_EQ(tracker.TargetWindow(), mail);
   EXPECT_TRUE(host.log.empty());
 }
 
 TEST_F(TargetTrackerTest, AdvancedTrackingFollowsTheForegroundNotification) {
   host.advanced = true;
-  tracker.NoteForeground(20);  // our own window is not a target
-  tracker.NoteForeground(11);
-  Front(11);
-  EXPECT_EQ(tracker.PrevTargetWindow(), 11u);
+  tracker.NoteForeground(own);  // our own window is not a target
+  tracker.NoteForeground(mail);
+  Front(mail);
+  EXPECT_EQ(tracker.PrevTargetWindow(), mail);
   host.advanced = false;
-  tracker.NoteForeground(10);
-  Front(10);
-  EXPECT_EQ(tracker.PrevTargetWindow(), 11u);  // changes only while advanced tracking is on
-  EXPECT_EQ(tracker.TargetWindow(), 10u);
+  tracker.NoteForeground(editor);
+  Front(editor);
+  EXPECT_EQ(tracker.PrevTargetWindow(), mail);  // changes only while advanced tracking is on
+  EXPECT_EQ(tracker.TargetWindow(), editor);
 }
 
 }  // namespace
