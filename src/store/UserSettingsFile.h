@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/FormatSettings.h"
+#include "base/IniFile.h"
+#include "platform/Geometry.h"
+#include "store/Options.h"
+
+namespace qlr {
+
+// What the settings file's positions are checked against.
+struct ScreenFacts {
+  Rect desktop = Rect{0, 0, 1920, 1080};  // bounding rectangle of all monitors
+  Size primary = Size{1920, 1080};         // the main monitor
+  int buttonWindowClientHeight = 300;
+};
+
+// What loading the settings file needs besides the file.
+struct SettingsReadContext {
+  ScreenFacts screen;
+  std::string dataDir;  // with a trailing backslash
+  int defaultBackup = 2;  // the administrator file's [Backup] DefaultBackup
+  double now = 0;         // for the default of LastBackup
+  FormatSettings locale;
+  std::function<bool(std::string_view)> folderExists = [](std::string_view) { return true; };
+};
+
+// The group keys of the settings file: the data file's group count lives here.
+struct GroupSettings {
+  int GroupCount = 1;
+  int CurGroup = 1;
+  std::vector<std::string> GroupOrder;  // group names, in the settings window's order
+  bool DataEncrypted = false;
+};
+
+struct LoadedSettings {
+  Options options;
+  GroupSettings groups;
+};
+
+// Reads every key of "quillora.ini", with its default, clamp and fallback.
+LoadedSettings ReadUserSettings(const IniFile& ini, const SettingsReadContext& context);
+
+// The three writers change only their own keys; other sections and keys survive.
+// Every full save: all keys marked for it.
+void WriteFullSettings(IniFile& ini, const Options& options, const GroupSettings& groups, const FormatSettings& locale);
+// After the settings window closed.
+void WriteSetupSettings(IniFile& ini, const Options& options, const GroupSettings& groups, const FormatSettings& locale);
+// After a new button was edited.
+void WriteEditSettings(IniFile& ini, const Options& options);
+
+// The new-file path forgets the groups of a refused data file.
+void EraseDataFileSections(IniFile& ini);
+
+}  // namespace qlr
