@@ -6,6 +6,7 @@
 #include "base/ColorNames.h"
 #include "base/FormatDateTime.h"
 #include "base/StrToTime.h"
+#include "store/Colours.h"
 
 namespace qlr {
 namespace {

@@ -1,0 +1,153 @@
+// The settings file: every clamp and fallback on load, and writers that keep what is not theirs.
+#include <gtest/gtest.h>
+
+#include "base/ColorNames.h"
+#include "store/Colours.h"
+#include "store/UserSettingsFile.h"
+
+namespace qlr {
+namespace {
+
+SettingsReadContext Context() {
+  SettingsReadContext context;
+  context.screen.desktop = Rect{-1280, 0, 1920, 1080};  // a second monitor left of the primary
+  context.screen.primary = Size{1920, 1080};
+  context.dataDir = "C:\\Data\\";
+  context.now = 45000;
+  context.folderExists = [](std::string_view folder) { return folder != "C:\\Gone\\"; };
+  return context;
+}
+
+LoadedSettings Load(std::string_view text) { return ReadUserSettings(IniFile::Parse(text), Context()); }
+
+TEST(UserSettingsFile, MissingFileGivesEveryDefault) {
+  const LoadedSettings loaded = Load("");
+  const Options& o = loaded.options;
+  EXPECT_EQ(o.TypeDelay, 0);
+  EXPECT_EQ(o.StartDelay, 250);
+  EXPECT_EQ(o.WindowX, 1920 - 150);
+  EXPECT_EQ(o.BackupDir, "C:\\Data\\");
+  EXPECT_EQ(o.BackupFreq, 2);
+  EXPECT_DOUBLE_EQ(o.LastBackup, 45000 - 30);
+  EXPECT_DOUBLE_EQ(o.BackupTime, 0.5);
+  EXPECT_FALSE(loaded.groups.DataEncrypted);
+  EXPECT_EQ(loaded.groups.GroupCount, 1);
+  EXPECT_EQ(o.Favorites, (std::vector<std::pair<std::int32_t, std::int32_t>>{{clMaroon, clYellow}}));
+  EXPECT_FALSE(o.LastUsedFunctions.has_value());
+  EXPECT_EQ(o.TypeWindow.Width, 600);
+  EXPECT_EQ(o.SearchWindow.XPosition, (1920 - 300) / 2);
+}
+
+TEST(UserSettingsFile, ClampsAndFallbacks) {
+  const struct {
+    const char* text;
+    int Options::*field;
+    int expected;
+  } rows[] = {
+      {"[Typing]\nTypeDelay=150", &Options::TypeDelay, 1},     {"[Typing]\nTypeDelay=100", &Options::TypeDelay, 100},
+      {"[Typing]\nStartDelay=50", &Options::StartDelay, 200},  {"[Typing]\nStartDelay=1500", &Options::StartDelay, 200},
+      {"[Window]\nButtonWidth=45", &Options::ButtonWidth, 100}, {"[Window]\nButtonHeight=61", &Options::ButtonHeight, 25},
+      {"[Editing]\nListWidth=250", &Options::ListWidth, 165},   {"[Editing]\nVarWidth=250", &Options::VarWidth, 250},
+      {"[Window]\nXPosition=1911", &Options::WindowX, 200},     {"[Window]\nXPosition=1910", &Options::WindowX, 1910},
+      {"[Window]\nXPosition=-1280", &Options::WindowX, -1280},  {"[Window]\nXPosition=-1281", &Options::WindowX, 200},
+      {"[Window]\nYPosition=-500", &Options::WindowY, 100},     {"[Window]\nYPosition=1061", &Options::WindowY, 100},
+      {"[Typing]\nTypeDelay=yes", &Options::TypeDelay, 0},      {"[Groups]\nNumGroups=2\nStartGroup=5", &Options::StartGroup, 0},
+      {"[Backup]\nBackupFreq=4", &Options::BackupFreq, 4},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Load(row.text).options.*(row.field), row.expected) << row.text;
+}
+
+TEST(UserSettingsFile, OtherWindowsFallBackToTheirOwnPlaces) {
+  const Options o = Load("[TypeWindow]\nXPosition=5000\nYPosition=-9\n[ColorWindow]\nXPosition=10\nYPosition=-1\n"
+                         "[ListWindow]\nXPosition=-2000\n[SetupWindow]\nYPosition=3000\n").options;
+  EXPECT_EQ(o.TypeWindow.XPosition, 300);
+  EXPECT_EQ(o.TypeWindow.YPosition, 100);
+  EXPECT_EQ(o.ColorWindow.XPosition, 10);
+  EXPECT_EQ(o.ColorWindow.YPosition, 300);
+  EXPECT_EQ(o.ListWindow.XPosition, 200);
+  EXPECT_EQ(o.SetupWindow.YPosition, 300);
+}
+
+TEST(UserSettingsFile, GroupKeys) {
+  LoadedSettings loaded = Load("[Groups]\nNumGroups=0\n[GroupOrder]\nA=0\nB=1\nC=2\n");
+  EXPECT_EQ(loaded.groups.GroupCount, 3);
+  EXPECT_EQ(loaded.groups.GroupOrder, (std::vector<std::string>{"A", "B", "C"}));
+  loaded = Load("[Groups]\nNumGroups=5\nActiveGroup=7\nSaveDir=C:\\Gone\\\nLoadDir=D:\\Kept\\\n");
+  EXPECT_EQ(loaded.groups.CurGroup, 1);
+  EXPECT_EQ(loaded.options.SaveDir, "C:\\Data\\");
+  EXPECT_EQ(loaded.options.LoadDir, "D:\\Kept\\");
+}
+
+TEST(UserSettingsFile, ActivationKeyFavoritesAndTimes) {
+  EXPECT_EQ(Load("[Activation]\nKey=Shift").options.ActivationKey, "Shift");
+  EXPECT_EQ(Load("[Activation]\nKey=` ~").options.ActivationKey, "` ~");
+  EXPECT_EQ(Load("[Activation]\nKey=Alt").options.ActivationKey, "Control");
+  EXPECT_EQ(Load("[Favorites]\nNumFavs=0").options.Favorites.size(), 1u);
+  const Options o = Load("[Favorites]\nNumFavs=30\nTextColor0=clRed\nButtonColor0=$00FF00\nTextColor1=nonsense\n"
+                         "[Backup]\nBackupTime=6:30:00 PM\nLastBackup=45123,5\n").options;
+  ASSERT_EQ(o.Favorites.size(), 10u);
+  EXPECT_EQ(o.Favorites[0], std::make_pair(clRed, 0x00FF00));
+  EXPECT_EQ(o.Favorites[1], std::make_pair(clBlack, clBtnFace));
+  EXPECT_EQ(o.Favorites[2], std::make_pair(clBlack, clBtnFace));
+  EXPECT_DOUBLE_EQ(o.BackupTime, 18.5 / 24);
+  EXPECT_DOUBLE_EQ(o.LastBackup, 45123.5);
+}
+
+TEST(UserSettingsFile, FullWriteReadsBackAndKeepsForeignSections) {
+  LoadedSettings loaded = Load("[Variables]\nmine=kept\n[Export]\nLeft=3\n");
+  Options& o = loaded.options;
+  o.TypeDelay = 7;
+  o.FontName = "Arial";
+  o.FontBold = true;
+  o.BackupTime = 0.75;
+  o.Favorites = {{clRed, clBlue}, {0x123456, clBtnFace}};
+  o.ListWindow = WindowPlace{11, 22, 33, 44};
+  loaded.groups = GroupSettings{2, 2, {"Zeta", "Alpha"}, false};
+  IniFile ini = IniFile::Parse("[Variables]\nmine=kept\n[Export]\nLeft=3\n[Data]\nEncrypted=0\n");
+  WriteFullSettings(ini, o, loaded.groups, FormatSettings{});
+  const LoadedSettings back = ReadUserSettings(IniFile::Parse(ini.Text()), Context());
+  EXPECT_EQ(back.options.TypeDelay, 7);
+  EXPECT_EQ(back.options.FontName, "Arial");
+  EXPECT_TRUE(back.options.FontBold);
+  EXPECT_DOUBLE_EQ(back.options.BackupTime, 0.75);
+  EXPECT_EQ(back.options.Favorites, o.Favorites);
+  EXPECT_EQ(back.options.ListWindow.XPosition, 11);
+  EXPECT_EQ(back.options.ListWindow.Height, 44);
+  EXPECT_TRUE(back.groups.DataEncrypted) << "every writer marks the data encrypted";
+  EXPECT_EQ(back.groups.GroupCount, 2);
+  EXPECT_EQ(back.groups.CurGroup, 2);
+  EXPECT_EQ(back.groups.GroupOrder, (std::vector<std::string>{"Zeta", "Alpha"}));
+  EXPECT_EQ(ini.ReadString("Variables", "mine", ""), "kept");
+  EXPECT_EQ(ini.ReadString("Export", "Left", ""), "3");
+  EXPECT_FALSE(ini.ValueExists("Editing", "EnableActions")) << "never written";
+  EXPECT_FALSE(ini.ValueExists("Fade", "ClickThrough")) << "written by the settings window only";
+}
+
+TEST(UserSettingsFile, SetupWriterErasesShareSectionsAndEditWriterTouchesOnlyItsKeys) {
+  Options o;
+  o.ClickThrough = true;
+  IniFile ini = IniFile::Parse("[ClipShare]\nx=1\n[Share]\ny=2\n[Window]\nXPosition=5\n");
+  WriteSetupSettings(ini, o, GroupSettings{}, FormatSettings{});
+  EXPECT_FALSE(ini.SectionExists("ClipShare"));
+  EXPECT_FALSE(ini.SectionExists("Share"));
+  EXPECT_TRUE(ini.ReadBool("Fade", "ClickThrough", false));
+  EXPECT_EQ(ini.ReadInteger("Window", "XPosition", 0), 5);
+
+  IniFile edit = IniFile::Parse("[Window]\nXPosition=5\n");
+  o.MultiLine = true;
+  WriteEditSettings(edit, o);
+  EXPECT_EQ(edit.SectionNames(), (std::vector<std::string>{"Window", "TypeWindow", "Editing"}));
+  EXPECT_TRUE(edit.ReadBool("Editing", "MultiLine", false));
+}
+
+TEST(ColorNamesTest, NamesAndNumbers) {
+  EXPECT_EQ(ColorToString(clBtnFace), "clBtnFace");
+  EXPECT_EQ(ColorToString(0x123456), "$00123456");
+  EXPECT_EQ(StringToColor("CLYELLOW"), clYellow);
+  EXPECT_EQ(StringToColor("$00123456"), 0x123456);
+  EXPECT_EQ(StringToColor("-2147483633"), clBtnFace);
+  EXPECT_FALSE(StringToColor("purple-ish"));
+}
+
+}  // namespace
+}  // namespace qlr
