@@ -11,6 +11,13 @@
 namespace qlr {
 namespace {
 
+// A key name with a number after it ("TextColor3").
+std::string Numbered(const char* key, int index) {
+  std::string name = key;
+  name += std::to_string(index);
+  return name;
+}
+
 int ClampOr(int value, int low, int high, int replacement) { return (value < low || value > high) ? replacement : value; }
 
 // A remembered left edge beyond the desktop's right edge (less 10) or left of it, or a top edge
@@ -70,8 +77,8 @@ void ReadFavorites(const IniFile& ini, Options& options) {
   int count = std::clamp(ini.ReadInteger("Favorites", "NumFavs", 0), 0, kMaxFavorites);
   options.Favorites.clear();
   for (int i = 0; i < count; ++i) {
-    const auto text = StringToColor(ini.ReadString("Favorites", "TextColor" + std::to_string(i), "clBlack"));
-    const auto face = StringToColor(ini.ReadString("Favorites", "ButtonColor" + std::to_string(i), "clBtnFace"));
+    const auto text = StringToColor(ini.ReadString("Favorites", Numbered("TextColor", i), "clBlack"));
+    const auto face = StringToColor(ini.ReadString("Favorites", Numbered("ButtonColor", i), "clBtnFace"));
     if (text && face) {
       options.Favorites.emplace_back(*text, *face);
     } else {
@@ -292,8 +299,8 @@ void WriteFullSettings(IniFile& ini, const Options& o, const GroupSettings& grou
   const int count = std::min(static_cast<int>(o.Favorites.size()), kMaxFavorites);
   ini.WriteInteger("Favorites", "NumFavs", count);
   for (int i = 0; i < count; ++i) {
-    ini.WriteString("Favorites", "TextColor" + std::to_string(i), ColorToString(o.Favorites[i].first));
-    ini.WriteString("Favorites", "ButtonColor" + std::to_string(i), ColorToString(o.Favorites[i].second));
+    ini.WriteString("Favorites", Numbered("TextColor", i), ColorToString(o.Favorites[i].first));
+    ini.WriteString("Favorites", Numbered("ButtonColor", i), ColorToString(o.Favorites[i].second));
   }
 }
 
