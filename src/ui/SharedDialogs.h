@@ -1,6 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/Geometry.h"
 
 namespace qlr {
 
@@ -38,6 +42,16 @@ inline constexpr ModalResult mrAll = 8;
 inline constexpr ModalResult mrNoToAll = 9;
 inline constexpr ModalResult mrYesToAll = 10;
 
+// What the selection list shows. The window opens at the mouse cursor, sized to its lines.
+struct ListWindowRequest {
+  std::string caption = "Select";
+  std::vector<std::string> lines;
+  int columns = 1;
+  bool multiSelect = false;
+  // The button window's rectangle while it is visible: a cursor inside it counts 100 pixels further right.
+  std::optional<Rect> buttonWindow;
+};
+
 class SharedDialogs {
 public:
   virtual ~SharedDialogs() = default;
@@ -52,6 +66,12 @@ public:
   // Plain query with a check box, at the mouse cursor.
   virtual bool InputCheckPos(std::string_view caption, std::string_view prompt, std::string_view checkCaption,
                              std::string& text, bool& checked) = 0;
+  // The selection list. mrOk when a line was chosen with the Select action (double click, the
+  // Select button, Enter): listSelection is then the text of the current line and selected the
+  // indexes of all selected lines in list order. Otherwise (Escape, close box: mrAbort) both stay
+  // as they were.
+  virtual ModalResult ShowListWindow(const ListWindowRequest& request, std::string& listSelection,
+                                     std::vector<int>& selected) = 0;
 };
 
 }  // namespace qlr

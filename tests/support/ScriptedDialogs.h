@@ -13,8 +13,8 @@ namespace qlr::testsupport {
 class ScriptedDialogs : public SharedDialogs {
 public:
   struct Shown {
-    std::string kind;  // "message", "query", "querypos", "checkpos"
-    std::string text;  // message text, or caption + "|" + prompt
+    std::string kind;  // "message", "query", "querypos", "checkpos", "list"
+    std::string text;  // message text, or caption + "|" + prompt, or the list's caption
     MsgDlgType type = MsgDlgType::mtInformation;
     MsgDlgButtons buttons = 0;
   };
@@ -22,12 +22,14 @@ public:
     ModalResult result = mrOk;  // for queries: mrOk confirms, anything else cancels
     std::string text;           // for queries: the text typed
     bool checked = false;       // for InputCheckPos
+    std::vector<int> selected;  // for the list: the chosen lines, the first one being the current line
   };
 
   void Push(Answer answer) { answers_.push_back(std::move(answer)); }
   void PushResult(ModalResult result) { answers_.push_back(Answer{result, {}, false}); }
   void PushText(std::string text) { answers_.push_back(Answer{mrOk, std::move(text), false}); }
   void PushCancel() { answers_.push_back(Answer{mrCancel, {}, false}); }
+  void PushLines(std::vector<int> selected) { answers_.push_back(Answer{mrOk, {}, false, std::move(selected)}); }
 
   const std::vector<Shown>& shown() const { return shown_; }
   bool AllAnswered() const { return answers_.empty(); }
@@ -45,6 +47,22 @@ public:
   bool InputCheckPos(std::string_view caption, std::string_view prompt, std::string_view, std::string& text,
                      bool& checked) override {
     return Query("checkpos", caption, prompt, text, &checked);
+  }
+
+  ModalResult ShowListWindow(const ListWindowRequest& request, std::string& listSelection,
+                             std::vector<int>& selected) override {
+    shown_.push_back({"list", request.caption, MsgDlgType::mtInformation, 0});
+    const Answer answer = Next();
+    if (answer.result != mrOk) return mrAbort;
+    if (answer.selected.empty()) throw std::logic_error("a list answer needs the chosen lines");
+    for (const int line : answer.selected) {
+      if (line < 0 || static_cast<std::size_t>(line) >= request.lines.size()) {
+        throw std::logic_error("the scripted list answer names a line the list does not have");
+      }
+    }
+    listSelection = request.lines[static_cast<std::size_t>(answer.selected.front())];
+    selected = answer.selected;
+    return mrOk;
   }
 
 private:

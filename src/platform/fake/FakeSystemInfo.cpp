@@ -2,7 +2,7 @@
 
 #include "platform/SystemInfoRules.h"
 
-namespace qlr::fake {
+namespace qlr {
 
 std::uint32_t FakeSystemInfo::GetVolumeSerial(char drive) {
   const auto found = volumeSerials.find(sysinfo::DriveLetterOf(std::string_view(&drive, 1)));
@@ -31,4 +31,4 @@ bool FakeSystemInfo::IsExternalDrive(std::string_view path) {
   return letter != 0 && externalDrives.count(letter) != 0;
 }
 
-}  // namespace qlr::fake
+}  // namespace qlr

@@ -6,7 +6,7 @@
 
 #include "platform/SystemInfo.h"
 
-namespace qlr::fake {
+namespace qlr {
 
 // The simulated machine's answers. Everything starts out as the neutral answer of a failed query,
 // so a test sets only what it needs.
@@ -34,4 +34,4 @@ public:
   bool IsExternalDrive(std::string_view path) override;
 };
 
-}  // namespace qlr::fake
+}  // namespace qlr

@@ -70,7 +70,7 @@ TEST(ExternalDrive, OnlyADriveLetterNamesADrive) {
 }
 
 TEST(FakeSystemInfo, AnswersLikeAFailedQueryUntilTold) {
-  fake::FakeSystemInfo info;
+  FakeSystemInfo info;
   EXPECT_EQ(info.GetVolumeSerial('C'), 0u);
   EXPECT_FALSE(info.IsSessionLocked());
   EXPECT_EQ(info.GetSpecialFolder(csidl::LocalAppData), "");

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "platform/Geometry.h"
+#include "platform/WindowHandle.h"
+#include "ui/ControlPeer.h"
+#include "ui/Font.h"
+#include "ui/Monitor.h"
+
+namespace qlr::ui {
+
+class Application;
+class Control;
+class Form;
+class Timer;
+
+// What the widget layer needs of a window system. Two exist: real Win32 windows and the headless
+// one of the tests. The program picks one when it starts and hands it to its Application.
+class Backend {
+public:
+  virtual ~Backend() = default;
+
+  virtual void Attach(Application& application) = 0;
+  virtual std::unique_ptr<ControlPeer> CreatePeer(Control& control) = 0;
+  virtual std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) = 0;
+
+  // Processes events until done() answers true (the modal form's loop).
+  virtual void RunModal(Form& form, const std::function<bool()>& done) = 0;
+  // The program's message loop, until done() answers true.
+  virtual void RunMessageLoop(const std::function<bool()>& done) = 0;
+  virtual void ProcessMessages() = 0;
+  // Wakes a message loop that waits, so it sees that it is done.
+  virtual void Wake() = 0;
+
+  virtual Point CursorPos() = 0;
+  virtual MonitorList Monitors() = 0;
+  virtual int PixelsPerInch() = 0;
+  // What the border and caption of a form add to its client size.
+  virtual Size FrameExtent(const Form& form) = 0;
+  // The size of text in a font; with maxWidth > 0 the text is broken into lines at that width.
+  virtual Size MeasureText(const Font& font, std::string_view text, int maxWidth) = 0;
+  // The application's own hidden window, owner of all forms.
+  virtual WindowHandle ApplicationHandle() = 0;
+};
+
+}  // namespace qlr::ui

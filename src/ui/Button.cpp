@@ -1,0 +1,24 @@
+#include "ui/Button.h"
+
+#include "ui/Form.h"
+
+namespace qlr::ui {
+
+Button::Button(Form& owner, std::string name) : Control(owner.App(), &owner, ControlKind::Button, std::move(name)) {
+  SetTabStop(true);
+  SetBounds(0, 0, 75, 25);
+  CreatePeer();
+}
+
+void Button::SetDefault(bool isDefault) {
+  if (isDefault == default_) return;
+  default_ = isDefault;
+  Changed(Change::Style);
+}
+
+void Button::Click() {
+  if (modalResult != mrNone) Owner().SetModalResult(modalResult);
+  Control::Click();
+}
+
+}  // namespace qlr::ui

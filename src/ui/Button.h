@@ -1,0 +1,24 @@
+#pragma once
+#include "ui/Control.h"
+#include "ui/SharedDialogs.h"
+
+namespace qlr::ui {
+
+// A push button. A click sets the form's modal result to the button's, then runs OnClick.
+// Enter anywhere on the form clicks the Default button, Escape the Cancel one.
+class Button : public Control {
+public:
+  Button(Form& owner, std::string name);
+
+  ModalResult modalResult = mrNone;
+  bool Default() const { return default_; }
+  void SetDefault(bool isDefault);
+  bool Cancel = false;
+
+  void Click() override;
+
+private:
+  bool default_ = false;
+};
+
+}  // namespace qlr::ui

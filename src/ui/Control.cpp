@@ -1,0 +1,128 @@
+#include "ui/Control.h"
+
+#include "ui/Application.h"
+#include "ui/Backend.h"
+#include "ui/Form.h"
+
+namespace qlr::ui {
+
+Control::Control(Application& app, Form* owner, ControlKind kind, std::string name)
+    : app_(app), owner_(owner), kind_(kind), name_(std::move(name)) {
+  if (owner_ != nullptr) font_ = owner_->Font();
+}
+
+Control::~Control() = default;
+
+void Control::CreatePeer() { peer_ = app_.GetBackend().CreatePeer(*this); }
+
+Form& Control::Owner() const { return owner_ != nullptr ? *owner_ : static_cast<Form&>(const_cast<Control&>(*this)); }
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  const Rect bounds = Rect::FromBounds(left, top, width, height);
+  if (bounds == bounds_) return;
+  bounds_ = bounds;
+  Changed(Change::Bounds);
+}
+
+void Control::UserMovedTo(const Rect& bounds) { bounds_ = bounds; }
+
+void Control::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  Changed(Change::Visible);
+}
+
+void Control::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Changed(Change::Enabled);
+}
+
+void Control::SetCaption(std::string caption) {
+  if (caption == text_) return;
+  text_ = std::move(caption);
+  Changed(Change::Text);
+}
+
+void Control::SetFont(const ui::Font& font) {
+  if (font == font_) return;
+  font_ = font;
+  Changed(Change::Font);
+}
+
+void Control::SetBackColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  Changed(Change::Color);
+}
+
+bool Control::CanFocus() const {
+  if (!visible_ || !enabled_) return false;
+  return owner_ == nullptr || owner_->Visible();
+}
+
+bool Control::Focused() const { return owner_ != nullptr && owner_->ActiveControl() == this; }
+
+void Control::SetFocus() {
+  if (owner_ == nullptr) return;
+  owner_->SetActiveControl(this);
+  if (peer_ && CanFocus()) peer_->SetFocus();
+  FocusEntered();
+}
+
+void Control::UserFocused() {
+  if (owner_ != nullptr) owner_->SetActiveControl(this);
+}
+
+void Control::Click() {
+  if (OnClick) OnClick(*this);
+}
+
+bool Control::HandleKeyDown(std::uint16_t key, ShiftState shift) {
+  Form& form = Owner();
+  if (&form != this && form.KeyPreview && form.OnKeyDown) {
+    form.OnKeyDown(form, key, shift);
+    if (key == 0) return true;
+  }
+  if (OnKeyDown) OnKeyDown(*this, key, shift);
+  if (key == 0) return true;
+  return form.DialogKey(*this, key, shift);
+}
+
+bool Control::HandleChar(char ch) {
+  Form& form = Owner();
+  if (&form != this && form.KeyPreview && form.OnKeyPress) {
+    form.OnKeyPress(form, ch);
+    if (ch == 0) return true;
+  }
+  if (OnKeyPress) OnKeyPress(*this, ch);
+  if (ch == 0) return true;
+  // Enter, Escape and Tab belong to the form unless the control takes them: never typed, never a beep.
+  if (ch == '\r' || ch == '\x1b' || ch == '\t' || ch == '\n') return !WantsChar(ch);
+  return false;
+}
+
+void Control::HandleKeyUp(std::uint16_t key, ShiftState shift) {
+  if (OnKeyUp) OnKeyUp(*this, key, shift);
+}
+
+void Control::HandleMouseDown(MouseButton button, ShiftState shift, int x, int y) {
+  if (OnMouseDown) OnMouseDown(*this, button, shift, x, y);
+}
+
+void Control::HandleMouseUp(MouseButton button, ShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(*this, button, shift, x, y);
+}
+
+void Control::HandleDblClick() {
+  if (OnDblClick) OnDblClick(*this);
+}
+
+int Control::Scale(int designPixels) const {
+  const int ppi = app_.PixelsPerInch();
+  if (ppi == 96 || ppi <= 0) return designPixels;
+  const long long scaled = static_cast<long long>(designPixels) * ppi;
+  return static_cast<int>(scaled >= 0 ? (scaled + 48) / 96 : (scaled - 48) / 96);
+}
+
+}  // namespace qlr::ui

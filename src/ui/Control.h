@@ -1,0 +1,126 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "ui/ControlPeer.h"
+#include "ui/Events.h"
+#include "ui/Font.h"
+
+namespace qlr::ui {
+
+class Application;
+class Form;
+
+enum class ControlKind { Form, Button, Label, Edit, CheckBox, ListBox, Icon };
+
+// A widget on a form (or the form itself). The control holds all of its state; setters tell the
+// peer, and the backend reports the user's actions through the User... and Handle... calls, which
+// run the events.
+class Control {
+public:
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control();
+
+  ControlKind Kind() const { return kind_; }
+  Application& App() const { return app_; }
+  // The form the control sits on; a form's own is itself.
+  Form& Owner() const;
+  const std::string& Name() const { return name_; }
+
+  int Left() const { return bounds_.left; }
+  int Top() const { return bounds_.top; }
+  int Width() const { return bounds_.Width(); }
+  int Height() const { return bounds_.Height(); }
+  const Rect& BoundsRect() const { return bounds_; }
+  virtual void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+  void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+  void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // Caption of buttons, labels, check boxes and forms; the content of an edit.
+  const std::string& Caption() const { return text_; }
+  void SetCaption(std::string caption);
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text) { SetCaption(std::move(text)); }
+
+  const ui::Font& Font() const { return font_; }
+  void SetFont(const ui::Font& font);
+  Color BackColor() const { return color_; }
+  void SetBackColor(Color color);
+
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+  bool CanFocus() const;
+  bool Focused() const;
+  void SetFocus();
+
+  int Tag = 0;
+
+  NotifyEvent OnClick;
+  NotifyEvent OnDblClick;
+  KeyEvent OnKeyDown;
+  KeyEvent OnKeyUp;
+  KeyPressEvent OnKeyPress;
+  MouseEvent OnMouseDown;
+  MouseEvent OnMouseUp;
+
+  // A click (mouse, Space, Enter on a default button, or the program itself).
+  virtual void Click();
+
+  // Called by the backends. The key calls answer true when the key was swallowed, so that the
+  // widget's own reaction must not happen.
+  bool HandleKeyDown(std::uint16_t key, ShiftState shift);
+  bool HandleChar(char ch);
+  void HandleKeyUp(std::uint16_t key, ShiftState shift);
+  void HandleMouseDown(MouseButton button, ShiftState shift, int x, int y);
+  void HandleMouseUp(MouseButton button, ShiftState shift, int x, int y);
+  void HandleDblClick();
+  // The real window has taken the keyboard focus.
+  void UserFocused();
+  // The user moved or sized the real window.
+  virtual void UserMovedTo(const Rect& bounds);
+
+  ControlPeer* Peer() const { return peer_.get(); }
+  WindowHandle Handle() const { return peer_ ? peer_->Handle() : 0; }
+
+  // Design sizes are given at 96 pixels per inch; this scales one to the screen.
+  int Scale(int designPixels) const;
+
+protected:
+  // A form passes nullptr as owner.
+  Control(Application& app, Form* owner, ControlKind kind, std::string name);
+  // Makes the backend's half; each kind of control calls it at the end of its constructor.
+  void CreatePeer();
+  void Changed(Change what) {
+    if (peer_) peer_->Sync(what);
+  }
+  // The focus arrived from the keyboard (Tab) or the program.
+  virtual void FocusEntered() {}
+  // Characters such a control takes itself (a multi-line edit takes Enter and Tab).
+  virtual bool WantsChar(char) const { return false; }
+
+private:
+  Application& app_;
+  Form* owner_;
+  ControlKind kind_;
+  std::string name_;
+  Rect bounds_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool tabStop_ = false;
+  std::string text_;
+  ui::Font font_;
+  Color color_ = clBtnFace;
+  std::unique_ptr<ControlPeer> peer_;
+};
+
+}  // namespace qlr::ui

@@ -1,0 +1,64 @@
+#include "ui/Edit.h"
+
+#include "ui/Form.h"
+
+namespace qlr::ui {
+
+Edit::Edit(Form& owner, std::string name) : Control(owner.App(), &owner, ControlKind::Edit, std::move(name)) {
+  SetTabStop(true);
+  SetBackColor(clWindow);
+  SetBounds(0, 0, 121, 23);
+  CreatePeer();
+}
+
+void Edit::SetPasswordChar(char ch) {
+  if (ch == passwordChar_) return;
+  passwordChar_ = ch;
+  Changed(Change::Style);
+}
+
+void Edit::SetReadOnly(bool readOnly) {
+  if (readOnly == readOnly_) return;
+  readOnly_ = readOnly;
+  Changed(Change::Style);
+}
+
+void Edit::SelectAll() {
+  allSelected_ = true;
+  Changed(Change::Selection);
+}
+
+void Edit::FocusEntered() {
+  if (AutoSelect) SelectAll();
+}
+
+void Edit::UserEdited(std::string text) {
+  allSelected_ = false;
+  if (text == Text()) return;
+  SetText(std::move(text));
+  if (OnChange) OnChange(*this);
+}
+
+void Edit::TypeChar(char ch) {
+  if (readOnly_) return;
+  std::string text = Text();
+  if (allSelected_ && (ch == '\b' || static_cast<unsigned char>(ch) >= 0x20)) {
+    text.clear();
+    allSelected_ = false;
+    if (ch == '\b') {
+      UserEdited(std::move(text));
+      return;
+    }
+  }
+  if (ch == '\b') {
+    if (text.empty()) return;
+    text.pop_back();
+  } else if (static_cast<unsigned char>(ch) >= 0x20) {
+    text += ch;
+  } else {
+    return;
+  }
+  UserEdited(std::move(text));
+}
+
+}  // namespace qlr::ui

@@ -1,0 +1,36 @@
+#pragma once
+#include "ui/Control.h"
+
+namespace qlr::ui {
+
+// A one-line text box. With a password character every character shows as that one.
+class Edit : public Control {
+public:
+  Edit(Form& owner, std::string name);
+
+  char PasswordChar() const { return passwordChar_; }
+  void SetPasswordChar(char ch);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly);
+  // Focusing the edit from the keyboard or the program selects all of its text.
+  bool AutoSelect = true;
+  void SelectAll();
+  bool AllSelected() const { return allSelected_; }
+
+  NotifyEvent OnChange;
+
+  void FocusEntered() override;
+
+  // The real widget's text was changed by the user.
+  void UserEdited(std::string text);
+  // The widget's own reaction to a typed character that no handler swallowed (headless only: a
+  // real edit control does this itself).
+  void TypeChar(char ch);
+
+private:
+  char passwordChar_ = 0;
+  bool allSelected_ = false;
+  bool readOnly_ = false;
+};
+
+}  // namespace qlr::ui

@@ -1,0 +1,224 @@
+#include "ui/Form.h"
+
+#include <algorithm>
+
+#include "platform/VirtualKeys.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
+#include "ui/Button.h"
+
+namespace qlr::ui {
+
+Form::Form(Application& app, std::string className, std::string name)
+    : Control(app, nullptr, ControlKind::Form, name.empty() ? className : std::move(name)),
+      className_(std::move(className)) {
+  Control::SetVisible(false);
+  SetBounds(100, 100, 300, 200);
+  CreatePeer();
+  app.AddForm(*this);
+}
+
+Form::~Form() {
+  App().RemoveForm(*this);
+  activeControl_ = nullptr;
+  // The controls' real windows go before the form's own.
+  while (!controls_.empty()) controls_.pop_back();
+}
+
+Control* Form::FindControl(const std::string& name) const {
+  for (const auto& control : controls_) {
+    if (control->Name() == name) return control.get();
+  }
+  return nullptr;
+}
+
+void Form::SetBorderStyle(BorderStyle style) {
+  if (style == borderStyle_) return;
+  const int clientWidth = ClientWidth(), clientHeight = ClientHeight();
+  borderStyle_ = style;
+  Changed(Change::Style);
+  SetBoundsKeepingOrigin(clientWidth + App().GetBackend().FrameExtent(*this).width,
+                         clientHeight + App().GetBackend().FrameExtent(*this).height);
+}
+
+void Form::SetStayOnTop(bool stayOnTop) {
+  if (stayOnTop == stayOnTop_) return;
+  stayOnTop_ = stayOnTop;
+  Changed(Change::Style);
+}
+
+int Form::ClientWidth() const { return Width() - App().GetBackend().FrameExtent(*this).width; }
+int Form::ClientHeight() const { return Height() - App().GetBackend().FrameExtent(*this).height; }
+
+void Form::SetClientWidth(int width) {
+  SetBoundsKeepingOrigin(width + App().GetBackend().FrameExtent(*this).width, Height());
+}
+
+void Form::SetClientHeight(int height) {
+  SetBoundsKeepingOrigin(Width(), height + App().GetBackend().FrameExtent(*this).height);
+}
+
+void Form::SetBoundsKeepingOrigin(int width, int height) { SetBounds(Left(), Top(), width, height); }
+
+void Form::SetBounds(int left, int top, int width, int height) {
+  const bool resized = width != Width() || height != Height();
+  Control::SetBounds(left, top, width, height);
+  if (resized && OnResize) OnResize(*this);
+}
+
+void Form::UserMovedTo(const Rect& bounds) {
+  const bool resized = bounds.Width() != Width() || bounds.Height() != Height();
+  Control::UserMovedTo(bounds);
+  if (resized && OnResize) OnResize(*this);
+}
+
+void Form::SetVisible(bool visible) {
+  if (visible == Visible()) return;
+  if (visible) {
+    if (OnShow) OnShow(*this);
+    Control::SetVisible(true);
+  } else {
+    Control::SetVisible(false);
+    if (OnHide) OnHide(*this);
+  }
+}
+
+void Form::Close() {
+  if (modal_) {
+    closeRequested_ = true;
+    App().GetBackend().Wake();
+    return;
+  }
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(*this, canClose);
+  if (!canClose) return;
+  CloseAction action = CloseAction::Hide;
+  if (OnClose) OnClose(*this, action);
+  if (action == CloseAction::None) return;
+  if (App().MainForm() == this) {
+    App().Terminate();
+    return;
+  }
+  Hide();
+}
+
+ModalResult Form::ShowModal() {
+  if (modal_) throw std::logic_error("the form is already modal");
+  modal_ = true;
+  modalResult_ = mrNone;
+  closeRequested_ = false;
+  struct ModalScope {
+    Form& form;
+    ~ModalScope() {
+      form.modal_ = false;
+      form.closeRequested_ = false;
+    }
+  } scope{*this};
+  Show();
+  Backend& backend = App().GetBackend();
+  for (;;) {
+    backend.RunModal(*this, [this] { return modalResult_ != mrNone || closeRequested_ || App().Terminated(); });
+    if (App().Terminated()) break;
+    bool canClose = true;
+    if (modalResult_ == mrNone && OnCloseQuery) OnCloseQuery(*this, canClose);
+    CloseAction action = CloseAction::Hide;
+    if (canClose && OnClose) OnClose(*this, action);
+    closeRequested_ = false;
+    if (canClose && action != CloseAction::None) break;
+    modalResult_ = mrNone;
+  }
+  if (modalResult_ == mrNone) modalResult_ = mrCancel;
+  Hide();
+  return modalResult_;
+}
+
+void Form::SetModalResult(ModalResult result) {
+  modalResult_ = result;
+  if (modal_ && result != mrNone) App().GetBackend().Wake();
+}
+
+void Form::BringToForeground() {
+  if (Peer()) Peer()->BringToForeground();
+}
+
+Button& Form::FocusSink() {
+  if (focusSink_ == nullptr) {
+    focusSink_ = &Add<Button>("Dummy");
+    focusSink_->SetBounds(-100, 0, 1, 1);
+  }
+  return *focusSink_;
+}
+
+void Form::DropFocus() { FocusSink().SetFocus(); }
+
+void Form::SetMessageHandler(std::uint32_t msg, MessageHandler handler) { handlers_[msg] = std::move(handler); }
+
+bool Form::Perform(WindowMessage& message) {
+  const auto found = handlers_.find(message.msg);
+  return found != handlers_.end() && found->second && found->second(message);
+}
+
+void Form::HandleActivate() {
+  if (activeControl_ == nullptr || !activeControl_->CanFocus()) SelectNext(nullptr, true);
+  if (activeControl_ != nullptr && activeControl_->Peer()) activeControl_->Peer()->SetFocus();
+  if (OnActivate) OnActivate(*this);
+}
+
+void Form::HandleDeactivate() {
+  if (OnDeactivate) OnDeactivate(*this);
+}
+
+Button* Form::FindButton(bool wantDefault) const {
+  for (const auto& control : controls_) {
+    if (control->Kind() != ControlKind::Button || !control->Visible() || !control->Enabled()) continue;
+    auto* button = static_cast<Button*>(control.get());
+    if (wantDefault ? button->Default() : button->Cancel) return button;
+  }
+  return nullptr;
+}
+
+bool Form::DialogKey(Control& from, std::uint16_t key, ShiftState shift) {
+  if (key == vk::Tab && (shift & (ssAlt | ssCtrl)) == 0) {
+    SelectNext(&from, (shift & ssShift) == 0);
+    return true;
+  }
+  if (key == vk::Return) {
+    if (from.Kind() == ControlKind::Button && &from != focusSink_) {
+      from.Click();
+      return true;
+    }
+    if (Button* button = FindButton(true)) {
+      button->Click();
+      return true;
+    }
+    return false;
+  }
+  if (key == vk::Escape) {
+    if (Button* button = FindButton(false)) {
+      button->Click();
+      return true;
+    }
+  }
+  return false;
+}
+
+void Form::SelectNext(Control* from, bool forward) {
+  std::vector<Control*> order;
+  for (const auto& control : controls_) {
+    if (control.get() != focusSink_ && control->TabStop() && control->Visible() && control->Enabled()) {
+      order.push_back(control.get());
+    }
+  }
+  if (order.empty()) return;
+  const auto at = std::find(order.begin(), order.end(), from);
+  std::size_t next = 0;
+  if (at != order.end()) {
+    const std::size_t index = static_cast<std::size_t>(at - order.begin());
+    next = forward ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
+  } else if (!forward) {
+    next = order.size() - 1;
+  }
+  order[next]->SetFocus();
+}
+
+}  // namespace qlr::ui

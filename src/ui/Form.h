@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/Control.h"
+#include "ui/SharedDialogs.h"
+
+namespace qlr::ui {
+
+class Button;
+
+enum class BorderStyle { None, Single, Sizeable, Dialog, ToolWindow, SizeToolWin };
+enum class CloseAction { None, Hide, Free, Minimize };
+
+// A window message for a form's own handlers (WM_SYSCOMMAND codes, hot keys, registered messages).
+struct WindowMessage {
+  std::uint32_t msg = 0;
+  std::uintptr_t wParam = 0;
+  std::intptr_t lParam = 0;
+  std::intptr_t result = 0;
+};
+// Answers true when it handled the message; the window's normal handling is then skipped.
+using MessageHandler = std::function<bool(WindowMessage& message)>;
+
+// A top-level window. Its bounds are in screen pixels and include the frame. A form owns its
+// controls: Add<T>(name) makes one on it. A form's window class is named after the form class, so
+// other programs (and the second instance) can find it.
+class Form : public Control {
+public:
+  Form(Application& app, std::string className, std::string name = {});
+  ~Form() override;
+
+  const std::string& ClassName() const { return className_; }
+
+  template <class T, class... Args>
+  T& Add(std::string name, Args&&... args) {
+    auto control = std::make_unique<T>(*this, std::move(name), std::forward<Args>(args)...);
+    T& made = *control;
+    controls_.push_back(std::move(control));
+    return made;
+  }
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  Control* FindControl(const std::string& name) const;
+
+  BorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(BorderStyle style);
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetStayOnTop(bool stayOnTop);
+  bool IsToolWindow() const { return borderStyle_ == BorderStyle::ToolWindow || borderStyle_ == BorderStyle::SizeToolWin; }
+  bool IsSizeable() const { return borderStyle_ == BorderStyle::Sizeable || borderStyle_ == BorderStyle::SizeToolWin; }
+
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+  // The smallest size the user may drag the window to (0: no limit).
+  Size MinTrackSize() const { return minTrackSize_; }
+  void SetMinTrackSize(Size size) { minTrackSize_ = size; }
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetVisible(bool visible) override;
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Asks the form to close: OnCloseQuery, then OnClose decides (hide by default). A modal form
+  // ends its modal loop instead.
+  void Close();
+  // Shows the form and processes events until a modal result is set or the form is closed.
+  // Closing without a result gives Cancel.
+  ModalResult ShowModal();
+  bool IsModal() const { return modal_; }
+  ModalResult GetModalResult() const { return modalResult_; }
+  void SetModalResult(ModalResult result);
+  void BringToForeground();
+
+  Control* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(Control* control) { activeControl_ = control; }
+  // The hidden button outside the visible area that takes the focus after clicks and on show, so
+  // no control keeps a focus frame and keystrokes never reach a button.
+  Button& FocusSink();
+  void DropFocus();
+
+  void SetMessageHandler(std::uint32_t msg, MessageHandler handler);
+  // Runs the form's own handler of a message; true when it handled it.
+  bool Perform(WindowMessage& message);
+
+  bool KeyPreview = false;
+  NotifyEvent OnShow;
+  NotifyEvent OnHide;
+  NotifyEvent OnActivate;
+  NotifyEvent OnDeactivate;
+  NotifyEvent OnResize;
+  std::function<void(Form& sender, bool& canClose)> OnCloseQuery;
+  std::function<void(Form& sender, CloseAction& action)> OnClose;
+
+  // Called by the backends.
+  void UserClose() { Close(); }
+  void HandleActivate();
+  void HandleDeactivate();
+  void UserMovedTo(const Rect& bounds) override;
+  // Enter, Escape and Tab reaching the form from one of its controls; true when used.
+  bool DialogKey(Control& from, std::uint16_t key, ShiftState shift);
+  // Moves the focus to the next (or previous) control that takes it.
+  void SelectNext(Control* from, bool forward);
+
+private:
+  Button* FindButton(bool wantDefault) const;
+  void SetBoundsKeepingOrigin(int width, int height);
+
+  std::string className_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  bool stayOnTop_ = false;
+  Size minTrackSize_;
+  bool modal_ = false;
+  bool closeRequested_ = false;
+  ModalResult modalResult_ = mrNone;
+  Control* activeControl_ = nullptr;
+  Button* focusSink_ = nullptr;
+  std::map<std::uint32_t, MessageHandler> handlers_;
+};
+
+}  // namespace qlr::ui

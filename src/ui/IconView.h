@@ -1,0 +1,20 @@
+#pragma once
+#include "ui/Control.h"
+
+namespace qlr::ui {
+
+enum class SystemIcon { None, Warning, Error, Information, Question };
+
+// One of the system's standard 32-pixel icons.
+class IconView : public Control {
+public:
+  IconView(Form& owner, std::string name);
+
+  SystemIcon Icon() const { return icon_; }
+  void SetIcon(SystemIcon icon);
+
+private:
+  SystemIcon icon_ = SystemIcon::None;
+};
+
+}  // namespace qlr::ui

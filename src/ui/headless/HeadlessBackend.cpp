@@ -1,0 +1,153 @@
+#include "ui/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeMessagePump.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/Timer.h"
+
+namespace qlr::ui {
+
+namespace {
+
+class HeadlessPeer final : public ControlPeer {
+public:
+  HeadlessPeer(HeadlessBackend& backend, Control& control, WindowHandle handle)
+      : backend_(backend), control_(control), handle_(handle) {}
+  ~HeadlessPeer() override {
+    if (control_.Kind() == ControlKind::Form) backend_.FormHidden(static_cast<Form&>(control_));
+  }
+
+  void Sync(Change what) override {
+    if (what != Change::Visible || control_.Kind() != ControlKind::Form) return;
+    Form& form = static_cast<Form&>(control_);
+    if (form.Visible()) {
+      backend_.FormShown(form);
+    } else {
+      backend_.FormHidden(form);
+    }
+  }
+  void SetFocus() override {}
+  void BringToForeground() override {
+    if (control_.Kind() == ControlKind::Form) backend_.FormForward(static_cast<Form&>(control_));
+  }
+  WindowHandle Handle() const override { return handle_; }
+
+private:
+  HeadlessBackend& backend_;
+  Control& control_;
+  WindowHandle handle_;
+};
+
+class HeadlessTimerPeer final : public TimerPeer {
+public:
+  HeadlessTimerPeer(FakeMessagePump& pump, Timer& timer) : pump_(pump), timer_(timer) { Sync(); }
+  ~HeadlessTimerPeer() override { Stop(); }
+
+  void Sync() override {
+    Stop();
+    if (timer_.Enabled() && timer_.Interval() > 0) {
+      id_ = pump_.SetTimer(timer_.Interval(), [this] { timer_.Fire(); });
+    }
+  }
+
+private:
+  void Stop() {
+    if (id_ != 0) pump_.KillTimer(id_);
+    id_ = 0;
+  }
+
+  FakeMessagePump& pump_;
+  Timer& timer_;
+  int id_ = 0;
+};
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(FakeClock& clock, FakeMessagePump& pump) : clock_(clock), pump_(pump) {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+std::unique_ptr<ControlPeer> HeadlessBackend::CreatePeer(Control& control) {
+  return std::make_unique<HeadlessPeer>(*this, control, nextHandle_++);
+}
+
+std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(Timer& timer) {
+  return std::make_unique<HeadlessTimerPeer>(pump_, timer);
+}
+
+void HeadlessBackend::FormShown(Form& form) {
+  foreground_ = &form;
+  form.HandleActivate();
+}
+
+void HeadlessBackend::FormHidden(Form& form) {
+  if (foreground_ == &form) foreground_ = nullptr;
+}
+
+void HeadlessBackend::RunModal(Form& form, const std::function<bool()>& done) {
+  modalShows_.push_back({form.ClassName(), form.Caption(), form.BoundsRect(), form.StayOnTop()});
+  ProcessMessages();
+  if (done()) return;
+  if (responders_.empty()) {
+    throw std::logic_error("a modal window opened that the test did not answer: \"" + form.Caption() + "\"");
+  }
+  Responder responder = std::move(responders_.front());
+  responders_.pop_front();
+  responder(form);
+  ProcessMessages();
+  if (!done()) throw std::logic_error("the test's answer left the modal window open: \"" + form.Caption() + "\"");
+}
+
+void HeadlessBackend::RunMessageLoop(const std::function<bool()>& done) {
+  // A loop with nothing left to happen would wait for ever: a day of virtual time is the bound.
+  constexpr std::uint64_t kStep = 10, kBound = 24ull * 60 * 60 * 1000;
+  const std::uint64_t start = clock_.Elapsed();
+  while (true) {
+    ProcessMessages();
+    if (done()) return;
+    if (clock_.Elapsed() - start > kBound) throw std::logic_error("the message loop waited a day for nothing");
+    clock_.Advance(kStep);
+  }
+}
+
+void HeadlessBackend::ProcessMessages() { pump_.ProcessMessages(); }
+
+Size HeadlessBackend::FrameExtent(const Form& form) {
+  switch (form.GetBorderStyle()) {
+    case BorderStyle::None:
+      return {0, 0};
+    case BorderStyle::Sizeable:
+      return {16, 39};
+    case BorderStyle::SizeToolWin:
+      return {16, 33};
+    case BorderStyle::ToolWindow:
+      return {6, 23};
+    case BorderStyle::Single:
+    case BorderStyle::Dialog:
+      return {6, 29};
+  }
+  return {0, 0};
+}
+
+Size HeadlessBackend::MeasureText(const Font&, std::string_view text, int maxWidth) {
+  const int perLine = maxWidth > 0 ? std::max(1, maxWidth / kCharWidth) : 0;
+  int lines = 0, widest = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    int length = static_cast<int>(end - start);
+    if (length > 0 && text[end - 1] == '\r') --length;
+    const int wrapped = perLine > 0 && length > perLine ? (length + perLine - 1) / perLine : 1;
+    lines += wrapped;
+    widest = std::max(widest, (perLine > 0 ? std::min(length, perLine) : length) * kCharWidth);
+    start = end + 1;
+  }
+  return {widest, lines * kLineHeight};
+}
+
+}  // namespace qlr::ui

@@ -1,0 +1,83 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Backend.h"
+
+namespace qlr {
+class FakeClock;
+class FakeMessagePump;
+}  // namespace qlr
+
+namespace qlr::ui {
+
+// Widgets without windows, for tests. Every widget keeps its state in memory; a test acts as the
+// user through the functions of HeadlessUser.h. Timers run on the simulated desktop's message
+// pump and virtual clock. A modal form is answered by the next scripted responder, which acts on
+// the form as a user would; a modal form that opens without one fails the test.
+class HeadlessBackend final : public Backend {
+public:
+  HeadlessBackend(FakeClock& clock, FakeMessagePump& pump);
+  ~HeadlessBackend() override;
+
+  using Responder = std::function<void(Form& form)>;
+  void AnswerNextModal(Responder responder) { responders_.push_back(std::move(responder)); }
+  bool AllAnswered() const { return responders_.empty(); }
+
+  // What a modal form looked like when it opened.
+  struct ModalShow {
+    std::string className;
+    std::string caption;
+    Rect bounds;
+    bool stayOnTop = false;
+  };
+  const std::vector<ModalShow>& ModalShows() const { return modalShows_; }
+
+  void SetCursorPos(Point point) { cursor_ = point; }
+  void SetMonitors(MonitorList monitors) { monitors_ = std::move(monitors); }
+  void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
+  Form* ForegroundForm() const { return foreground_; }
+
+  // Backend.
+  void Attach(Application& application) override { app_ = &application; }
+  std::unique_ptr<ControlPeer> CreatePeer(Control& control) override;
+  std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) override;
+  void RunModal(Form& form, const std::function<bool()>& done) override;
+  void RunMessageLoop(const std::function<bool()>& done) override;
+  void ProcessMessages() override;
+  void Wake() override {}
+  Point CursorPos() override { return cursor_; }
+  MonitorList Monitors() override { return monitors_; }
+  int PixelsPerInch() override { return ppi_; }
+  Size FrameExtent(const Form& form) override;
+  Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
+  WindowHandle ApplicationHandle() override { return kApplicationHandle; }
+
+  // Called by the headless peers.
+  void FormShown(Form& form);
+  void FormHidden(Form& form);
+  void FormForward(Form& form) { foreground_ = &form; }
+  FakeMessagePump& Pump() const { return pump_; }
+
+  // Text metrics of the headless screen: every character is this wide, every line this tall.
+  static constexpr int kCharWidth = 7;
+  static constexpr int kLineHeight = 15;
+
+private:
+  static constexpr WindowHandle kApplicationHandle = 0x10000;
+
+  FakeClock& clock_;
+  FakeMessagePump& pump_;
+  Application* app_ = nullptr;
+  std::deque<Responder> responders_;
+  std::vector<ModalShow> modalShows_;
+  Point cursor_{400, 300};
+  MonitorList monitors_{{Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1040}, true}};
+  int ppi_ = 96;
+  WindowHandle nextHandle_ = kApplicationHandle + 1;
+  Form* foreground_ = nullptr;
+};
+
+}  // namespace qlr::ui

@@ -1,0 +1,183 @@
+#include "ui/headless/HeadlessUser.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/VirtualKeys.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/ListBox.h"
+
+namespace qlr::ui::headless {
+
+namespace {
+
+template <class Action>
+void Act(Control& control, Action&& action) {
+  Application& app = control.App();
+  app.Dispatch(std::forward<Action>(action));
+  app.RethrowPending();
+}
+
+void RequireUsable(const Control& control) {
+  if (!control.Owner().Visible() || !control.Visible() || !control.Enabled()) {
+    throw std::logic_error("the user cannot reach \"" + control.Name() + "\": hidden or disabled");
+  }
+}
+
+Control& FocusedOn(Form& form) {
+  Control* active = form.ActiveControl();
+  return active != nullptr && active->CanFocus() ? *active : static_cast<Control&>(form);
+}
+
+std::string WithoutAccelerators(std::string_view caption) {
+  std::string plain;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
+char CharOfKey(std::uint16_t key, ShiftState shift) {
+  if ((shift & (ssCtrl | ssAlt)) != 0) return 0;
+  switch (key) {
+    case vk::Return:
+      return '\r';
+    case vk::Escape:
+      return '\x1b';
+    case vk::Back:
+      return '\b';
+    case vk::Tab:
+      return '\t';
+    case vk::Space:
+      return ' ';
+    default:
+      return 0;
+  }
+}
+
+// What a real control does with a key no handler swallowed.
+void DefaultKey(Control& control, std::uint16_t key) {
+  if (control.Kind() != ControlKind::ListBox) return;
+  auto& list = static_cast<ListBox&>(control);
+  if (list.Count() == 0) return;
+  int index = list.ItemIndex();
+  if (key == vk::Down) index = std::min(index + 1, list.Count() - 1);
+  else if (key == vk::Up) index = std::max(index - 1, 0);
+  else if (key == vk::Home) index = 0;
+  else if (key == vk::End) index = list.Count() - 1;
+  else return;
+  list.SetItemIndex(index);
+  list.Click();
+}
+
+void DefaultChar(Control& control, char ch) {
+  switch (control.Kind()) {
+    case ControlKind::Edit:
+      static_cast<Edit&>(control).TypeChar(ch);
+      break;
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+      if (ch == ' ') control.Click();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void Click(Control& control) {
+  RequireUsable(control);
+  Act(control, [&] {
+    if (control.TabStop()) control.SetFocus();
+    control.HandleMouseDown(MouseButton::Left, ssLeft, 1, 1);
+    control.HandleMouseUp(MouseButton::Left, 0, 1, 1);
+    control.Click();
+  });
+}
+
+Button& FindButton(const Form& form, std::string_view caption) {
+  for (const auto& control : form.Controls()) {
+    if (control->Kind() == ControlKind::Button && control->Visible() &&
+        WithoutAccelerators(control->Caption()) == caption) {
+      return static_cast<Button&>(*control);
+    }
+  }
+  throw std::logic_error("no button \"" + std::string(caption) + "\" on \"" + form.Caption() + "\"");
+}
+
+void ClickButton(const Form& form, std::string_view caption) { Click(FindButton(form, caption)); }
+
+void PressKey(Form& form, std::uint16_t key, ShiftState shift) {
+  if (!form.Visible()) throw std::logic_error("a key was pressed on a hidden window");
+  Act(form, [&] {
+    Control& target = FocusedOn(form);
+    if (target.HandleKeyDown(key, shift)) return;
+    DefaultKey(target, key);
+    if (const char ch = CharOfKey(key, shift); ch != 0 && !target.HandleChar(ch)) DefaultChar(target, ch);
+    target.HandleKeyUp(key, shift);
+  });
+}
+
+void TypeText(Form& form, std::string_view text) {
+  if (!form.Visible()) throw std::logic_error("text was typed on a hidden window");
+  for (const char ch : text) {
+    // A modal window that has its answer is gone: the rest would go elsewhere.
+    if (form.IsModal() && form.GetModalResult() != mrNone) return;
+    Act(form, [&] {
+      Control& target = FocusedOn(form);
+      if (!target.HandleChar(ch)) DefaultChar(target, ch);
+    });
+  }
+}
+
+void Focus(Control& control) {
+  RequireUsable(control);
+  Act(control, [&] { control.SetFocus(); });
+}
+
+void ClickLine(ListBox& list, int index, ShiftState shift) {
+  RequireUsable(list);
+  if (index < 0 || index >= list.Count()) throw std::logic_error("no such line in \"" + list.Name() + "\"");
+  Act(list, [&] {
+    list.SetFocus();
+    if (list.MultiSelect() && (shift & ssCtrl) != 0) {
+      std::vector<bool> selection;
+      for (int i = 0; i < list.Count(); ++i) selection.push_back(list.Selected(i));
+      selection[static_cast<std::size_t>(index)] = !selection[static_cast<std::size_t>(index)];
+      list.UserSelected(index, std::move(selection));
+    } else {
+      if (list.MultiSelect()) {
+        for (int i = 0; i < list.Count(); ++i) list.SetSelected(i, false);
+      }
+      list.SetItemIndex(index);
+    }
+    list.HandleMouseDown(MouseButton::Left, ssLeft | shift, 1, 1);
+    list.HandleMouseUp(MouseButton::Left, shift, 1, 1);
+    list.Click();
+  });
+}
+
+void DoubleClickLine(ListBox& list, int index) {
+  ClickLine(list, index);
+  Act(list, [&] { list.HandleDblClick(); });
+}
+
+void CloseWindow(Form& form) {
+  if (!form.Visible()) throw std::logic_error("the close box of a hidden window was clicked");
+  Act(form, [&] { form.UserClose(); });
+}
+
+void ResizeWindow(Form& form, int width, int height) {
+  const Size minimum = form.MinTrackSize();
+  if (width < minimum.width) width = minimum.width;
+  if (height < minimum.height) height = minimum.height;
+  Act(form, [&] { form.UserMovedTo(Rect::FromBounds(form.Left(), form.Top(), width, height)); });
+}
+
+}  // namespace qlr::ui::headless

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ui/Events.h"
+
+namespace qlr::ui {
+class Button;
+class CheckBox;
+class Control;
+class Form;
+class ListBox;
+}  // namespace qlr::ui
+
+// A test's hands on headless widgets: each action goes where a user's would (keys to the focused
+// control) and runs the same events. An error that escapes an event handler goes to the
+// application's handler, or, without one, out of the action. Acting on a hidden or disabled
+// control is a fault of the test and throws.
+namespace qlr::ui::headless {
+
+void Click(Control& control);
+// The visible button whose caption, without its "&" marks, is caption.
+Button& FindButton(const Form& form, std::string_view caption);
+void ClickButton(const Form& form, std::string_view caption);
+// One key pressed and released on the focused control (or the form when none has the focus).
+void PressKey(Form& form, std::uint16_t key, ShiftState shift = 0);
+// Characters typed on the focused control.
+void TypeText(Form& form, std::string_view text);
+void Focus(Control& control);
+// A click on a line (in multiple selection, with Ctrl: toggles it).
+void ClickLine(ListBox& list, int index, ShiftState shift = 0);
+void DoubleClickLine(ListBox& list, int index);
+// The window's close box.
+void CloseWindow(Form& form);
+// Dragging the window's edge; the form's minimum tracking size holds.
+void ResizeWindow(Form& form, int width, int height);
+
+}  // namespace qlr::ui::headless
