@@ -8,6 +8,7 @@
 #include "platform/ProgramModule.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
+#include "platform/SystemInfo.h"
 
 namespace qlr {
 
@@ -23,6 +24,7 @@ struct Platform {
   ProgramModule& programModule;
   Registry& registry;
   Shell& shell;
+  SystemInfo& systemInfo;
 };
 
 }  // namespace qlr

@@ -1,22 +1,21 @@
 #pragma once
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeMessagePump.h"
+#include "platform/fake/SimulatedDesktop.h"
 #include "ui/Application.h"
 #include "ui/headless/HeadlessBackend.h"
 
 namespace qlr::testsupport {
 
-// The widget layer on the simulated desktop: one virtual clock, its message pump, the headless
-// backend and an application on it. Tests answer modal windows through backend.AnswerNextModal.
+// The widget layer on the simulated desktop: the headless backend on the desktop's virtual clock
+// and message pump, and an application on it. Tests answer modal windows through
+// backend.AnswerNextModal.
 struct HeadlessUi {
-  FakeClock clock;
-  FakeMessagePump pump{clock};
-  ui::HeadlessBackend backend{clock, pump};
+  SimulatedDesktop desktop;
+  ui::HeadlessBackend backend{desktop.clock, desktop.pump};
   ui::Application app{backend};
 
   // Lets virtual time pass and handles what became due (timers), as a waiting program would.
   void Wait(std::uint32_t milliseconds) {
-    clock.Advance(milliseconds);
+    desktop.clock.Advance(milliseconds);
     app.ProcessMessages();
   }
 };

@@ -9,6 +9,7 @@
 #include "platform/fake/FakeRegistry.h"
 #include "platform/fake/FakeShell.h"
 #include "platform/fake/FakeProgramModule.h"
+#include "platform/fake/FakeSystemInfo.h"
 
 namespace qlr {
 
@@ -37,6 +38,7 @@ public:
   FakeProgramModule programModule;
   FakeRegistry registry;
   FakeShell shell;
+  FakeSystemInfo systemInfo;
 
 private:
   Platform platform_;
