@@ -1,7 +1,8 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
-#include <limits>
+
+#include "store/UsageCount.h"
 
 namespace qlr {
 
@@ -20,8 +21,8 @@ void UpdateUsageStatistics(Button& button, double now, std::int32_t keys, const 
   if (options.saveStats) {
     if (options.resetDaily && !sameDay) {
       button.TimesUsed = 1;
-    } else if (button.TimesUsed < std::numeric_limits<decltype(button.TimesUsed)>::max()) {
-      ++button.TimesUsed;
+    } else {
+      button.TimesUsed = SaturatingIncrement(button.TimesUsed);
     }
     if (sameDay) {
       ++button.TimesToday;

@@ -17,7 +17,7 @@ void TargetTracker::NoteForeground(WindowHandle window) {
   if (!IsOwn(window)) trackedWindow_ = window;
 }
 
-void TargetTracker::Tick(const WatchList& watches) {
+void TargetTracker::Tick(const std::vector<WatchRec>& watches) {
   const WindowHandle fg = desktop_.GetForegroundWindow();
   if (fg != targetWindow_) {
     host_.ForegroundLeftTarget();
@@ -51,8 +51,8 @@ void TargetTracker::Tick(const WatchList& watches) {
   Watch(watches, title);
 }
 
-bool TargetTracker::Monitor(const WatchList& watches, WindowHandle foreground, const std::string& title) {
-  if (const int group = watches.FindMonitoredGroup(title)) {
+bool TargetTracker::Monitor(const std::vector<WatchRec>& watches, WindowHandle foreground, const std::string& title) {
+  if (const int group = FindMonitoredGroup(watches, title)) {
     hideWhenLeft_ = host_.SelectMonitoredGroup(group, foreground);
     return true;
   }
@@ -67,8 +67,8 @@ bool TargetTracker::Monitor(const WatchList& watches, WindowHandle foreground, c
   return selected;
 }
 
-void TargetTracker::Watch(const WatchList& watches, const std::string& title) {
-  const WatchRec* entry = watches.FindButtonWatch(title);
+void TargetTracker::Watch(const std::vector<WatchRec>& watches, const std::string& title) {
+  const WatchRec* entry = FindButtonWatch(watches, title);
   if (!entry) {
     host_.HideWatchOffer();
     return;

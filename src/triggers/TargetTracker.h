@@ -42,7 +42,7 @@ class TargetTracker {
 public:
   TargetTracker(Desktop& desktop, TrackerHost& host) : desktop_(desktop), host_(host) {}
 
-  void Tick(const WatchList& watches);
+  void Tick(const std::vector<WatchRec>& watches);
   void NoteForeground(WindowHandle window);
 
   WindowHandle TargetWindow() const { return targetWindow_; }
@@ -55,8 +55,8 @@ public:
 
 private:
   bool IsOwn(WindowHandle window);
-  bool Monitor(const WatchList& watches, WindowHandle foreground, const std::string& title);
-  void Watch(const WatchList& watches, const std::string& title);
+  bool Monitor(const std::vector<WatchRec>& watches, WindowHandle foreground, const std::string& title);
+  void Watch(const std::vector<WatchRec>& watches, const std::string& title);
 
   Desktop& desktop_;
   TrackerHost& host_;

@@ -1,6 +1,7 @@
 #include "triggers/WatchList.h"
 
 #include "base/AsciiCase.h"
+#include "store/GroupTable.h"
 
 namespace qlr {
 
@@ -9,19 +10,19 @@ WatchRec DecodeWindowWatch(std::string_view windowWatch, int group, int button) 
   int mode = 0;
   if (!s.empty() && s.back() == kWatchMarkAutomatic) {
     s.remove_suffix(1);
-    mode = kWatchAutomatic;
+    mode = watchmode::PressAutomatically;
   }
   const char last = s.empty() ? '\0' : s.back();
   if (last == kWatchMarkBegins) {
-    mode += kWatchBegins;
+    mode += watchmode::TitleBegins;
   } else if (last == kWatchMarkEnds) {
-    mode += kWatchEnds;
+    mode += watchmode::TitleEnds;
   } else if (last == kWatchMarkEquals) {
-    mode += kWatchEquals;
+    mode += watchmode::TitleEquals;
   } else {
-    mode += kWatchContains;
+    mode += watchmode::TitleContains;
   }
-  if (mode % kWatchAutomatic != kWatchContains) s.remove_suffix(1);
+  if (mode % watchmode::PressAutomatically != watchmode::TitleContains) s.remove_suffix(1);
   return {AsciiUpperCase(s), group, button, mode};
 }
 
@@ -36,55 +37,64 @@ std::string WatchTextWithoutMarkers(std::string_view windowWatch) {
 
 bool WatchMatches(int matchMode, std::string_view watchText, std::string_view upperTitle) {
   switch (matchMode) {
-    case kWatchBegins:
+    case watchmode::TitleBegins:
       return upperTitle.find(watchText) == 0;
-    case kWatchContains:
+    case watchmode::TitleContains:
       return upperTitle.find(watchText) != std::string_view::npos;
-    case kWatchEnds: {
+    case watchmode::TitleEnds: {
       const std::size_t at = upperTitle.find(watchText);
       return at != std::string_view::npos && at + watchText.size() == upperTitle.size();
     }
-    case kWatchEquals:
+    case watchmode::TitleEquals:
       return upperTitle == watchText;
     default:
       return false;
   }
 }
 
-void WatchList::AddGroupMonitor(std::string_view monitorWindow, int group) {
-  entries_.push_back({AsciiUpperCase(monitorWindow), group, 0, kWatchGroupMonitor});
+void FillWatchList(GroupTable& table) {
+  std::vector<WatchRec>& list = table.WatchList;
+  list.assign(1, WatchRec{});
+  for (int g = 1; g <= table.GroupCount(); ++g) {
+    const GroupRec& group = table.Groups[static_cast<std::size_t>(g)];
+    if (!group.MonitorWindow.empty()) {
+      list.push_back({AsciiUpperCase(group.MonitorWindow), g, 0, watchmode::GroupMonitor});
+    }
+    for (int b = 1; b <= group.NumButtons(); ++b) {
+      const std::string& watch = group.Buttons[static_cast<std::size_t>(b)].WindowWatch;
+      if (!watch.empty()) list.push_back(DecodeWindowWatch(watch, g, b));
+    }
+  }
+  SortWatchList(list);
 }
 
-void WatchList::AddButtonWatch(std::string_view windowWatch, int group, int button) {
-  entries_.push_back(DecodeWindowWatch(windowWatch, group, button));
-}
-
-void WatchList::Sort() {
+void SortWatchList(std::vector<WatchRec>& list) {
   // Adjacent exchanges only when the left text is greater: equal texts keep their order.
   bool exchanged = true;
   while (exchanged) {
     exchanged = false;
-    for (std::size_t i = 0; i + 1 < entries_.size(); ++i) {
-      if (entries_[i].WatchText > entries_[i + 1].WatchText) {
-        std::swap(entries_[i], entries_[i + 1]);
+    for (std::size_t i = 1; i + 1 < list.size(); ++i) {
+      if (list[i].WatchText > list[i + 1].WatchText) {
+        std::swap(list[i], list[i + 1]);
         exchanged = true;
       }
     }
   }
 }
 
-int WatchList::FindMonitoredGroup(std::string_view upperTitle) const {
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->WatchButton == 0 && upperTitle.find(it->WatchText) != std::string_view::npos) return it->WatchGroup;
+int FindMonitoredGroup(const std::vector<WatchRec>& list, std::string_view upperTitle) {
+  for (std::size_t i = list.size(); i-- > 1;) {
+    if (list[i].WatchButton == 0 && upperTitle.find(list[i].WatchText) != std::string_view::npos) return list[i].WatchGroup;
   }
   return 0;
 }
 
-const WatchRec* WatchList::FindButtonWatch(std::string_view upperTitle) const {
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (it->WatchButton <= 0) continue;
-    const int matchMode = it->WatchMode > 5 ? it->WatchMode - kWatchAutomatic : it->WatchMode;
-    if (WatchMatches(matchMode, it->WatchText, upperTitle)) return &*it;
+const WatchRec* FindButtonWatch(const std::vector<WatchRec>& list, std::string_view upperTitle) {
+  for (std::size_t i = list.size(); i-- > 1;) {
+    const WatchRec& entry = list[i];
+    if (entry.WatchButton <= 0) continue;
+    const int matchMode = entry.WatchMode > 5 ? entry.WatchMode - watchmode::PressAutomatically : entry.WatchMode;
+    if (WatchMatches(matchMode, entry.WatchText, upperTitle)) return &entry;
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "base/AsciiCase.h"
 #include "platform/fake/FakeDesktop.h"
 
 namespace qlr {
@@ -61,7 +62,9 @@ protected:
   FakeDesktop desktop;
   WindowHandle editor = 0, mail = 0, taskbar = 0, iconic = 0, own = 0;
   RecordingHost host;
-  WatchList watches;
+  std::vector<WatchRec> watches{WatchRec{}};
+  void Watch(const char* stored, int g, int b) { watches.push_back(DecodeWindowWatch(stored, g, b)); SortWatchList(watches); }
+  void MonitorTitle(const char* title, int g) { watches.push_back({AsciiUpperCase(title), g, 0, 0}); SortWatchList(watches); }
   TargetTracker tracker{desktop, host};
 };
 
@@ -76,8 +79,7 @@ TEST_F(TargetTrackerTest, TaskbarMinimisedAndOwnWindowsAreIgnored) {
 }
 
 TEST_F(TargetTrackerTest, AutomaticWatchPressesOncePerTitleExamination) {
-  watches.AddButtonWatch("mail\xFB\xFD", 2, 3);
-  watches.Sort();
+  Watch("mail\xFB\xFD", 2, 3);
   Front(mail);
   Front(mail);  // same title: not examined again
   EXPECT_EQ(host.log, (std::vector<std::string>{"offer 2,3 auto", "press 2,3"}));
@@ -92,15 +94,13 @@ TEST_F(TargetTrackerTest, AutomaticWatchPressesOncePerTitleExamination) {
 }
 
 TEST_F(TargetTrackerTest, OfferedWatchIsNotPressed) {
-  watches.AddButtonWatch("inbox\xFA", 1, 1);
-  watches.Sort();
+  Watch("inbox\xFA", 1, 1);
   Front(mail);
   EXPECT_EQ(host.log, (std::vector<std::string>{"offer 1,1"}));
 }
 
 TEST_F(TargetTrackerTest, TitleMonitoringComesBeforeApplicationMonitoring) {
-  watches.AddGroupMonitor("inbox", 4);
-  watches.Sort();
+  MonitorTitle("inbox", 4);
   host.appGroups["MAIL.EXE"] = {2, 5};
   host.appGroups["EDITOR.EXE"] = {2, 5};
   Front(mail);
@@ -111,8 +111,7 @@ TEST_F(TargetTrackerTest, TitleMonitoringComesBeforeApplicationMonitoring) {
 }
 
 TEST_F(TargetTrackerTest, LeavingAHidingGroupClosesTheWindow) {
-  watches.AddGroupMonitor("inbox", 4);
-  watches.Sort();
+  MonitorTitle("inbox", 4);
   host.hideFlags[4] = true;
   Front(mail);
   Front(editor);
@@ -121,8 +120,7 @@ TEST_F(TargetTrackerTest, LeavingAHidingGroupClosesTheWindow) {
 }
 
 TEST_F(TargetTrackerTest, OpenEditorPausesMonitoringButNotTracking) {
-  watches.AddButtonWatch("mail\xFD", 2, 3);
-  watches.Sort();
+  Watch("mail\xFD", 2, 3);
   host.paused = true;
   Front(mail);
   EXPECT_EQ(tracker.TargetWindow(), mail);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "store/GroupTable.h"
+
 namespace qlr {
 namespace {
 
@@ -12,13 +14,13 @@ TEST(WatchList, DecodesMarkers) {
     int mode;
   };
   const Case cases[] = {
-      {"Notepad", "NOTEPAD", kWatchContains},
-      {"Notepad\xFA", "NOTEPAD", kWatchBegins},
-      {"Notepad\xFB", "NOTEPAD", kWatchEnds},
-      {"Notepad\xFC", "NOTEPAD", kWatchEquals},
-      {"Notepad\xFD", "NOTEPAD", kWatchAutomatic + kWatchContains},
-      {"Notepad\xFB\xFD", "NOTEPAD", kWatchAutomatic + kWatchEnds},
-      {"caf\xE9", "CAF\xE9", kWatchContains},  // only ASCII letters change case
+      {"Notepad", "NOTEPAD", watchmode::TitleContains},
+      {"Notepad\xFA", "NOTEPAD", watchmode::TitleBegins},
+      {"Notepad\xFB", "NOTEPAD", watchmode::TitleEnds},
+      {"Notepad\xFC", "NOTEPAD", watchmode::TitleEquals},
+      {"Notepad\xFD", "NOTEPAD", watchmode::PressAutomatically + watchmode::TitleContains},
+      {"Notepad\xFB\xFD", "NOTEPAD", watchmode::PressAutomatically + watchmode::TitleEnds},
+      {"caf\xE9", "CAF\xE9", watchmode::TitleContains},  // only ASCII letters change case
   };
   for (const auto& c : cases) {
     const WatchRec rec = DecodeWindowWatch(c.stored, 3, 4);
@@ -38,38 +40,49 @@ TEST(WatchList, MatchModes) {
     bool matches;
   };
   const Case cases[] = {
-      {kWatchBegins, "INBOX", "INBOX - MAIL", true},
-      {kWatchBegins, "MAIL", "INBOX - MAIL", false},
-      {kWatchContains, "- M", "INBOX - MAIL", true},
-      {kWatchEnds, "MAIL", "INBOX - MAIL", true},
-      {kWatchEnds, "INBOX", "INBOX - MAIL", false},
+      {watchmode::TitleBegins, "INBOX", "INBOX - MAIL", true},
+      {watchmode::TitleBegins, "MAIL", "INBOX - MAIL", false},
+      {watchmode::TitleContains, "- M", "INBOX - MAIL", true},
+      {watchmode::TitleEnds, "MAIL", "INBOX - MAIL", true},
+      {watchmode::TitleEnds, "INBOX", "INBOX - MAIL", false},
       // The text occurs twice: its first occurrence does not end the title, so it does not match.
-      {kWatchEnds, "AB", "AB-AB", false},
-      {kWatchEquals, "INBOX", "INBOX", true},
-      {kWatchEquals, "INBOX", "INBOX 2", false},
+      {watchmode::TitleEnds, "AB", "AB-AB", false},
+      {watchmode::TitleEquals, "INBOX", "INBOX", true},
+      {watchmode::TitleEquals, "INBOX", "INBOX 2", false},
       {7, "INBOX", "INBOX", false},
   };
   for (const auto& c : cases) EXPECT_EQ(WatchMatches(c.mode, c.text, c.title), c.matches) << c.text << " in " << c.title;
 }
 
-TEST(WatchList, TheEntryThatSortsLastWins) {
-  WatchList list;
-  list.AddButtonWatch("mail", 1, 1);
-  list.AddButtonWatch("inbox - mail", 1, 2);
-  list.AddButtonWatch("mail", 2, 5);  // same text as the first, stored later
-  list.AddGroupMonitor("inbox", 3);
-  list.AddGroupMonitor("in", 4);
-  list.Sort();
+GroupRec GroupWith(std::string monitorWindow, std::vector<std::string> watches) {
+  GroupRec group;
+  group.MonitorWindow = std::move(monitorWindow);
+  for (auto& watch : watches) {
+    ButtonRec button;
+    button.WindowWatch = std::move(watch);
+    group.Buttons.push_back(std::move(button));
+  }
+  return group;
+}
 
-  ASSERT_EQ(list.WatchCount(), 5);
-  EXPECT_EQ(list.entries().front().WatchText, "IN");
-  const WatchRec* fired = list.FindButtonWatch("INBOX - MAIL");
+TEST(WatchList, TheEntryThatSortsLastWins) {
+  GroupTable table;
+  table.AppendGroup(GroupWith("", {"mail", "inbox - mail"}));
+  table.AppendGroup(GroupWith("", {"", "", "", "", "mail"}));  // same text as the first, stored later
+  table.AppendGroup(GroupWith("inbox", {}));
+  table.AppendGroup(GroupWith("in", {}));
+  FillWatchList(table);
+  const std::vector<WatchRec>& list = table.WatchList;
+
+  ASSERT_EQ(table.WatchCount(), 5);
+  EXPECT_EQ(list[1].WatchText, "IN");
+  const WatchRec* fired = FindButtonWatch(list, "INBOX - MAIL");
   ASSERT_NE(fired, nullptr);
   EXPECT_EQ(fired->WatchGroup, 2);
   EXPECT_EQ(fired->WatchButton, 5);
-  EXPECT_EQ(list.FindMonitoredGroup("INBOX - MAIL"), 3);  // "INBOX" sorts after "IN"
-  EXPECT_EQ(list.FindMonitoredGroup("OUTBOX"), 0);
-  EXPECT_EQ(list.FindButtonWatch("CALENDAR"), nullptr);
+  EXPECT_EQ(FindMonitoredGroup(list, "INBOX - MAIL"), 3);  // "INBOX" sorts after "IN"
+  EXPECT_EQ(FindMonitoredGroup(list, "OUTBOX"), 0);
+  EXPECT_EQ(FindButtonWatch(list, "CALENDAR"), nullptr);
 }
 
 }  // namespace
