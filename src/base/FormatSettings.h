@@ -34,6 +34,13 @@ struct FormatSettings {
 // The short date format the whole program uses from its start.
 inline constexpr const char* kProgramShortDateFormat = "dd-mm-yy";
 
+// The settings the program starts with: the defaults with its own short date format.
+inline FormatSettings ProgramFormatSettings() {
+  FormatSettings settings;
+  settings.ShortDateFormat = kProgramShortDateFormat;
+  return settings;
+}
+
 // The time formats built from the locale's hour options: leading zero for the hour, 12-hour clock
 // and where the am/pm marker stands. Returns {short, long}.
 struct TimeFormats {

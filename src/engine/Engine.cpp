@@ -1,17 +1,58 @@
 #include "engine/Engine.h"
 
 #include "engine/Interpreter.h"
+#include "engine/SavedVariables.h"
+#include "engine/UserVariables.h"
+#include "ui/SharedDialogs.h"
 #include "engine/KeyOutput.h"
 #include "engine/TypingHost.h"
 #include "platform/VirtualKeys.h"
 
 namespace qlr {
+namespace {
+
+// Stand-ins until the owner connects the real ones: every box is cancelled, nothing is kept.
+class CancellingDialogs : public SharedDialogs {
+public:
+  ModalResult MyMessageDlg(std::string_view, MsgDlgType, MsgDlgButtons, int) override { return mrCancel; }
+  bool InputQuery(std::string_view, std::string_view, std::string&) override { return false; }
+  bool InputQueryPos(std::string_view, std::string_view, std::string&) override { return false; }
+  bool InputCheckPos(std::string_view, std::string_view, std::string_view, std::string&, bool&) override {
+    return false;
+  }
+  ModalResult ShowListWindow(const ListWindowRequest&, std::string&, std::vector<int>&) override { return mrAbort; }
+};
+
+class NoSavedVariables : public SavedVariables {
+public:
+  std::optional<std::string> Load(std::string_view) override { return std::nullopt; }
+  void Save(std::string_view, std::string_view) override {}
+  void Delete(std::string_view) override {}
+};
+
+class NoUserVariables : public UserVariables {
+public:
+  int FindUserVar(std::string_view) override { return 0; }
+  std::string Text(int) override { return {}; }
+  void SetText(int, std::string) override {}
+  int AddUserVar(std::string_view) override { return 0; }
+};
+
+CancellingDialogs cancellingDialogs;
+NoSavedVariables noSavedVariables;
+NoUserVariables noUserVariables;
+
+}  // namespace
 
 Engine::Engine(Platform& platform, TypingHost& host)
     : platform_(platform),
       host_(host),
       keys_(std::make_unique<KeyOutput>(*this)),
-      interpreter_(std::make_unique<Interpreter>(*this)) {}
+      interpreter_(std::make_unique<Interpreter>(*this)),
+      dialogs_(&cancellingDialogs),
+      savedVariables_(&noSavedVariables),
+      userVariables_(&noUserVariables),
+      randomState_(platform.clock.GetTickCount()) {}
 
 Engine::~Engine() = default;
 
@@ -32,6 +73,16 @@ void Engine::BeginRun() {
   // An Esc or Pause pressed earlier in another program must not stop this run at its first step.
   platform_.keyboard.GetAsyncKeyState(vk::Pause);
   platform_.keyboard.GetAsyncKeyState(vk::Escape);
+}
+
+void Engine::SeedRandom(std::uint32_t seed) { randomState_ = seed; }
+
+std::int32_t Engine::Random(std::int32_t n) {
+  // The classic linear congruential generator: the high half of state * n is uniform in 0..n-1.
+  randomState_ = randomState_ * 0x08088405u + 1;
+  if (n < 1) return 1;
+  const auto draw = static_cast<std::uint32_t>((std::uint64_t{randomState_} * static_cast<std::uint32_t>(n)) >> 32);
+  return static_cast<std::int32_t>(draw) + 1;
 }
 
 void Engine::HaltTyping() { host_.HaltTyping(); }

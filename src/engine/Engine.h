@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/FormatSettings.h"
+#include "engine/VarTable.h"
 #include "platform/Platform.h"
 #include "platform/WindowHandle.h"
 
@@ -12,6 +14,9 @@ namespace qlr {
 class TypingHost;
 class KeyOutput;
 class Interpreter;
+class SharedDialogs;
+class SavedVariables;
+class UserVariables;
 
 // One object holding all state of typing runs: the interpreter, key output and the run state
 // shared by every nesting level of a run. Nothing of a run lives in globals, so clicks, hot keys
@@ -39,6 +44,19 @@ public:
 
   Platform& platform() { return platform_; }
   TypingHost& host() { return host_; }
+  // The message box and the queries of the functions. Until the owner sets them every box
+  // answers Cancel.
+  SharedDialogs& dialogs() { return *dialogs_; }
+  void SetDialogs(SharedDialogs& dialogs) { dialogs_ = &dialogs; }
+  // Where {VAR SAVE}, {VAR LOAD} and {VAR DELETE} keep values, and the editor's named user
+  // variables. Until the owner sets them nothing is kept and no user variable exists.
+  SavedVariables& savedVariables() { return *savedVariables_; }
+  void SetSavedVariables(SavedVariables& saved) { savedVariables_ = &saved; }
+  UserVariables& userVariables() { return *userVariables_; }
+  void SetUserVariables(UserVariables& userVariables) { userVariables_ = &userVariables; }
+  // A pseudo-random integer 1..n (n >= 1), from a generator seeded when the program starts.
+  std::int32_t Random(std::int32_t n);
+  void SeedRandom(std::uint32_t seed);
   KeyOutput& keys() { return *keys_; }
 
   // Run state, shared by all nesting levels of one run.
@@ -60,11 +78,27 @@ public:
   std::int32_t TypeDelay = 0;
   std::int32_t SpeedOverride = 0;
 
+  // The command language's 100 variables, kept between runs for the life of the program.
+  VarTable Vars;
+  // The program's date, time and number formats. The first {DATE ...} switches them to the
+  // system's current ones for the rest of the program's life.
+  FormatSettings Format = ProgramFormatSettings();
+  bool FormatFollowsSystem = false;
+  // The editor option "Use multi-line editor": expanded variables convert the stored line codes
+  // only while it is on (and drop them otherwise).
+  bool UseMultiLineEditor = true;
+  // Seconds left of a running {PAUSE n}.
+  std::int32_t PauseSecondsLeft = 0;
+
 private:
   Platform& platform_;
   TypingHost& host_;
   std::unique_ptr<KeyOutput> keys_;
   std::unique_ptr<Interpreter> interpreter_;
+  SharedDialogs* dialogs_;
+  SavedVariables* savedVariables_;
+  UserVariables* userVariables_;
+  std::uint32_t randomState_ = 1;
 };
 
 }  // namespace qlr

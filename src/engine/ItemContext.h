@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +21,11 @@ struct ItemContext {
   // The upper-cased inside of the item (the word text the rows are matched against).
   const std::string& Word();
 
-  // After the function returns the level goes on at pos + r.
-  std::size_t NextPosition() const { return pos + r; }
+  // Set by a function that moves the level elsewhere ({GOTO name} lands behind its label).
+  std::optional<std::size_t> continueAt;
+
+  // After the function returns the level goes on at pos + r, or where the function said.
+  std::size_t NextPosition() const { return continueAt ? *continueAt : pos + r; }
 
 private:
   std::string word_;

@@ -24,6 +24,10 @@ public:
   void SetWindowCaption(std::string_view caption) override;
   void RestoreWindowCaption() override;
   void SelectStep(std::size_t start, std::size_t length) override;
+  void BringButtonWindowToFront() override { ++buttonWindowRaised; }
+  std::string CurrentButtonCaption() const override { return currentButtonCaption; }
+  std::string CurrentGroupName() const override { return currentGroupName; }
+  std::uint32_t StartDelay() const override { return startDelay; }
 
   bool blinkTimerEnabled = true;
   bool buttonWindowVisible = true;
@@ -33,6 +37,9 @@ public:
   std::vector<std::string> captionHistory;  // every caption shown, in order
   std::vector<std::pair<std::size_t, std::size_t>> selections;
   std::uint32_t startDelay = 0;  // ms waited after the target window is brought back
+  int buttonWindowRaised = 0;
+  std::string currentButtonCaption = "Button";
+  std::string currentGroupName = "Group";
 };
 
 }  // namespace qlr

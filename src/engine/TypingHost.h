@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qlr {
@@ -29,6 +31,17 @@ public:
   virtual void RestoreWindowCaption() = 0;
   // Step mode: select the step about to run in the editor's text memo (0-based start, length).
   virtual void SelectStep(std::size_t start, std::size_t length) = 0;
+
+  // Around every modal box that a run shows: first the button window comes to the foreground;
+  // afterwards the target window is brought back (the previous target under advanced window
+  // tracking) and the start delay is waited.
+  virtual void BringButtonWindowToFront() {}
+  virtual void BringTargetWindowBack(Engine& engine);
+  // What the pause box names: the current button's caption and the current group's name.
+  virtual std::string CurrentButtonCaption() const { return {}; }
+  virtual std::string CurrentGroupName() const { return {}; }
+  // Milliseconds waited after the target window is brought back.
+  virtual std::uint32_t StartDelay() const { return 0; }
 };
 
 }  // namespace qlr

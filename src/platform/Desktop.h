@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Geometry.h"
 #include "platform/WindowHandle.h"
 
 namespace qlr {
@@ -26,6 +27,13 @@ public:
   virtual std::uint32_t GetCurrentThreadId() = 0;
   // The executable file name (no folder) of the window's program; "" when the query fails.
   virtual std::string GetWindowProgramName(WindowHandle window) = 0;
+
+  // Variable keywords, pixel and mouse functions.
+  // The window's rectangle in screen coordinates; an empty one when it is gone.
+  virtual Rect GetWindowRect(WindowHandle window) = 0;
+  virtual Point GetCursorPos() = 0;
+  // The colour of a screen pixel as 0x00BBGGRR; 0xFFFFFFFF when it cannot be read.
+  virtual std::uint32_t GetPixel(Point point) = 0;
 };
 
 }  // namespace qlr

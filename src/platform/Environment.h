@@ -16,6 +16,10 @@ public:
   virtual std::optional<std::string> GetEnvironmentVariableA(std::string_view name) = 0;
   // No value removes the variable.
   virtual bool SetEnvironmentVariableA(std::string_view name, std::optional<std::string_view> value) = 0;
+  // Tells every top-level window that the stored environment changed (WM_SETTINGCHANGE with
+  // "Environment"). A window that does not answer within a few seconds is skipped, so a hung
+  // program cannot hang this one.
+  virtual void BroadcastEnvironmentChange() = 0;
 };
 
 }  // namespace qlr

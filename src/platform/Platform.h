@@ -1,9 +1,11 @@
 #pragma once
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/Keyboard.h"
+#include "platform/Locale.h"
 #include "platform/MessagePump.h"
 #include "platform/ProgramModule.h"
 #include "platform/Registry.h"
@@ -25,6 +27,8 @@ struct Platform {
   Registry& registry;
   Shell& shell;
   SystemInfo& systemInfo;
+  Clipboard& clipboard;
+  Locale& locale;
 };
 
 }  // namespace qlr

@@ -8,4 +8,9 @@
 namespace qlr::VariableFunctions {
 void Var(Engine& engine, ItemContext& item);
 
+// The variable function on its argument (everything after "{VAR" up to the closing brace): type a
+// variable, assign, ask, compute, append, pick a comma field; the keyword forms and the editor's
+// user variables are in VariableKeywords.
+void TypeVar(Engine& engine, std::string_view argument);
+
 }  // namespace qlr::VariableFunctions

@@ -77,4 +77,15 @@ void FakeDesktop::OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyb
   if (FakeEditWindow* edit = FocusedEdit()) edit->OnKeyEvent(event, keyboard);
 }
 
+Rect FakeDesktop::GetWindowRect(WindowHandle window) {
+  const FakeWindow* w = Find(window);
+  return w ? w->rect : Rect{};
+}
+
+std::uint32_t FakeDesktop::GetPixel(Point point) {
+  if (point.x < 0 || point.y < 0 || point.x >= 1920 || point.y >= 1080) return 0xFFFFFFFFu;
+  auto it = pixels.find({point.x, point.y});
+  return it == pixels.end() ? 0u : it->second;
+}
+
 }  // namespace qlr

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/Desktop.h"
 #include "platform/fake/FakeEditWindow.h"
@@ -20,6 +21,7 @@ struct FakeWindow {
   bool iconic = false;
   std::uint32_t processId = 0;
   std::uint32_t threadId = 0;
+  Rect rect{100, 100, 740, 580};
   std::unique_ptr<FakeEditWindow> edit;
 };
 
@@ -47,6 +49,13 @@ public:
   std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
   std::uint32_t GetCurrentThreadId() override { return OwnThreadId; }
   std::string GetWindowProgramName(WindowHandle window) override;
+  Rect GetWindowRect(WindowHandle window) override;
+  Point GetCursorPos() override { return cursor; }
+  std::uint32_t GetPixel(Point point) override;
+
+  Point cursor{400, 300};
+  // Screen pixels that are not black (0x00BBGGRR), by position; the screen is 1920 by 1080.
+  std::map<std::pair<int, int>, std::uint32_t> pixels;
 
   void OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) override;
 

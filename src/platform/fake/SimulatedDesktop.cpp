@@ -2,7 +2,11 @@
 
 namespace qlr {
 
-SimulatedDesktop::SimulatedDesktop() : platform_{keyboard, clock, pump, desktop, files, environment, programModule, registry, shell, systemInfo} { keyboard.AddSink(desktop); }
+SimulatedDesktop::SimulatedDesktop()
+    : platform_{keyboard, clock, pump, desktop, files, environment, programModule, registry, shell, systemInfo,
+                clipboard, locale} {
+  keyboard.AddSink(desktop);
+}
 
 SimulatedDesktop::~SimulatedDesktop() { keyboard.RemoveSink(desktop); }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/Platform.h"
+#include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeEnvironment.h"
 #include "platform/fake/FakeFileSystem.h"
 #include "platform/fake/FakeKeyboard.h"
+#include "platform/fake/FakeLocale.h"
 #include "platform/fake/FakeMessagePump.h"
 #include "platform/fake/FakeRegistry.h"
 #include "platform/fake/FakeShell.h"
@@ -39,6 +41,8 @@ public:
   FakeRegistry registry;
   FakeShell shell;
   FakeSystemInfo systemInfo;
+  FakeClipboard clipboard;
+  FakeLocale locale;
 
 private:
   Platform platform_;

@@ -36,4 +36,11 @@ bool Win32Environment::SetEnvironmentVariableA(std::string_view name, std::optio
   return ::SetEnvironmentVariableA(key.c_str(), std::string(*value).c_str()) != 0;
 }
 
+void Win32Environment::BroadcastEnvironmentChange() {
+  constexpr UINT kAnswerTimeoutMs = 5000;
+  DWORD_PTR result = 0;
+  ::SendMessageTimeoutA(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("Environment"),
+                        SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &result);
+}
+
 }  // namespace qlr

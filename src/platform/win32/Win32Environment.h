@@ -9,6 +9,7 @@ public:
   std::string ExpandEnvironmentStringsA(std::string_view text) override;
   std::optional<std::string> GetEnvironmentVariableA(std::string_view name) override;
   bool SetEnvironmentVariableA(std::string_view name, std::optional<std::string_view> value) override;
+  void BroadcastEnvironmentChange() override;
 };
 
 }  // namespace qlr

@@ -1,0 +1,70 @@
+#include "engine/DateTimeItems.h"
+
+#include <cstdio>
+
+#include "base/FloatConversion.h"
+#include "base/FormatDateTime.h"
+#include "base/IntConversion.h"
+#include "base/StrToDate.h"
+#include "base/TextFunctions.h"
+#include "engine/VarReference.h"
+
+namespace qlr {
+namespace {
+
+constexpr std::size_t kDateOffsetLimit = 100;
+constexpr std::size_t kTimeOffsetLimit = 10;
+constexpr double kMinutesPerDay = 1440;
+
+}  // namespace
+
+std::optional<std::string> FormatDateItem(std::string_view argument, TDateTime now, const FormatSettings& settings,
+                                          std::optional<std::string>& badBaseDate) {
+  badBaseDate.reset();
+  const TDateTime today = DateOf(now);
+  const std::size_t firstComma = argument.find(',');
+  if (firstComma == std::string_view::npos) return FormatDateTime(argument, today, settings);
+
+  const std::string_view format = argument.substr(0, firstComma);
+  const std::string_view rest = argument.substr(firstComma + 1);
+  const std::size_t secondComma = rest.find(',');
+  auto days = TryStrToInt(Trim(Head(rest.substr(0, secondComma), kDateOffsetLimit)));
+  if (!days) return std::nullopt;
+  if (secondComma == std::string_view::npos) return FormatDateTime(format, today + *days, settings);
+
+  const std::string_view baseText = Head(rest.substr(secondComma + 1), kDateOffsetLimit);
+  const int currentYear = DecodeDate(now).Year;
+  auto base = TryStrToDate(baseText, settings, currentYear);
+  if (!base) {
+    badBaseDate.emplace(baseText);
+    return std::nullopt;
+  }
+  return FormatDateTime(format, *base + *days, settings);
+}
+
+std::optional<std::string> FormatTimeItem(std::string_view argument, TDateTime now, const FormatSettings& settings,
+                                          bool withDate, const VarTable& vars) {
+  TDateTime value = withDate ? now : TimeOf(now);
+  const std::size_t comma = argument.find(',');
+  std::string_view format = argument.substr(0, comma);
+  if (comma != std::string_view::npos) {
+    std::string_view offsetText = Trim(Head(argument.substr(comma + 1), kTimeOffsetLimit));
+    if (StartsWithIgnoringAsciiCase(offsetText, "{VAR")) offsetText = GetVarValue(vars, offsetText);
+    auto offset = TryStrToFloat(offsetText, settings.DecimalSeparator);
+    if (!offset) return std::nullopt;
+    value += withDate ? *offset : *offset / kMinutesPerDay;
+  }
+  // A time alone with an empty pattern is the time in the long format, never a date of 1899.
+  if (format.empty() && !withDate) format = "tt";
+  return FormatDateTime(format, value, settings);
+}
+
+std::string WeekNumText(TDateTime now) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%.*d", 2, WeekOfTheYear(now));
+  return buffer;
+}
+
+std::string DayNumText(TDateTime now) { return std::to_string(DayOfTheWeek(now)); }
+
+}  // namespace qlr

@@ -1,0 +1,27 @@
+#include "engine/RunDialogs.h"
+
+#include "base/ScopeExit.h"
+#include "base/TextFunctions.h"
+#include "engine/Engine.h"
+#include "engine/TypingHost.h"
+
+namespace qlr {
+
+std::string AskForInput(Engine& engine, std::string_view caption, std::string_view prompt,
+                        std::string_view defaultAnswer) {
+  engine.host().BringButtonWindowToFront();
+  ScopeExit back([&engine] { engine.host().BringTargetWindowBack(engine); });
+  // A single "&" would be taken as an accelerator mark and vanish from the prompt.
+  const std::string shownPrompt = ReplaceAll(prompt, "&", "&&");
+  std::string answer(defaultAnswer);
+  if (!engine.dialogs().InputQueryPos(caption, shownPrompt, answer)) return {};
+  return answer;
+}
+
+ModalResult ShowRunMessage(Engine& engine, std::string_view text, MsgDlgType type, MsgDlgButtons buttons) {
+  engine.host().BringButtonWindowToFront();
+  ScopeExit back([&engine] { engine.host().BringTargetWindowBack(engine); });
+  return engine.dialogs().MyMessageDlg(text, type, buttons);
+}
+
+}  // namespace qlr

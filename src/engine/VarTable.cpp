@@ -1,0 +1,33 @@
+#include "engine/VarTable.h"
+
+#include "base/AsciiCase.h"
+
+namespace qlr {
+namespace {
+const std::string kNothing;
+}
+
+const std::string& VarTable::Value(int n) const { return IsValidNumber(n) ? values_[n] : kNothing; }
+
+void VarTable::SetValue(int n, std::string value) {
+  if (IsValidNumber(n)) values_[n] = std::move(value);
+}
+
+const std::string& VarTable::Name(int n) const { return IsValidNumber(n) ? names_[n] : kNothing; }
+
+void VarTable::SetName(int n, std::string_view name) {
+  if (IsValidNumber(n)) names_[n] = AsciiUpperCase(name);
+}
+
+int VarTable::FindName(std::string_view upperName) const {
+  for (int n = 0; n < Count; ++n) {
+    if (names_[n] == upperName) return n;
+  }
+  return 0;
+}
+
+void VarTable::ClearValues() {
+  for (auto& value : values_) value.clear();
+}
+
+}  // namespace qlr

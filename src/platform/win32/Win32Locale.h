@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Locale.h"
+
+namespace qlr {
+
+class Win32Locale : public Locale {
+public:
+  FormatSettings GetSystemFormatSettings() override;
+};
+
+}  // namespace qlr
