@@ -1,0 +1,247 @@
+#include "ui/win32/Win32Backend.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/Timer.h"
+#include "ui/win32/Win32FormStyle.h"
+#include "ui/win32/Win32Peers.h"
+#include "ui/win32/Win32Ui.h"
+
+namespace qlr::ui {
+
+namespace {
+
+constexpr char kAppWindowClass[] = "TApplication";
+
+class Win32TimerPeer final : public TimerPeer {
+public:
+  Win32TimerPeer(Win32Backend& backend, Timer& timer) : backend_(backend), timer_(timer) { Sync(); }
+  ~Win32TimerPeer() override { Stop(); }
+
+  void Sync() override {
+    Stop();
+    if (timer_.Enabled() && timer_.Interval() > 0) {
+      id_ = backend_.AddTimer(timer_);
+      SetTimer(backend_.AppWindow(), id_, timer_.Interval(), nullptr);
+    }
+  }
+
+private:
+  void Stop() {
+    if (id_ == 0) return;
+    KillTimer(backend_.AppWindow(), id_);
+    backend_.RemoveTimer(id_);
+    id_ = 0;
+  }
+
+  Win32Backend& backend_;
+  Timer& timer_;
+  UINT_PTR id_ = 0;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoA(monitor, &info)) {
+    auto& list = *reinterpret_cast<MonitorList*>(data);
+    const RECT& b = info.rcMonitor;
+    const RECT& w = info.rcWork;
+    list.push_back(Monitor{Rect{b.left, b.top, b.right, b.bottom}, Rect{w.left, w.top, w.right, w.bottom},
+                           (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateWin32Backend() { return std::make_unique<Win32Backend>(); }
+
+Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)) {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+  InitCommonControlsEx(&controls);
+  HDC screen = GetDC(nullptr);
+  dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  if (dpi_ <= 0) dpi_ = 96;
+
+  WNDCLASSEXA appClass{};
+  appClass.cbSize = sizeof appClass;
+  appClass.lpfnWndProc = &Win32Backend::AppWindowProc;
+  appClass.hInstance = instance_;
+  appClass.lpszClassName = kAppWindowClass;
+  RegisterClassExA(&appClass);
+  // Hidden and a tool window: the program has no taskbar button of its own, and the forms it
+  // owns get none either.
+  appWindow_ = CreateWindowExA(WS_EX_TOOLWINDOW, kAppWindowClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               instance_, this);
+}
+
+Win32Backend::~Win32Backend() {
+  for (auto& [key, font] : fonts_) DeleteObject(font);
+  if (appWindow_ != nullptr) DestroyWindow(appWindow_);
+}
+
+void Win32Backend::Attach(Application& application) {
+  app_ = &application;
+  SetWindowTextA(appWindow_, application.Title.c_str());
+}
+
+LRESULT CALLBACK Win32Backend::AppWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<Win32Backend*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (msg == WM_TIMER && self != nullptr) {
+    const auto found = self->timers_.find(wParam);
+    if (found != self->timers_.end()) found->second->Fire();
+    return 0;
+  }
+  return DefWindowProcA(window, msg, wParam, lParam);
+}
+
+UINT_PTR Win32Backend::AddTimer(Timer& timer) {
+  const UINT_PTR id = nextTimerId_++;
+  timers_[id] = &timer;
+  return id;
+}
+
+void Win32Backend::RemoveTimer(UINT_PTR id) { timers_.erase(id); }
+
+std::unique_ptr<ControlPeer> Win32Backend::CreatePeer(Control& control) { return MakeWin32Peer(*this, control); }
+
+std::unique_ptr<TimerPeer> Win32Backend::CreateTimerPeer(Timer& timer) {
+  return std::make_unique<Win32TimerPeer>(*this, timer);
+}
+
+void Win32Backend::RegisterFormClass(const std::string& className) {
+  if (registeredClasses_[className]) return;
+  WNDCLASSEXA formClass{};
+  formClass.cbSize = sizeof formClass;
+  formClass.style = CS_DBLCLKS;
+  formClass.lpfnWndProc = &FormWindowProc;
+  formClass.hInstance = instance_;
+  formClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  formClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  formClass.lpszClassName = className.c_str();
+  RegisterClassExA(&formClass);
+  registeredClasses_[className] = true;
+}
+
+void Win32Backend::Dispatch(MSG& msg) {
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+}
+
+void Win32Backend::RunModal(Form& form, const std::function<bool()>& done) {
+  // The other windows of the program wait while the modal one is up.
+  std::vector<HWND> disabled;
+  for (Form* other : app_->Forms()) {
+    HWND handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(other->Handle()));
+    if (other != &form && other->Visible() && IsWindowEnabled(handle)) {
+      EnableWindow(handle, FALSE);
+      disabled.push_back(handle);
+    }
+  }
+  while (!done()) {
+    MSG msg;
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      app_->Terminate();
+      break;
+    }
+    if (got < 0) break;
+    Dispatch(msg);
+  }
+  for (HWND handle : disabled) EnableWindow(handle, TRUE);
+}
+
+void Win32Backend::RunMessageLoop(const std::function<bool()>& done) {
+  SetWindowTextA(appWindow_, app_->Title.c_str());
+  while (!done()) {
+    MSG msg;
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      app_->Terminate();
+      break;
+    }
+    Dispatch(msg);
+  }
+}
+
+void Win32Backend::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      app_->Terminate();
+      break;
+    }
+    Dispatch(msg);
+  }
+}
+
+void Win32Backend::Wake() { PostMessageA(appWindow_, WM_NULL, 0, 0); }
+
+Point Win32Backend::CursorPos() {
+  POINT p{};
+  GetCursorPos(&p);
+  return Point{p.x, p.y};
+}
+
+MonitorList Win32Backend::Monitors() {
+  MonitorList monitors;
+  EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  if (monitors.empty()) {
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    monitors.push_back(Monitor{Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                               Rect{work.left, work.top, work.right, work.bottom}, true});
+  }
+  return monitors;
+}
+
+Size Win32Backend::FrameExtent(const Form& form) {
+  const Win32FormStyle style = FormStyleOf(form);
+  RECT rect{0, 0, 100, 100};
+  AdjustWindowRectEx(&rect, style.style, FALSE, style.exStyle);
+  return Size{rect.right - rect.left - 100, rect.bottom - rect.top - 100};
+}
+
+Size Win32Backend::MeasureText(const Font& font, std::string_view text, int maxWidth) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, FontHandle(font));
+  RECT rect{0, 0, maxWidth > 0 ? maxWidth : 32767, 0};
+  UINT flags = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS;
+  if (maxWidth > 0) flags |= DT_WORDBREAK;
+  const std::string copy(text.empty() ? std::string_view(" ") : text);
+  DrawTextA(dc, copy.c_str(), static_cast<int>(copy.size()), &rect, flags);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return Size{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+WindowHandle Win32Backend::ApplicationHandle() {
+  return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(appWindow_));
+}
+
+HFONT Win32Backend::FontHandle(const Font& font) {
+  const auto key = std::make_tuple(font.name, font.size, font.bold, font.italic, font.underline, font.strikeOut);
+  const auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  HFONT handle = CreateFontA(-MulDiv(font.size, dpi_, 72), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic,
+                             font.underline, font.strikeOut, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
+  fonts_[key] = handle;
+  return handle;
+}
+
+}  // namespace qlr::ui

@@ -1,0 +1,66 @@
+#pragma once
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "ui/Backend.h"
+
+namespace qlr::ui {
+
+class Form;
+
+// Real windows. Every form is owned by the application's hidden window, so the program shows no
+// taskbar button; timers tick on that window too.
+class Win32Backend final : public Backend {
+public:
+  Win32Backend();
+  ~Win32Backend() override;
+
+  void Attach(Application& application) override;
+  std::unique_ptr<ControlPeer> CreatePeer(Control& control) override;
+  std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) override;
+  void RunModal(Form& form, const std::function<bool()>& done) override;
+  void RunMessageLoop(const std::function<bool()>& done) override;
+  void ProcessMessages() override;
+  void Wake() override;
+  Point CursorPos() override;
+  MonitorList Monitors() override;
+  int PixelsPerInch() override { return dpi_; }
+  Size FrameExtent(const Form& form) override;
+  Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
+  WindowHandle ApplicationHandle() override;
+
+  Application& App() const { return *app_; }
+  HINSTANCE Instance() const { return instance_; }
+  HWND AppWindow() const { return appWindow_; }
+  HFONT FontHandle(const Font& font);
+  // Registers a window class named after a form class (once).
+  void RegisterFormClass(const std::string& className);
+
+  // The form that became active among the program's own windows; its OnActivate runs only when
+  // this changes, not when the user comes back from another program.
+  Form* ActiveForm() const { return activeForm_; }
+  void SetActiveForm(Form* form) { activeForm_ = form; }
+
+  // Timers tick as WM_TIMER on the application's window.
+  UINT_PTR AddTimer(Timer& timer);
+  void RemoveTimer(UINT_PTR id);
+
+private:
+  static LRESULT CALLBACK AppWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  void Dispatch(MSG& msg);
+
+  HINSTANCE instance_;
+  HWND appWindow_ = nullptr;
+  Application* app_ = nullptr;
+  int dpi_ = 96;
+  std::map<std::tuple<std::string, int, int, bool, bool, bool>, HFONT> fonts_;
+  std::map<std::string, bool> registeredClasses_;
+  std::map<UINT_PTR, Timer*> timers_;
+  UINT_PTR nextTimerId_ = 1;
+  Form* activeForm_ = nullptr;
+};
+
+}  // namespace qlr::ui
