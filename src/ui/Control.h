@@ -100,6 +100,8 @@ protected:
   Control(Application& app, Form* owner, ControlKind kind, std::string name);
   // Makes the backend's half; each kind of control calls it at the end of its constructor.
   void CreatePeer();
+  // The real widget already shows this text (the user typed it): keep it without telling the peer.
+  void KeepUserText(std::string text) { text_ = std::move(text); }
   void Changed(Change what) {
     if (peer_) peer_->Sync(what);
   }

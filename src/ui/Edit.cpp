@@ -35,7 +35,7 @@ void Edit::FocusEntered() {
 void Edit::UserEdited(std::string text) {
   allSelected_ = false;
   if (text == Text()) return;
-  SetText(std::move(text));
+  KeepUserText(std::move(text));
   if (OnChange) OnChange(*this);
 }
 
