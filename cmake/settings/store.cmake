@@ -6,3 +6,7 @@ qlr_build_setting(LineCipherIV "Quill Lines" "initialisation text of the line ci
 qlr_build_setting(LegacyScrambleMask "90" "one-byte XOR mask of the old plain data file, in decimal")
 qlr_build_setting(GroupFileKey "${QLR_DefaultDataFilePassword}" "key of the group files")
 qlr_build_setting(DataFileMarker "Quillora Data 1.0" "text whose enciphered form heads the data file")
+qlr_build_setting(ExampleSiteCaption "Quillora Web" "caption of the example group's web-site button")
+qlr_build_setting(ExampleSiteHint "Visit the Quillora web site. Right click to edit." "hint of that button")
+qlr_build_setting(ExampleSiteUrl "https://www.quillora.example/" "address that button opens")
+qlr_build_setting(ExamplePlaylistUrl "https://www.youtube.com/results?search_query=quillora+how+to" "how-to videos the example group's last button opens")

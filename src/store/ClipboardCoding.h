@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qlr {
+
+// The clipboard group's texts in the data file: a carriage return together with the character
+// after it becomes 0xFF, a tab 0xFE.
+std::string RemoveSpecialChars(std::string_view text);
+// The reverse: 0xFF becomes carriage return and line feed, 0xFE a tab.
+std::string ReplaceSpecialChars(std::string_view text);
+// A clipboard text as typing items, for copying it into an ordinary group: a carriage return with
+// the character after it becomes "{Enter}", a tab "{Tab}".
+std::string ConvertToType(std::string_view text);
+
+}  // namespace qlr

@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/FormatSettings.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemInfo.h"
+#include "store/GroupTable.h"
+#include "store/LineCipher.h"
+#include "store/Options.h"
+#include "store/StoreFolders.h"
+#include "store/StoreHooks.h"
+#include "store/UserSettingsFile.h"
+#include "ui/SharedDialogs.h"
+
+namespace qlr {
+
+class FileTransaction;
+
+// Loads and saves the groups and the user's settings: the data file "datafile.enc" with its
+// password prompt, the paths for a damaged or refused file, the old plain file, the example group
+// of a first start, and the full save that every change to groups or buttons calls.
+class DataStore {
+public:
+  struct Services {
+    FileSystem& files;
+    SharedDialogs& dialogs;
+    Clock& clock;
+    SystemInfo& system;
+    StoreHooks& hooks;
+  };
+
+  DataStore(Services services, GroupTable& table, Options& options, StoreFolders& folders);
+
+  // Answers false only when the user refused both the password and a new data file.
+  bool LoadSettings();
+  // The full save. forceDataDir: the save at exit, always into the data folder.
+  void SaveSettings(bool forceDataDir);
+
+  // The example group of a first start, saved at once.
+  void CreateExampleGroup();
+
+  LineCipher& Cipher() { return cipher_; }
+  const std::string& DataFileHeader() const { return dataFileHeader_; }
+  bool LoadRefused() const { return loadRefused_; }
+  bool DataEncrypted() const { return dataEncrypted_; }
+  bool GroupUnlocked() const { return groupUnlocked_; }
+  std::vector<std::string>& GroupOrder() { return groupOrder_; }
+
+  ScreenFacts screen;
+  FormatSettings locale;
+  // The administrator file's part of every full save; set by whoever keeps that file.
+  std::function<bool(FileTransaction&, std::string&)> stageAdminFile;
+
+private:
+  enum class LoadOutcome { Loaded, Refused, Restart };
+
+  LoadOutcome LoadOnce();
+  LoadOutcome ReadDataFile(const std::string& folder, int& groupsRead);
+  LoadOutcome CorruptFilePath(const std::string& folder);
+  LoadOutcome NewFilePath(const std::string& folder);
+  void FinishLoad(int groupsRead);
+  // Where the settings and data files are read from: where the writers put them.
+  std::string LoadFolder();
+  std::string SaveFolder(bool forceDataDir) const;
+  std::string OwnerText();
+  std::string Today();
+  // name, name.1, name.2, ...: the first that does not exist.
+  std::string FreeName(const std::string& path);
+  void AddExampleButton(std::string name, std::string hint, std::string text, std::int32_t textColor);
+  bool StageSave(FileTransaction& transaction, const std::string& folder, std::string& error);
+
+  Services s_;
+  GroupTable& table_;
+  Options& options_;
+  StoreFolders& folders_;
+  LineCipher cipher_;
+  std::string dataFileHeader_;
+  bool loadRefused_ = false;
+  bool dataEncrypted_ = false;
+  bool groupUnlocked_ = true;
+  std::vector<std::string> groupOrder_;
+};
+
+}  // namespace qlr
