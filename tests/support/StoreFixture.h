@@ -39,7 +39,7 @@ struct StoreMachine {
   }
   FakeFileSystem files;
   FakeClock clock;
-  fake::FakeSystemInfo system;
+  FakeSystemInfo system;
   std::string dataDir = "C:\\Users\\tester\\AppData\\Local\\Quillora\\";
 };
 
