@@ -137,7 +137,24 @@ const std::array<DispatchRow, 105> DispatchTable = {{
     {"***", P, None, InlineFunctions::Comment},
 }};
 
+namespace {
+
+// The first characters of all rows' words: an item that begins with any other character matches
+// no row, and long runs of unrecognised braces are common in pasted text.
+std::array<bool, 256> BuildRowStarts() {
+  std::array<bool, 256> starts{};
+  for (const DispatchRow& row : DispatchTable) {
+    if (!row.word.empty()) starts[static_cast<unsigned char>(row.word[0])] = true;
+  }
+  for (const KeyName& key : KeyNameTable) starts[static_cast<unsigned char>(key.name[0])] = true;
+  return starts;
+}
+
+}  // namespace
+
 const DispatchRow* FindDispatchRow(std::string_view wordHead, std::size_t wordLength) {
+  static const std::array<bool, 256> rowStarts = BuildRowStarts();
+  if (wordHead.empty() || !rowStarts[static_cast<unsigned char>(wordHead[0])]) return nullptr;
   for (const DispatchRow& row : DispatchTable) {
     switch (row.match) {
       case MatchKind::KeyName:

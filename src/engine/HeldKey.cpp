@@ -25,14 +25,15 @@ void HeldKey::PressBare() {
 
 void HeldKey::Release() {
   if (!held_) return;
-  held_ = false;
-  keys_.SimulateKeyUp(vk_);
+  keys_.RawKeyEvent(vk_, /*keyUp=*/true);
+  held_ = false;  // only once the key-up went out; a failed one is sent again on unwinding
+  keys_.KeyPause();
 }
 
 void HeldKey::ReleaseBare() {
   if (!held_) return;
-  held_ = false;
   keys_.RawKeyEvent(vk_, /*keyUp=*/true);
+  held_ = false;
 }
 
 }  // namespace qlr

@@ -18,7 +18,7 @@ public:
   virtual std::int16_t VkKeyScanA(char ch) = 0;
   // The OEM code page byte for one ANSI character.
   virtual char CharToOemA(char ch) = 0;
-  // Bit 15 set: down; bit 0 set: toggled (Caps Lock, Num Lock).
+  // The key's state byte sign-extended: bits 15 and 7 set: down; bit 0 set: toggled (Caps Lock, Num Lock).
   virtual std::int16_t GetKeyState(int vk) = 0;
   // Bit 15 set: down now; bit 0 set: pressed since the last call.
   virtual std::int16_t GetAsyncKeyState(int vk) = 0;

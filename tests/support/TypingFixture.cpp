@@ -62,6 +62,7 @@ TypingFixture::TypingFixture() : target(sim.desktop.OpenEditorWindow("Untitled -
 
 void TypingFixture::Type(std::string_view text, bool stepMode) {
   engine.BeginRun();
+  engine.StepMode = stepMode;  // as the edit window sets it around its test run
   host.StartRun();
   engine.SendString(text, stepMode);
 }

@@ -92,7 +92,8 @@ char FakeKeyboard::CharToOemA(char ch) {
 std::int16_t FakeKeyboard::GetKeyState(int vk) {
   if (vk < 0 || vk > 0xFF) return 0;
   const auto key = static_cast<std::uint8_t>(vk);
-  return static_cast<std::int16_t>((IsDown(key) ? 0x8000 : 0) | (toggled_[key] ? 1 : 0));
+  // The state byte sign-extended, as Windows answers: a key that is down reads 0xFF80 or 0xFF81.
+  return static_cast<std::int16_t>((IsDown(key) ? 0xFF80 : 0) | (toggled_[key] ? 1 : 0));
 }
 
 std::int16_t FakeKeyboard::GetAsyncKeyState(int vk) {

@@ -179,8 +179,15 @@ std::uint8_t UsKeyboardLayout::CharToOem(std::uint8_t ansi) { return Pages().toO
 std::uint8_t UsKeyboardLayout::OemToChar(std::uint8_t oem) { return Pages().toAnsi[oem]; }
 
 std::optional<std::uint8_t> UsKeyboardLayout::CharacterFor(std::uint8_t vk, bool shift, bool ctrl, bool capsLock) {
-  for (const KeyRow& row : Rows()) {
-    if (row.vk != vk) continue;
+  // Row of each virtual key (the first, as the keys are unique), or -1.
+  static const std::array<int, 256> rowOfKey = [] {
+    std::array<int, 256> index{};
+    index.fill(-1);
+    for (std::size_t i = Rows().size(); i-- > 0;) index[Rows()[i].vk] = static_cast<int>(i);
+    return index;
+  }();
+  if (rowOfKey[vk] >= 0) {
+    const KeyRow& row = Rows()[static_cast<std::size_t>(rowOfKey[vk])];
     const bool shifted = (row.capsLock && capsLock && !ctrl) ? !shift : shift;
     const int ch = row.chars[(ctrl ? 2 : 0) + (shifted ? 1 : 0)];
     if (ch == None) return std::nullopt;
