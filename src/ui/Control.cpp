@@ -99,7 +99,7 @@ bool Control::HandleChar(char ch) {
   if (ch == 0) return true;
   // Enter, Escape and Tab belong to the form unless the control takes them: never typed, never a beep.
   if (ch == '\r' || ch == '\x1b' || ch == '\t' || ch == '\n') return !WantsChar(ch);
-  return false;
+  return form.Mnemonic(*this, ch, false);
 }
 
 void Control::HandleKeyUp(std::uint16_t key, ShiftState shift) {

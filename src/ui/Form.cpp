@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/AsciiCase.h"
 #include "platform/VirtualKeys.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
@@ -198,6 +199,22 @@ bool Form::DialogKey(Control& from, std::uint16_t key, ShiftState shift) {
       button->Click();
       return true;
     }
+  }
+  return false;
+}
+
+bool Form::Mnemonic(Control& from, char ch, bool withAlt) {
+  if (!withAlt && (from.Kind() == ControlKind::Edit || from.Kind() == ControlKind::ListBox)) return false;
+  const std::string wanted(1, ch);
+  for (const auto& control : controls_) {
+    if (control->Kind() != ControlKind::Button && control->Kind() != ControlKind::CheckBox) continue;
+    if (!control->Visible() || !control->Enabled()) continue;
+    const std::string& caption = control->Caption();
+    const std::size_t amp = caption.find('&');
+    if (amp == std::string::npos || amp + 1 >= caption.size() || !SameTextAscii(std::string_view(caption).substr(amp + 1, 1), wanted)) continue;
+    control->SetFocus();
+    control->Click();
+    return true;
   }
   return false;
 }

@@ -104,6 +104,9 @@ public:
   void UserMovedTo(const Rect& bounds) override;
   // Enter, Escape and Tab reaching the form from one of its controls; true when used.
   bool DialogKey(Control& from, std::uint16_t key, ShiftState shift);
+  // A character that may be a button's underlined letter (after "&" in its caption). Without Alt
+  // it counts only when the focused control takes no typing. True when a button was clicked.
+  bool Mnemonic(Control& from, char ch, bool withAlt);
   // Moves the focus to the next (or previous) control that takes it.
   void SelectNext(Control* from, bool forward);
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeMessagePump.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -13,33 +14,49 @@ namespace qlr::ui {
 
 namespace {
 
-class HeadlessPeer final : public ControlPeer {
+// A control's peer: nothing to show, only a handle.
+class HeadlessControlPeer final : public ControlPeer {
 public:
-  HeadlessPeer(HeadlessBackend& backend, Control& control, WindowHandle handle)
-      : backend_(backend), control_(control), handle_(handle) {}
-  ~HeadlessPeer() override {
-    if (control_.Kind() == ControlKind::Form) backend_.FormHidden(static_cast<Form&>(control_));
-  }
-
-  void Sync(Change what) override {
-    if (what != Change::Visible || control_.Kind() != ControlKind::Form) return;
-    Form& form = static_cast<Form&>(control_);
-    if (form.Visible()) {
-      backend_.FormShown(form);
-    } else {
-      backend_.FormHidden(form);
-    }
-  }
+  explicit HeadlessControlPeer(WindowHandle handle) : handle_(handle) {}
+  void Sync(Change) override {}
   void SetFocus() override {}
-  void BringToForeground() override {
-    if (control_.Kind() == ControlKind::Form) backend_.FormForward(static_cast<Form&>(control_));
-  }
+  void BringToForeground() override {}
   WindowHandle Handle() const override { return handle_; }
 
 private:
-  HeadlessBackend& backend_;
-  Control& control_;
   WindowHandle handle_;
+};
+
+// A form's peer: a window of the simulated desktop that follows the form.
+class HeadlessFormPeer final : public ControlPeer {
+public:
+  HeadlessFormPeer(HeadlessBackend& backend, Form& form) : backend_(backend), form_(form) {
+    FakeWindow& window = backend.Desktop().AddWindow(form.Caption(), form.ClassName(), kProgramName);
+    window.threadId = FakeDesktop::OwnThreadId;
+    window.processId = kOwnProcessId;
+    window.rect = form.BoundsRect();
+    handle_ = window.handle;
+  }
+  ~HeadlessFormPeer() override { backend_.Desktop().CloseWindow(handle_); }
+
+  void Sync(Change what) override {
+    FakeWindow* window = backend_.Desktop().Find(handle_);
+    if (window == nullptr) return;
+    if (what == Change::Text) window->title = form_.Caption();
+    if (what == Change::Bounds) window->rect = form_.BoundsRect();
+    if (what == Change::Visible && form_.Visible()) backend_.FormShown(form_);
+  }
+  void SetFocus() override {}
+  void BringToForeground() override { backend_.FormForward(form_); }
+  WindowHandle Handle() const override { return handle_; }
+
+private:
+  static constexpr char kProgramName[] = "quillora.exe";
+  static constexpr std::uint32_t kOwnProcessId = 1;
+
+  HeadlessBackend& backend_;
+  Form& form_;
+  WindowHandle handle_ = 0;
 };
 
 class HeadlessTimerPeer final : public TimerPeer {
@@ -67,12 +84,14 @@ private:
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(FakeClock& clock, FakeMessagePump& pump) : clock_(clock), pump_(pump) {}
+HeadlessBackend::HeadlessBackend(FakeClock& clock, FakeMessagePump& pump, FakeDesktop& desktop)
+    : clock_(clock), pump_(pump), desktop_(desktop) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
 std::unique_ptr<ControlPeer> HeadlessBackend::CreatePeer(Control& control) {
-  return std::make_unique<HeadlessPeer>(*this, control, nextHandle_++);
+  if (control.Kind() == ControlKind::Form) return std::make_unique<HeadlessFormPeer>(*this, static_cast<Form&>(control));
+  return std::make_unique<HeadlessControlPeer>(NextControlHandle());
 }
 
 std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(Timer& timer) {
@@ -80,13 +99,24 @@ std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(Timer& timer) {
 }
 
 void HeadlessBackend::FormShown(Form& form) {
-  foreground_ = &form;
+  desktop_.SetForegroundWindow(form.Handle());
   form.HandleActivate();
 }
 
-void HeadlessBackend::FormHidden(Form& form) {
-  if (foreground_ == &form) foreground_ = nullptr;
+void HeadlessBackend::FormForward(Form& form) { desktop_.SetForegroundWindow(form.Handle()); }
+
+Form* HeadlessBackend::ForegroundForm() const {
+  if (app_ == nullptr) return nullptr;
+  const WindowHandle foreground = desktop_.GetForegroundWindow();
+  for (Form* form : app_->Forms()) {
+    if (form->Handle() == foreground) return form;
+  }
+  return nullptr;
 }
+
+void HeadlessBackend::SetCursorPos(Point point) { desktop_.cursor = point; }
+
+Point HeadlessBackend::CursorPos() { return desktop_.GetCursorPos(); }
 
 void HeadlessBackend::RunModal(Form& form, const std::function<bool()>& done) {
   modalShows_.push_back({form.ClassName(), form.Caption(), form.BoundsRect(), form.StayOnTop()});

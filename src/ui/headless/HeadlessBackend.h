@@ -8,6 +8,7 @@
 
 namespace qlr {
 class FakeClock;
+class FakeDesktop;
 class FakeMessagePump;
 }  // namespace qlr
 
@@ -15,11 +16,13 @@ namespace qlr::ui {
 
 // Widgets without windows, for tests. Every widget keeps its state in memory; a test acts as the
 // user through the functions of HeadlessUser.h. Timers run on the simulated desktop's message
-// pump and virtual clock. A modal form is answered by the next scripted responder, which acts on
+// pump and virtual clock. Each form is a window of the simulated desktop (the program's own
+// thread, its class name, caption and bounds), so the program's desktop queries see it; the
+// cursor is the desktop's. A modal form is answered by the next scripted responder, which acts on
 // the form as a user would; a modal form that opens without one fails the test.
 class HeadlessBackend final : public Backend {
 public:
-  HeadlessBackend(FakeClock& clock, FakeMessagePump& pump);
+  HeadlessBackend(FakeClock& clock, FakeMessagePump& pump, FakeDesktop& desktop);
   ~HeadlessBackend() override;
 
   using Responder = std::function<void(Form& form)>;
@@ -35,10 +38,11 @@ public:
   };
   const std::vector<ModalShow>& ModalShows() const { return modalShows_; }
 
-  void SetCursorPos(Point point) { cursor_ = point; }
+  void SetCursorPos(Point point);
   void SetMonitors(MonitorList monitors) { monitors_ = std::move(monitors); }
   void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
-  Form* ForegroundForm() const { return foreground_; }
+  // The form that is the desktop's foreground window, if one is.
+  Form* ForegroundForm() const;
 
   // Backend.
   void Attach(Application& application) override { app_ = &application; }
@@ -48,7 +52,7 @@ public:
   void RunMessageLoop(const std::function<bool()>& done) override;
   void ProcessMessages() override;
   void Wake() override {}
-  Point CursorPos() override { return cursor_; }
+  Point CursorPos() override;
   MonitorList Monitors() override { return monitors_; }
   int PixelsPerInch() override { return ppi_; }
   Size FrameExtent(const Form& form) override;
@@ -57,9 +61,9 @@ public:
 
   // Called by the headless peers.
   void FormShown(Form& form);
-  void FormHidden(Form& form);
-  void FormForward(Form& form) { foreground_ = &form; }
-  FakeMessagePump& Pump() const { return pump_; }
+  void FormForward(Form& form);
+  FakeDesktop& Desktop() const { return desktop_; }
+  WindowHandle NextControlHandle() { return nextControlHandle_++; }
 
   // Text metrics of the headless screen: every character is this wide, every line this tall.
   static constexpr int kCharWidth = 7;
@@ -67,17 +71,18 @@ public:
 
 private:
   static constexpr WindowHandle kApplicationHandle = 0x10000;
+  // Controls inside forms are no desktop windows; their handles stay clear of the desktop's.
+  static constexpr WindowHandle kFirstControlHandle = 0x40000000;
 
   FakeClock& clock_;
   FakeMessagePump& pump_;
+  FakeDesktop& desktop_;
   Application* app_ = nullptr;
   std::deque<Responder> responders_;
   std::vector<ModalShow> modalShows_;
-  Point cursor_{400, 300};
   MonitorList monitors_{{Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1040}, true}};
   int ppi_ = 96;
-  WindowHandle nextHandle_ = kApplicationHandle + 1;
-  Form* foreground_ = nullptr;
+  WindowHandle nextControlHandle_ = kFirstControlHandle;
 };
 
 }  // namespace qlr::ui

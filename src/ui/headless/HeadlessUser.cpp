@@ -119,6 +119,10 @@ void PressKey(Form& form, std::uint16_t key, ShiftState shift) {
     Control& target = FocusedOn(form);
     if (target.HandleKeyDown(key, shift)) return;
     DefaultKey(target, key);
+    if ((shift & ssAlt) != 0 && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+      form.Mnemonic(target, static_cast<char>(key), true);
+      return;
+    }
     if (const char ch = CharOfKey(key, shift); ch != 0 && !target.HandleChar(ch)) DefaultChar(target, ch);
     target.HandleKeyUp(key, shift);
   });

@@ -24,6 +24,7 @@ void Click(Control& control);
 Button& FindButton(const Form& form, std::string_view caption);
 void ClickButton(const Form& form, std::string_view caption);
 // One key pressed and released on the focused control (or the form when none has the focus).
+// With Alt, a letter or digit key presses the button it underlines.
 void PressKey(Form& form, std::uint16_t key, ShiftState shift = 0);
 // Characters typed on the focused control.
 void TypeText(Form& form, std::string_view text);

@@ -79,6 +79,10 @@ public:
       app.Dispatch([&] { swallowed = control_.HandleChar(static_cast<char>(wParam)); });
       return swallowed;
     }
+    if (msg == WM_SYSCHAR) {
+      app.Dispatch([&] { swallowed = control_.Owner().Mnemonic(control_, static_cast<char>(wParam), true); });
+      return swallowed;
+    }
     app.Dispatch([&] { control_.HandleKeyUp(static_cast<std::uint16_t>(wParam), CurrentShift()); });
     return false;
   }
@@ -194,6 +198,7 @@ public:
         break;
       case WM_KEYDOWN:
       case WM_CHAR:
+      case WM_SYSCHAR:
       case WM_KEYUP:
         if (KeyMessage(window, msg, wParam)) return 0;
         break;
@@ -283,6 +288,7 @@ public:
     switch (msg) {
       case WM_KEYDOWN:
       case WM_CHAR:
+      case WM_SYSCHAR:
       case WM_KEYUP:
         if (peer->KeyMessage(window, msg, wParam)) return 0;
         break;

@@ -155,3 +155,33 @@ TEST_F(ApplicationTest, OwnMessageHandlersAnswerTheirMessages) {
 
 }  // namespace
 }  // namespace qlr::ui
+
+namespace qlr::ui {
+namespace {
+
+TEST(HeadlessForms, AreWindowsOfTheSimulatedDesktop) {
+  testsupport::HeadlessUi ui;
+  auto form = std::make_unique<Form>(ui.app, "TMainForm");
+  form->SetCaption("Quillora");
+  form->SetBounds(10, 20, 300, 200);
+  Desktop& desktop = ui.desktop.desktop;
+  const WindowHandle handle = desktop.FindWindowA("TMainForm", "Quillora");
+  ASSERT_NE(handle, 0u);
+  EXPECT_EQ(handle, form->Handle());
+  EXPECT_EQ(desktop.GetWindowThreadProcessId(handle, nullptr), desktop.GetCurrentThreadId());
+  EXPECT_EQ(desktop.GetWindowRect(handle), (Rect{10, 20, 310, 220}));
+
+  ui.desktop.desktop.OpenEditorWindow("Notepad");
+  form->Show();
+  EXPECT_EQ(desktop.GetForegroundWindow(), handle);
+  desktop.SetForegroundWindow(desktop.FindWindowA(nullptr, "Notepad"));
+  EXPECT_EQ(ui.backend.ForegroundForm(), nullptr);
+  form->BringToForeground();
+  EXPECT_EQ(ui.backend.ForegroundForm(), form.get());
+
+  form.reset();
+  EXPECT_EQ(desktop.FindWindowA("TMainForm", nullptr), 0u);
+}
+
+}  // namespace
+}  // namespace qlr::ui

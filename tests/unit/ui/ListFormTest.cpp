@@ -113,7 +113,7 @@ TEST_F(ListFormTest, MultipleSelectionReportsEveryChosenLineInListOrder) {
 
 TEST_F(ListFormTest, TakesTheForegroundFiftyMillisecondsAfterOpening) {
   ui.backend.AnswerNextModal([&](Form& f) {
-    ui.backend.FormForward(*ui.app.Forms().front());  // another window came forward meanwhile
+    ui.desktop.desktop.OpenEditorWindow("Notepad");  // another program came forward meanwhile
     ui.Wait(49);
     EXPECT_NE(ui.backend.ForegroundForm(), &f);
     ui.Wait(1);

@@ -132,3 +132,26 @@ TEST_F(MessageDialogTest, OpensAtTheCursorInsideTheWorkArea) {
 
 }  // namespace
 }  // namespace qlr::ui
+
+namespace qlr::ui {
+namespace {
+
+TEST(MessageDialogKeys, UnderlinedLettersPressTheirButtons) {
+  testsupport::HeadlessUi ui;
+  FormDialogs dialogs{ui.app};
+  ui.backend.AnswerNextModal([](Form& form) { headless::TypeText(form, "n"); });
+  EXPECT_EQ(dialogs.MyMessageDlg("Save?", MsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel), mrNo);
+  ui.backend.AnswerNextModal([](Form& form) { headless::PressKey(form, 'O', ssAlt); });
+  EXPECT_EQ(dialogs.MyMessageDlg("Replace?", MsgDlgType::mtConfirmation, mbYes | mbNo | mbNoToAll), mrNoToAll);
+  // In a query the letters are typed, not taken for buttons.
+  std::string text;
+  ui.backend.AnswerNextModal([](Form& form) {
+    headless::TypeText(form, "no");
+    headless::PressKey(form, vk::Return);
+  });
+  EXPECT_TRUE(dialogs.InputQueryPos("Caption", "Prompt", text));
+  EXPECT_EQ(text, "no");
+}
+
+}  // namespace
+}  // namespace qlr::ui
