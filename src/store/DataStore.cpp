@@ -254,8 +254,9 @@ bool DataStore::StageSave(FileTransaction& transaction, const std::string& folde
          s_.hooks.StageVariables(transaction, error);
 }
 
-void DataStore::SaveSettings(bool forceDataDir) {
-  if (loadRefused_ || folders_.ReadOnlyMode) return;
+bool DataStore::SaveSettings(bool forceDataDir) {
+  if (loadRefused_ || folders_.ReadOnlyMode) return false;
+  bool saved = false;
   const std::string folder = SaveFolder(forceDataDir);
   if (!DirectoryExists(s_.files, folder)) {
     const ModalResult answer = s_.dialogs.MyMessageDlg(
@@ -269,12 +270,14 @@ void DataStore::SaveSettings(bool forceDataDir) {
   } else {
     FileTransaction transaction(s_.files);
     std::string error;
-    if (!StageSave(transaction, folder, error) || !transaction.Commit()) {
+    saved = StageSave(transaction, folder, error) && transaction.Commit();
+    if (!saved) {
       if (error.empty()) error = transaction.Error();
       s_.dialogs.MyMessageDlg(error, MsgDlgType::mtError, mbOK);
     }
   }
   if (!forceDataDir) s_.hooks.FillWatchList();
+  return saved;
 }
 
 }  // namespace qlr

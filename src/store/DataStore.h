@@ -36,8 +36,9 @@ public:
 
   // Answers false only when the user refused both the password and a new data file.
   bool LoadSettings();
-  // The full save. forceDataDir: the save at exit, always into the data folder.
-  void SaveSettings(bool forceDataDir);
+  // The full save. forceDataDir: the save at exit, always into the data folder. True when the
+  // files were written.
+  bool SaveSettings(bool forceDataDir);
 
   // The example group of a first start, saved at once.
   void CreateExampleGroup();
