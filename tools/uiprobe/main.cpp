@@ -8,7 +8,7 @@
 //
 // <buttons> is a comma list of yes,no,ok,cancel,abort,retry,ignore,all,notoall,yestoall,help.
 // In texts "\n" stands for a line feed. Once the dialog is up, "<result-file>.shown" gets its
-// caption, bounds, the cursor position and whether it is topmost and in the foreground; when it
+// caption, bounds, the cursor position, the cursor's monitor and work area, whether it is topmost and in the foreground; when it
 // closes, <result-file> gets "result=" and the answer. It is written to a file because the
 // standard output of a windowed program may be lost.
 #include <windows.h>
@@ -24,6 +24,7 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/FormDialogs.h"
+#include "ui/Monitor.h"
 #include "ui/Timer.h"
 #include "ui/win32/Win32Ui.h"
 
@@ -76,11 +77,18 @@ void ReportShown(Application& app, const std::string& path) {
     GetWindowRect(window, &rect);
     const Point cursor = app.CursorPos();
     const bool topmost = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    const Monitor& monitor = MonitorNearest(app.Monitors(), cursor);
+    auto text = [](const qlr::Rect& r) {
+      return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+             std::to_string(r.bottom);
+    };
     std::ofstream out(path, std::ios::binary);
     out << "caption=" << form->Caption() << "\n"
         << "class=" << form->ClassName() << "\n"
         << "bounds=" << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom << "\n"
         << "cursor=" << cursor.x << "," << cursor.y << "\n"
+        << "monitor=" << text(monitor.bounds) << "\n"
+        << "workarea=" << text(monitor.workArea) << "\n"
         << "topmost=" << (topmost ? 1 : 0) << "\n"
         << "foreground=" << (GetForegroundWindow() == window ? 1 : 0) << "\n";
     return;
