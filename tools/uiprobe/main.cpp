@@ -8,9 +8,9 @@
 //
 // <buttons> is a comma list of yes,no,ok,cancel,abort,retry,ignore,all,notoall,yestoall,help.
 // In texts "\n" stands for a line feed. Once the dialog is up, "<result-file>.shown" gets its
-// caption, bounds, the cursor position, the cursor's monitor and work area, whether it is topmost and in the foreground; when it
-// closes, <result-file> gets "result=" and the answer. It is written to a file because the
-// standard output of a windowed program may be lost.
+// caption, bounds, the cursor position, the cursor's monitor and work area, and whether it is
+// topmost, uncovered and in the foreground; when it closes, <result-file> gets "result=" and the
+// answer. Files, because the standard output of a windowed program may be lost.
 #include <windows.h>
 
 #include <cstdio>
@@ -77,7 +77,11 @@ void ReportShown(Application& app, const std::string& path) {
     GetWindowRect(window, &rect);
     const Point cursor = app.CursorPos();
     const bool topmost = (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    const Monitor& monitor = MonitorNearest(app.Monitors(), cursor);
+    // Nothing covers the dialog: the window at its centre is the dialog (or one of its controls).
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const bool uncovered = GetAncestor(WindowFromPoint(centre), GA_ROOT) == window;
+    const MonitorList monitors = app.Monitors();
+    const Monitor& monitor = MonitorNearest(monitors, cursor);
     auto text = [](const qlr::Rect& r) {
       return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
              std::to_string(r.bottom);
@@ -90,6 +94,7 @@ void ReportShown(Application& app, const std::string& path) {
         << "monitor=" << text(monitor.bounds) << "\n"
         << "workarea=" << text(monitor.workArea) << "\n"
         << "topmost=" << (topmost ? 1 : 0) << "\n"
+        << "uncovered=" << (uncovered ? 1 : 0) << "\n"
         << "foreground=" << (GetForegroundWindow() == window ? 1 : 0) << "\n";
     return;
   }
