@@ -1,0 +1,85 @@
+"""The end-to-end cases: a text of the command language, typed by typeprobe.exe into e2etarget.exe,
+and the exact text that must arrive in the target's edit control, with checks on its key log.
+
+Checked for every case besides: typeprobe ends with exit code 0, the target's log holds no error,
+and after the run no modifier key is left down (every key-down of Shift, Ctrl, Alt and the Windows
+key in the log has its key-up, and the target's key state agrees when it closes).
+"""
+from dataclasses import dataclass, field
+
+from keylog import VK_CAPITAL, VK_MENU, VK_SHIFT
+
+VK_PRIOR, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT = 0x21, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x2D
+
+
+@dataclass
+class Case:
+    name: str
+    text: bytes                # typed with the engine (or with --bare, the plain key-event loop)
+    arrives: bytes             # the edit control's text afterwards, exactly
+    checks: list = field(default_factory=list)  # functions(TargetLog) -> error text or None
+    state: dict = field(default_factory=dict)   # the target's key state when it closes
+    before: bytes = b""        # typed first, into the same target (sets the keyboard up)
+    restore: bytes = b""       # typed afterwards into a scratch target, to leave the desktop as found
+    bare: bool = False
+
+
+# -- checks on the key log ------------------------------------------------------------------
+
+def extended(*vks):
+    def check(log):
+        for vk in vks:
+            downs = log.downs(vk)
+            if not downs:
+                return f"no key-down of vk 0x{vk:02x}"
+            if not all(event.extended for event in downs):
+                return f"vk 0x{vk:02x} arrived without the extended bit"
+        return None
+    return check
+
+
+def key_downs(vk, count):
+    def check(log):
+        found = len(log.downs(vk))
+        return None if found == count else f"{found} key-downs of vk 0x{vk:02x}, expected {count}"
+    return check
+
+
+def alt_numpad(*codes):
+    def check(log):
+        runs = log.numpad_digit_runs()
+        expected = list(codes)
+        return None if runs == expected else f"Alt+numpad digits {runs}, expected {expected}"
+    return check
+
+
+# -- the table --------------------------------------------------------------------------------
+
+PRINTABLE_ASCII = bytes(range(0x20, 0x7F))  # its "{|}" is an unmatched item: typed as it stands
+CAPS_TEXT = b"Hello World! abc"
+
+CASES = [
+    Case("plain key events reach the target (harness check)",
+         b"Hello, World! 123", b"Hello, World! 123", bare=True),
+    Case("plain ASCII", b"Hello, World! 123 the quick brown fox", b"Hello, World! 123 the quick brown fox"),
+    Case("shifted symbols and every printable ASCII character", PRINTABLE_ASCII, PRINTABLE_ASCII,
+         checks=[key_downs(VK_MENU, 0)]),
+    Case("{ENTER} and {TAB}, any case", b"one{ENTER}two{TAB}three{enter}four{Tab}",
+         b"one\r\ntwo\tthree\r\nfour\t"),
+    # Nothing here composes Alt+numpad codes into a character, and the US layout has no key for
+    # these letters: their key events are checked (OEM codes: \xe9 130, \xc4 142, \xfc 129).
+    Case("code page 1252 letters go through Alt+numpad", b"caf\xe9 \xc4rger \xfcber", b"caf rger ber",
+         checks=[alt_numpad("130", "142", "129")]),
+    Case("Caps Lock on: letters arrive as written, Caps Lock on again after", CAPS_TEXT, CAPS_TEXT,
+         before=b"{CAPSLCK}", restore=b"{CAPSLCK}", state={"caps": 1},
+         # one press turns it on; then it is switched off and on again around every character
+         checks=[key_downs(VK_CAPITAL, 1 + 2 * len(CAPS_TEXT))]),
+    Case("extended keys move the caret", b"abc{LEFT}{LEFT}X{END}Y{HOME}Z{RIGHT}{DEL}", b"ZabcY",
+         checks=[extended(VK_LEFT, VK_END, VK_HOME, VK_RIGHT)]),
+    Case("arrows up and down between lines", b"12{ENTER}34{UP}{END}x{DOWN}{HOME}y{INSERT}{PG UP}",
+         b"12x\r\ny34", checks=[extended(VK_UP, VK_DOWN, VK_END, VK_HOME, VK_INSERT, VK_PRIOR)]),
+    Case("held Shift covers the whole item", b"{SHIFT abc}d{SHIFT xY1}", b"ABCdXY!",
+         checks=[key_downs(VK_SHIFT, 2)]),
+    Case("unmatched items are typed as they stand", b"a{xyz}b {ALT} c{ENTER }d{}e{",
+         b"a{xyz}b {ALT} c{ENTER }d{}e{"),
+]

@@ -1,0 +1,199 @@
+"""A private Wine desktop for the end-to-end tests: a virtual X display when none is given, a
+private Wine prefix under build/, and the Windows processes started in it.
+
+Everything started here is ended here, by its own process id (and `wineserver -k` for the
+private prefix only); every wait has a timeout.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+PREFIX_READY_MARK = ".quillora-prefix-ready"
+PREFIX_SETTINGS = "unmanaged windows\n"  # what the mark says was set up; a change sets up again
+
+
+class SetupError(Exception):
+    """The Wine desktop could not be prepared; no test can run."""
+
+
+def wait_until(condition, timeout, interval=0.05):
+    """Polls condition() until it answers something true; returns that, or None after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() >= deadline:
+            return None
+        time.sleep(interval)
+
+
+def windows_path(path):
+    """The path as a Wine program sees it: drive Z: is the Unix root in every new prefix."""
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+class WineSession:
+    def __init__(self, build_dir):
+        self.build_dir = Path(build_dir).resolve()
+        self.prefix = self.build_dir / "wineprefix"
+        self.xvfb = None
+        self.env = None
+        self.started = []
+
+    # -- lifetime ---------------------------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self.env = self._environment(self._display())
+            self._ensure_prefix()
+            # A persistent server keeps each program start short; it is ended in __exit__.
+            self._run(["wineserver", "-p"], timeout=30)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        for process in self.started:
+            self._end(process)
+        if self.env is not None and shutil.which("wineserver"):
+            try:
+                subprocess.run(["wineserver", "-k"], env=self.env, timeout=30,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            except (subprocess.TimeoutExpired, OSError):
+                pass
+        if self.xvfb is not None:
+            self._end(self.xvfb)
+            self.xvfb = None
+        return False
+
+    # -- Windows programs -------------------------------------------------------------------
+
+    def start(self, exe, *args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+        """Starts a Windows program in the background; ended at the latest when the session ends."""
+        process = subprocess.Popen(["wine", str(exe), *map(str, args)], env=self.env,
+                                   stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr,
+                                   start_new_session=True)
+        self.started.append(process)
+        return process
+
+    def run(self, exe, *args, timeout=60):
+        """Runs a Windows program to its end: (exit code, stdout, stderr); exit code None on timeout.
+
+        Output goes through files, not pipes: Wine's own service processes, started by whichever
+        program comes first, inherit its handles and would hold a pipe open long after it ended."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            process = self.start(exe, *args, stdout=out, stderr=err)
+            try:
+                code = process.wait(timeout=timeout)
+            except subprocess.TimeoutExpired:
+                self._end(process)
+                code = None
+            self.started.remove(process)
+            out.seek(0)
+            err.seek(0)
+            return code, out.read().decode("latin-1"), err.read().decode("latin-1")
+
+    def stop(self, process, timeout=10):
+        """Waits for a program to end by itself, else ends it."""
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self._end(process)
+        if process in self.started:
+            self.started.remove(process)
+
+    # -- preparation ------------------------------------------------------------------------
+
+    def _display(self):
+        if os.environ.get("DISPLAY"):
+            return os.environ["DISPLAY"]
+        if not shutil.which("Xvfb"):
+            raise SetupError("Xvfb is not installed and DISPLAY is not set")
+        read_end, write_end = os.pipe()
+        try:
+            # -displayfd: the server picks a free display number and writes it to us.
+            self.xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, start_new_session=True)
+        finally:
+            os.close(write_end)
+        number = self._read_display_number(read_end)
+        if number is None:
+            raise SetupError("Xvfb did not start")
+        return ":" + number
+
+    def _read_display_number(self, fd, timeout=20):
+        data = b""
+        deadline = time.monotonic() + timeout
+        os.set_blocking(fd, False)
+        try:
+            while time.monotonic() < deadline and not data.endswith(b"\n"):
+                try:
+                    chunk = os.read(fd, 64)
+                except BlockingIOError:
+                    chunk = None
+                if chunk == b"":
+                    break
+                if chunk:
+                    data += chunk
+                elif self.xvfb.poll() is not None:
+                    break
+                else:
+                    time.sleep(0.02)
+        finally:
+            os.close(fd)
+        number = data.decode().strip()
+        return number if number.isdigit() else None
+
+    def _environment(self, display):
+        env = dict(os.environ)
+        env.update(DISPLAY=display, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
+                   WINEDLLOVERRIDES="mscoree,mshtml=")
+        return env
+
+    def _ensure_prefix(self):
+        mark = self.prefix / PREFIX_READY_MARK
+        if mark.exists() and mark.read_text() == PREFIX_SETTINGS:
+            return
+        if not shutil.which("wine"):
+            raise SetupError("wine is not installed")
+        if not mark.exists():
+            # A prefix whose creation was cut short is made again from nothing.
+            shutil.rmtree(self.prefix, ignore_errors=True)
+            self.prefix.parent.mkdir(parents=True, exist_ok=True)
+            if self._run(["wineboot", "-i"], timeout=300) != 0:
+                raise SetupError("wineboot could not create the Wine prefix")
+        # Without a window manager, Wine waits 2 s for one at every window's end unless its
+        # windows are unmanaged.
+        if self._run(["wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "N",
+                      "/f"], timeout=120) != 0:
+            raise SetupError("cannot configure the Wine prefix")
+        self._run(["wineserver", "-w"], timeout=120)
+        mark.write_text(PREFIX_SETTINGS)
+
+    def _run(self, command, timeout):
+        try:
+            return subprocess.run(command, env=self.env, timeout=timeout, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+        except subprocess.TimeoutExpired:
+            raise SetupError(f"{command[0]} did not finish within {timeout} s")
+
+    @staticmethod
+    def _end(process):
+        if process.poll() is not None:
+            return
+        try:
+            process.send_signal(signal.SIGTERM)
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(timeout=5)
+        except ProcessLookupError:
+            pass
