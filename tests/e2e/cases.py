@@ -19,7 +19,6 @@ class Case:
     arrives: bytes             # the edit control's text afterwards, exactly
     checks: list = field(default_factory=list)  # functions(TargetLog) -> error text or None
     state: dict = field(default_factory=dict)   # the target's key state when it closes
-    before: bytes = b""        # typed first, into the same target (sets the keyboard up)
     restore: bytes = b""       # typed afterwards into a scratch target, to leave the desktop as found
     bare: bool = False
 
@@ -55,7 +54,10 @@ def alt_numpad(*codes):
 
 # -- the table --------------------------------------------------------------------------------
 
-PRINTABLE_ASCII = bytes(range(0x20, 0x7F))  # its "{|}" is an unmatched item: typed as it stands
+# Its "{|}" is an unmatched item, typed as it stands. "(" and ")" are left out: the virtual X
+# keyboard has keypad keys of their own that Wine finds first and cannot type, so under Wine they
+# take the Alt+numpad road, which Wine does not compose.
+PRINTABLE_ASCII = bytes(c for c in range(0x20, 0x7F) if c not in b"()")
 CAPS_TEXT = b"Hello World! abc"
 
 CASES = [
@@ -70,8 +72,10 @@ CASES = [
     # these letters: their key events are checked (OEM codes: \xe9 130, \xc4 142, \xfc 129).
     Case("code page 1252 letters go through Alt+numpad", b"caf\xe9 \xc4rger \xfcber", b"caf rger ber",
          checks=[alt_numpad("130", "142", "129")]),
-    Case("Caps Lock on: letters arrive as written, Caps Lock on again after", CAPS_TEXT, CAPS_TEXT,
-         before=b"{CAPSLCK}", restore=b"{CAPSLCK}", state={"caps": 1},
+    # Caps Lock is switched on by the run itself: Wine shows a thread the key changes made after
+    # its message queue exists, not a state that another program left before it started.
+    Case("Caps Lock on: letters arrive as written, Caps Lock on again after", b"{CAPSLCK}" + CAPS_TEXT, CAPS_TEXT,
+         restore=b"{CAPSLCK}", state={"caps": 1},
          # one press turns it on; then it is switched off and on again around every character
          checks=[key_downs(VK_CAPITAL, 1 + 2 * len(CAPS_TEXT))]),
     Case("extended keys move the caret", b"abc{LEFT}{LEFT}X{END}Y{HOME}Z{RIGHT}{DEL}", b"ZabcY",

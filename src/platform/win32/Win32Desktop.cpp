@@ -1,5 +1,7 @@
 #include "platform/win32/Win32Desktop.h"
 
+#include "platform/win32/Win32ScreenQueries.h"
+#include "platform/win32/Win32WindowQueries.h"
 #include "platform/win32/WindowHandleConversion.h"
 
 namespace qlr {
@@ -9,5 +11,27 @@ WindowHandle Win32Desktop::GetForegroundWindow() { return ToWindowHandle(::GetFo
 bool Win32Desktop::SetForegroundWindow(WindowHandle window) {
   return ::SetForegroundWindow(ToHwnd(window)) != FALSE;
 }
+
+WindowHandle Win32Desktop::FindWindowA(const char* className, const char* windowName) {
+  return win32::FindTopWindow(className, windowName);
+}
+
+bool Win32Desktop::IsIconic(WindowHandle window) { return win32::IsWindowIconic(window); }
+
+std::string Win32Desktop::GetWindowTextA(WindowHandle window) { return win32::WindowTitle(window); }
+
+std::uint32_t Win32Desktop::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {
+  return win32::WindowThread(window, processId);
+}
+
+std::uint32_t Win32Desktop::GetCurrentThreadId() { return win32::CurrentThread(); }
+
+std::string Win32Desktop::GetWindowProgramName(WindowHandle window) { return win32::WindowProgramName(window); }
+
+Rect Win32Desktop::GetWindowRect(WindowHandle window) { return win32::WindowRect(window); }
+
+Point Win32Desktop::GetCursorPos() { return win32::CursorPos(); }
+
+std::uint32_t Win32Desktop::GetPixel(Point point) { return win32::ScreenPixel(point); }
 
 }  // namespace qlr

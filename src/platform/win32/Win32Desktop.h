@@ -8,6 +8,15 @@ class Win32Desktop final : public Desktop {
 public:
   WindowHandle GetForegroundWindow() override;
   bool SetForegroundWindow(WindowHandle window) override;
+  WindowHandle FindWindowA(const char* className, const char* windowName) override;
+  bool IsIconic(WindowHandle window) override;
+  std::string GetWindowTextA(WindowHandle window) override;
+  std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
+  std::uint32_t GetCurrentThreadId() override;
+  std::string GetWindowProgramName(WindowHandle window) override;
+  Rect GetWindowRect(WindowHandle window) override;
+  Point GetCursorPos() override;
+  std::uint32_t GetPixel(Point point) override;
 };
 
 }  // namespace qlr

@@ -1,14 +1,23 @@
 #pragma once
 #include "platform/Platform.h"
+#include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Desktop.h"
+#include "platform/win32/Win32Environment.h"
+#include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Keyboard.h"
+#include "platform/win32/Win32Locale.h"
 #include "platform/win32/Win32MessagePump.h"
+#include "platform/win32/Win32ProgramModule.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32SystemInfo.h"
 
 namespace qlr {
 
 // Owns one real implementation of every port and hands them out bundled as a Platform.
-// Not copyable: the bundle refers to the members.
+// Not copyable: the bundle refers to the members. A new port adds its member and its place in
+// the bundle.
 class Win32Platform {
 public:
   Win32Platform() = default;
@@ -22,7 +31,16 @@ private:
   Win32Clock clock_;
   Win32MessagePump pump_;
   Win32Desktop desktop_;
-  Platform platform_{keyboard_, clock_, pump_, desktop_};
+  Win32FileSystem files_;
+  Win32Environment environment_;
+  Win32ProgramModule programModule_;
+  Win32Registry registry_;
+  Win32Shell shell_;
+  Win32SystemInfo systemInfo_;
+  Win32Clipboard clipboard_;
+  Win32Locale locale_;
+  Platform platform_{keyboard_, clock_,  pump_,       desktop_,   files_,     environment_,
+                     programModule_, registry_, shell_, systemInfo_, clipboard_, locale_};
 };
 
 }  // namespace qlr
