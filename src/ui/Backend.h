@@ -14,6 +14,7 @@ namespace qlr::ui {
 class Application;
 class Control;
 class Form;
+class PopupMenu;
 class Timer;
 
 // What the widget layer needs of a window system. Two exist: real Win32 windows and the headless
@@ -43,6 +44,15 @@ public:
   virtual Size MeasureText(const Font& font, std::string_view text, int maxWidth) = 0;
   // The application's own hidden window, owner of all forms.
   virtual WindowHandle ApplicationHandle() = 0;
+
+  // Opens a popup menu at a screen point. A real screen returns after the user chose an item (whose
+  // OnClick has run then) or dismissed the menu.
+  virtual void TrackPopupMenu(PopupMenu& menu, Point at) {
+    (void)menu;
+    (void)at;
+  }
+  // The screen point of the top-left corner of a form's client area.
+  virtual Point ClientOrigin(const Form& form);
 };
 
 }  // namespace qlr::ui

@@ -238,4 +238,10 @@ void Form::SelectNext(Control* from, bool forward) {
   order[next]->SetFocus();
 }
 
+Point Backend::ClientOrigin(const Form& form) {
+  // Without a real window: the frame is as thick at the left, right and bottom; the rest is caption.
+  const Size frame = FrameExtent(form);
+  return Point{form.Left() + frame.width / 2, form.Top() + frame.height - frame.width / 2};
+}
+
 }  // namespace qlr::ui

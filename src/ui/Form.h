@@ -89,6 +89,8 @@ public:
   bool Perform(WindowMessage& message);
 
   bool KeyPreview = false;
+  // Shown without taking the focus from the window the user works in (hints).
+  bool NoActivate = false;
   NotifyEvent OnShow;
   NotifyEvent OnHide;
   NotifyEvent OnActivate;

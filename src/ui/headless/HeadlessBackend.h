@@ -58,6 +58,15 @@ public:
   Size FrameExtent(const Form& form) override;
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override { return kApplicationHandle; }
+  void TrackPopupMenu(PopupMenu& menu, Point at) override {
+    poppedUp_ = &menu;
+    popupPoint_ = at;
+  }
+
+  // The menu the program opened last and not yet chosen from (nullptr: none), and where.
+  PopupMenu* PoppedUpMenu() const { return poppedUp_; }
+  Point PopupPoint() const { return popupPoint_; }
+  void MenuClosed() { poppedUp_ = nullptr; }
 
   // Called by the headless peers.
   void FormShown(Form& form);
@@ -83,6 +92,8 @@ private:
   MonitorList monitors_{{Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1040}, true}};
   int ppi_ = 96;
   WindowHandle nextControlHandle_ = kFirstControlHandle;
+  PopupMenu* poppedUp_ = nullptr;
+  Point popupPoint_;
 };
 
 }  // namespace qlr::ui

@@ -10,6 +10,8 @@
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
+#include "ui/PopupMenu.h"
+#include "ui/headless/HeadlessBackend.h"
 
 namespace qlr::ui::headless {
 
@@ -183,5 +185,33 @@ void ResizeWindow(Form& form, int width, int height) {
   if (height < minimum.height) height = minimum.height;
   Act(form, [&] { form.UserMovedTo(Rect::FromBounds(form.Left(), form.Top(), width, height)); });
 }
+
+namespace {
+HeadlessBackend& BackendOf(PopupMenu& menu) {
+  auto* backend = dynamic_cast<HeadlessBackend*>(&menu.App().GetBackend());
+  if (backend == nullptr) throw std::logic_error("menus are chosen from on the headless backend only");
+  if (backend->PoppedUpMenu() != &menu) throw std::logic_error("the menu is not open");
+  return *backend;
+}
+}  // namespace
+
+void ChooseMenuItem(PopupMenu& menu, std::initializer_list<std::string_view> path) {
+  HeadlessBackend& backend = BackendOf(menu);
+  MenuItem* item = &menu;
+  for (const std::string_view caption : path) {
+    MenuItem* next = item->Find(caption);
+    if (next == nullptr || !next->Visible || !next->Enabled) {
+      throw std::logic_error("the menu has no usable item \"" + std::string(caption) + "\"");
+    }
+    item = next;
+  }
+  if (item->Count() != 0) throw std::logic_error("that item opens a submenu");
+  backend.MenuClosed();
+  Application& app = menu.App();
+  app.Dispatch([&] { item->Click(); });
+  app.RethrowPending();
+}
+
+void DismissMenu(PopupMenu& menu) { BackendOf(menu).MenuClosed(); }
 
 }  // namespace qlr::ui::headless

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ class CheckBox;
 class Control;
 class Form;
 class ListBox;
+class PopupMenu;
 }  // namespace qlr::ui
 
 // A test's hands on headless widgets: each action goes where a user's would (keys to the focused
@@ -36,5 +38,11 @@ void DoubleClickLine(ListBox& list, int index);
 void CloseWindow(Form& form);
 // Dragging the window's edge; the form's minimum tracking size holds.
 void ResizeWindow(Form& form, int width, int height);
+// Chooses an item of the popup menu the program opened last, through its submenus by caption
+// ({"Copy to Group", "Work"}). Choosing from a menu that is not open, or an item that is hidden or
+// disabled, is a fault of the test and throws.
+void ChooseMenuItem(PopupMenu& menu, std::initializer_list<std::string_view> path);
+// The popup menu is dismissed without a choice.
+void DismissMenu(PopupMenu& menu);
 
 }  // namespace qlr::ui::headless

@@ -1,0 +1,254 @@
+#include "app/MainForm.h"
+
+#include <algorithm>
+
+#include "app/ButtonGridLayout.h"
+#include "app/EngineRunTyper.h"
+#include "app/FeatureServices.h"
+#include "app/MainFormHosts.h"
+#include "app/StoreAccess.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
+#include "ui/Monitor.h"
+
+namespace qlr {
+
+int GroupSelectorList::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+namespace {
+constexpr std::uint32_t kFirstOwnSysCommand = 1000, kLastOwnSysCommand = 1009;
+constexpr unsigned kMainTimerMs = 50;
+constexpr unsigned kBlinkMs = 250;
+constexpr unsigned kMinuteMs = 60000;
+// Where a window that left the desktop comes back.
+constexpr int kHomeLeft = 100, kHomeTop = 100;
+}  // namespace
+
+TMainForm::TMainForm(ProgramContext& context)
+    : ui::Form(context.app, "TMainForm", "MainForm"),
+      CatName(Add<ui::Edit>("CatName")),
+      CatButton(Add<ui::Button>("CatButton")),
+      Dummy(FocusSink()),
+      GroupMenu(context.app),
+      SetupMenu(context.app),
+      GroupListMenu(context.app),
+      Timer1(context.app, kMainTimerMs, false),
+      BlinkTimer(context.app, kBlinkMs, false),
+      Minute(context.app, kMinuteMs, false),
+      ButtonHintWindow(context.app, "ButtonHintWindow"),
+      ctx_(context),
+      typingHost_(std::make_unique<MainFormTypingHost>(*this)),
+      engine_(std::make_unique<Engine>(context.platform, *typingHost_)),
+      typer_(std::make_unique<EngineRunTyper>(*engine_)),
+      pressHost_(std::make_unique<MainFormPressHost>(*this)),
+      press_(std::make_unique<ButtonPress>(*pressHost_, *typer_)),
+      trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),
+      tracker_(context.platform.desktop, *trackerHost_) {
+  SetCaption(kProductName);
+  SetBorderStyle(ui::BorderStyle::SizeToolWin);
+  SetStayOnTop(true);
+  SetMinTrackSize(Size{5, 5});
+  ButtonHintWindow.Tag = -1;
+
+  CatName.SetReadOnly(true);
+  CatName.AutoSelect = false;
+  CatName.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
+    CatNameMouseDown(button, x, y);
+  };
+  CatButton.SetCaption("v");
+  CatButton.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int) {
+    CatButtonMouseDown(button, shift);
+  };
+  CatButton.OnClick = [this](ui::Control&) { CatButtonClick(); };
+
+  Timer1.OnTimer = [this](ui::Timer&) { Timer1Timer(); };
+  BlinkTimer.OnTimer = [this](ui::Timer&) { press_->BlinkTimerTimer(); };
+  Minute.OnTimer = [this](ui::Timer&) { ctx_.features.MinuteTick(); };
+
+  OnShow = [this](ui::Control&) { FormShow(); };
+  OnResize = [this](ui::Control&) { FormResize(); };
+  OnClose = [this](ui::Form&, ui::CloseAction& action) {
+    FormClose();
+    action = ui::CloseAction::Hide;
+  };
+  SetMessageHandler(WM_SYSCOMMAND_ID, [this](ui::WindowMessage& message) {
+    const auto code = static_cast<std::uint32_t>(message.wParam);
+    if (code < kFirstOwnSysCommand || code > kLastOwnSysCommand) return false;
+    HandleSysCommand(code, message.lParam);
+    return true;
+  });
+  BuildMenus();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildMenus() {
+  GroupMenu.Add("New Group", [this](ui::MenuItem&) { NewGroupMenuClick(); });
+  GroupMenu.Add("Rename Group", [this](ui::MenuItem&) { EditGroupName(GroupList.Selected()); });
+  DeleteGroupMenu = &GroupMenu.Add("Delete Group", [this](ui::MenuItem&) { DeleteGroupMenuClick(); });
+  GroupMenu.Add("Sort Buttons", [this](ui::MenuItem&) { MenuSortButtonsClick(); });
+  GroupMenu.Add("Number of Columns", [this](ui::MenuItem&) { MenuNumColumnsClick(); });
+  GroupMenu.Add("Password Protect", [this](ui::MenuItem&) { MenuSetPasswordClick(); });
+  GroupMenu.Add("Remove Password", [this](ui::MenuItem&) { MenuRemovePasswordClick(); });
+  MenuUnlockGroup = &GroupMenu.Add("Unlock Group", [this](ui::MenuItem&) { MenuUnlockGroupClick(); });
+  MenuMonitorApplication = &GroupMenu.Add("Monitor Application");
+  MenuMonitorWindow = &GroupMenu.Add("Monitor Window");
+  MenuMonitorApplication->Enabled = MenuMonitorWindow->Enabled = false;
+
+  SetupMenu.Add("Undo Typing", [this](ui::MenuItem&) { MenuUndoTypingClick(); });
+  CopyToGroupMenu = &SetupMenu.Add("Copy to Group");
+  MoveToGroupMenu = &SetupMenu.Add("Move to Group");
+  SetupMenu.Add("Button Width", [this](ui::MenuItem&) { SetButtonWidthClick(); });
+  SetupMenu.Add("Button Height", [this](ui::MenuItem&) { MenuButtonHeightClick(); });
+}
+
+void TMainForm::WireButton(ui::Button& control) {
+  control.OnMouseDown = [this](ui::Control& sender, ui::MouseButton button, ui::ShiftState, int x, int y) {
+    ButtonMouseDown(sender.Tag, button, x, y);
+  };
+}
+
+void TMainForm::CreateButtons(int count) {
+  const int old = static_cast<int>(ButtonControls.size());
+  if (old > count) return;
+  for (int i = std::max(old, 1); i <= count; ++i) {
+    ui::Button& control = Add<ui::Button>("Button" + std::to_string(i));
+    control.Tag = i;
+    WireButton(control);
+    ButtonControls.push_back(&control);
+  }
+}
+
+void TMainForm::Display() {
+  layoutStale_ = false;
+  DisplayRunning = true;
+  GroupRec& group = ShownGroup();
+  const int count = group.NumButtons();
+  CreateButtons(count);
+  const int width = ctx_.options.ButtonWidth, height = ctx_.options.ButtonHeight;
+  const SelectorCell selector = LayoutSelectorCell(width, height);
+  CatName.SetBounds(selector.nameBox.left, selector.nameBox.top, selector.nameBox.Width(), selector.nameBox.Height());
+  CatButton.SetBounds(selector.dropButton.left, selector.dropButton.top, selector.dropButton.Width(),
+                      selector.dropButton.Height());
+  if (group.NumColumns <= 0) group.NumColumns = 1;
+  const ButtonGrid grid = LayoutButtonGrid(count, group.NumColumns, width, height);
+  ui::Font font = Dummy.Font();
+  for (int i = 1; i <= count; ++i) {
+    const ButtonRec& button = group.Buttons[static_cast<std::size_t>(i)];
+    ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
+    font.color = button.TextColor;
+    control.SetFont(font);
+    control.SetBackColor(button.ButtonColor);
+    control.SetCaption(button.Name);
+    const Rect& cell = grid.cells[static_cast<std::size_t>(i)];
+    control.SetBounds(cell.left, cell.top, cell.Width(), cell.Height());
+    control.SetVisible(true);
+  }
+  SetClientHeight(grid.clientHeight);
+  SetClientWidth(grid.clientWidth);
+  for (std::size_t i = static_cast<std::size_t>(count) + 1; i < ButtonControls.size(); ++i) {
+    ButtonControls[i]->SetVisible(false);
+  }
+  MoveOntoDesktop();
+  ctx_.features.ResetFadeTimer();
+  DisplayRunning = false;
+}
+
+void TMainForm::MoveOntoDesktop() {
+  if (!IsOnDesktop(BoundsRect(), ui::DesktopRect(App().Monitors()))) SetBounds(kHomeLeft, kHomeTop, Width(), Height());
+}
+
+void TMainForm::FormResize() {
+  if (RolledUp) return;
+  if (DisplayRunning || ctx_.options.ButtonWidth <= 0 || ctx_.table.CurGroup <= 0) return;
+  ShownGroup().NumColumns = ColumnsFromClientWidth(ClientWidth(), ctx_.options.ButtonWidth);
+  Display();
+}
+
+void TMainForm::FormShow() {
+  if (layoutStale_ && ctx_.table.CurGroup > 0) Display();
+  if (!IsOnDesktop(BoundsRect(), ui::DesktopRect(App().Monitors()))) SetBounds(kHomeLeft, kHomeTop, Width(), Height());
+  if (!ctx_.options.AdvTrack && tracker_.TargetWindow() != 0) {
+    ctx_.platform.desktop.SetForegroundWindow(tracker_.TargetWindow());
+  }
+}
+
+void TMainForm::FormClose() {
+  // Hiding the window locks a password group again.
+  GroupUnlocked = ctx_.table.CurGroup <= 0 || ShownGroup().Password.empty();
+  UpdateLockItem();
+}
+
+void TMainForm::UpdateLockItem() {
+  MenuUnlockGroup->Caption = GroupUnlocked ? "Lock Group" : "Unlock Group";
+  MenuUnlockGroup->Visible = ctx_.table.CurGroup > 0 && !ShownGroup().Password.empty();
+}
+
+void TMainForm::PressButton(int group, int button, std::string_view prefix) {
+  engine_->TargetWindow = tracker_.TargetWindow();
+  press_->PressButton(group, button, prefix);
+}
+
+void TMainForm::ButtonMouseDown(int control, ui::MouseButton button, int x, int y) {
+  engine_->TargetWindow = tracker_.TargetWindow();
+  const MouseButton which = button == ui::MouseButton::Left    ? MouseButton::Left
+                            : button == ui::MouseButton::Right ? MouseButton::Right
+                                                               : MouseButton::Middle;
+  const bool wasRunning = press_->IsRunning();
+  press_->ButtonMouseDown(control, which, x, y);
+  if (!wasRunning && which == MouseButton::Left) WindowCaption = kProductName;
+  ctx_.table.CurButton = press_->CurButton();
+}
+
+void TMainForm::MenuUndoTypingClick() { press_->UndoTyping(); }
+
+void TMainForm::SaveSettings() {
+  ctx_.store.SaveSettings(false);
+}
+
+void TMainForm::SetButtonWidthClick() {
+  std::string text = std::to_string(ctx_.options.ButtonWidth);
+  if (!ctx_.dialogs.InputQuery("Button Width", "Button width, between 50 and 400 pixels:", text)) return;
+  const auto width = ParseWholeNumberInRange(text, kMinButtonWidth, kMaxButtonWidth);
+  if (!width) {
+    ctx_.dialogs.MyMessageDlg("Please select a button width between 50 and 400 pixels.", MsgDlgType::mtWarning, mbOK);
+    return;
+  }
+  ctx_.options.ButtonWidth = *width;
+  Display();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::MenuButtonHeightClick() {
+  std::string text = std::to_string(ctx_.options.ButtonHeight);
+  if (!ctx_.dialogs.InputQuery("Button Height", "How tall would you like the buttons to be?", text)) return;
+  const auto height = ParseWholeNumberInRange(text, kMinButtonHeight, kMaxButtonHeight);
+  if (!height) {
+    ctx_.dialogs.MyMessageDlg("Please select a button height between 10 and 60 pixels.", MsgDlgType::mtWarning, mbOK);
+    return;
+  }
+  ctx_.options.ButtonHeight = *height;
+  Display();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::MenuNumColumnsClick() {
+  std::string text = std::to_string(ShownGroup().NumColumns);
+  if (!ctx_.dialogs.InputQuery("Set number of Button Columns", "Number of button columns: (1..9)", text)) return;
+  const auto columns = ParseWholeNumberInRange(text, kMinColumns, kMaxColumns);
+  if (!columns) {
+    ctx_.dialogs.MyMessageDlg("\"" + text + "\"  is not a valid number of button columns.", MsgDlgType::mtError, mbOK);
+    return;
+  }
+  ShownGroup().NumColumns = *columns;
+  GroupListChange();
+}
+
+}  // namespace qlr

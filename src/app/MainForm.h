@@ -1,0 +1,153 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ButtonPress.h"
+#include "app/ProgramContext.h"
+#include "engine/Engine.h"
+#include "triggers/TargetTracker.h"
+#include "ui/Button.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/HintWindow.h"
+#include "ui/PopupMenu.h"
+#include "ui/Timer.h"
+
+namespace qlr {
+
+class EngineRunTyper;
+class MainFormPressHost;
+class MainFormTypingHost;
+class MainFormTrackerHost;
+
+// The list of group names behind the group selector; its current entry names the shown group.
+struct GroupSelectorList {
+  std::vector<std::string> items;
+  int itemIndex = -1;
+  std::string Selected() const { return itemIndex >= 0 && itemIndex < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(itemIndex)] : std::string(); }
+  int IndexOf(std::string_view name) const;
+};
+
+inline constexpr char kProductName[] = "Quillora";
+inline constexpr std::uint32_t WM_SYSCOMMAND_ID = 0x0112;
+
+// The button window: one group at a time, a group selector in the top-left cell and the group's
+// buttons in a grid; a press on a button types its text into the window the user worked in.
+class TMainForm : public ui::Form {
+public:
+  explicit TMainForm(ProgramContext& context);
+  ~TMainForm() override;
+
+  // The start-up; false when the program is to end at once (a refused data-file password).
+  bool FormCreate();
+  void FormDestroy();
+
+  // Layout.
+  void Display();
+  void CreateButtons(int count);
+  void ShowButtonHint(int x, int y, std::string_view text);
+  void HideButtonHint();
+
+  // Groups.
+  void GroupListChange();
+  void BuildGroupListAndMenus();
+  int CreateNewGroup(const std::string& name);
+  void NewGroupMenuClick();
+  void EditGroupName(const std::string& oldName);
+  void DeleteGroup(const std::string& name, bool ask);
+  void DeleteGroupMenuClick();
+  void MenuSortButtonsClick();
+  void MenuSetPasswordClick();
+  void MenuRemovePasswordClick();
+  void MenuUnlockGroupClick();
+  void MenuNumColumnsClick();
+  void SetButtonWidthClick();
+  void MenuButtonHeightClick();
+  // Selector events.
+  void CatButtonClick();
+  void CatButtonMouseDown(ui::MouseButton button, ui::ShiftState shift);
+  void CatNameMouseDown(ui::MouseButton button, int x, int y);
+  // Shows the group at that position of the group list.
+  void SelectGroupListEntry(int index);
+
+  // Pressing.
+  void PressButton(int group, int button, std::string_view prefix);
+  void ButtonMouseDown(int control, ui::MouseButton button, int x, int y);
+  void MenuUndoTypingClick();
+
+  // The 50 ms poll: target tracking, monitoring, window watch and button hints.
+  void Timer1Timer();
+  void ButtonHintTick();
+
+  // Own system commands (1001: a second start's command line).
+  void HandleSysCommand(std::uint32_t code, std::intptr_t lParam);
+
+  void FormShow();
+  void FormClose();
+  void FormResize();
+
+  // The full save and what follows it.
+  void SaveSettings();
+
+  // Parts, for the adapters and for tests.
+  ProgramContext& Context() { return ctx_; }
+  GroupTable& Table() { return ctx_.table; }
+  Options& Opts() { return ctx_.options; }
+  Engine& TypingEngine() { return *engine_; }
+  ButtonPress& Press() { return *press_; }
+  TargetTracker& Tracker() { return tracker_; }
+  GroupRec& ShownGroup() { return ctx_.table.Groups[static_cast<std::size_t>(ctx_.table.CurGroup)]; }
+
+  ui::Edit& CatName;
+  ui::Button& CatButton;
+  ui::Button& Dummy;
+  std::vector<ui::Button*> ButtonControls{nullptr};  // element i shows button i of the shown group
+  GroupSelectorList GroupList;
+  ui::PopupMenu GroupMenu;
+  ui::PopupMenu SetupMenu;        // the button menu
+  ui::PopupMenu GroupListMenu;    // the drop-down list of groups
+  ui::MenuItem* MenuUnlockGroup = nullptr;
+  ui::MenuItem* DeleteGroupMenu = nullptr;
+  ui::MenuItem* MenuMonitorWindow = nullptr;
+  ui::MenuItem* MenuMonitorApplication = nullptr;
+  ui::MenuItem* CopyToGroupMenu = nullptr;
+  ui::MenuItem* MoveToGroupMenu = nullptr;
+  ui::Timer Timer1;
+  ui::Timer BlinkTimer;
+  ui::Timer Minute;
+  ui::HintWindow ButtonHintWindow;
+
+  bool GroupUnlocked = true;
+  bool DisplayRunning = false;
+  bool RolledUp = false;
+  bool ShowAfterUnlock = false;  // shown when the session is unlocked
+  bool HintsOn = true;  // the window's ShowHint
+  int HintCounter = 0;
+  int UnlockItemIndex = -1;
+  std::string WindowCaption = kProductName;
+  std::uint32_t KeyMessage = 0, HookMessage = 0, RatMessage = 0;
+
+private:
+  void BuildMenus();
+  void WireButton(ui::Button& control);
+  void UpdateLockItem();
+  // Asks for the shown group's password; true when the answer unlocked it.
+  bool AskShownGroupPassword();
+  void AfterGroupChange();
+  void MoveOntoDesktop();
+
+  ProgramContext& ctx_;
+  bool layoutStale_ = false;
+  std::unique_ptr<MainFormTypingHost> typingHost_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<EngineRunTyper> typer_;
+  std::unique_ptr<MainFormPressHost> pressHost_;
+  std::unique_ptr<ButtonPress> press_;
+  std::unique_ptr<MainFormTrackerHost> trackerHost_;
+  TargetTracker tracker_;
+};
+
+}  // namespace qlr

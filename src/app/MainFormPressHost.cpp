@@ -1,0 +1,112 @@
+#include "app/GroupPasswords.h"
+#include "app/MainForm.h"
+#include "app/MainFormHosts.h"
+#include "app/FeatureServices.h"
+#include "app/UsageStatistics.h"
+#include "ui/Application.h"
+
+namespace qlr {
+
+namespace {
+ButtonRec& ButtonOf(TMainForm& form, int group, int button) {
+  return form.Table().Groups[static_cast<std::size_t>(group)].Buttons[static_cast<std::size_t>(button)];
+}
+}  // namespace
+
+int MainFormPressHost::CurGroup() { return form_.Table().CurGroup; }
+std::string MainFormPressHost::GroupPassword(int group) {
+  return form_.Table().Groups[static_cast<std::size_t>(group)].Password;
+}
+bool MainFormPressHost::IsClipboardGroup(int group) {
+  return form_.Table().Groups[static_cast<std::size_t>(group)].IsClipboardGroup();
+}
+std::string MainFormPressHost::ButtonText(int group, int button) { return ButtonOf(form_, group, button).Text; }
+std::int32_t MainFormPressHost::ButtonTextColor(int group, int button) {
+  return ButtonOf(form_, group, button).TextColor;
+}
+void MainFormPressHost::SetButtonTextColor(int group, int button, std::int32_t colour) {
+  ButtonOf(form_, group, button).TextColor = colour;
+}
+void MainFormPressHost::RecordUse(int group, int button, std::int32_t keys) {
+  UpdateUsageStatistics(ButtonOf(form_, group, button), form_.Context().platform.clock.Now(), keys, UsageOptions{});
+}
+bool MainFormPressHost::GroupUnlocked() { return form_.GroupUnlocked; }
+void MainFormPressHost::SetGroupUnlocked(bool unlocked) { form_.GroupUnlocked = unlocked; }
+bool MainFormPressHost::IsVisible() { return form_.Visible(); }
+bool MainFormPressHost::IsForeground() {
+  return form_.Handle() != 0 && form_.Context().platform.desktop.GetForegroundWindow() == form_.Handle();
+}
+void MainFormPressHost::FocusDummy() {
+  if (form_.Visible()) form_.Dummy.SetFocus();
+}
+void MainFormPressHost::SetBlinkTimer(bool enabled) { form_.BlinkTimer.SetEnabled(enabled); }
+void MainFormPressHost::SetMainTimer(bool enabled) { form_.Timer1.SetEnabled(enabled); }
+
+std::int32_t MainFormPressHost::ControlFontColor(int control) {
+  if (control == kDummyControl) return form_.CatName.Font().color;
+  if (control < 0 || control >= static_cast<int>(form_.ButtonControls.size())) return kBlack;
+  return form_.ButtonControls[static_cast<std::size_t>(control)]->Font().color;
+}
+
+void MainFormPressHost::SetControlFontColor(int control, std::int32_t colour) {
+  ui::Control* target = nullptr;
+  if (control == kDummyControl) {
+    target = &form_.CatName;
+  } else if (control > 0 && control < static_cast<int>(form_.ButtonControls.size())) {
+    target = form_.ButtonControls[static_cast<std::size_t>(control)];
+  }
+  if (target == nullptr) return;
+  ui::Font font = target->Font();
+  font.color = colour;
+  target->SetFont(font);
+}
+
+void MainFormPressHost::SetWindowCaption(std::string_view caption) {
+  form_.WindowCaption = std::string(caption);
+  form_.SetCaption(std::string(caption));
+}
+void MainFormPressHost::UpdateLockItem() {
+  form_.MenuUnlockGroup->Caption = LockItemCaption(form_.GroupUnlocked);
+}
+void MainFormPressHost::EnableHints() { form_.HintsOn = true; }
+void MainFormPressHost::ResetFadeTimer() { form_.Context().features.ResetFadeTimer(); }
+
+// Dragging buttons to new places comes with the button menu's own feature; a right press opens
+// the button menu at the cursor meanwhile.
+void MainFormPressHost::BeginDrag(int control) {
+  const Point at = form_.App().CursorPos();
+  OpenButtonMenu(control, at.x - form_.Left(), at.y - form_.Top());
+}
+void MainFormPressHost::OpenButtonMenu(int, int x, int y) { form_.SetupMenu.Popup(form_.Left() + x, form_.Top() + y); }
+
+bool MainFormPressHost::AdvancedTracking() { return form_.Opts().AdvTrack; }
+WindowHandle MainFormPressHost::TargetWindow() { return form_.Tracker().TargetWindow(); }
+WindowHandle MainFormPressHost::PrevTargetWindow() { return form_.Tracker().PrevTargetWindow(); }
+void MainFormPressHost::SetForegroundWindow(WindowHandle window) {
+  if (window != 0) form_.Context().platform.desktop.SetForegroundWindow(window);
+}
+void MainFormPressHost::Sleep(std::uint32_t milliseconds) { form_.Context().platform.clock.Sleep(milliseconds); }
+std::uint32_t MainFormPressHost::StartDelay() {
+  return static_cast<std::uint32_t>(std::max(0, form_.Opts().StartDelay));
+}
+void MainFormPressHost::ProcessMessages() { form_.App().ProcessMessages(); }
+void MainFormPressHost::ShowError(std::string_view text) {
+  form_.Context().dialogs.MyMessageDlg(text, MsgDlgType::mtError, mbOK);
+}
+void MainFormPressHost::ShowInformation(std::string_view text) {
+  form_.Context().dialogs.MyMessageDlg(text, MsgDlgType::mtInformation, mbOK);
+}
+bool MainFormPressHost::UnlockShownGroup() {
+  return AskGroupPassword(form_.Context().dialogs,
+                          GroupLock{form_.ShownGroup().Password, form_.GroupUnlocked, form_.ShownGroup().Name});
+}
+
+bool MainFormTypingHost::IsBlinkTimerEnabled() const { return form_.Press().IsRunning(); }
+void MainFormTypingHost::HaltTyping() { form_.Press().HaltTyping(); }
+void MainFormTypingHost::UndoTyping(Engine&) { form_.Press().UndoTyping(); }
+void MainFormTypingHost::HideButtonWindow() { form_.Close(); }
+void MainFormTypingHost::ShowButtonWindow() { form_.Show(); }
+void MainFormTypingHost::SetWindowCaption(std::string_view caption) { form_.SetCaption(std::string(caption)); }
+void MainFormTypingHost::RestoreWindowCaption() { form_.SetCaption(form_.WindowCaption); }
+
+}  // namespace qlr

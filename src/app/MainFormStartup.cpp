@@ -1,0 +1,162 @@
+// The button window's start-up and its counterpart at exit.
+#include <cstdlib>
+#include <ctime>
+
+#include "app/FeatureServices.h"
+#include "app/MainForm.h"
+#include "app/StartupSequence.h"
+#include "app/StoreAccess.h"
+#include "triggers/HookMessageNames.h"
+#include "triggers/WatchList.h"
+#include "ui/Application.h"
+
+namespace qlr {
+
+namespace {
+
+constexpr char kFirstRunGreeting[] =
+    "Thank you for using Quillora! \nRight click on the keyboard icon to access Settings.";
+constexpr int kGreetingSeconds = 30;
+constexpr char kRefusedPasswordText[] = "Invalid data file password, Quillora will now exit.";
+
+class MainFormStartup final : public StartupSteps {
+public:
+  explicit MainFormStartup(TMainForm& form) : form_(form), ctx_(form.Context()) {}
+
+  void InstallErrorLog() override {
+    ctx_.app.OnException = [this](const std::exception& error) { ctx_.features.LogError(error); };
+  }
+  void HideApplicationButton() override {}
+  void MakeWindowTopmostHidden() override {
+    form_.SetStayOnTop(true);
+    form_.Hide();
+  }
+  void PrepareOtherWindows() override {}
+  void FindUnlockItem() override { form_.UnlockItemIndex = form_.GroupMenu.IndexOf("Unlock Group"); }
+  void ProbeProcessEnumeration() override {}
+  void BuildSystemMenu() override {}
+  void PlaceSelectorControls() override {
+    form_.CatName.SetBounds(0, 0, form_.CatName.Width(), form_.CatName.Height());
+    form_.CatButton.SetTop(0);
+    form_.Dummy.SetLeft(-100);
+  }
+  void ResetRunState() override {
+    form_.Tracker().SetTargetWindow(0);
+    form_.DisplayRunning = false;
+    form_.RolledUp = false;
+    Engine& engine = form_.TypingEngine();
+    engine.AltHeld = engine.CtrlHeld = engine.ShiftHeld = false;
+    engine.TypedKeyCount = 0;
+    ctx_.options.ButtonHeight = 22;
+  }
+  void CreateHintWindow() override { form_.ButtonHintWindow.Tag = -1; }
+  void ResolveFoldersAndAdminFile() override { ctx_.store.ResolveFoldersAndAdminFile(); }
+  void ApplyAdminLockDown() override { ctx_.store.ApplyAdminLockDown(); }
+  void CheckFolders() override { ctx_.store.CheckFolders(); }
+  bool IsFirstRun() override { return ctx_.store.IsFirstRun(); }
+  void GreetFirstRun() override {
+    ctx_.features.OpenHelp();
+    ctx_.features.ShowBalloon(kProductName, kFirstRunGreeting, FeatureServices::BalloonIcon::Information,
+                              kGreetingSeconds);
+  }
+  bool IsReadOnlyMode() override { return ctx_.store.IsReadOnlyMode(); }
+  void CheckFileReadOnly() override { ctx_.store.CheckFileReadOnly(); }
+  bool LoadSettings() override {
+    if (!ctx_.store.LoadSettings()) return false;
+    ApplySettings();
+    return true;
+  }
+  void LoadStatistics() override { ctx_.features.LoadStatistics(); }
+  void LoadVariables() override { ctx_.features.LoadVariables(); }
+  void RefuseDataFile() override {
+    ctx_.dialogs.MyMessageDlg(kRefusedPasswordText, MsgDlgType::mtError, mbOK);
+    ctx_.app.Terminate();
+  }
+  void CreateShortcutKeyWindow() override { ctx_.features.CreateShortcutKeyWindow(); }
+  void ApplyAdminExchangeFolders() override { ctx_.features.ApplyAdminExchangeFolders(); }
+  void TakePendingDataFolder() override { ctx_.features.TakePendingDataFolder(); }
+  void StartKeyHook() override { ctx_.hooks.StartKeyHook(); }
+  void ApplyAdvancedTrackingStyle() override { form_.NoActivate = ctx_.options.AdvTrack; }
+  void SaveExStyle() override {}
+  void AllowClipboardCapture() override {}
+  void ProcessMessages() override { ctx_.app.ProcessMessages(); }
+  void SeedRandom() override { std::srand(static_cast<unsigned>(std::time(nullptr))); }
+  void StartMainTimer() override { form_.Timer1.SetEnabled(true); }
+  void EnsureClipboardGroup() override { ctx_.features.EnsureClipboardGroup(ctx_.table); }
+  void StartCopyTimer() override { ctx_.features.StartCopyTimer(); }
+  void JoinClipboardNotifications() override { ctx_.features.JoinClipboardNotifications(); }
+  void Display() override {
+    if (ctx_.table.CurGroup > 0) form_.Display();
+  }
+  void StartForegroundHook() override {
+    ctx_.foregroundEvents.SetWinEventHook([this](WindowHandle window) { form_.Tracker().NoteForeground(window); });
+  }
+  void StartPictureLoader() override {}
+  void UpdateGroupMenus() override {
+    if (ctx_.table.CurGroup <= 0) return;
+    const GroupRec& group = form_.ShownGroup();
+    form_.MenuMonitorWindow->Checked = !group.MonitorWindow.empty();
+    form_.MenuMonitorApplication->Checked = !group.MonitorApplication.empty();
+  }
+  bool ShowWindowOnStart() override { return ctx_.options.ShowWindowOnStart; }
+  bool IsSessionLocked() override { return ctx_.platform.systemInfo.IsSessionLocked(); }
+  void ShowAfterUnlock() override {
+    form_.ShowAfterUnlock = true;
+    if (form_.Visible()) form_.Close();
+  }
+  void ShowButtonWindow() override {
+    form_.Show();
+    if (form_.RolledUp) ctx_.features.RollUp();
+  }
+  void SetFileAssociations() override { ctx_.features.SetFileAssociations(); }
+  void StartMinuteTimer() override { form_.Minute.SetEnabled(true); }
+  void WatchShareFolder() override { ctx_.features.WatchShareFolder(); }
+  void ResetFadeTimer() override { ctx_.features.ResetFadeTimer(); }
+
+private:
+  // What the settings file gave the button window: its place, cell size and font; the shown group.
+  void ApplySettings() {
+    Options& o = ctx_.options;
+    form_.SetBounds(o.WindowX, o.WindowY, form_.Width(), form_.Height());
+    ui::Font font = form_.Dummy.Font();
+    font.name = o.FontName;
+    font.size = o.FontSize;
+    font.bold = o.FontBold;
+    font.italic = o.FontItalic;
+    form_.Dummy.SetFont(font);
+    font.color = 0;
+    form_.CatName.SetFont(font);
+    form_.RolledUp = o.RolledUp;
+    FillWatchList(ctx_.table);
+    form_.BuildGroupListAndMenus();
+    if (ctx_.table.GroupCount() == 0) return;
+    if (ctx_.table.CurGroup < 1 || ctx_.table.CurGroup > ctx_.table.GroupCount()) ctx_.table.CurGroup = 1;
+    int entry = form_.GroupList.IndexOf(form_.ShownGroup().Name);
+    if (entry < 0) entry = 0;
+    form_.GroupList.itemIndex = entry;
+    form_.GroupListChange();
+  }
+
+  TMainForm& form_;
+  ProgramContext& ctx_;
+};
+
+}  // namespace
+
+bool TMainForm::FormCreate() {
+  HookMessage = ctx_.hooks.RegisterWindowMessageA(hookmsg::HookMessageName);
+  KeyMessage = ctx_.hooks.RegisterWindowMessageA(hookmsg::KeyMessageName);
+  RatMessage = ctx_.hooks.RegisterWindowMessageA(hookmsg::RatMessageName);
+  MainFormStartup steps(*this);
+  return RunStartup(steps);
+}
+
+void TMainForm::FormDestroy() {
+  Timer1.SetEnabled(false);
+  Minute.SetEnabled(false);
+  ctx_.hooks.StopHook();
+  ctx_.foregroundEvents.UnhookWinEvent();
+  HideButtonHint();
+}
+
+}  // namespace qlr

@@ -1,0 +1,62 @@
+#include "app/Program.h"
+
+#include "app/SecondInstanceForwarder.h"
+
+namespace qlr {
+
+Program::Program(ProgramPorts ports, ui::Backend& backend, FeatureServices* features)
+    : ports_(ports),
+      app_(backend),
+      dialogs_(app_),
+      features_(features != nullptr ? *features : ownFeatures_),
+      store_(ports.platform, dialogs_, table_, options_),
+      ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
+           store_, features_} {
+  app_.Title = kApplicationTitle;
+}
+
+Program::~Program() { Shutdown(); }
+
+bool Program::Create() {
+  // The tray form comes first: it is the main form, and closing it ends the program.
+  trayForm_ = std::make_unique<ui::Form>(app_, "TTrayForm", "TrayForm");
+  app_.SetMainForm(trayForm_.get());
+  qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
+  qlrForm_->OnHookKey = [this](std::uint32_t key, std::uint32_t data) { features_.KeyEvent(key, data); };
+  mainForm_ = std::make_unique<TMainForm>(ctx_);
+  store_.SetButtonWindow(mainForm_.get());
+  dialogs_.BringProgramForward = [this] {
+    if (mainForm_->Visible()) mainForm_->BringToForeground();
+  };
+  return mainForm_->FormCreate() && !app_.Terminated();
+}
+
+void Program::Run() {
+  if (!app_.Terminated()) app_.Run();
+  Shutdown();
+}
+
+void Program::Shutdown() {
+  if (shutDown_ || !mainForm_) return;
+  shutDown_ = true;
+  mainForm_->FormDestroy();
+}
+
+int ProgramMain(ProgramPorts ports, ui::Backend& backend, std::string_view first, std::string_view second) {
+  if (!ports.instance.CreateInstanceMarker()) {
+    const ForwardResult result = ForwardToRunningInstance(ports.instance, ports.platform.clock, first, second);
+    if (result != ForwardResult::Delivered) {
+      ui::Application app(backend);
+      ui::FormDialogs dialogs(app);
+      dialogs.MyMessageDlg(result == ForwardResult::TooLong ? kCommandLineTooLongText : kNoRunningWindowText,
+                           MsgDlgType::mtError, mbOK);
+      return 1;
+    }
+    return 0;
+  }
+  Program program(ports, backend);
+  if (program.Create()) program.Run();
+  return 0;
+}
+
+}  // namespace qlr

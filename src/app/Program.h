@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "app/DataStoreAccess.h"
+#include "app/FeatureServices.h"
+#include "app/MainForm.h"
+#include "app/ProgramContext.h"
+#include "editor/QlrForm.h"
+#include "ui/Application.h"
+#include "ui/FormDialogs.h"
+
+namespace qlr {
+
+// The ports the program runs on: the real system or the simulated desktop.
+struct ProgramPorts {
+  Platform& platform;
+  Instance& instance;
+  HookLibrary& hooks;
+  ForegroundEvents& foregroundEvents;
+};
+
+inline constexpr char kApplicationTitle[] = "Quillora Main";
+
+// The running program: its model, its windows in the order they depend on each other, its loop.
+class Program {
+public:
+  // features: the services of features that live elsewhere; nullptr gives ones that do nothing.
+  Program(ProgramPorts ports, ui::Backend& backend, FeatureServices* features = nullptr);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Creates the windows and runs the button window's start-up; false when the program is to end.
+  bool Create();
+  // The message loop, until the program is asked to end; then what the start-up acquired is let go.
+  void Run();
+  void Shutdown();
+
+  ui::Application& App() { return app_; }
+  ui::FormDialogs& Dialogs() { return dialogs_; }
+  GroupTable& Table() { return table_; }
+  Options& Opts() { return options_; }
+  DataStoreAccess& Store() { return store_; }
+  TMainForm& MainForm() { return *mainForm_; }
+  TQlrForm& QlrForm() { return *qlrForm_; }
+  ui::Form& TrayForm() { return *trayForm_; }
+
+private:
+  ProgramPorts ports_;
+  ui::Application app_;
+  ui::FormDialogs dialogs_;
+  GroupTable table_;
+  Options options_;
+  FeatureServices ownFeatures_;
+  FeatureServices& features_;
+  DataStoreAccess store_;
+  ProgramContext ctx_;
+  std::unique_ptr<ui::Form> trayForm_;
+  std::unique_ptr<TQlrForm> qlrForm_;
+  std::unique_ptr<TMainForm> mainForm_;
+  bool shutDown_ = false;
+};
+
+// The program's entry: the first start of the session runs the program; a later one hands its two
+// parameters to the running one and ends. Answers the exit code.
+int ProgramMain(ProgramPorts ports, ui::Backend& backend, std::string_view first, std::string_view second);
+
+}  // namespace qlr

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace qlr {
+
+// The button store as the start-up and the group commands use it: folders, the administrator
+// file, the data file with its full save, and the master order of the groups.
+class StoreAccess {
+public:
+  virtual ~StoreAccess() = default;
+
+  virtual void ResolveFoldersAndAdminFile() = 0;
+  virtual void ApplyAdminLockDown() = 0;
+  virtual void CheckFolders() = 0;
+  // No settings file in the data folder yet.
+  virtual bool IsFirstRun() = 0;
+  virtual bool IsReadOnlyMode() = 0;
+  virtual void CheckFileReadOnly() = 0;
+  // False when the user refused the data-file password.
+  virtual bool LoadSettings() = 0;
+  virtual void SaveSettings(bool forceDataDir) = 0;
+  // The groups' names in the order the user keeps them; every list of groups follows it.
+  virtual std::vector<std::string>& GroupOrder() = 0;
+  // The administrator allows deleting ordinary groups.
+  virtual bool DeleteGroupAllowed() { return true; }
+};
+
+}  // namespace qlr

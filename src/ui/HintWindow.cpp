@@ -1,0 +1,42 @@
+#include "ui/HintWindow.h"
+
+#include "ui/Application.h"
+#include "ui/Backend.h"
+#include "ui/Label.h"
+
+namespace qlr::ui {
+
+namespace {
+// Room around the text inside the hint's border.
+constexpr int kPadX = 6, kPadY = 4;
+}  // namespace
+
+HintWindow::HintWindow(Application& app, std::string name)
+    : Form(app, "THintWindow", std::move(name)), text_(Add<Label>("HintText")) {
+  SetBorderStyle(BorderStyle::None);
+  SetStayOnTop(true);
+  SetBackColor(clInfoBk);
+  NoActivate = true;
+  text_.SetWordWrap(true);
+  text_.SetBackColor(clInfoBk);
+  ui::Font font;
+  font.size = 8;
+  SetFont(font);
+  text_.SetFont(font);
+}
+
+Size HintWindow::CalcHintRect(int maxWidth, std::string_view text) const {
+  const Size measured = App().GetBackend().MeasureText(Font(), text, maxWidth > 0 ? maxWidth - kPadX : 0);
+  return Size{measured.width + kPadX, measured.height + kPadY};
+}
+
+void HintWindow::ActivateHint(const Rect& rect, std::string_view text) {
+  SetBounds(rect.left, rect.top, rect.Width(), rect.Height());
+  text_.SetBounds(kPadX / 2, kPadY / 2, rect.Width() - kPadX / 2, rect.Height() - kPadY / 2);
+  text_.SetCaption(std::string(text));
+  Show();
+}
+
+const std::string& HintWindow::HintText() const { return text_.Caption(); }
+
+}  // namespace qlr::ui

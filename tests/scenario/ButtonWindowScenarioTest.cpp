@@ -1,0 +1,233 @@
+// The whole program on the simulated desktop: start-up, clicks, a second start, window watch.
+#include <gtest/gtest.h>
+
+#include "platform/FileHelpers.h"
+#include "support/ProgramFixture.h"
+#include "triggers/WatchList.h"
+#include "platform/VirtualKeys.h"
+#include "ui/Label.h"
+#include "ui/MessageDialog.h"
+#include "ui/headless/HeadlessUser.h"
+
+namespace qlr {
+namespace {
+
+using ui::headless::ChooseMenuItem;
+using ui::headless::Click;
+
+class ButtonWindowScenario : public ::testing::Test {
+protected:
+  ButtonWindowScenario() {
+    editor = p.sim.desktop.OpenEditorWindow("Letter - Editor").handle;
+  }
+  TMainForm& Form() { return p.program.MainForm(); }
+  GroupTable& Table() { return p.program.Table(); }
+  std::string Typed() { return p.sim.desktop.Find(editor)->edit->text(); }
+  // Starts the program and lets the poll find the editor as the target.
+  void StartAndTrack() {
+    ASSERT_TRUE(p.Start());
+    p.Wait(60);
+    ASSERT_EQ(Form().Tracker().TargetWindow(), editor);
+  }
+  // A group "Work" with buttons of these captions and texts, shown.
+  int AddGroup(const std::string& name, std::vector<std::pair<std::string, std::string>> buttons) {
+    GroupRec group = MakeNewGroup(name, 0);
+    group.Buttons.resize(1);
+    for (auto& [caption, text] : buttons) group.AddButton(MakeNewButton(caption, "", text, 0));
+    const int index = Table().AppendGroup(std::move(group));
+    p.program.Store().GroupOrder().push_back(name);
+    Form().BuildGroupListAndMenus();
+    return index;
+  }
+  void ShowGroup(const std::string& name) {
+    Form().SelectGroupListEntry(Form().GroupList.IndexOf(name));
+    ASSERT_EQ(Form().CatName.Text(), name);
+  }
+  // Answers the next message box with its default button and keeps its text.
+  void AnswerMessage() {
+    p.backend.AnswerNextModal([this](ui::Form& form) {
+      auto& box = static_cast<ui::MessageDialogForm&>(form);
+      messages.push_back(box.Message.Caption());
+      ui::headless::PressKey(form, vk::Return);
+    });
+  }
+
+  testsupport::ProgramOnDesktop p;
+  WindowHandle editor = 0;
+  std::vector<std::string> messages;
+};
+
+TEST_F(ButtonWindowScenario, FirstStartWritesTheExampleGroupAndShowsTheWindow) {
+  ASSERT_TRUE(p.Start());
+  const std::string dataDir = testsupport::ProgramOnDesktop::kDataDir;
+  EXPECT_TRUE(FileExists(p.sim.files, dataDir + "datafile.enc"));
+  EXPECT_TRUE(FileExists(p.sim.files, dataDir + "quillora.ini"));
+
+  EXPECT_TRUE(Form().Visible());
+  EXPECT_EQ(Form().Caption(), "Quillora");
+  EXPECT_EQ(Form().CatName.Text(), "Examples");
+  ASSERT_GE(Table().Groups[1].NumButtons(), 1);
+  for (int i = 1; i <= Table().Groups[1].NumButtons(); ++i) {
+    EXPECT_TRUE(Form().ButtonControls[static_cast<std::size_t>(i)]->Visible());
+    EXPECT_EQ(Form().ButtonControls[static_cast<std::size_t>(i)]->Caption(), Table().Groups[1].Buttons[static_cast<std::size_t>(i)].Name);
+  }
+  EXPECT_EQ(p.hooks.calls, std::vector<std::string>{"StartKeyHook"});
+  EXPECT_TRUE(p.foreground.Hooked());
+  EXPECT_TRUE(Form().Timer1.Enabled());
+  EXPECT_EQ(p.features.balloons.size(), 1u) << "the first start greets the user";
+}
+
+TEST_F(ButtonWindowScenario, AClickTypesIntoTheWindowTheUserWorkedIn) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"Greeting", "Dear Sir,{Enter}"}});
+  ShowGroup("Work");
+  Click(*Form().ButtonControls[1]);
+  EXPECT_EQ(Typed(), "Dear Sir,\r\n");
+  EXPECT_FALSE(Form().BlinkTimer.Enabled());
+  EXPECT_EQ(Form().Caption(), "Quillora");
+  EXPECT_NE(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].LastUsed, 0.0) << "a finished run counts";
+}
+
+TEST_F(ButtonWindowScenario, ASecondClickDuringADelayStopsTheRun) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"Slow", "ab{Delay 3000}cd"}});
+  ShowGroup("Work");
+  p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 1000, [this] { Click(*Form().ButtonControls[1]); });
+  Click(*Form().ButtonControls[1]);
+  EXPECT_EQ(Typed(), "ab");
+  p.Wait(5000);
+  EXPECT_EQ(Typed(), "ab");
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].LastUsed, 0.0) << "a stopped run does not count";
+  EXPECT_EQ(Form().ButtonControls[1]->Font().color, 0) << "the blinking caption gets its colour back";
+}
+
+TEST_F(ButtonWindowScenario, ASecondStartPressesTheNamedButton) {
+  StartAndTrack();
+  AddGroup("Work", {{"Greeting", "Hello"}});
+  EXPECT_EQ(p.SecondStart("work", "GREETING"), 0);
+  EXPECT_EQ(Typed(), "Hello");
+  EXPECT_TRUE(p.instance.atoms.empty()) << "the atom is deleted after the hand-over";
+}
+
+TEST_F(ButtonWindowScenario, ASecondStartWithoutParametersShowsTheHiddenWindow) {
+  StartAndTrack();
+  Form().Close();
+  ASSERT_FALSE(Form().Visible());
+  EXPECT_EQ(p.SecondStart("", ""), 0);
+  EXPECT_TRUE(Form().Visible());
+  ASSERT_FALSE(p.features.balloons.empty());
+  EXPECT_NE(p.features.balloons.back().find("already running"), std::string::npos);
+}
+
+TEST_F(ButtonWindowScenario, ASecondStartNamingAnUnknownButtonReportsIt) {
+  StartAndTrack();
+  p.SecondStart("Examples", "Nothing");
+  EXPECT_EQ(p.features.balloons.back(), "Command Line Error\n\nNothing button not found in Examples group.");
+  EXPECT_EQ(Typed(), "");
+}
+
+TEST_F(ButtonWindowScenario, APressIntoALockedGroupIsRefusedAndTypesNothing) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"Secret", "s3cret"}});
+  Table().Groups[static_cast<std::size_t>(work)].Password = "pw";
+  AnswerMessage();
+  p.SecondStart("Work", "Secret");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "The activated button is in a password protected group.\n\nPlease switch to the group and unlock it first.");
+  EXPECT_EQ(Typed(), "");
+}
+
+TEST_F(ButtonWindowScenario, AClickOnALockedGroupAsksForThePasswordAndThenTypes) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"Secret", "s3cret"}});
+  Table().Groups[static_cast<std::size_t>(work)].Password = "pw";
+  ShowGroup("Work");
+  ASSERT_FALSE(Form().GroupUnlocked);
+  p.backend.AnswerNextModal([](ui::Form& form) {
+    ui::headless::TypeText(form, "pw");
+    ui::headless::PressKey(form, vk::Return);
+  });
+  Click(*Form().ButtonControls[1]);
+  EXPECT_EQ(Typed(), "s3cret");
+  EXPECT_TRUE(Form().Timer1.Enabled()) << "the poll runs again after the question";
+  EXPECT_EQ(Form().MenuUnlockGroup->Caption, "Lock Group");
+  Form().Close();
+  EXPECT_FALSE(Form().GroupUnlocked) << "hiding the window locks the group again";
+}
+
+TEST_F(ButtonWindowScenario, AnAutomaticWatchTypesOnceWhenItsWindowComesToTheFront) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"Stamp", "stamped"}});
+  Table().Groups[static_cast<std::size_t>(work)].Buttons[1].WindowWatch = "Invoice\xFD";
+  FillWatchList(Table());
+  const WindowHandle invoice = p.sim.desktop.OpenEditorWindow("Invoice 42 - Editor").handle;
+  p.Wait(60);
+  EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "stamped");
+  p.Wait(1000);
+  EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "stamped") << "the same title presses once";
+  ASSERT_EQ(p.features.offers.size(), 1u);
+  EXPECT_EQ(p.features.offers[0], "Work - Stamp [Auto]");
+}
+
+TEST_F(ButtonWindowScenario, TheGroupSelectorSwitchesGroupsAndHidesSurplusButtons) {
+  StartAndTrack();
+  const int examples = Table().Groups[1].NumButtons();
+  ASSERT_GE(examples, 2);
+  AddGroup("Work", {{"One", "1"}});
+  Click(Form().CatButton);
+  ChooseMenuItem(Form().GroupListMenu, {"Work"});
+  EXPECT_EQ(Form().CatName.Text(), "Work");
+  EXPECT_EQ(Form().ButtonControls[1]->Caption(), "One");
+  EXPECT_TRUE(Form().ButtonControls[1]->Visible());
+  EXPECT_FALSE(Form().ButtonControls[2]->Visible());
+  // 1 button in 1 column: the selector above the button.
+  EXPECT_EQ(Form().ClientHeight(), 2 * p.program.Opts().ButtonHeight);
+  EXPECT_EQ(Form().ClientWidth(), p.program.Opts().ButtonWidth);
+
+  // A right press on the drop-down button goes to the next group, from the last to the first.
+  const int before = Form().GroupList.itemIndex;
+  Form().CatButtonMouseDown(ui::MouseButton::Right, 0);
+  EXPECT_EQ(Form().GroupList.itemIndex, (before + 1) % static_cast<int>(Form().GroupList.items.size()));
+  EXPECT_EQ(Form().CatName.Text(), Form().GroupList.Selected());
+}
+
+TEST_F(ButtonWindowScenario, DeletingTheShownGroupFromTheGroupMenuShowsTheFirstGroupAndSaves) {
+  StartAndTrack();
+  AddGroup("Work", {{"One", "1"}});
+  ShowGroup("Work");
+  Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+  AnswerMessage();  // "Are you sure ...?" Yes
+  ChooseMenuItem(Form().GroupMenu, {"Delete Group"});
+  EXPECT_EQ(Table().GroupCount(), 1);
+  EXPECT_EQ(Table().FindGroup("Work"), 0);
+  EXPECT_EQ(Form().CatName.Text(), "Examples");
+  const auto saved = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->find("Work"), std::string::npos) << "the deletion reached the settings file";
+}
+
+TEST_F(ButtonWindowScenario, DraggingTheWindowEdgeChangesTheColumns) {
+  StartAndTrack();
+  const int width = p.program.Opts().ButtonWidth;
+  ui::headless::ResizeWindow(Form(), Form().Width() + 2 * width, Form().Height());
+  EXPECT_EQ(Form().ShownGroup().NumColumns, Form().ClientWidth() / width);
+  ui::headless::ResizeWindow(Form(), 10, Form().Height());
+  EXPECT_EQ(Form().ShownGroup().NumColumns, 1);
+}
+
+TEST_F(ButtonWindowScenario, KeyEventsOfTheHookReachTheirListenerInOrder) {
+  ASSERT_TRUE(p.Start());
+  TQlrForm& receiver = p.program.QlrForm();
+  EXPECT_FALSE(receiver.Visible());
+  ui::WindowMessage down{receiver.KeyMessage, 'A', 0x001E0001, 0};
+  ui::WindowMessage up{receiver.KeyMessage, 'A', static_cast<std::intptr_t>(0xC01E0001u), 0};
+  EXPECT_TRUE(receiver.Perform(down));
+  EXPECT_TRUE(receiver.Perform(up));
+  ASSERT_EQ(p.features.keyEvents.size(), 2u);
+  EXPECT_EQ(p.features.keyEvents[0].second & 0x80000000u, 0u);
+  EXPECT_NE(p.features.keyEvents[1].second & 0x80000000u, 0u);
+}
+
+}  // namespace
+}  // namespace qlr

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "platform/fake/FakeHookLibrary.h"
+#include "platform/fake/FakeInstance.h"
+#include "platform/fake/SimulatedDesktop.h"
+#include "ui/headless/HeadlessBackend.h"
+
+namespace qlr::testsupport {
+
+// What the button window asked of features that live elsewhere.
+class RecordingFeatures : public FeatureServices {
+public:
+  std::vector<std::string> balloons;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> keyEvents;
+  std::vector<std::string> offers;
+  void ShowBalloon(std::string_view, std::string_view text, BalloonIcon, int) override {
+    balloons.emplace_back(text);
+  }
+  void KeyEvent(std::uint32_t key, std::uint32_t data) override { keyEvents.emplace_back(key, data); }
+  void OfferWatch(const WatchRec&, std::string_view text, WindowHandle) override { offers.emplace_back(text); }
+};
+
+// The whole program on the simulated desktop with headless windows, its data folder in the user's
+// local application data.
+struct ProgramOnDesktop {
+  static constexpr const char* kLocalAppData = "C:\\Users\\ann\\AppData\\Local";
+  static constexpr const char* kDataDir = "C:\\Users\\ann\\AppData\\Local\\Quillora\\";
+
+  ProgramOnDesktop() { sim.systemInfo.specialFolders[0x001C] = kLocalAppData; }
+
+  // Starts the program as the first instance; false when its start-up ended it.
+  bool Start() {
+    instance.CreateInstanceMarker();
+    const bool started = program.Create();
+    instance.runningWindow = program.MainForm().Handle();
+    instance.deliver = [this](std::uint32_t code, std::uint32_t lParam) {
+      ui::WindowMessage message{0x0112, code, static_cast<std::intptr_t>(lParam), 0};
+      program.MainForm().Perform(message);
+    };
+    return started;
+  }
+  // Lets virtual time pass while the program waits for messages.
+  void Wait(std::uint32_t milliseconds) {
+    sim.clock.Advance(milliseconds);
+    program.App().ProcessMessages();
+  }
+  // A second start of the program with these parameters; answers its exit code.
+  int SecondStart(std::string_view first, std::string_view second) {
+    return ProgramMain(ports, backend, first, second);
+  }
+
+  SimulatedDesktop sim;
+  FakeInstance instance;
+  FakeHookLibrary hooks;
+  FakeForegroundEvents foreground;
+  ui::HeadlessBackend backend{sim.clock, sim.pump, sim.desktop};
+  ProgramPorts ports{sim.platform(), instance, hooks, foreground};
+  RecordingFeatures features;
+  Program program{ports, backend, &features};
+};
+
+}  // namespace qlr::testsupport
