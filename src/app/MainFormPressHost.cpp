@@ -33,8 +33,12 @@ void MainFormPressHost::RecordUse(int group, int button, std::int32_t keys) {
 bool MainFormPressHost::GroupUnlocked() { return form_.GroupUnlocked; }
 void MainFormPressHost::SetGroupUnlocked(bool unlocked) { form_.GroupUnlocked = unlocked; }
 bool MainFormPressHost::IsVisible() { return form_.Visible(); }
+// After one of the program's dialogs closes, the button window is the one in front again; any
+// window of the program in front counts as the button window.
 bool MainFormPressHost::IsForeground() {
-  return form_.Handle() != 0 && form_.Context().platform.desktop.GetForegroundWindow() == form_.Handle();
+  Desktop& desktop = form_.Context().platform.desktop;
+  const WindowHandle foreground = desktop.GetForegroundWindow();
+  return foreground != 0 && desktop.GetWindowThreadProcessId(foreground, nullptr) == desktop.GetCurrentThreadId();
 }
 void MainFormPressHost::FocusDummy() {
   if (form_.Visible()) form_.Dummy.SetFocus();

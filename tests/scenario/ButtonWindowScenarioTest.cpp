@@ -23,9 +23,11 @@ protected:
   TMainForm& Form() { return p.program.MainForm(); }
   GroupTable& Table() { return p.program.Table(); }
   std::string Typed() { return p.sim.desktop.Find(editor)->edit->text(); }
-  // Starts the program and lets the poll find the editor as the target.
+  // Starts the program (its window comes to the front), then the user goes back to the editor and
+  // the poll takes it as the target.
   void StartAndTrack() {
     ASSERT_TRUE(p.Start());
+    p.sim.desktop.SetForegroundWindow(editor);
     p.Wait(60);
     ASSERT_EQ(Form().Tracker().TargetWindow(), editor);
   }
