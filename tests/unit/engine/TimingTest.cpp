@@ -1,0 +1,201 @@
+// Waits, pauses, speed and the date and time items, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LanguageFixture.h"
+#include "platform/VirtualKeys.h"
+
+namespace qlr {
+namespace {
+
+using Captions = std::vector<std::string>;
+
+class Timing : public LanguageFixture {
+protected:
+  Timing() { sim.pump.SetCallLimit(1000000); }
+  std::uint64_t Elapsed() const { return sim.clock.Elapsed(); }
+};
+
+struct DelayCase {
+  std::string text;
+  std::string caption;
+  std::uint64_t elapsed;
+};
+
+class Delays : public Timing, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(Delays, WaitInTenMillisecondSlices) {
+  Type(GetParam().text + "x");
+  EXPECT_EQ(Elapsed(), GetParam().elapsed) << GetParam().text;
+  EXPECT_EQ(host.captionHistory, (Captions{GetParam().caption, "Quillora"}));
+  EXPECT_EQ(Typed(), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Delays,
+                         ::testing::Values(DelayCase{"{DELAY 1000}", "[Delay 1000]", 1010},
+                                           DelayCase{"{DELAY 25}", "[Delay 25]", 35},
+                                           DelayCase{"{DELAY 0}", "[Delay 0]", 10},
+                                           DelayCase{"{DELAY 20000}", "[Delay 1]", 11},
+                                           DelayCase{"{DELAY x}", "[Delay 1]", 11},
+                                           DelayCase{"{DELAY -5}", "[Delay -5]", 10},
+                                           DelayCase{"{VAR1=300}{DELAY {VAR1}}", "[Delay 300]", 310}));
+
+TEST_F(Timing, EscapeEndsADelayAndTheRun) {
+  sim.UserTapAt(1000, vk::Escape);
+  Type("{DELAY 5000}x");
+  EXPECT_LE(Elapsed(), 1010u);
+  EXPECT_FALSE(host.IsBlinkTimerEnabled());
+  EXPECT_EQ(host.caption, "Quillora");
+  EXPECT_EQ(Typed(), "");
+}
+
+TEST_F(Timing, DelayRunsWithoutATargetWindow) {
+  engine.TargetWindow = 0;
+  Type("{DELAY 100}");
+  EXPECT_EQ(Elapsed(), 110u);
+}
+
+TEST_F(Timing, TimedPauseCountsDownInTheCaption) {
+  Type("{PAUSE 3}x");
+  EXPECT_EQ(host.captionHistory, (Captions{"[Pause 3]", "[Pause 2]", "[Pause 1]", "[Pause 0]", "Quillora"}));
+  EXPECT_GE(Elapsed(), 3000u);
+  EXPECT_LE(Elapsed(), 3002u);
+  EXPECT_EQ(Typed(), "x");
+}
+
+TEST_F(Timing, EscapeStopsATimedPause) {
+  sim.UserTapAt(1500, vk::Escape);
+  Type("{PAUSE 3}x");
+  EXPECT_EQ(host.captionHistory, (Captions{"[Pause 3]", "[Pause 2]", "Quillora"}));
+  EXPECT_FALSE(host.IsBlinkTimerEnabled());
+  EXPECT_EQ(Typed(), "");
+}
+
+TEST_F(Timing, PauseBoxAsksToContinue) {
+  host.currentButtonCaption = "Sign";
+  host.currentGroupName = "Letters";
+  host.startDelay = 250;
+  dialogs.PushResult(mrOk);
+  Type("a{PAUSE}b");
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text,
+            "The Pause function has stopped typing for the\nSign button in Letters group.\n\nClick OK to continue, "
+            "Cancel to stop");
+  EXPECT_EQ(dialogs.shown()[0].type, MsgDlgType::mtConfirmation);
+  EXPECT_EQ(dialogs.shown()[0].buttons, mbOK | mbCancel);
+  EXPECT_EQ(Typed(), "ab");
+  EXPECT_EQ(Elapsed(), 250u);  // the start delay after the target came back
+
+  dialogs.PushResult(mrCancel);
+  Type("c{PAUSE}d");
+  EXPECT_FALSE(host.IsBlinkTimerEnabled());
+  EXPECT_EQ(Typed(), "abc");
+}
+
+TEST_F(Timing, PauseWithAMessageShowsItAboveTheButton) {
+  host.currentButtonCaption = "Sign";
+  host.currentGroupName = "Letters";
+  dialogs.PushResult(mrOk);
+  Type("{PAUSE Check the form{Enter}then click OK}x");
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text,
+            "Check the form\nthen click OK\n\n(Letters : Sign)\n\nClick OK to continue, Cancel to stop");
+  EXPECT_EQ(Typed(), "x");
+}
+
+TEST_F(Timing, SpeedSetsTheKeyPauseForThisRunOnly) {
+  Type("{SPEED 50}ab");
+  EXPECT_EQ(engine.SpeedOverride, 50);
+  EXPECT_GE(Elapsed(), 100u);
+  const std::uint64_t before = Elapsed();
+  Type("ab");
+  EXPECT_EQ(Elapsed(), before);
+  for (auto [text, value] : {std::pair{"{SPEED 2000}", 0}, std::pair{"{SPEED x}", 0}, std::pair{"{SPEED -5}", -5},
+                             std::pair{"{SPEED 1000}", 1000}}) {
+    Type(text);
+    EXPECT_EQ(engine.SpeedOverride, value) << text;
+  }
+  engine.Vars.SetValue(1, "30");
+  Type("{SPEED {VAR1}}");
+  EXPECT_EQ(engine.SpeedOverride, 0);  // no expansion here
+}
+
+struct DateCase {
+  std::string text;
+  std::string typed;
+};
+
+class DateItems : public LanguageFixture, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(DateItems, TypeTheMomentFormatted) {
+  Type(GetParam().text);
+  EXPECT_EQ(Typed(), GetParam().typed) << GetParam().text;
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Tuesday 5 March 2024, 14:07:09. The program's own short date format holds until the first
+// {DATE ...} switches to the system's (here US English).
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateItems,
+    ::testing::Values(
+        DateCase{"{DATE}", "05-03-24"}, DateCase{"{TIME}", "2:07:09 PM"}, DateCase{"{DAY}", "Tuesday"},
+        DateCase{"{MONTH}", "March"}, DateCase{"{WEEKNUM}", "10"}, DateCase{"{DAYNUM}", "2"},
+        DateCase{"{DATE dd/mm/yyyy}", "05/03/2024"}, DateCase{"{DATE dd/mm/yyyy}|{DATE}", "05/03/2024|3/5/2024"},
+        DateCase{"{DATE dd/mm/yyyy,1}", "06/03/2024"}, DateCase{"{DATE dd/mm/yyyy, -5 }", "29/02/2024"},
+        DateCase{"{DATE dd/mm/yyyy,-1,03/01/2024}", "29/02/2024"}, DateCase{"{DATE yyyy,x}y", "y"},
+        DateCase{"{DATE hh:nn}", "00:00"}, DateCase{"{DATE dddd d mmmm}", "Tuesday 5 March"},
+        DateCase{"{VAR1=7}{DATE dd/mm,{VAR1}}", "12/03"}, DateCase{"{DATE 'x{TAB}y'}", "x\ty"},
+        DateCase{"{TIME hh:nn}", "14:07"}, DateCase{"{TIME hh:nn,90}", "15:37"},
+        DateCase{"{TIME hh:nn:ss,1.5}", "14:08:39"}, DateCase{"{VAR1=30}{TIME hh:nn,{VAR1}}", "14:37"},
+        DateCase{"{TIME hh:nn,x}y", "y"}, DateCase{"{TIME h am/pm}", "2 pm"}, DateCase{"{TIME hh:nn,600}", "00:07"},
+        DateCase{"{DATETIME yyyy-mm-dd hh:nn}", "2024-03-05 14:07"},
+        DateCase{"{DATETIME yyyy-mm-dd hh:nn,1.5}", "2024-03-07 02:07"},
+        DateCase{"{DATETIME c}", "05-03-24 2:07:09 PM"},
+        // inside arguments
+        DateCase{"{VAR1={DATE yyyy}}{VAR1}", "2024"}, DateCase{"{VAR1=[{TIME}]}{VAR1}", "[2:07:09 PM]"},
+        DateCase{"{VAR1=[{DATE}]}{VAR1}", "[3/5/2024]"},
+        DateCase{"{VAR1={DAY} {MONTH} {WEEKNUM} {DAYNUM}}{VAR1}", "Tuesday March 10 2"},
+        DateCase{"{VAR1={DATETIME hh:nn,1}|{TIME hh,60}}{VAR1}", "14:07|15"},
+        DateCase{"{VAR2=yy}{VAR1={DATE {VAR2}}}{VAR1}", "24"}));
+
+TEST_F(LanguageFixture, BadBaseDateShowsItsMessageAndTypesNothing) {
+  dialogs.PushResult(mrOk);
+  Type("{DATE dd,1,x}y");
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "\"x\" is not a valid date.");
+  EXPECT_EQ(Typed(), "y");
+}
+
+TEST_F(LanguageFixture, FirstDateFunctionFollowsTheSystemFormatsForGood) {
+  sim.locale.settings.ShortDateFormat = "yyyy.mm.dd";
+  sim.locale.settings.LongDayNames[2] = "Dienstag";
+  Type("{DATE}|{DAY}|{DATE d}|{DATE}|{DAY}");
+  EXPECT_EQ(Typed(), "05-03-24|Tuesday|5|2024.03.05|Dienstag");
+  EXPECT_EQ(sim.locale.reads, 1);
+}
+
+struct WeekCase {
+  TDateTime day;
+  std::string week;
+  std::string dayNumber;
+};
+
+class IsoWeekItems : public LanguageFixture, public ::testing::WithParamInterface<WeekCase> {};
+
+TEST_P(IsoWeekItems, TypeTheIsoWeekAndWeekday) {
+  sim.clock.SetNow(GetParam().day + 0.5);
+  Type("{WEEKNUM}/{DAYNUM}");
+  EXPECT_EQ(Typed(), GetParam().week + "/" + GetParam().dayNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeYears, IsoWeekItems,
+                         ::testing::Values(WeekCase{EncodeDate(2021, 1, 1), "53", "5"},
+                                           WeekCase{EncodeDate(2024, 12, 30), "01", "1"},
+                                           WeekCase{EncodeDate(2024, 12, 29), "52", "7"},
+                                           WeekCase{EncodeDate(2027, 1, 1), "53", "5"},
+                                           WeekCase{EncodeDate(2026, 1, 4), "01", "7"}));
+
+}  // namespace
+}  // namespace qlr
