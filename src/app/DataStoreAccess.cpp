@@ -1,40 +1,38 @@
 #include "app/DataStoreAccess.h"
 
 #include "app/MainForm.h"
-#include "base/WindowsPath.h"
 #include "platform/FileHelpers.h"
 #include "triggers/WatchList.h"
 
 namespace qlr {
 
 namespace {
-constexpr char kProductFolder[] = "Quillora\\";
 constexpr char kSettingsFileName[] = "quillora.ini";
 }  // namespace
 
 DataStoreAccess::DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options)
     : platform_(platform),
+      dialogs_(dialogs),
       table_(table),
       store_(DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, *this}, table, options,
              folders_) {}
 
 DataStoreAccess::~DataStoreAccess() = default;
 
-void DataStoreAccess::ResolveFoldersAndAdminFile() {
-  folders_.ProgramDir = IncludeTrailingBackslash(ExtractFilePath(platform_.programModule.GetModuleFileNameA()));
-  std::string folder = platform_.systemInfo.GetSpecialFolder(csidl::LocalAppData);
-  if (!folder.empty()) {
-    folder = IncludeTrailingBackslash(folder) + kProductFolder;
-    if (!DirectoryExists(platform_.files, folder)) ForceDirectories(platform_.files, folder);
-  }
-  if (folder.empty() || !DirectoryExists(platform_.files, folder)) folder = folders_.ProgramDir;
-  folders_.DefaultDataDir = folder;
-  folders_.DataDir = folders_.TargetDir = folders_.VarDir = folders_.VarTarget = folders_.StatDir =
-      folders_.StatTarget = folder;
+FolderServices DataStoreAccess::Services() {
+  return FolderServices{platform_.files, platform_.environment, platform_.systemInfo, dialogs_};
 }
 
-void DataStoreAccess::CheckFolders() {
-  if (!DirectoryExists(platform_.files, folders_.DataDir)) ForceDirectories(platform_.files, folders_.DataDir);
+void DataStoreAccess::ResolveFoldersAndAdminFile() {
+  folders_ = ResolveFolders(Services(), platform_.programModule.GetModuleFileNameA());
+}
+
+void DataStoreAccess::CheckFileReadOnly() { qlr::CheckFileReadOnly(Services(), folders_); }
+
+void DataStoreAccess::TakePendingDataFolder() { MoveToTargetFolder(Services(), folders_, store_); }
+
+void DataStoreAccess::SetFileAssociations() {
+  qlr::SetFileAssociations(platform_.registry, platform_.shell, platform_.programModule.GetModuleFileNameA());
 }
 
 bool DataStoreAccess::IsFirstRun() { return !FileExists(platform_.files, folders_.DataDir + kSettingsFileName); }

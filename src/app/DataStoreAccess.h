@@ -4,16 +4,15 @@
 #include "app/StoreAccess.h"
 #include "platform/Platform.h"
 #include "store/DataStore.h"
+#include "store/Folders.h"
 #include "store/StoreFolders.h"
 
 namespace qlr {
 
 class TMainForm;
 
-// The button store behind the start-up and the group commands: the data file and the settings file
-// in the data folder. The data folder is the user's local application-data folder followed by
-// "Quillora\", or the program's own folder when that cannot be made; administrator folders are not
-// read here.
+// The button store behind the start-up and the group commands: the folders, the data file and the
+// settings file.
 class DataStoreAccess final : public StoreAccess, private StoreHooks {
 public:
   DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options);
@@ -24,10 +23,12 @@ public:
 
   void ResolveFoldersAndAdminFile() override;
   void ApplyAdminLockDown() override {}
-  void CheckFolders() override;
+  void CheckFolders() override {}
   bool IsFirstRun() override;
   bool IsReadOnlyMode() override { return folders_.ReadOnlyMode; }
-  void CheckFileReadOnly() override {}
+  void CheckFileReadOnly() override;
+  void TakePendingDataFolder() override;
+  void SetFileAssociations() override;
   bool LoadSettings() override { return store_.LoadSettings(); }
   void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
   std::vector<std::string>& GroupOrder() override { return store_.GroupOrder(); }
@@ -36,12 +37,15 @@ public:
   DataStore& Store() { return store_; }
 
 private:
+  FolderServices Services();
+
   // StoreHooks: the button window follows what the store loaded.
   void GroupListChange() override;
   void BuildGroupListAndMenus() override;
   void FillWatchList() override;
 
   Platform& platform_;
+  SharedDialogs& dialogs_;
   GroupTable& table_;
   StoreFolders folders_;
   DataStore store_;

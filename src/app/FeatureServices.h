@@ -34,8 +34,6 @@ public:
   virtual void LoadStatistics() {}
   virtual void LoadVariables() {}
   virtual void ApplyAdminExchangeFolders() {}
-  virtual void TakePendingDataFolder() {}
-  virtual void SetFileAssociations() {}
   virtual void WatchShareFolder() {}
   virtual void MinuteTick() {}
 

@@ -119,6 +119,7 @@ void TMainForm::CreateButtons(int count) {
   for (int i = std::max(old, 1); i <= count; ++i) {
     ui::Button& control = Add<ui::Button>("Button" + std::to_string(i));
     control.Tag = i;
+    control.SetOwnerDrawn(true);
     WireButton(control);
     ButtonControls.push_back(&control);
   }

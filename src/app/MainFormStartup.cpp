@@ -74,9 +74,9 @@ public:
   }
   void CreateShortcutKeyWindow() override { ctx_.features.CreateShortcutKeyWindow(); }
   void ApplyAdminExchangeFolders() override { ctx_.features.ApplyAdminExchangeFolders(); }
-  void TakePendingDataFolder() override { ctx_.features.TakePendingDataFolder(); }
+  void TakePendingDataFolder() override { ctx_.store.TakePendingDataFolder(); }
   void StartKeyHook() override { ctx_.hooks.StartKeyHook(); }
-  void ApplyAdvancedTrackingStyle() override { form_.NoActivate = ctx_.options.AdvTrack; }
+  void ApplyAdvancedTrackingStyle() override { form_.SetNoActivate(ctx_.options.AdvTrack); }
   void SaveExStyle() override {}
   void AllowClipboardCapture() override {}
   void ProcessMessages() override { ctx_.app.ProcessMessages(); }
@@ -108,7 +108,7 @@ public:
     form_.Show();
     if (form_.RolledUp) ctx_.features.RollUp();
   }
-  void SetFileAssociations() override { ctx_.features.SetFileAssociations(); }
+  void SetFileAssociations() override { ctx_.store.SetFileAssociations(); }
   void StartMinuteTimer() override { form_.Minute.SetEnabled(true); }
   void WatchShareFolder() override { ctx_.features.WatchShareFolder(); }
   void ResetFadeTimer() override { ctx_.features.ResetFadeTimer(); }

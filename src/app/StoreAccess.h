@@ -17,6 +17,9 @@ public:
   virtual bool IsFirstRun() = 0;
   virtual bool IsReadOnlyMode() = 0;
   virtual void CheckFileReadOnly() = 0;
+  // A target data folder that is still pending takes the data now.
+  virtual void TakePendingDataFolder() {}
+  virtual void SetFileAssociations() {}
   // False when the user refused the data-file password.
   virtual bool LoadSettings() = 0;
   virtual void SaveSettings(bool forceDataDir) = 0;

@@ -21,4 +21,10 @@ void Button::Click() {
   Control::Click();
 }
 
+void Button::SetOwnerDrawn(bool ownerDrawn) {
+  if (ownerDrawn == ownerDrawn_) return;
+  ownerDrawn_ = ownerDrawn;
+  Changed(Change::Style);
+}
+
 }  // namespace qlr::ui

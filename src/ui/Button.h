@@ -14,11 +14,15 @@ public:
   bool Default() const { return default_; }
   void SetDefault(bool isDefault);
   bool Cancel = false;
+  // Draws its own face in BackColor and its caption in the font's colour.
+  bool OwnerDrawn() const { return ownerDrawn_; }
+  void SetOwnerDrawn(bool ownerDrawn);
 
   void Click() override;
 
 private:
   bool default_ = false;
+  bool ownerDrawn_ = false;
 };
 
 }  // namespace qlr::ui

@@ -48,6 +48,12 @@ void Form::SetStayOnTop(bool stayOnTop) {
   Changed(Change::Style);
 }
 
+void Form::SetNoActivate(bool noActivate) {
+  if (noActivate == noActivate_) return;
+  noActivate_ = noActivate;
+  Changed(Change::Style);
+}
+
 int Form::ClientWidth() const { return Width() - App().GetBackend().FrameExtent(*this).width; }
 int Form::ClientHeight() const { return Height() - App().GetBackend().FrameExtent(*this).height; }
 

@@ -51,6 +51,9 @@ public:
   void SetBorderStyle(BorderStyle style);
   bool StayOnTop() const { return stayOnTop_; }
   void SetStayOnTop(bool stayOnTop);
+  // Shown and clicked without taking the focus from the window the user works in.
+  bool NoActivate() const { return noActivate_; }
+  void SetNoActivate(bool noActivate);
   bool IsToolWindow() const { return borderStyle_ == BorderStyle::ToolWindow || borderStyle_ == BorderStyle::SizeToolWin; }
   bool IsSizeable() const { return borderStyle_ == BorderStyle::Sizeable || borderStyle_ == BorderStyle::SizeToolWin; }
 
@@ -89,8 +92,6 @@ public:
   bool Perform(WindowMessage& message);
 
   bool KeyPreview = false;
-  // Shown without taking the focus from the window the user works in (hints).
-  bool NoActivate = false;
   NotifyEvent OnShow;
   NotifyEvent OnHide;
   NotifyEvent OnActivate;
@@ -120,6 +121,7 @@ private:
   std::vector<std::unique_ptr<Control>> controls_;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool stayOnTop_ = false;
+  bool noActivate_ = false;
   Size minTrackSize_;
   bool modal_ = false;
   bool closeRequested_ = false;

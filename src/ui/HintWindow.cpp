@@ -16,7 +16,7 @@ HintWindow::HintWindow(Application& app, std::string name)
   SetBorderStyle(BorderStyle::None);
   SetStayOnTop(true);
   SetBackColor(clInfoBk);
-  NoActivate = true;
+  SetNoActivate(true);
   text_.SetWordWrap(true);
   text_.SetBackColor(clInfoBk);
   ui::Font font;

@@ -7,6 +7,7 @@
 
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/win32/Win32FormStyle.h"
 #include "ui/win32/Win32Peers.h"
@@ -85,6 +86,7 @@ Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)) {
 
 Win32Backend::~Win32Backend() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
+  for (auto& [colour, brush] : brushes_) DeleteObject(brush);
   if (appWindow_ != nullptr) DestroyWindow(appWindow_);
 }
 
@@ -242,6 +244,55 @@ HFONT Win32Backend::FontHandle(const Font& font) {
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
   fonts_[key] = handle;
   return handle;
+}
+
+HBRUSH Win32Backend::SolidBrush(COLORREF colour) {
+  HBRUSH& brush = brushes_[colour];
+  if (brush == nullptr) brush = CreateSolidBrush(colour);
+  return brush;
+}
+
+namespace {
+// Builds the visible items of a menu; ids index the items in order of building, from 1.
+void AppendMenuItems(HMENU menu, const MenuItem& parent, std::vector<MenuItem*>& items) {
+  for (const auto& item : parent.Items()) {
+    if (!item->Visible) continue;
+    UINT flags = MF_STRING;
+    if (!item->Enabled) flags |= MF_GRAYED;
+    if (item->Checked) flags |= MF_CHECKED;
+    if (item->Count() != 0) {
+      HMENU sub = CreatePopupMenu();
+      AppendMenuItems(sub, *item, items);
+      AppendMenuA(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), item->Caption.c_str());
+    } else {
+      items.push_back(item.get());
+      AppendMenuA(menu, flags, items.size(), item->Caption.c_str());
+    }
+  }
+}
+}  // namespace
+
+void Win32Backend::TrackPopupMenu(PopupMenu& menu, Point at) {
+  std::vector<MenuItem*> items;
+  HMENU handle = CreatePopupMenu();
+  AppendMenuItems(handle, menu, items);
+  // A popup menu closes properly only when its owner is the foreground window.
+  SetForegroundWindow(appWindow_);
+  const UINT chosen = static_cast<UINT>(::TrackPopupMenu(handle, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x,
+                                                         at.y, 0, appWindow_, nullptr));
+  PostMessageA(appWindow_, WM_NULL, 0, 0);
+  DestroyMenu(handle);
+  if (chosen >= 1 && chosen <= items.size()) {
+    MenuItem* item = items[chosen - 1];
+    app_->Dispatch([item] { item->Click(); });
+  }
+}
+
+Point Win32Backend::ClientOrigin(const Form& form) {
+  POINT origin{0, 0};
+  HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form.Handle()));
+  if (window == nullptr || !ClientToScreen(window, &origin)) return Backend::ClientOrigin(form);
+  return Point{origin.x, origin.y};
 }
 
 }  // namespace qlr::ui

@@ -31,11 +31,15 @@ public:
   Size FrameExtent(const Form& form) override;
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override;
+  void TrackPopupMenu(PopupMenu& menu, Point at) override;
+  Point ClientOrigin(const Form& form) override;
 
   Application& App() const { return *app_; }
   HINSTANCE Instance() const { return instance_; }
   HWND AppWindow() const { return appWindow_; }
   HFONT FontHandle(const Font& font);
+  // A brush of one colour, kept for the life of the backend.
+  HBRUSH SolidBrush(COLORREF colour);
   // Registers a window class named after a form class (once).
   void RegisterFormClass(const std::string& className);
 
@@ -58,6 +62,7 @@ private:
   int dpi_ = 96;
   std::map<std::tuple<std::string, int, int, bool, bool, bool>, HFONT> fonts_;
   std::map<std::string, bool> registeredClasses_;
+  std::map<COLORREF, HBRUSH> brushes_;
   std::map<UINT_PTR, Timer*> timers_;
   UINT_PTR nextTimerId_ = 1;
   Form* activeForm_ = nullptr;

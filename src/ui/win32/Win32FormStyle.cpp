@@ -31,6 +31,7 @@ Win32FormStyle FormStyleOf(const Form& form) {
       break;
   }
   if (form.StayOnTop()) s.exStyle |= WS_EX_TOPMOST;
+  if (form.NoActivate()) s.exStyle |= WS_EX_NOACTIVATE;
   return s;
 }
 

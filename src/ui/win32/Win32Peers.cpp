@@ -30,6 +30,18 @@ ShiftState CurrentShift() {
   return shift;
 }
 
+// A platform colour value: 0x00BBGGRR, or a system colour index with the top bit set.
+COLORREF ColourOf(Color colour) {
+  const auto value = static_cast<std::uint32_t>(colour);
+  if ((value & 0x80000000u) != 0) return GetSysColor(static_cast<int>(value & 0xFFu));
+  return static_cast<COLORREF>(value & 0xFFFFFFu);
+}
+
+DWORD ButtonType(const Button& button) {
+  if (button.OwnerDrawn()) return BS_OWNERDRAW;
+  return button.Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+}
+
 std::string WindowText(HWND window) {
   const int length = GetWindowTextLengthA(window);
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
@@ -127,9 +139,12 @@ public:
         break;
       case Change::Visible:
         if (form_.Visible()) {
-          if (form_.StayOnTop()) SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+          if (form_.StayOnTop()) {
+            SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | (form_.NoActivate() ? SWP_NOACTIVATE : 0));
+          }
           syncing_ = false;
-          ShowWindow(window_, SW_SHOW);
+          ShowWindow(window_, form_.NoActivate() ? SW_SHOWNA : SW_SHOW);
         } else {
           ShowWindow(window_, SW_HIDE);
           if (backend_.ActiveForm() == &form_) backend_.SetActiveForm(nullptr);
@@ -182,6 +197,24 @@ public:
           return 0;
         }
         break;
+      case WM_DRAWITEM: {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        Win32Peer* child = From(item->hwndItem);
+        if (child == nullptr || child->GetControl().Kind() != ControlKind::Button) break;
+        DrawColourButton(*item, child->GetControl());
+        return TRUE;
+      }
+      case WM_CTLCOLORSTATIC: {
+        Win32Peer* child = From(reinterpret_cast<HWND>(lParam));
+        if (child == nullptr || child->GetControl().Kind() != ControlKind::Label ||
+            child->GetControl().BackColor() == clBtnFace) {
+          break;
+        }
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, ColourOf(child->GetControl().BackColor()));
+        SetTextColor(dc, ColourOf(child->GetControl().Font().color));
+        return reinterpret_cast<LRESULT>(backend_.SolidBrush(ColourOf(child->GetControl().BackColor())));
+      }
       case WM_GETMINMAXINFO: {
         const Size minimum = form_.MinTrackSize();
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -209,6 +242,23 @@ public:
   }
 
 private:
+  void DrawColourButton(const DRAWITEMSTRUCT& item, const Control& control) {
+    HDC dc = item.hDC;
+    RECT rect = item.rcItem;
+    HBRUSH face = CreateSolidBrush(ColourOf(control.BackColor()));
+    FillRect(dc, &rect, face);
+    DeleteObject(face);
+    DrawEdge(dc, &rect, (item.itemState & ODS_SELECTED) != 0 ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    HGDIOBJ oldFont = SelectObject(dc, backend_.FontHandle(control.Font()));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColourOf(control.Font().color));
+    InflateRect(&rect, -3, -2);
+    if ((item.itemState & ODS_SELECTED) != 0) OffsetRect(&rect, 1, 1);
+    DrawTextA(dc, control.Caption().c_str(), static_cast<int>(control.Caption().size()), &rect,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+  }
+
   Form& form_;
 };
 
@@ -299,6 +349,16 @@ public:
       case WM_RBUTTONDOWN: {
         const MouseButton button = msg == WM_LBUTTONDOWN ? MouseButton::Left : MouseButton::Right;
         const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+        const bool ownerDrawn =
+            peer->control_.Kind() == ControlKind::Button && static_cast<const Button&>(peer->control_).OwnerDrawn();
+        if (ownerDrawn) {
+          // A colour button's handler may run for long (a whole typing run, with messages handled
+          // meanwhile): the button takes its own press first, so its release arrives in order.
+          const LRESULT result = CallWindowProcA(original, window, msg, wParam, lParam);
+          if (msg == WM_LBUTTONDOWN) ReleaseCapture();
+          peer->control_.App().Dispatch([&] { peer->control_.HandleMouseDown(button, CurrentShift(), x, y); });
+          return result;
+        }
         peer->control_.App().Dispatch([&] { peer->control_.HandleMouseDown(button, CurrentShift(), x, y); });
         break;
       }
@@ -319,7 +379,7 @@ private:
     if (control_.TabStop()) style |= WS_TABSTOP;
     switch (control_.Kind()) {
       case ControlKind::Button:
-        style |= static_cast<const Button&>(control_).Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        style |= ButtonType(static_cast<const Button&>(control_));
         break;
       case ControlKind::CheckBox:
         style |= BS_CHECKBOX;
@@ -372,9 +432,17 @@ private:
 
   void SyncStyle() {
     switch (control_.Kind()) {
-      case ControlKind::Button:
-        SendMessageA(window_, BM_SETSTYLE, static_cast<const Button&>(control_).Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+      case ControlKind::Button: {
+        const DWORD type = ButtonType(static_cast<const Button&>(control_));
+        if (type == BS_OWNERDRAW || (GetWindowLongA(window_, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW) {
+          const LONG style = GetWindowLongA(window_, GWL_STYLE);
+          SetWindowLongA(window_, GWL_STYLE, static_cast<LONG>((static_cast<DWORD>(style) & ~static_cast<DWORD>(BS_TYPEMASK)) | type));
+          InvalidateRect(window_, nullptr, TRUE);
+        } else {
+          SendMessageA(window_, BM_SETSTYLE, type, TRUE);
+        }
         break;
+      }
       case ControlKind::Edit: {
         const auto& edit = static_cast<const Edit&>(control_);
         SendMessageA(window_, EM_SETPASSWORDCHAR, static_cast<unsigned char>(edit.PasswordChar()), 0);
