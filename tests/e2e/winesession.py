@@ -1,5 +1,5 @@
 """A private Wine desktop for the end-to-end tests: a virtual X display when none is given, a
-private Wine prefix under build/, and the Windows processes started in it.
+private Wine prefix in build/e2e/, and the Windows processes started in it.
 
 Everything started here is ended here, by its own process id (and `wineserver -k` for the
 private prefix only); every wait has a timeout.
@@ -40,7 +40,8 @@ def windows_path(path):
 class WineSession:
     def __init__(self, build_dir):
         self.build_dir = Path(build_dir).resolve()
-        self.prefix = self.build_dir / "wineprefix"
+        # Its own prefix: scripts/run ends every program of build/wineprefix when it stops.
+        self.prefix = self.build_dir / "e2e" / "wineprefix"
         self.xvfb = None
         self.env = None
         self.started = []
@@ -164,7 +165,7 @@ class WineSession:
             return
         if not shutil.which("wine"):
             raise SetupError("wine is not installed")
-        if not mark.exists():
+        if not (self.prefix / "system.reg").exists():
             # A prefix whose creation was cut short is made again from nothing.
             shutil.rmtree(self.prefix, ignore_errors=True)
             self.prefix.parent.mkdir(parents=True, exist_ok=True)
