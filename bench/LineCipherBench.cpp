@@ -50,16 +50,15 @@ void OursCbcDecrypt(benchmark::State& state) {
   std::memcpy(key.data(), kKey, 16);
   aes.SetKey(key);
   std::vector<std::uint8_t> data = Data();
+  std::vector<std::uint8_t> plain(kBytes);
   for (auto _ : state) {
-    std::uint8_t chain[16], saved[16];
-    std::memcpy(chain, kIv, 16);
-    for (std::size_t at = 0; at < data.size(); at += 16) {
-      std::memcpy(saved, &data[at], 16);
-      aes.DecryptBlock(&data[at], &data[at]);
-      for (int i = 0; i < 16; ++i) data[at + i] ^= chain[i];
-      std::memcpy(chain, saved, 16);
+    // As the line cipher deciphers: all blocks, then the chaining XOR.
+    aes.DecryptBlocks(data.data(), plain.data(), kBytes / 16);
+    for (std::size_t at = 0; at < kBytes; at += 16) {
+      const std::uint8_t* chain = at == 0 ? kIv : &data[at - 16];
+      for (int i = 0; i < 16; ++i) plain[at + i] ^= chain[i];
     }
-    benchmark::DoNotOptimize(data.data());
+    benchmark::DoNotOptimize(plain.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
 }

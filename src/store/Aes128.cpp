@@ -73,14 +73,20 @@ constexpr Table MakeInverseTable(const std::array<std::uint8_t, 256>& inverseBox
 
 constexpr std::array<std::uint8_t, 256> kSBox = MakeSBox();
 constexpr std::array<std::uint8_t, 256> kInverseSBox = MakeInverse(kSBox);
-constexpr Table kTe0 = MakeForwardTable(kSBox, 0);
-constexpr Table kTe1 = MakeForwardTable(kSBox, 1);
-constexpr Table kTe2 = MakeForwardTable(kSBox, 2);
-constexpr Table kTe3 = MakeForwardTable(kSBox, 3);
-constexpr Table kTd0 = MakeInverseTable(kInverseSBox, 0);
-constexpr Table kTd1 = MakeInverseTable(kInverseSBox, 1);
-constexpr Table kTd2 = MakeInverseTable(kInverseSBox, 2);
-constexpr Table kTd3 = MakeInverseTable(kInverseSBox, 3);
+
+// The four tables of each direction lie side by side, so one base address reaches them all.
+constexpr std::array<Table, 4> kForward = {MakeForwardTable(kSBox, 0), MakeForwardTable(kSBox, 1),
+                                           MakeForwardTable(kSBox, 2), MakeForwardTable(kSBox, 3)};
+constexpr std::array<Table, 4> kInverse = {MakeInverseTable(kInverseSBox, 0), MakeInverseTable(kInverseSBox, 1),
+                                           MakeInverseTable(kInverseSBox, 2), MakeInverseTable(kInverseSBox, 3)};
+constexpr const Table& kTe0 = kForward[0];
+constexpr const Table& kTe1 = kForward[1];
+constexpr const Table& kTe2 = kForward[2];
+constexpr const Table& kTe3 = kForward[3];
+constexpr const Table& kTd0 = kInverse[0];
+constexpr const Table& kTd1 = kInverse[1];
+constexpr const Table& kTd2 = kInverse[2];
+constexpr const Table& kTd3 = kInverse[3];
 
 static_assert(kSBox[0x00] == 0x63 && kSBox[0x53] == 0xED && kSBox[0xFF] == 0x16);
 static_assert(kTe0[0x00] == 0xC66363A5u);
@@ -173,6 +179,42 @@ void Aes128::DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const
   Store(Word(ib[B0(s1)], ib[B1(s0)], ib[B2(s3)], ib[B3(s2)]) ^ rk[1], out + 4);
   Store(Word(ib[B0(s2)], ib[B1(s1)], ib[B2(s0)], ib[B3(s3)]) ^ rk[2], out + 8);
   Store(Word(ib[B0(s3)], ib[B1(s2)], ib[B2(s1)], ib[B3(s0)]) ^ rk[3], out + 12);
+}
+
+void Aes128::DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const {
+  std::size_t b = 0;
+  for (; b + 2 <= blocks; b += 2) {
+    const std::uint8_t* p = in + 16 * b;
+    const std::uint8_t* q = p + 16;
+    const std::uint32_t* rk = decryptKeys_.data();
+    std::uint32_t s0 = Load(p) ^ rk[0], s1 = Load(p + 4) ^ rk[1], s2 = Load(p + 8) ^ rk[2], s3 = Load(p + 12) ^ rk[3];
+    std::uint32_t u0 = Load(q) ^ rk[0], u1 = Load(q + 4) ^ rk[1], u2 = Load(q + 8) ^ rk[2], u3 = Load(q + 12) ^ rk[3];
+    for (int round = 1; round < kRounds; ++round) {
+      rk += 4;
+      const std::uint32_t t0 = kTd0[B0(s0)] ^ kTd1[B1(s3)] ^ kTd2[B2(s2)] ^ kTd3[B3(s1)] ^ rk[0];
+      const std::uint32_t t1 = kTd0[B0(s1)] ^ kTd1[B1(s0)] ^ kTd2[B2(s3)] ^ kTd3[B3(s2)] ^ rk[1];
+      const std::uint32_t t2 = kTd0[B0(s2)] ^ kTd1[B1(s1)] ^ kTd2[B2(s0)] ^ kTd3[B3(s3)] ^ rk[2];
+      const std::uint32_t t3 = kTd0[B0(s3)] ^ kTd1[B1(s2)] ^ kTd2[B2(s1)] ^ kTd3[B3(s0)] ^ rk[3];
+      const std::uint32_t v0 = kTd0[B0(u0)] ^ kTd1[B1(u3)] ^ kTd2[B2(u2)] ^ kTd3[B3(u1)] ^ rk[0];
+      const std::uint32_t v1 = kTd0[B0(u1)] ^ kTd1[B1(u0)] ^ kTd2[B2(u3)] ^ kTd3[B3(u2)] ^ rk[1];
+      const std::uint32_t v2 = kTd0[B0(u2)] ^ kTd1[B1(u1)] ^ kTd2[B2(u0)] ^ kTd3[B3(u3)] ^ rk[2];
+      const std::uint32_t v3 = kTd0[B0(u3)] ^ kTd1[B1(u2)] ^ kTd2[B2(u1)] ^ kTd3[B3(u0)] ^ rk[3];
+      s0 = t0, s1 = t1, s2 = t2, s3 = t3;
+      u0 = v0, u1 = v1, u2 = v2, u3 = v3;
+    }
+    rk += 4;
+    const auto& ib = kInverseSBox;
+    std::uint8_t* o = out + 16 * b;
+    Store(Word(ib[B0(s0)], ib[B1(s3)], ib[B2(s2)], ib[B3(s1)]) ^ rk[0], o);
+    Store(Word(ib[B0(s1)], ib[B1(s0)], ib[B2(s3)], ib[B3(s2)]) ^ rk[1], o + 4);
+    Store(Word(ib[B0(s2)], ib[B1(s1)], ib[B2(s0)], ib[B3(s3)]) ^ rk[2], o + 8);
+    Store(Word(ib[B0(s3)], ib[B1(s2)], ib[B2(s1)], ib[B3(s0)]) ^ rk[3], o + 12);
+    Store(Word(ib[B0(u0)], ib[B1(u3)], ib[B2(u2)], ib[B3(u1)]) ^ rk[0], o + 16);
+    Store(Word(ib[B0(u1)], ib[B1(u0)], ib[B2(u3)], ib[B3(u2)]) ^ rk[1], o + 20);
+    Store(Word(ib[B0(u2)], ib[B1(u1)], ib[B2(u0)], ib[B3(u3)]) ^ rk[2], o + 24);
+    Store(Word(ib[B0(u3)], ib[B1(u2)], ib[B2(u1)], ib[B3(u0)]) ^ rk[3], o + 28);
+  }
+  if (b < blocks) DecryptBlock(in + 16 * b, out + 16 * b);
 }
 
 }  // namespace qlr

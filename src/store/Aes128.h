@@ -21,6 +21,8 @@ public:
 
   void EncryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const;
   void DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const;
+  // Several independent blocks; two at a time, so their rounds overlap in the processor.
+  void DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const;
 
 private:
   std::array<std::uint32_t, 4 * (kRounds + 1)> encryptKeys_{};

@@ -30,8 +30,6 @@ void Rijndael::SetKey(std::string_view keyText) {
   for (std::size_t i = 0; i < keyText.size(); ++i) key[i % key.size()] ^= static_cast<std::uint8_t>(keyText[i]);
   core_.SetKey(key);
   Clear(key);
-  Clear(savedBlock_);
-  Clear(workBlock_);
   keySet_ = true;
 }
 
@@ -71,15 +69,15 @@ std::string Rijndael::DecryptString(std::string_view text) {
   if (bytes.size() < kBlockSize) throw EInputError("Rijndael: Input not valid - too short");
   // Cipher text always comes in whole blocks; a ragged tail means the line was damaged.
   if (bytes.size() % kBlockSize != 0) throw EInputError("Rijndael: Input not valid - not a whole number of blocks");
+  // Every block deciphers on its own; the chaining XOR follows, so blocks can overlap.
   std::string plain(bytes.size(), '\0');
   auto* out = reinterpret_cast<std::uint8_t*>(plain.data());
+  core_.DecryptBlocks(bytes.data(), out, bytes.size() / kBlockSize);
   for (std::size_t offset = 0; offset < bytes.size(); offset += kBlockSize) {
-    std::memcpy(savedBlock_.data(), bytes.data() + offset, kBlockSize);
-    core_.DecryptBlock(savedBlock_.data(), workBlock_.data());
-    XorInto(workBlock_.data(), chain_.data());
-    std::memcpy(out + offset, workBlock_.data(), kBlockSize);
-    chain_ = savedBlock_;
+    XorInto(out + offset, offset == 0 ? chain_.data() : bytes.data() + offset - kBlockSize);
   }
+  std::memcpy(chain_.data(), bytes.data() + bytes.size() - kBlockSize, kBlockSize);
+  std::fill(bytes.begin(), bytes.end(), 0);
   // Only the last byte is trusted: a wrong key gives a garbled string, not an error.
   const std::size_t padding = out[plain.size() - 1];
   plain.erase(plain.size() - ((padding >= 1 && padding <= kBlockSize) ? padding : 1));
@@ -90,8 +88,6 @@ void Rijndael::Burn() {
   keySet_ = false;
   ivSet_ = false;
   Clear(chain_);
-  Clear(savedBlock_);
-  Clear(workBlock_);
   core_.Wipe();
 }
 

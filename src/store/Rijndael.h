@@ -48,8 +48,6 @@ private:
   bool keySet_ = false;
   bool ivSet_ = false;
   Block chain_{};
-  Block savedBlock_{};
-  Block workBlock_{};
 };
 
 }  // namespace qlr
