@@ -33,6 +33,8 @@ public:
 
   const std::vector<Shown>& shown() const { return shown_; }
   bool AllAnswered() const { return answers_.empty(); }
+  // Every selection list shown, as it was asked for.
+  const std::vector<ListWindowRequest>& listRequests() const { return listRequests_; }
 
   ModalResult MyMessageDlg(std::string_view text, MsgDlgType type, MsgDlgButtons buttons, int) override {
     shown_.push_back({"message", std::string(text), type, buttons});
@@ -52,6 +54,7 @@ public:
   ModalResult ShowListWindow(const ListWindowRequest& request, std::string& listSelection,
                              std::vector<int>& selected) override {
     shown_.push_back({"list", request.caption, MsgDlgType::mtInformation, 0});
+    listRequests_.push_back(request);
     const Answer answer = Next();
     if (answer.result != mrOk) return mrAbort;
     if (answer.selected.empty()) throw std::logic_error("a list answer needs the chosen lines");
@@ -83,6 +86,7 @@ private:
 
   std::deque<Answer> answers_;
   std::vector<Shown> shown_;
+  std::vector<ListWindowRequest> listRequests_;
 };
 
 }  // namespace qlr::testsupport

@@ -16,6 +16,7 @@
 #include "engine/EnvironmentVariables.h"
 #include "engine/RunDialogs.h"
 #include "engine/SavedVariables.h"
+#include "engine/SelectionLists.h"
 #include "engine/UserVariables.h"
 #include "engine/VariableExpansion.h"
 #include "platform/FileHelpers.h"
@@ -32,7 +33,7 @@ using KeywordHandler = void (*)(Engine& engine, int n, std::string_view a);
 
 struct Keyword {
   std::string_view word;
-  KeywordHandler handler;  // none: recognised, but not offered here
+  KeywordHandler handler;
   std::size_t longerThan = 0;  // a must be longer than this for the keyword to count
 };
 
@@ -117,6 +118,20 @@ void FileLines(Engine& engine, int n, std::string_view a) {
   }
   if (*line < 1 || static_cast<std::size_t>(*line) > lines.size()) return Set(engine, n, "Error");
   Set(engine, n, lines[static_cast<std::size_t>(*line) - 1]);
+}
+
+// A chosen entry that is itself a list is offered in its turn.
+void ChooseFromList(Engine& engine, int n, std::string_view a) {
+  std::string choice = SelectFromList(engine, std::string(After(a, 4)) + ",");
+  while (StartsWithIgnoringAsciiCase(choice, "{LIST")) {
+    const std::string_view inner = std::string_view(choice).substr(6, choice.size() >= 7 ? choice.size() - 7 : 0);
+    choice = SelectFromList(engine, std::string(inner) + ",");
+  }
+  Set(engine, n, choice);
+}
+
+void ChooseFromFileList(Engine& engine, int n, std::string_view a) {
+  Set(engine, n, SelectFromFileList(engine, After(a, 8)));
 }
 
 // x,y of a pixel: a text that is not a number ends the run, as every conversion error does.
@@ -241,8 +256,8 @@ constexpr std::array<Keyword, 26> kKeywords = {{
     {"WINDOW", WindowTitle},
     {"APPLICATION", Application},
     {"FILE,", FileLines},
-    {"LIST", nullptr},      // selection lists: offered by the list dialog, not available here
-    {"FILELIST", nullptr},  // likewise
+    {"LIST", ChooseFromList},
+    {"FILELIST", ChooseFromFileList},
     {"PIXEL ", Pixel},
     {"GETPIXEL ", GetPixel},
     {"GETMOUSEX", MouseX},
@@ -264,8 +279,7 @@ constexpr std::array<Keyword, 26> kKeywords = {{
 void RunVariableKeyword(Engine& engine, int n, std::string_view a) {
   for (const Keyword& keyword : kKeywords) {
     if (a.size() <= keyword.longerThan || !StartsWithIgnoringAsciiCase(a, keyword.word)) continue;
-    if (keyword.handler != nullptr) keyword.handler(engine, n, a);
-    return;
+    return keyword.handler(engine, n, a);
   }
   UserVariable(engine, a);
 }

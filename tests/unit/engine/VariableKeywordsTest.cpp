@@ -199,7 +199,10 @@ TEST_F(Keywords, UserVariableTextRunsAsCommandText) {
 TEST_F(Keywords, KeywordsWinOverUserVariablesThatBeginWithThem) {
   userVariables.entries.push_back({"Listing", "never"});
   userVariables.entries.push_back({"0=5", "zero"});
+  dialogs.PushCancel();
   Type("{VAR Listing}{VAR0=5}");
+  ASSERT_EQ(dialogs.listRequests().size(), 1u);  // the LIST keyword, offering what follows "LIST "
+  EXPECT_EQ(dialogs.listRequests()[0].lines, std::vector<std::string>{"ng"});
   EXPECT_EQ(Typed(), "zero");
 }
 

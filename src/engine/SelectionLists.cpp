@@ -1,0 +1,122 @@
+#include "engine/SelectionLists.h"
+
+#include <vector>
+
+#include "base/IntConversion.h"
+#include "base/TextFunctions.h"
+#include "base/TextLines.h"
+#include "engine/Engine.h"
+#include "engine/ItemSyntax.h"
+#include "engine/RunDialogs.h"
+#include "engine/TypingHost.h"
+#include "engine/VariableExpansion.h"
+#include "platform/FileHelpers.h"
+#include "ui/SharedDialogs.h"
+
+namespace qlr {
+namespace {
+
+constexpr std::string_view kSkipList = "[Skip List]";
+constexpr std::size_t kHeaderLimit = 255;
+constexpr std::size_t kNestedTitleLimit = 100;
+constexpr std::size_t kFileValueLimit = 32768;
+
+struct ListBuild {
+  ListWindowRequest request;
+  std::vector<std::string> values;  // one per line of the request
+  std::string separator;
+
+  // A header entry sets the caption, the separator or the columns; false for any other entry.
+  bool ApplyHeader(std::string_view entry) {
+    if (StartsWithIgnoringAsciiCase(entry, "TITLE:")) {
+      request.caption = Head(entry.substr(6), kHeaderLimit);
+    } else if (StartsWithIgnoringAsciiCase(entry, "MULTI:")) {
+      separator = Head(entry.substr(6), kHeaderLimit);
+    } else if (StartsWithIgnoringAsciiCase(entry, "COLUMNS:")) {
+      request.columns = StrToInt(entry.substr(8));  // a bad number ends the run
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void Add(std::string shown, std::string value) {
+    request.lines.push_back(std::move(shown));
+    values.push_back(std::move(value));
+  }
+
+  std::string Show(Engine& engine) {
+    if (!separator.empty()) {
+      request.caption = "[Multi] " + request.caption;
+      request.multiSelect = true;
+    }
+    std::string listSelection;
+    std::vector<int> selected;
+    const ModalResult result = engine.dialogs().ShowListWindow(request, listSelection, selected);
+    // The target window comes back with messages processed around the start delay.
+    Platform& platform = engine.platform();
+    platform.pump.ProcessMessages();
+    engine.host().BringTargetWindowBack(engine);
+    platform.pump.ProcessMessages();
+    if (result != mrOk || listSelection == kSkipList || selected.empty()) return {};
+    if (separator.empty()) return values[static_cast<std::size_t>(selected.front())];
+    std::string joined;
+    for (int line : selected) joined += values[static_cast<std::size_t>(line)] + separator;
+    return joined;
+  }
+};
+
+}  // namespace
+
+std::string SelectFromList(Engine& engine, std::string_view items) {
+  ListBuild list;
+  std::string rest(items);
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    std::string entry = ReplaceAll(std::string_view(rest).substr(0, comma), "\xFD\xFE", "");
+    if (StartsWithIgnoringAsciiCase(entry, "{LIST")) {
+      // A nested list is one entry: the whole item, which runs as a list when it is chosen.
+      const std::string nested = rest.substr(0, FindEndBracket(rest));
+      std::string shown = nested;
+      if (StartsWithIgnoringAsciiCase(nested, "{LIST TITLE:")) {
+        const std::string_view title = Head(std::string_view(nested).substr(12), kNestedTitleLimit);
+        shown = std::string(title.substr(0, title.find(',')));
+      }
+      list.Add(shown, nested);
+      rest.erase(0, nested.size());
+      if (!rest.empty() && rest.front() == ',') rest.erase(0, 1);
+      continue;
+    }
+    if (!list.ApplyHeader(entry)) {
+      if (entry.empty()) entry = kSkipList;
+      list.Add(entry, entry);
+    }
+    rest.erase(0, comma == std::string::npos ? rest.size() : comma + 1);
+  }
+  return list.Show(engine);
+}
+
+std::string SelectFromFileList(Engine& engine, std::string_view fileName) {
+  const std::string name = ReplaceVars(engine, fileName);
+  const auto contents = ReadFileText(engine.platform().files, name);
+  if (!contents || !FileExists(engine.platform().files, name)) {
+    ShowRunMessage(engine, "Unable to create list from file:\n\n" + name + "\n\nFile not found.", MsgDlgType::mtError,
+                   mbOK);
+    return {};
+  }
+  ListBuild list;
+  const std::vector<std::string> lines = SplitLines(*contents);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (list.ApplyHeader(line)) continue;
+    const std::size_t comma = line.find(',');
+    if (comma == std::string::npos) {
+      list.Add("Error on line " + std::to_string(i + 1), line);
+    } else {
+      list.Add(line.substr(0, comma), std::string(Head(std::string_view(line).substr(comma + 1), kFileValueLimit)));
+    }
+  }
+  return list.Show(engine);
+}
+
+}  // namespace qlr

@@ -1,0 +1,81 @@
+// The selection lists behind {VARn LIST ...} and {VARn FILELIST ...}.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LanguageFixture.h"
+#include "base/ConvertError.h"
+
+namespace qlr {
+namespace {
+
+using Lines = std::vector<std::string>;
+using SelectionLists = LanguageFixture;
+
+TEST_F(SelectionLists, OffersTheItemsWithTheirHeaders) {
+  dialogs.PushLines({1});
+  Type("{VAR1 LIST TITLE:Greeting,Hello,Good morning,COLUMNS:2,,x}");
+  ASSERT_EQ(dialogs.listRequests().size(), 1u);
+  const ListWindowRequest& request = dialogs.listRequests()[0];
+  EXPECT_EQ(request.caption, "Greeting");
+  EXPECT_EQ(request.columns, 2);
+  EXPECT_FALSE(request.multiSelect);
+  EXPECT_EQ(request.lines, (Lines{"Hello", "Good morning", "[Skip List]", "x"}));
+  EXPECT_EQ(Var(1), "Good morning");
+}
+
+TEST_F(SelectionLists, SkipEntryAndCancelGiveNothing) {
+  dialogs.PushLines({1});
+  Type("{VAR1=old}{VAR1 LIST a,,b}");
+  EXPECT_EQ(Var(1), "");
+  dialogs.PushCancel();
+  Type("{VAR1=old}{VAR1 LIST a,b}");
+  EXPECT_EQ(Var(1), "");
+}
+
+TEST_F(SelectionLists, SeveralChoicesAreJoinedBySeparator) {
+  dialogs.PushLines({0, 2});
+  Type("{VAR1 LIST MULTI:;,a,b,c}");
+  EXPECT_EQ(dialogs.listRequests()[0].caption, "[Multi] Select");
+  EXPECT_TRUE(dialogs.listRequests()[0].multiSelect);
+  EXPECT_EQ(Var(1), "a;c;");
+}
+
+TEST_F(SelectionLists, ChosenNestedListIsOfferedInItsTurn) {
+  dialogs.PushLines({1});
+  dialogs.PushLines({0});
+  Type("{VAR1 LIST Letters,{LIST TITLE:Closing,Regards,Best wishes}}");
+  ASSERT_EQ(dialogs.listRequests().size(), 2u);
+  EXPECT_EQ(dialogs.listRequests()[0].lines, (Lines{"Letters", "Closing"}));
+  EXPECT_EQ(dialogs.listRequests()[1].caption, "Closing");
+  EXPECT_EQ(dialogs.listRequests()[1].lines, (Lines{"Regards", "Best wishes"}));
+  EXPECT_EQ(Var(1), "Regards");
+}
+
+TEST_F(SelectionLists, BadColumnCountEndsTheRun) {
+  EXPECT_THROW(Type("{VAR1 LIST COLUMNS:x,a}"), ConvertError);
+}
+
+TEST_F(SelectionLists, FileLinesPairCaptionsWithValues) {
+  sim.files.PutFile("C:\\lists\\pick.txt", "a,1\r\nTITLE:Pick\r\nno comma here\r\nb,2,3\r\n");
+  engine.Vars.SetValue(2, "pick");
+  dialogs.PushLines({2});
+  Type("{VAR1 FILELIST C:\\lists\\{VAR2}.txt}");
+  ASSERT_EQ(dialogs.listRequests().size(), 1u);
+  EXPECT_EQ(dialogs.listRequests()[0].caption, "Pick");
+  EXPECT_EQ(dialogs.listRequests()[0].lines, (Lines{"a", "Error on line 3", "b"}));
+  EXPECT_EQ(Var(1), "2,3");
+}
+
+TEST_F(SelectionLists, MissingFileIsReported) {
+  dialogs.PushResult(mrOk);
+  Type("{VAR1=old}{VAR1 FILELIST C:\\none.txt}x");
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text, "Unable to create list from file:\n\nC:\\none.txt\n\nFile not found.");
+  EXPECT_EQ(Var(1), "");
+  EXPECT_EQ(Typed(), "x");
+}
+
+}  // namespace
+}  // namespace qlr
