@@ -8,5 +8,7 @@ qlr_build_setting(GroupFileKey "${QLR_DefaultDataFilePassword}" "key of the grou
 qlr_build_setting(DataFileMarker "Quillora Data 1.0" "text whose enciphered form heads the data file")
 qlr_build_setting(ExampleSiteCaption "Quillora Web" "caption of the example group's web-site button")
 qlr_build_setting(ExampleSiteHint "Visit the Quillora web site. Right click to edit." "hint of that button")
-qlr_build_setting(ExampleSiteUrl "https://www.quillora.example/" "address that button opens")
+qlr_build_setting(MakerUrl "https://www.quillora.example/" "the maker's web address")
+qlr_build_setting(SupportEmail "support@quillora.example" "the maker's support address")
+qlr_build_setting(ExampleSiteUrl "${QLR_MakerUrl}" "address that button opens")
 qlr_build_setting(ExamplePlaylistUrl "https://www.youtube.com/results?search_query=quillora+how+to" "how-to videos the example group's last button opens")
