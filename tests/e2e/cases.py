@@ -5,6 +5,7 @@ Checked for every case besides: typeprobe ends with exit code 0, the target's lo
 and after the run no modifier key is left down (every key-down of Shift, Ctrl, Alt and the Windows
 key in the log has its key-up, and the target's key state agrees when it closes).
 """
+import datetime
 from dataclasses import dataclass, field
 
 from keylog import VK_CAPITAL, VK_MENU, VK_SHIFT
@@ -60,6 +61,14 @@ def alt_numpad(*codes):
 PRINTABLE_ASCII = bytes(c for c in range(0x20, 0x7F) if c not in b"()")
 CAPS_TEXT = b"Hello World! abc"
 
+# Sets variables, loops, branches, jumps, computes and types today's date: the date pattern has no
+# separator or name of the locale in it, so it reads the same in every language Wine may run in.
+# (A run that crosses midnight would see two dates; it is read once, when the table is made.)
+MACRO_TEXT = (b"{VAR1=0}{VAR2=}{WHILE (VAR1<3) [{VAR1+1}{VAR2+n{VAR1}}]}"
+              b"{IF (VAR2=n1n2n3) [ok]ELSE [bad]} {REPEAT 2,ab}{GOTO skip}NOT{LABEL skip} "
+              b"{VAR5={VAR1}*7}{VAR5} {VAR3=x,y,z}{VAR3,2,4}{VAR4} {DATE yyyy-mm-dd}")
+MACRO_ARRIVES = b"ok abab 21 y " + datetime.date.today().strftime("%Y-%m-%d").encode()
+
 CASES = [
     Case("plain key events reach the target (harness check)",
          b"Hello, World! 123", b"Hello, World! 123", bare=True),
@@ -84,6 +93,9 @@ CASES = [
          b"12x\r\ny34", checks=[extended(VK_UP, VK_DOWN, VK_END, VK_HOME, VK_INSERT, VK_PRIOR)]),
     Case("held Shift covers the whole item", b"{SHIFT abc}d{SHIFT xY1}", b"ABCdXY!",
          checks=[key_downs(VK_SHIFT, 2)]),
+    Case("a macro with variables, a loop, a branch, a jump and the date", MACRO_TEXT, MACRO_ARRIVES),
+    Case("a variable goes through the real clipboard and back",
+         b"{VAR1=via the clipboard}{VAR1 SETCLIP}{VAR1=}{VAR2 GETCLIP}{VAR2}", b"via the clipboard"),
     Case("unmatched items are typed as they stand", b"a{xyz}b {ALT} c{ENTER }d{}e{",
          b"a{xyz}b {ALT} c{ENTER }d{}e{"),
 ]
