@@ -10,11 +10,7 @@ Button::Button(Form& owner, std::string name) : Control(owner.App(), &owner, Con
   CreatePeer();
 }
 
-void Button::SetDefault(bool isDefault) {
-  if (isDefault == default_) return;
-  default_ = isDefault;
-  Changed(Change::Style);
-}
+void Button::SetDefault(bool isDefault) { Assign(default_, isDefault, Change::Style); }
 
 void Button::Click() {
   if (modalResult != mrNone) Owner().SetModalResult(modalResult);

@@ -11,11 +11,7 @@ CheckBox::CheckBox(Form& owner, std::string name)
   CreatePeer();
 }
 
-void CheckBox::SetChecked(bool checked) {
-  if (checked == checked_) return;
-  checked_ = checked;
-  Changed(Change::Checked);
-}
+void CheckBox::SetChecked(bool checked) { Assign(checked_, checked, Change::Checked); }
 
 void CheckBox::Click() {
   SetChecked(!checked_);

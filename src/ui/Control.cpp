@@ -26,35 +26,15 @@ void Control::SetBounds(int left, int top, int width, int height) {
 
 void Control::UserMovedTo(const Rect& bounds) { bounds_ = bounds; }
 
-void Control::SetVisible(bool visible) {
-  if (visible == visible_) return;
-  visible_ = visible;
-  Changed(Change::Visible);
-}
+void Control::SetVisible(bool visible) { Assign(visible_, visible, Change::Visible); }
 
-void Control::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  Changed(Change::Enabled);
-}
+void Control::SetEnabled(bool enabled) { Assign(enabled_, enabled, Change::Enabled); }
 
-void Control::SetCaption(std::string caption) {
-  if (caption == text_) return;
-  text_ = std::move(caption);
-  Changed(Change::Text);
-}
+void Control::SetCaption(std::string caption) { Assign(text_, std::move(caption), Change::Text); }
 
-void Control::SetFont(const ui::Font& font) {
-  if (font == font_) return;
-  font_ = font;
-  Changed(Change::Font);
-}
+void Control::SetFont(const ui::Font& font) { Assign(font_, font, Change::Font); }
 
-void Control::SetBackColor(Color color) {
-  if (color == color_) return;
-  color_ = color;
-  Changed(Change::Color);
-}
+void Control::SetBackColor(Color color) { Assign(color_, color, Change::Color); }
 
 bool Control::CanFocus() const {
   if (!visible_ || !enabled_) return false;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/Geometry.h"
 #include "ui/ControlPeer.h"
@@ -104,6 +105,13 @@ protected:
   void KeepUserText(std::string text) { text_ = std::move(text); }
   void Changed(Change what) {
     if (peer_) peer_->Sync(what);
+  }
+  // Sets one property and tells the peer, unless nothing changes.
+  template <class T>
+  void Assign(T& property, T value, Change what) {
+    if (property == value) return;
+    property = std::move(value);
+    Changed(what);
   }
   // The focus arrived from the keyboard (Tab) or the program.
   virtual void FocusEntered() {}

@@ -11,17 +11,9 @@ Edit::Edit(Form& owner, std::string name) : Control(owner.App(), &owner, Control
   CreatePeer();
 }
 
-void Edit::SetPasswordChar(char ch) {
-  if (ch == passwordChar_) return;
-  passwordChar_ = ch;
-  Changed(Change::Style);
-}
+void Edit::SetPasswordChar(char ch) { Assign(passwordChar_, ch, Change::Style); }
 
-void Edit::SetReadOnly(bool readOnly) {
-  if (readOnly == readOnly_) return;
-  readOnly_ = readOnly;
-  Changed(Change::Style);
-}
+void Edit::SetReadOnly(bool readOnly) { Assign(readOnly_, readOnly, Change::Style); }
 
 void Edit::SelectAll() {
   allSelected_ = true;

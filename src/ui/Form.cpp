@@ -42,11 +42,7 @@ void Form::SetBorderStyle(BorderStyle style) {
                          clientHeight + App().GetBackend().FrameExtent(*this).height);
 }
 
-void Form::SetStayOnTop(bool stayOnTop) {
-  if (stayOnTop == stayOnTop_) return;
-  stayOnTop_ = stayOnTop;
-  Changed(Change::Style);
-}
+void Form::SetStayOnTop(bool stayOnTop) { Assign(stayOnTop_, stayOnTop, Change::Style); }
 
 void Form::SetNoActivate(bool noActivate) {
   if (noActivate == noActivate_) return;

@@ -9,10 +9,6 @@ IconView::IconView(Form& owner, std::string name) : Control(owner.App(), &owner,
   CreatePeer();
 }
 
-void IconView::SetIcon(SystemIcon icon) {
-  if (icon == icon_) return;
-  icon_ = icon;
-  Changed(Change::Icon);
-}
+void IconView::SetIcon(SystemIcon icon) { Assign(icon_, icon, Change::Icon); }
 
 }  // namespace qlr::ui

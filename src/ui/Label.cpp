@@ -9,10 +9,6 @@ Label::Label(Form& owner, std::string name) : Control(owner.App(), &owner, Contr
   CreatePeer();
 }
 
-void Label::SetWordWrap(bool wordWrap) {
-  if (wordWrap == wordWrap_) return;
-  wordWrap_ = wordWrap;
-  Changed(Change::Style);
-}
+void Label::SetWordWrap(bool wordWrap) { Assign(wordWrap_, wordWrap, Change::Style); }
 
 }  // namespace qlr::ui

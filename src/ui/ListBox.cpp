@@ -69,17 +69,9 @@ void ListBox::SetMultiSelect(bool multiSelect) {
   Changed(Change::Style);
 }
 
-void ListBox::SetColumns(int columns) {
-  if (columns == columns_) return;
-  columns_ = columns;
-  Changed(Change::Style);
-}
+void ListBox::SetColumns(int columns) { Assign(columns_, columns, Change::Style); }
 
-void ListBox::SetItemHeight(int height) {
-  if (height == itemHeight_) return;
-  itemHeight_ = height;
-  Changed(Change::Style);
-}
+void ListBox::SetItemHeight(int height) { Assign(itemHeight_, height, Change::Style); }
 
 void ListBox::UserSelected(int itemIndex, std::vector<bool> selection) {
   itemIndex_ = itemIndex >= -1 && itemIndex < Count() ? itemIndex : -1;
