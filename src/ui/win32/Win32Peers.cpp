@@ -204,6 +204,14 @@ public:
         DrawColourButton(*item, child->GetControl());
         return TRUE;
       }
+      case WM_ERASEBKGND:
+        if (form_.BackColor() != clBtnFace) {
+          RECT client{};
+          GetClientRect(window, &client);
+          FillRect(reinterpret_cast<HDC>(wParam), &client, backend_.SolidBrush(ColourOf(form_.BackColor())));
+          return 1;
+        }
+        break;
       case WM_CTLCOLORSTATIC: {
         Win32Peer* child = From(reinterpret_cast<HWND>(lParam));
         if (child == nullptr || child->GetControl().Kind() != ControlKind::Label ||
