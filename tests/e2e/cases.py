@@ -10,6 +10,7 @@ from dataclasses import dataclass, field
 
 from keylog import VK_CAPITAL, VK_MENU, VK_SHIFT
 
+VK_X = 0x58
 VK_PRIOR, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT = 0x21, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x2D
 
 
@@ -42,6 +43,13 @@ def key_downs(vk, count):
     def check(log):
         found = len(log.downs(vk))
         return None if found == count else f"{found} key-downs of vk 0x{vk:02x}, expected {count}"
+    return check
+
+
+def system_key(vk):
+    def check(log):
+        downs = log.downs(vk)
+        return None if downs and all(event.system for event in downs) else f"vk 0x{vk:02x} came as no system key"
     return check
 
 
@@ -96,6 +104,11 @@ CASES = [
     Case("a macro with variables, a loop, a branch, a jump and the date", MACRO_TEXT, MACRO_ARRIVES),
     Case("a variable goes through the real clipboard and back",
          b"{VAR1=via the clipboard}{VAR1 SETCLIP}{VAR1=}{VAR2 GETCLIP}{VAR2}", b"via the clipboard"),
+    # A run that stops inside a held key still lets the key go.
+    Case("{EXIT} inside a held Shift ends the run and releases Shift", b"{SHIFT ab{EXIT}c}d", b"AB",
+         checks=[key_downs(VK_SHIFT, 1)]),
+    # Under a held Alt the letter reaches the window as a system key and types nothing.
+    Case("held Alt sends system keys", b"a{ALT x}b", b"ab", checks=[system_key(VK_X)]),
     Case("unmatched items are typed as they stand", b"a{xyz}b {ALT} c{ENTER }d{}e{",
          b"a{xyz}b {ALT} c{ENTER }d{}e{"),
 ]
