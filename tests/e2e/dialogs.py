@@ -21,7 +21,7 @@ MARGIN = 10  # the message box keeps this far inside the work area
 class DialogCase:
     name: str
     probe: list                 # uiprobe's arguments after the result file
-    cursor: tuple               # where the mouse rests when the dialog opens
+    cursor: tuple               # where the mouse rests when the dialog opens; negative x: from the right edge
     keys: list                  # ("key", "Return"), ("type", "text") or ("shot", name): sent in order
     answer: dict                # what the result file must hold
     place: str                  # "cursor_above", "cursor_below" or "centred"
@@ -45,7 +45,7 @@ CASES = [
                (400, 250), [("key", "Escape")], {"result": "2"}, "cursor_above"),
     DialogCase("message at the right edge: Escape on Yes/No gives No",
                ["message", "error", "yes,no", "Delete the group?"],
-               (1020, 300), [("key", "Escape")], {"result": "7"}, "cursor_above",
+               (-4, 300), [("key", "Escape")], {"result": "7"}, "cursor_above",
                [right_edge_inside_work_area]),
     DialogCase("masked query: typed text and Enter",
                ["query", "Password", "Enter the password:", ""],
@@ -129,6 +129,14 @@ class Display:
         return subprocess.run(list(command), env=self.env, timeout=timeout, stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
+    def resolve(self, point):
+        """The point on the screen; a negative x counts from the right edge."""
+        x, y = point
+        if x < 0:
+            width = int(self.run("xdotool", "getdisplaygeometry").stdout.split()[0])
+            x += width
+        return (x, y)
+
     def move_mouse(self, x, y):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y))
 
@@ -176,14 +184,15 @@ def check_dialog_case(session, work_dir, number, case):
     for stale in (result_path, shown_path):
         stale.unlink(missing_ok=True)
     with TargetRun(session, work_dir, f"dialog{number:02d}") as target:
-        display.move_mouse(*case.cursor)
+        cursor = display.resolve(case.cursor)
+        display.move_mouse(*cursor)
         probe = session.start(UIPROBE, windows_path(result_path), *case.probe)
         try:
             if not wait_until(lambda: shown_path.exists() and "uncovered=" in shown_path.read_text(), SHOWN_TIMEOUT):
                 return [f"the dialog did not come up within {SHOWN_TIMEOUT} s"]
             shown = parse_shown(shown_path)
-            if shown["cursor"] != case.cursor:
-                failures.append(f"the dialog saw the cursor at {shown['cursor']}, it rests at {case.cursor}")
+            if shown["cursor"] != cursor:
+                failures.append(f"the dialog saw the cursor at {shown['cursor']}, it rests at {cursor}")
             origin = shown["bounds"][:2]
             expected = expected_origin(case.place, shown)
             if origin != expected:

@@ -177,3 +177,21 @@ TEST_F(InputFormTest, QueriesBringTheProgramForwardFirst) {
 
 }  // namespace
 }  // namespace qlr::ui
+
+namespace qlr::ui {
+namespace {
+
+TEST(InputFormScaling, DesignSizesFollowTheScreensPixelsPerInch) {
+  testsupport::HeadlessUi ui;
+  ui.backend.SetPixelsPerInch(120);
+  FormDialogs dialogs{ui.app};
+  InputForm& form = dialogs.InputWindow();
+  EXPECT_EQ(form.EditBox.Width(), 311);  // 249 at 96 pixels per inch
+  EXPECT_EQ(form.ClientWidth(), 311 + 20);
+  EXPECT_EQ(form.EditBox.Top(), 10 + 40);
+  EXPECT_EQ(form.OkButton.Top(), 50 + 40);
+  EXPECT_EQ(form.Font().size, 9);  // points stay points
+}
+
+}  // namespace
+}  // namespace qlr::ui
