@@ -43,12 +43,15 @@ TMainForm::TMainForm(ProgramContext& context)
       ButtonHintWindow(context.app, "ButtonHintWindow"),
       ctx_(context),
       typingHost_(std::make_unique<MainFormTypingHost>(*this)),
+      userVariables_(context.table),
       engine_(std::make_unique<Engine>(context.platform, *typingHost_)),
       typer_(std::make_unique<EngineRunTyper>(*engine_)),
       pressHost_(std::make_unique<MainFormPressHost>(*this)),
       press_(std::make_unique<ButtonPress>(*pressHost_, *typer_)),
       trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),
       tracker_(context.platform.desktop, *trackerHost_) {
+  engine_->SetDialogs(context.dialogs);
+  engine_->SetUserVariables(userVariables_);
   SetCaption(kProductName);
   SetBorderStyle(ui::BorderStyle::SizeToolWin);
   SetStayOnTop(true);

@@ -7,6 +7,7 @@
 
 #include "app/ButtonPress.h"
 #include "app/ProgramContext.h"
+#include "app/UserVariablesOnTable.h"
 #include "engine/Engine.h"
 #include "triggers/TargetTracker.h"
 #include "ui/Button.h"
@@ -142,6 +143,7 @@ private:
   ProgramContext& ctx_;
   bool layoutStale_ = false;
   std::unique_ptr<MainFormTypingHost> typingHost_;
+  UserVariablesOnTable userVariables_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<EngineRunTyper> typer_;
   std::unique_ptr<MainFormPressHost> pressHost_;

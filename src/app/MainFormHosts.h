@@ -63,6 +63,11 @@ public:
   void SetWindowCaption(std::string_view caption) override;
   void RestoreWindowCaption() override;
   void SelectStep(std::size_t, std::size_t) override {}
+  void BringButtonWindowToFront() override;
+  void BringTargetWindowBack(Engine& engine) override;
+  std::string CurrentButtonCaption() const override;
+  std::string CurrentGroupName() const override;
+  std::uint32_t StartDelay() const override;
 
 private:
   TMainForm& form_;

@@ -112,5 +112,31 @@ void MainFormTypingHost::HideButtonWindow() { form_.Close(); }
 void MainFormTypingHost::ShowButtonWindow() { form_.Show(); }
 void MainFormTypingHost::SetWindowCaption(std::string_view caption) { form_.SetCaption(std::string(caption)); }
 void MainFormTypingHost::RestoreWindowCaption() { form_.SetCaption(form_.WindowCaption); }
+void MainFormTypingHost::BringButtonWindowToFront() { form_.BringToForeground(); }
+
+void MainFormTypingHost::BringTargetWindowBack(Engine& engine) {
+  const WindowHandle target = form_.Opts().AdvTrack ? form_.Tracker().PrevTargetWindow() : engine.TargetWindow;
+  Platform& platform = form_.Context().platform;
+  if (target != 0) platform.desktop.SetForegroundWindow(target);
+  platform.clock.Sleep(StartDelay());
+}
+
+std::string MainFormTypingHost::CurrentButtonCaption() const {
+  const GroupTable& table = form_.Table();
+  if (table.CurGroup < 1 || table.CurGroup > table.GroupCount()) return {};
+  const GroupRec& group = table.Groups[static_cast<std::size_t>(table.CurGroup)];
+  if (table.CurButton < 1 || table.CurButton > group.NumButtons()) return {};
+  return group.Buttons[static_cast<std::size_t>(table.CurButton)].Name;
+}
+
+std::string MainFormTypingHost::CurrentGroupName() const {
+  const GroupTable& table = form_.Table();
+  if (table.CurGroup < 1 || table.CurGroup > table.GroupCount()) return {};
+  return table.Groups[static_cast<std::size_t>(table.CurGroup)].Name;
+}
+
+std::uint32_t MainFormTypingHost::StartDelay() const {
+  return static_cast<std::uint32_t>(std::max(0, form_.Opts().StartDelay));
+}
 
 }  // namespace qlr

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/VarReference.h"
 #include "engine/VariableExpansion.h"
-#include "platform/VirtualKeys.h"
+#include "engine/functions/TimingFunctions.h"
 
 namespace qlr::FlowFunctions {
 namespace {
@@ -33,9 +33,7 @@ void RunBlock(Engine& engine, std::string_view argument) { engine.SendString(Get
 bool NextRoundAllowed(Engine& engine) {
   Platform& platform = engine.platform();
   platform.pump.ProcessMessages();
-  const bool pause = platform.keyboard.GetAsyncKeyState(vk::Pause) != 0;
-  const bool escape = platform.keyboard.GetAsyncKeyState(vk::Escape) != 0;
-  if (pause || escape) engine.StopTyping = true;
+  if (TimingFunctions::StopKeyPressed(platform.keyboard)) engine.StopTyping = true;
   return engine.IsRunning() && !engine.StopTyping && engine.PendingLabel.empty();
 }
 

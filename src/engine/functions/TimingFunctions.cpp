@@ -25,13 +25,6 @@ constexpr std::uint32_t PauseTimerMs = 1000;
 bool CtrlDown(Keyboard& keyboard) { return keyboard.GetKeyState(vk::Control) < 0; }
 bool EscDown(Keyboard& keyboard) { return (keyboard.GetKeyState(vk::Escape) & 0x80) != 0; }
 
-// Both keys are read every time, so neither keeps a stale "pressed" state.
-bool StopKeyPressed(Keyboard& keyboard) {
-  const bool pause = keyboard.GetAsyncKeyState(vk::Pause) != 0;
-  const bool escape = keyboard.GetAsyncKeyState(vk::Escape) != 0;
-  return pause || escape;
-}
-
 void TypeProduced(Engine& engine, const std::string& text) { engine.SendString(text, false); }
 
 // Typed as it stands: no item in it runs.
@@ -78,6 +71,13 @@ void TimedPause(Engine& engine, std::int32_t seconds) {
 }
 
 }  // namespace
+
+bool StopKeyPressed(Keyboard& keyboard) {
+  // Both keys are read every time, so neither keeps a stale "pressed" state.
+  const bool pause = keyboard.GetAsyncKeyState(vk::Pause) != 0;
+  const bool escape = keyboard.GetAsyncKeyState(vk::Escape) != 0;
+  return pause || escape;
+}
 
 void SleepWithBreak(Engine& engine, std::int32_t ms) {
   Platform& platform = engine.platform();
