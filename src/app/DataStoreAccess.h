@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "store/DataStore.h"
 #include "store/Folders.h"
+#include "store/SavedVariablesFile.h"
 #include "store/StoreFolders.h"
 
 namespace qlr {
@@ -32,6 +33,7 @@ public:
   bool LoadSettings() override { return store_.LoadSettings(); }
   void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
   std::vector<std::string>& GroupOrder() override { return store_.GroupOrder(); }
+  SavedVariables* SavedVariablesStore() override { return &savedVariables_; }
 
   const StoreFolders& Folders() const { return folders_; }
   DataStore& Store() { return store_; }
@@ -49,6 +51,7 @@ private:
   GroupTable& table_;
   StoreFolders folders_;
   DataStore store_;
+  SavedVariablesFile savedVariables_{platform_.files, folders_};
   TMainForm* form_ = nullptr;
 };
 

@@ -52,6 +52,7 @@ TMainForm::TMainForm(ProgramContext& context)
       tracker_(context.platform.desktop, *trackerHost_) {
   engine_->SetDialogs(context.dialogs);
   engine_->SetUserVariables(userVariables_);
+  if (SavedVariables* saved = context.store.SavedVariablesStore()) engine_->SetSavedVariables(*saved);
   SetCaption(kProductName);
   SetBorderStyle(ui::BorderStyle::SizeToolWin);
   SetStayOnTop(true);

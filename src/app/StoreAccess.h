@@ -4,6 +4,8 @@
 
 namespace qlr {
 
+class SavedVariables;
+
 // The button store as the start-up and the group commands use it: folders, the administrator
 // file, the data file with its full save, and the master order of the groups.
 class StoreAccess {
@@ -25,6 +27,8 @@ public:
   virtual void SaveSettings(bool forceDataDir) = 0;
   // The groups' names in the order the user keeps them; every list of groups follows it.
   virtual std::vector<std::string>& GroupOrder() = 0;
+  // Where the typing engine keeps the values of {VAR SAVE name}; none without a settings file.
+  virtual SavedVariables* SavedVariablesStore() { return nullptr; }
   // The administrator allows deleting ordinary groups.
   virtual bool DeleteGroupAllowed() { return true; }
 };
