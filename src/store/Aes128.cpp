@@ -181,6 +181,8 @@ void Aes128::DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const
   Store(Word(ib[B0(s3)], ib[B1(s2)], ib[B2(s1)], ib[B3(s0)]) ^ rk[3], out + 12);
 }
 
+// The two blocks' rounds are spelled out side by side on purpose: kept in plain variables the
+// compiler holds both states in registers, which helpers taking arrays did not achieve.
 void Aes128::DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const {
   std::size_t b = 0;
   for (; b + 2 <= blocks; b += 2) {

@@ -44,6 +44,7 @@ public:
   void CreateExampleGroup();
 
   LineCipher& Cipher() { return cipher_; }
+  Options& StoreOptions() { return options_; }
   const std::string& DataFileHeader() const { return dataFileHeader_; }
   bool LoadRefused() const { return loadRefused_; }
   bool DataEncrypted() const { return dataEncrypted_; }

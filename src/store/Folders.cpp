@@ -164,10 +164,13 @@ bool MoveToTargetFolder(FolderServices s, StoreFolders& folders, DataStore& stor
   MakeIfMissing(s.files, folders.TargetDir);
   if (!Exists(s.files, folders.TargetDir)) return false;
   const std::string oldDataDir = folders.DataDir;
+  const std::string oldBackupDir = store.StoreOptions().BackupDir;
   folders.DataDir = folders.TargetDir;
+  store.StoreOptions().BackupDir = folders.TargetDir;
   // Only a save that reached the target folder makes the move lasting.
   if (!store.SaveSettings(false)) {
     folders.DataDir = oldDataDir;
+    store.StoreOptions().BackupDir = oldBackupDir;
     return false;
   }
   WriteBack(s, folders, {{"DataDir", folders.DataDir}});
@@ -225,6 +228,23 @@ bool SetFileAssociations(Registry& registry, Shell& shell, const std::string& pr
   }
   if (changed) shell.SHChangeNotify(shellevent::AssocChanged);
   return changed;
+}
+
+void ApplyBackupTarget(FileSystem& files, const StoreFolders& folders, Options& options) {
+  if (folders.BackupTarget.empty() || SamePath(options.BackupDir, folders.BackupTarget)) return;
+  if (DirectoryExists(files, folders.BackupTarget)) options.BackupDir = IncludeTrailingBackslash(folders.BackupTarget);
+}
+
+AdminConfig ReadAdminFileAtStartup(FolderServices s, const StoreFolders& folders) {
+  const std::string path = folders.DefaultDataDir + kAdminFile;
+  IniFile ini = ReadIni(s.files, path);
+  bool converted = false;
+  AdminConfig config = ReadAdminFile(ini, s.environment, folders.ReadOnlyMode, converted);
+  if (converted && !folders.ReadOnlyMode) {
+    ini.WriteInteger("Groups", "CheckInterval", config.CheckInterval);
+    ReplaceFile(s.files, path, ini.Text());
+  }
+  return config;
 }
 
 }  // namespace qlr

@@ -8,6 +8,8 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/SystemInfo.h"
+#include "store/AdminFile.h"
+#include "store/Options.h"
 #include "store/StoreFolders.h"
 #include "ui/SharedDialogs.h"
 
@@ -47,6 +49,14 @@ void CheckFileReadOnly(FolderServices services, const StoreFolders& folders);
 // The data moves to the administrator's target folder: saved there first, and only a save that
 // succeeded makes it the data folder for good.
 bool MoveToTargetFolder(FolderServices services, StoreFolders& folders, DataStore& store);
+
+// The administrator's backup folder, when it exists, replaces the user's at every start; nothing
+// is written back.
+void ApplyBackupTarget(FileSystem& files, const StoreFolders& folders, Options& options);
+
+// The administrator file as start-up reads it, with an interval of an older version converted and
+// written back (except in read-only mode).
+AdminConfig ReadAdminFileAtStartup(FolderServices services, const StoreFolders& folders);
 
 // Registers the five file types for the current user; one change notification when anything
 // changed. Answers whether anything changed.

@@ -115,6 +115,7 @@ TEST_F(FoldersTest, TargetFolderTakesTheDataOnlyAfterASuccessfulSave) {
   machine.files.SetDriveCapacity('D', 1u << 30);
   EXPECT_TRUE(MoveToTargetFolder(services, program.folders, program.store));
   EXPECT_EQ(program.folders.DataDir, "D:\\Target\\");
+  EXPECT_EQ(program.options.BackupDir, "D:\\Target\\");
   EXPECT_TRUE(machine.files.Exists("D:\\Target\\datafile.enc"));
   EXPECT_NE(ReadFileText(machine.files, machine.dataDir + "qlrconfig.ini")->find("DataDir=D:\\Target\\"), std::string::npos);
   EXPECT_FALSE(MoveToTargetFolder(services, program.folders, program.store)) << "the next start changes nothing";
@@ -165,6 +166,33 @@ TEST(FileAssociations, FirstRunWritesAndNotifiesOnceSecondRunNothing) {
   FakeRegistry failing;
   failing.failWrites = true;
   SetFileAssociations(failing, shell, kProgram);  // skipped silently
+}
+
+TEST_F(FoldersTest, BackupTargetOverridesOnlyWhenItExists) {
+  StoreFolders f;
+  Options options;
+  options.BackupDir = "C:\\Backups\\";
+  f.BackupTarget = "";
+  ApplyBackupTarget(files, f, options);
+  EXPECT_EQ(options.BackupDir, "C:\\Backups\\");
+  f.BackupTarget = "C:\\Admin\\Backups";
+  ApplyBackupTarget(files, f, options);
+  EXPECT_EQ(options.BackupDir, "C:\\Backups\\");
+  files.MakeFolder("C:\\Admin\\Backups");
+  ApplyBackupTarget(files, f, options);
+  EXPECT_EQ(options.BackupDir, "C:\\Admin\\Backups\\");
+}
+
+TEST_F(FoldersTest, OldIntervalIsConvertedAndWrittenBack) {
+  StoreFolders f;
+  f.DefaultDataDir = kLocalData;
+  files.PutFile(kLocalData + "qlrconfig.ini", "[Groups]\nCheckInterval=600000\n");
+  EXPECT_EQ(ReadAdminFileAtStartup(Services(), f).CheckInterval, 10);
+  EXPECT_NE(files.FileContents(kLocalData + "qlrconfig.ini")->find("CheckInterval=10\r\n"), std::string::npos);
+  f.ReadOnlyMode = true;
+  files.PutFile(kLocalData + "qlrconfig.ini", "[Groups]\nCheckInterval=600000\n");
+  EXPECT_EQ(ReadAdminFileAtStartup(Services(), f).CheckInterval, 10);
+  EXPECT_EQ(files.FileContents(kLocalData + "qlrconfig.ini"), "[Groups]\nCheckInterval=600000\n");
 }
 
 }  // namespace
