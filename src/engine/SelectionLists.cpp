@@ -76,14 +76,15 @@ std::string SelectFromList(Engine& engine, std::string_view items) {
     std::string entry = ReplaceAll(std::string_view(rest).substr(0, comma), "\xFD\xFE", "");
     if (StartsWithIgnoringAsciiCase(entry, "{LIST")) {
       // A nested list is one entry: the whole item, which runs as a list when it is chosen.
-      const std::string nested = rest.substr(0, FindEndBracket(rest));
+      const std::size_t start = rest.find('{');  // stored line breaks may stand before it
+      const std::string nested = rest.substr(start, FindEndBracket(std::string_view(rest).substr(start)));
       std::string shown = nested;
       if (StartsWithIgnoringAsciiCase(nested, "{LIST TITLE:")) {
         const std::string_view title = Head(std::string_view(nested).substr(12), kNestedTitleLimit);
         shown = std::string(title.substr(0, title.find(',')));
       }
       list.Add(shown, nested);
-      rest.erase(0, nested.size());
+      rest.erase(0, start + nested.size());
       if (!rest.empty() && rest.front() == ',') rest.erase(0, 1);
       continue;
     }

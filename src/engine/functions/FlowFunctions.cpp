@@ -79,7 +79,10 @@ void If(Engine& engine, ItemContext& item) {
       // A plain ELSE does not end the chain: a further ELSE or ELSEIF is looked at too.
       RunBlock(engine, rest);
     }
-    rest = SkipChainBlanks(rest.substr(std::min(rest.size(), FindEndSqBracket(rest))));
+    // An ELSE without a block ends the chain; going round again would look at it for ever.
+    const std::size_t blockEnd = FindEndSqBracket(rest);
+    if (blockEnd == 0) return;
+    rest = SkipChainBlanks(rest.substr(std::min(rest.size(), blockEnd)));
   }
 }
 

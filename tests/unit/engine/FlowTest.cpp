@@ -4,6 +4,8 @@
 #include <string>
 
 #include "LanguageFixture.h"
+#include "base/ConvertError.h"
+#include "platform/fake/FakeLimitReached.h"
 #include "engine/Condition.h"
 #include "platform/VirtualKeys.h"
 
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A] else [C] ELSE [D]}", "CD"},  // a plain ELSE does not end the chain
         FlowCase{"{VAR1=b}{IF (VAR1=a) [A]\xFD\xFE" "ELSEIF (VAR1=b) [B]\xFD\xFE" "ELSE [C]}", "B"},
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A]\xFD\xFE" "ELSE [C]\xFD\xFE" "ELSE [D]}", "CD"},
-        FlowCase{"{IF (VAR1=) no block}x", "x"}, FlowCase{"{VAR1=a}{IF (VAR1=a) [[x]]}", "[x]"},
+        FlowCase{"{IF (VAR1=) no block}x", "x"}, FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSE oops}x", "x"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) B}x", "x"}, FlowCase{"{VAR1=a}{IF (VAR1=a) [[x]]}", "[x]"},
         FlowCase{"{VAR1=a}{IF (VAR1=a) [{IF (VAR1=a) [in]}]}", "in"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,6 +129,39 @@ INSTANTIATE_TEST_SUITE_P(Blocks, SquareBrackets,
                          ::testing::Values(BracketCase{"(VAR1=a) [x]", 12, "x"}, BracketCase{"a[b[c]d]e", 8, "b[c]d"},
                                            BracketCase{"no block", 0, ""}, BracketCase{"[open", 5, "ope"},
                                            BracketCase{"[]", 2, ""}, BracketCase{"[", 1, ""}));
+
+}  // namespace
+}  // namespace qlr
+
+namespace qlr {
+namespace {
+
+// Broken and truncated items of the language end quietly (or with a conversion error that ends
+// the run): no hang, no reach outside a text.
+TEST_F(LanguageFixture, MalformedItemsEndQuietly) {
+  const char* texts[] = {
+      "{VAR", "{VAR{", "{VAR{VAR{VAR", "{VAR{VAR1}", "{VAR1,", "{VAR1,,", "{VAR1=?|", "{VAR1 REPLACE |",
+      "{VAR1 FILE,", "{VAR1 FILE,,", "{VAR1 SETENVVAR ", "{VAR1 NAME  ", "{VAR1+", "{VAR1/", "{VAR={VAR",
+      "{IF", "{IF (", "{IF (VAR", "{IF (VAR)", "{IF (VAR1=)[", "{IF (VAR1=x) [a] ELSEIF", "{IF (VAR1=x) [a] ELSE [",
+      "{IF )(VAR1=) [a]}", "{WHILE (VAR1=x)", "{UNTIL (VAR1=) [", "{REPEAT", "{REPEAT ,", "{REPEAT -5,a}",
+      "{GOTO }", "{LABEL }", "{GOTO {VAR1}}", "{DATE ,,,", "{DATE ,", "{TIME ,", "{DATETIME", "{DATETIME ,",
+      "{DELAY ", "{SPEED ", "{VAR1={DATE", "{VAR1={TIME ,x}", "{VAR1={DATETIME {VAR", "{VAR1 LIST ",
+      "{VAR1 PIXEL ", "{VAR1 RANDOM 0}", "{VAR1 RANDOM -3}", "\xFD{VAR1=\xFE}\xFF"};
+  std::string endless;
+  for (const char* text : texts) {
+    engine.Vars.ClearValues();
+    dialogs.PushCancel();
+    sim.pump.SetCallLimit(sim.pump.Calls() + 20000);
+    try {
+      Type(text);
+    } catch (const ConvertError&) {
+    } catch (const std::logic_error&) {  // a box the script did not expect
+    } catch (const FakeLimitReached&) {
+      endless += std::string(text) + "|";
+    }
+  }
+  EXPECT_EQ(endless, "");
+}
 
 }  // namespace
 }  // namespace qlr

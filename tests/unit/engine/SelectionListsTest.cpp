@@ -53,6 +53,12 @@ TEST_F(SelectionLists, ChosenNestedListIsOfferedInItsTurn) {
   EXPECT_EQ(Var(1), "Regards");
 }
 
+TEST_F(SelectionLists, NestedListOnItsOwnLineIsOneEntry) {
+  dialogs.PushLines({0});
+  Type("{VAR1 LIST a,\xFD\xFE{LIST b,c},d}");
+  EXPECT_EQ(dialogs.listRequests()[0].lines, (Lines{"a", "{LIST b,c}", "d"}));
+}
+
 TEST_F(SelectionLists, BadColumnCountEndsTheRun) {
   EXPECT_THROW(Type("{VAR1 LIST COLUMNS:x,a}"), ConvertError);
 }
