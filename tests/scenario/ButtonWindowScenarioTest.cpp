@@ -5,6 +5,7 @@
 #include "support/ProgramFixture.h"
 #include "triggers/WatchList.h"
 #include "platform/VirtualKeys.h"
+#include "ui/InputForm.h"
 #include "ui/Label.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
@@ -88,6 +89,25 @@ TEST_F(ButtonWindowScenario, AClickTypesIntoTheWindowTheUserWorkedIn) {
   EXPECT_FALSE(Form().BlinkTimer.Enabled());
   EXPECT_EQ(Form().Caption(), "Quillora");
   EXPECT_NE(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].LastUsed, 0.0) << "a finished run counts";
+}
+
+TEST_F(ButtonWindowScenario, AMacroAsksKeepsAndTypesAVariable) {
+  StartAndTrack();
+  AddGroup("Work", {{"Hello", "{VAR1=?Your name}{VAR1 SAVE who}{REPEAT 2,Hi }{VAR1}"}});
+  ShowGroup("Work");
+  std::string asked;
+  p.backend.AnswerNextModal([&asked](ui::Form& form) {
+    auto& query = static_cast<ui::InputForm&>(form);
+    asked = form.Caption();
+    query.EditBox.SetText("Ann");
+    ui::headless::PressKey(form, vk::Return);
+  });
+  Click(*Form().ButtonControls[1]);
+  EXPECT_EQ(asked, "Quillora Variable 1");
+  EXPECT_EQ(Typed(), "Hi Hi Ann");
+  const auto settings = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_NE(settings->find("[Variables]\r\nwho=Ann"), std::string::npos);
 }
 
 TEST_F(ButtonWindowScenario, ASecondClickDuringADelayStopsTheRun) {
