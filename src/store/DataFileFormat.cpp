@@ -139,10 +139,22 @@ DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, int 
                                       const Rect& desktop, const Size& primary) {
   DataFileReadResult result;
   auto& groups = table.Groups;
-  for (int g = 1; g <= groupCount; ++g) {
+  // The group section ends cleanly where the stamp section begins: its first line is a short
+  // number, which never deciphers. A save cut short between the data file and the settings file
+  // leaves a group count that disagrees with the file; the file's own end of the section is
+  // believed then, so the later sections still land on their groups.
+  bool cleanEnd = false;
+  for (int g = 1;; ++g) {
+    const std::size_t start = lines.Position();
+    const std::string_view line = lines.Next();
+    const std::string name = cipher.Decrypt(line);
+    if (name.empty()) {
+      cleanEnd = TryStrToInt(line).has_value();
+      if (cleanEnd) lines.Seek(start);
+      break;
+    }
+    if (g > groupCount) groups.resize(static_cast<std::size_t>(g) + 1);
     GroupRec& group = groups[g];
-    const std::string name = cipher.Decrypt(lines.Next());
-    if (name.empty()) break;
     group.Name = name;
     if (name == kClipboardName) group.FileStamp = ClipboardGroupStamp;
     const auto buttons = TryStrToInt(lines.Next());
@@ -170,9 +182,10 @@ DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, int 
     }
     ++result.groupsRead;
   }
-  if (result.groupsRead < groupCount) result.endedEarly = true;
-  for (int g = 1; g <= groupCount; ++g) ApplyLaterSectionDefaults(groups[g]);
+  if (result.groupsRead < groupCount && !cleanEnd) result.endedEarly = true;
+  for (int g = 1; g < static_cast<int>(groups.size()); ++g) ApplyLaterSectionDefaults(groups[g]);
   if (result.endedEarly) return result;
+  groupCount = result.groupsRead;
 
   if (!lines.AtEnd()) {
     for (int g = 1; g <= groupCount; ++g) {

@@ -27,6 +27,8 @@ public:
   explicit LineReader(std::string_view text);
   bool AtEnd() const { return at_ >= text_.size(); }
   std::size_t BytesLeft() const { return AtEnd() ? 0 : text_.size() - at_; }
+  std::size_t Position() const { return at_; }
+  void Seek(std::size_t position) { at_ = position; }
   std::string_view Next();
 
 private:
@@ -40,9 +42,11 @@ struct DataFileReadResult {
 };
 
 // Reads the groups after the header line (already checked) into table.Groups[1..groupCount],
-// which the caller has sized. Counts that are not numbers, negative or absurd end the group
-// section; after an early end the later sections are not read and keep their defaults, so no
-// line lands on the wrong group.
+// which the caller has sized. The file's own end of the group section decides how many groups
+// there are: groups beyond groupCount are appended, and fewer groups are read with their later
+// sections. Counts that are not numbers, negative or absurd end the group section as damaged;
+// the later sections are then not read and keep their defaults, so no line lands on the wrong
+// group.
 DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, int groupCount, LineCipher& cipher,
                                       const Rect& desktop, const Size& primary);
 

@@ -458,3 +458,53 @@ TEST(DataStoreTest, AFailingWriteNeverLosesThePreviousFiles) {
 
 }  // namespace
 }  // namespace qlr
+
+namespace qlr {
+namespace {
+
+// A save that stops between renaming its two files leaves one old and one new file: whichever
+// pair it leaves, the next start reads every group whole and puts no line on the wrong group.
+TEST(DataStoreTest, ASaveCutShortBetweenItsFilesStillLoadsConsistently) {
+  for (const bool addGroup : {true, false}) {
+    for (const int failingRename : {1, 2}) {
+      StoreMachine machine;
+      StoreProgram program(machine);
+      FillRichTable(program.table);
+      program.store.GroupOrder() = {"Work", "Clipboard", "Plain"};
+      program.store.SaveSettings(false);
+      if (addGroup) {
+        GroupRec extra = Group("Extra", {Button("x", "", "x")});
+        extra.MonitorWindow = "Extra window";
+        program.table.AppendGroup(extra);
+        program.store.GroupOrder().push_back("Extra");
+      } else {
+        program.table.DeleteGroup(3);
+        program.store.GroupOrder().pop_back();
+      }
+      machine.files.FailRenameNumber(failingRename);
+      program.dialogs.PushResult(mrOk);
+      EXPECT_FALSE(program.store.SaveSettings(false));
+
+      StoreProgram restart(machine);
+      restart.dialogs.PushResult(mrOk);
+      ASSERT_TRUE(restart.store.LoadSettings());
+      const GroupTable& t = restart.table;
+      ASSERT_GE(t.GroupCount(), 2);
+      EXPECT_EQ(t.Groups[1].Name, "Work");
+      EXPECT_EQ(t.Groups[1].MonitorApplication, "notepad.exe") << addGroup << failingRename;
+      EXPECT_FALSE(t.Groups[1].EditAllowed) << addGroup << failingRename;
+      EXPECT_EQ(t.Groups[2].FileStamp, ClipboardGroupStamp);
+      for (int g = 1; g <= t.GroupCount(); ++g) {
+        if (t.Groups[g].Name == "Extra") {
+          EXPECT_EQ(t.Groups[g].MonitorWindow, "Extra window");
+        }
+        if (t.Groups[g].Name == "Plain") {
+          EXPECT_EQ(t.Groups[g].MonitorWindow, "Inbox");
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qlr
