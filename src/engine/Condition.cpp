@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "base/FloatConversion.h"
 #include "base/TextFunctions.h"
 #include "engine/Engine.h"
+#include "engine/NumberText.h"
 #include "engine/VarReference.h"
 #include "engine/VariableExpansion.h"
 
@@ -12,10 +12,6 @@ namespace qlr {
 namespace {
 
 constexpr std::size_t kValueLimit = 1000;
-
-double ValidateFloat(const Engine& engine, std::string_view text) {
-  return TryStrToFloat(text, engine.Format.DecimalSeparator).value_or(0);
-}
 
 bool Equals(std::string_view left, std::string_view value) {
   if (!value.empty() && value.back() == '*') {

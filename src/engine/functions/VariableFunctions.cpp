@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/DelimitedList.h"
-#include "base/FloatConversion.h"
 #include "base/IntConversion.h"
 #include "base/TextFunctions.h"
 #include "engine/Engine.h"
+#include "engine/NumberText.h"
 #include "engine/RunDialogs.h"
 #include "engine/VarReference.h"
 #include "engine/VariableExpansion.h"
@@ -21,10 +21,6 @@ namespace {
 constexpr std::size_t kAssignLimit = 1000;
 constexpr std::size_t kOperandLimit = 255;
 constexpr std::string_view kOperators = "+-*/";
-
-std::optional<double> Number(const Engine& engine, std::string_view text) {
-  return TryStrToFloat(text, engine.Format.DecimalSeparator);
-}
 
 // None when the operation fails (division by zero, overflow), as the floating-point unit would
 // have raised.
@@ -65,11 +61,11 @@ void Compute(Engine& engine, int n, std::string_view afterEquals) {
   for (char op : kOperators) {
     const std::size_t at = e.find(op);
     if (at == std::string::npos) continue;
-    const auto left = Number(engine, Trim(std::string_view(e).substr(0, at)));
-    const auto right = Number(engine, Trim(Head(std::string_view(e).substr(at + 1), kOperandLimit)));
+    const auto left = ReadNumber(engine, Trim(std::string_view(e).substr(0, at)));
+    const auto right = ReadNumber(engine, Trim(Head(std::string_view(e).substr(at + 1), kOperandLimit)));
     std::optional<double> result;
     if (left && right) result = Apply(op, *left, *right);
-    engine.Vars.SetValue(n, result ? FloatToStr(*result, engine.Format.DecimalSeparator) : e);
+    engine.Vars.SetValue(n, result ? NumberText(engine, *result) : e);
     return;
   }
   engine.Vars.SetValue(n, e);
@@ -79,11 +75,11 @@ void Compute(Engine& engine, int n, std::string_view afterEquals) {
 void Add(Engine& engine, int n, std::string_view operand) {
   const std::string x = ReplaceVars(engine, Head(operand, kOperandLimit));
   const std::string v = ReplaceVars(engine, engine.Vars.Value(n));
-  const auto a = Number(engine, v);
-  const auto b = Number(engine, x);
+  const auto a = ReadNumber(engine, v);
+  const auto b = ReadNumber(engine, x);
   if (a && b) {
     if (auto sum = Apply('+', *a, *b)) {
-      engine.Vars.SetValue(n, FloatToStr(*sum, engine.Format.DecimalSeparator));
+      engine.Vars.SetValue(n, NumberText(engine, *sum));
       return;
     }
   }
@@ -94,8 +90,8 @@ void Add(Engine& engine, int n, std::string_view operand) {
 void Calculate(Engine& engine, int n, char op, std::string_view operand) {
   const std::string x = ReplaceVars(engine, Head(operand, kOperandLimit));
   const std::string v = ReplaceVars(engine, engine.Vars.Value(n));
-  const auto result = Apply(op, Number(engine, v).value_or(0), Number(engine, x).value_or(0));
-  engine.Vars.SetValue(n, result ? FloatToStr(*result, engine.Format.DecimalSeparator) : "Error");
+  const auto result = Apply(op, ValidateFloat(engine, v), ValidateFloat(engine, x));
+  engine.Vars.SetValue(n, result ? NumberText(engine, *result) : "Error");
 }
 
 // ",i,m": field i of variable n goes into variable m.
