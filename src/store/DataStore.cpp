@@ -280,4 +280,23 @@ bool DataStore::SaveSettings(bool forceDataDir) {
   return saved;
 }
 
+template <typename Writer>
+bool DataStore::RewriteSettingsFile(Writer write) {
+  if (folders_.ReadOnlyMode) return false;
+  const std::string path = SaveFolder(false) + kSettingsFile;
+  IniFile settings = ReadIni(s_.files, path);
+  write(settings);
+  return ReplaceFile(s_.files, path, settings.Text());
+}
+
+bool DataStore::SaveSetupSettings() {
+  return RewriteSettingsFile([this](IniFile& settings) {
+    WriteSetupSettings(settings, options_, GroupSettings{table_.GroupCount(), table_.CurGroup, groupOrder_, true}, locale);
+  });
+}
+
+bool DataStore::SaveEditSettings() {
+  return RewriteSettingsFile([this](IniFile& settings) { WriteEditSettings(settings, options_); });
+}
+
 }  // namespace qlr

@@ -40,6 +40,11 @@ public:
   // files were written.
   bool SaveSettings(bool forceDataDir);
 
+  // The settings window's keys after it closed, and the edit window's after a new button was
+  // edited: only those keys change. Nothing in read-only mode. True when written.
+  bool SaveSetupSettings();
+  bool SaveEditSettings();
+
   // The example group of a first start, saved at once.
   void CreateExampleGroup();
 
@@ -73,6 +78,8 @@ private:
   std::string FreeName(const std::string& path);
   void AddExampleButton(std::string name, std::string hint, std::string text, std::int32_t textColor);
   bool StageSave(FileTransaction& transaction, const std::string& folder, std::string& error);
+  template <typename Writer>
+  bool RewriteSettingsFile(Writer write);
 
   Services s_;
   GroupTable& table_;

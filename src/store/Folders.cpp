@@ -247,4 +247,12 @@ AdminConfig ReadAdminFileAtStartup(FolderServices s, const StoreFolders& folders
   return config;
 }
 
+void ApplyAdminExchangeFolders(const AdminConfig& config, const StoreFolders& folders, Options& options) {
+  const auto folder = [&](const std::string& value) {
+    return SamePath(value, folders.ProgramDir) ? folders.DataDir : value;
+  };
+  if (!config.DefaultSaveDir.empty()) options.SaveDir = folder(config.DefaultSaveDir);
+  if (!config.DefaultLoadDir.empty()) options.LoadDir = folder(config.DefaultLoadDir);
+}
+
 }  // namespace qlr

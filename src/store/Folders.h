@@ -58,6 +58,10 @@ void ApplyBackupTarget(FileSystem& files, const StoreFolders& folders, Options& 
 // written back (except in read-only mode).
 AdminConfig ReadAdminFileAtStartup(FolderServices services, const StoreFolders& folders);
 
+// The administrator's export and import folders replace the remembered ones at start; one equal
+// to the program folder means the data folder.
+void ApplyAdminExchangeFolders(const AdminConfig& config, const StoreFolders& folders, Options& options);
+
 // Registers the five file types for the current user; one change notification when anything
 // changed. Answers whether anything changed.
 bool SetFileAssociations(Registry& registry, Shell& shell, const std::string& programPath);

@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "store/ClipboardCoding.h"
+#include "base/IniFile.h"
 #include "store/Colours.h"
 #include "store/DataFileFormat.h"
 #include "support/StoreFixture.h"
@@ -504,6 +505,23 @@ TEST(DataStoreTest, ASaveCutShortBetweenItsFilesStillLoadsConsistently) {
       }
     }
   }
+}
+
+TEST(DataStoreTest, SettingsWindowAndEditWindowWriteOnlyTheirKeys) {
+  StoreMachine machine;
+  machine.files.PutFile(kIni, "[Share]\r\nx=1\r\n[Groups]\r\nNumGroups=7\r\n");
+  StoreProgram program(machine);
+  program.options.ClickThrough = true;
+  program.options.MultiLine = true;
+  ASSERT_TRUE(program.store.SaveSetupSettings());
+  ASSERT_TRUE(program.store.SaveEditSettings());
+  const IniFile ini = IniFile::Parse(*machine.files.FileContents(kIni));
+  EXPECT_FALSE(ini.SectionExists("Share"));
+  EXPECT_EQ(ini.ReadInteger("Groups", "NumGroups", 0), 7);
+  EXPECT_TRUE(ini.ReadBool("Fade", "ClickThrough", false));
+  EXPECT_TRUE(ini.ReadBool("Editing", "MultiLine", false));
+  program.folders.ReadOnlyMode = true;
+  EXPECT_FALSE(program.store.SaveSetupSettings());
 }
 
 }  // namespace

@@ -195,5 +195,19 @@ TEST_F(FoldersTest, OldIntervalIsConvertedAndWrittenBack) {
   EXPECT_EQ(files.FileContents(kLocalData + "qlrconfig.ini"), "[Groups]\nCheckInterval=600000\n");
 }
 
+TEST_F(FoldersTest, AdministratorExchangeFolders) {
+  StoreFolders f;
+  f.ProgramDir = "C:\\Program Files\\Quillora\\";
+  f.DataDir = kLocalData;
+  Options options;
+  options.SaveDir = "C:\\Mine\\";
+  options.LoadDir = "C:\\Mine\\";
+  AdminConfig config;
+  config.DefaultLoadDir = "c:\\program files\\quillora";
+  ApplyAdminExchangeFolders(config, f, options);
+  EXPECT_EQ(options.SaveDir, "C:\\Mine\\");
+  EXPECT_EQ(options.LoadDir, kLocalData);
+}
+
 }  // namespace
 }  // namespace qlr
