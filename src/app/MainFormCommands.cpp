@@ -5,11 +5,13 @@
 #include "app/SecondInstanceCommand.h"
 #include "app/SecondInstanceForwarder.h"
 #include "ui/Application.h"
+#include "ui/Form.h"
 
 namespace qlr {
 
 namespace {
 
+constexpr std::uint32_t kExitCommand = 1003;
 constexpr std::uint32_t kShowCommand = 1006;
 constexpr int kBalloonSeconds = 10;
 
@@ -51,6 +53,9 @@ void TMainForm::HandleSysCommand(std::uint32_t code, std::intptr_t lParam) {
         atom == 0 ? ForwardedCommand{} : ParseForwardedText(ctx_.instance.GlobalGetAtomNameA(atom));
     MainFormSecondInstance host(*this);
     HandleSecondInstance(host, command);
+  } else if (code == kExitCommand) {
+    // As the tray menu's Exit: the main form closes, which ends the program.
+    if (ui::Form* main = App().MainForm()) main->Close();
   } else if (code == kShowCommand) {
     Show();
   }

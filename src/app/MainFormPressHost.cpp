@@ -87,6 +87,9 @@ bool MainFormPressHost::AdvancedTracking() { return form_.Opts().AdvTrack; }
 WindowHandle MainFormPressHost::TargetWindow() { return form_.Tracker().TargetWindow(); }
 WindowHandle MainFormPressHost::PrevTargetWindow() { return form_.Tracker().PrevTargetWindow(); }
 void MainFormPressHost::SetForegroundWindow(WindowHandle window) {
+  // The focus changes of the click itself are handled first, so none of them arrives after the
+  // target came back and takes the focus away again.
+  form_.App().ProcessMessages();
   if (window != 0) form_.Context().platform.desktop.SetForegroundWindow(window);
 }
 void MainFormPressHost::Sleep(std::uint32_t milliseconds) { form_.Context().platform.clock.Sleep(milliseconds); }

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/SecondInstanceForwarder.h"
+#include "ui/Backend.h"
 
 namespace qlr {
 
@@ -21,6 +22,8 @@ bool Program::Create() {
   // The tray form comes first: it is the main form, and closing it ends the program.
   trayForm_ = std::make_unique<ui::Form>(app_, "TTrayForm", "TrayForm");
   app_.SetMainForm(trayForm_.get());
+  // Ending the program saves everything into the data folder first.
+  trayForm_->OnCloseQuery = [this](ui::Form&, bool&) { store_.SaveSettings(true); };
   qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
   qlrForm_->OnHookKey = [this](std::uint32_t key, std::uint32_t data) { features_.KeyEvent(key, data); };
   mainForm_ = std::make_unique<TMainForm>(ctx_);
@@ -28,7 +31,9 @@ bool Program::Create() {
   dialogs_.BringProgramForward = [this] {
     if (mainForm_->Visible()) mainForm_->BringToForeground();
   };
-  return mainForm_->FormCreate() && !app_.Terminated();
+  const bool started = mainForm_->FormCreate() && !app_.Terminated();
+  app_.GetBackend().SetApplicationTopmost();
+  return started;
 }
 
 void Program::Run() {

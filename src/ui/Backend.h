@@ -51,6 +51,9 @@ public:
     (void)menu;
     (void)at;
   }
+  // Makes the application's own hidden window stay on top, so the forms it owns that stay on top
+  // are above every other program's windows.
+  virtual void SetApplicationTopmost() {}
   // The screen point of the top-left corner of a form's client area.
   virtual Point ClientOrigin(const Form& form);
 };

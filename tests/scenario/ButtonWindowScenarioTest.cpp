@@ -251,5 +251,16 @@ TEST_F(ButtonWindowScenario, KeyEventsOfTheHookReachTheirListenerInOrder) {
   EXPECT_NE(p.features.keyEvents[1].second & 0x80000000u, 0u);
 }
 
+TEST_F(ButtonWindowScenario, TheExitCommandSavesAndEndsTheProgram) {
+  StartAndTrack();
+  AddGroup("Late", {{"One", "1"}});
+  ui::WindowMessage exit{0x0112, 1003, 0, 0};
+  EXPECT_TRUE(Form().Perform(exit));
+  EXPECT_TRUE(p.program.App().Terminated());
+  const auto saved = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_NE(saved->find("Late"), std::string::npos) << "the group made before the exit reached the settings file";
+}
+
 }  // namespace
 }  // namespace qlr

@@ -295,4 +295,8 @@ Point Win32Backend::ClientOrigin(const Form& form) {
   return Point{origin.x, origin.y};
 }
 
+void Win32Backend::SetApplicationTopmost() {
+  SetWindowPos(appWindow_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+}
+
 }  // namespace qlr::ui

@@ -32,6 +32,7 @@ public:
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override;
+  void SetApplicationTopmost() override;
   Point ClientOrigin(const Form& form) override;
 
   Application& App() const { return *app_; }

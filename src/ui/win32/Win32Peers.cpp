@@ -197,6 +197,10 @@ public:
           return 0;
         }
         break;
+      case WM_MOUSEACTIVATE:
+        // A click on a window that must not take the focus leaves the user's window active.
+        if (form_.NoActivate()) return MA_NOACTIVATE;
+        break;
       case WM_DRAWITEM: {
         auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
         Win32Peer* child = From(item->hwndItem);

@@ -1,0 +1,251 @@
+"""End-to-end cases of the button window: quillora.exe itself under Wine, with e2etarget.exe as the
+user's program. Each case writes its data folder with e2edata.exe (through the program's own store),
+starts quillora.exe, acts as the user (a second start, a real mouse click, a window coming to the
+front) and checks what arrived in e2etarget. quillora.exe is ended through its exit command.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+from dataclasses import dataclass
+from pathlib import Path
+
+from dialogs import SCREENS_DIR, Display
+from keylog import read_log
+from target import BIN_DIR, TargetRun
+from winesession import wait_until, windows_path
+
+QUILLORA = BIN_DIR / "quillora.exe"
+E2EDATA = BIN_DIR / "e2edata.exe"
+E2ECOMMAND = BIN_DIR / "e2ecommand.exe"
+HOOKPROBE = BIN_DIR / "hookprobe.exe"
+REQUIRED = ("quillora.exe", "Quillora37.dll", "e2edata.exe", "e2ecommand.exe", "hookprobe.exe")
+
+EXIT_COMMAND = 1003
+WINDOW_TIMEOUT = 30      # for the button window to come up
+TRACK_SETTLE = 0.5       # the 50 ms poll takes the target as its own in this time
+ARRIVE_TIMEOUT = 20
+PROTECTED_TEXT = ("The activated button is in a password protected group.\n\n"
+                  "Please switch to the group and unlock it first.")
+
+
+class CaseFailure(Exception):
+    pass
+
+
+def data_dir(session):
+    """The program's data folder in the prefix: "Quillora" under the user's local application data."""
+    users = session.prefix / "drive_c" / "users"
+    for user in sorted(users.iterdir()) if users.exists() else []:
+        local = user / "AppData" / "Local"
+        if user.name != "Public" and local.is_dir():
+            return local / "Quillora"
+    raise CaseFailure("no local application-data folder in the Wine prefix")
+
+
+def run_tool(session, exe, *args, timeout=30):
+    code, out, err = session.run(exe, *args, timeout=timeout)
+    if code != 0:
+        raise CaseFailure(f"{exe.name} {' '.join(map(str, args))}: exit code {code}: {err.strip()} {out.strip()}")
+    return out
+
+
+class Quillora:
+    """One run of quillora.exe on a data folder written for the case (None: a first start)."""
+
+    def __init__(self, session, data_args=None):
+        self.session = session
+        self.data_args = data_args
+        self.process = None
+        self.client = None  # left, top, width, height of the button window's client area
+
+    def __enter__(self):
+        folder = data_dir(self.session)
+        shutil.rmtree(folder, ignore_errors=True)
+        if self.data_args is not None:
+            folder.mkdir(parents=True)
+            run_tool(self.session, E2EDATA, "--dir", windows_path(folder), *self.data_args)
+        self.process = self.session.start(QUILLORA)
+        out = run_tool(self.session, E2ECOMMAND, "--client", timeout=WINDOW_TIMEOUT + 10)
+        self.client = tuple(int(part) for part in out.split())
+        return self
+
+    def __exit__(self, *exc):
+        if self.process is not None:
+            self.session.run(E2ECOMMAND, "--syscommand", EXIT_COMMAND, timeout=30)
+            self.session.stop(self.process, timeout=15)
+        return False
+
+    def second_start(self, *args, timeout=60):
+        """quillora.exe started again with these parameters; answers its exit code (None: still running)."""
+        code, _, _ = self.session.run(QUILLORA, *args, timeout=timeout)
+        return code
+
+    def cell_centre(self, index, button_height):
+        """Screen point in the middle of cell `index` of a one-column group (cell 0: the group name)."""
+        left, top, width, _ = self.client
+        return left + width // 2, top + index * button_height + button_height // 2
+
+
+def click(session, x, y):
+    """A real left click at a screen point. (xdotool's --sync waits for ever when the pointer is
+    there already.)"""
+    display = Display(session)
+    display.run("xdotool", "mousemove", str(x), str(y))
+    time.sleep(0.3)
+    display.run("xdotool", "click", "1")
+
+
+def typed(run):
+    """The characters the target received so far."""
+    return bytes(read_log(run.log_path).chars)
+
+
+def close_target(run):
+    log, text = run.close()
+    if run.failures:
+        raise CaseFailure("; ".join(run.failures))
+    return text
+
+
+def expect(condition, message):
+    if not condition:
+        raise CaseFailure(message)
+
+
+def button_height(session):
+    """The cell height the settings file gives the button window."""
+    ini = (data_dir(session) / "quillora.ini").read_text(encoding="latin-1")
+    in_window = False
+    for line in ini.splitlines():
+        if line.startswith("["):
+            in_window = line.strip().lower() == "[window]"
+        elif in_window and line.lower().startswith("buttonheight="):
+            return int(line.split("=", 1)[1])
+    return 25
+
+
+# -- the cases --------------------------------------------------------------------------------
+
+def first_start(session, work_dir):
+    with Quillora(session) as program:
+        folder = data_dir(session)
+        expect((folder / "datafile.enc").exists(), "no datafile.enc in the new data folder")
+        settings = folder / "quillora.ini"
+        expect(settings.exists(), "no quillora.ini in the new data folder")
+        expect("Examples" in settings.read_text(encoding="latin-1"), "the example group is not in quillora.ini")
+        screen = SCREENS_DIR / "button-window-first-start.png"
+        display = Display(session)
+        expect(display.screenshot(screen), "no screenshot could be taken")
+        left, top, width, height = program.client
+        spread = display.region_spread(screen, (left, top, left + width, top + height))
+        expect(spread >= 0.02, f"the button window's part of {screen.name} is blank")
+
+
+def command_line_press(session, work_dir):
+    data = ["--group", "Work", "--button", "Greeting", "Hello there{Enter}"]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-cmdline") as run:
+        time.sleep(TRACK_SETTLE)
+        code = program.second_start("work", "GREETING")
+        expect(code == 0, f"the second start ended with {code}, expected 0")
+        wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
+        text = close_target(run)
+    expect(text == b"Hello there\r\n", f"arrived {text!r}")
+
+
+def mouse_click(session, work_dir):
+    data = ["--group", "Work", "--button", "Click me", "clicked{Enter}"]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-click") as run:
+        time.sleep(TRACK_SETTLE)
+        click(session, *program.cell_centre(1, button_height(session)))
+        wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
+        text = close_target(run)
+    expect(text == b"clicked\r\n", f"arrived {text!r}")
+
+
+def second_click_stops(session, work_dir):
+    data = ["--group", "Work", "--button", "Slow", "first{Delay 4000}second"]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-stop") as run:
+        time.sleep(TRACK_SETTLE)
+        x, y = program.cell_centre(1, button_height(session))
+        click(session, x, y)
+        expect(wait_until(lambda: typed(run) == b"first", ARRIVE_TIMEOUT), f"the run did not start: {typed(run)!r}")
+        time.sleep(0.5)
+        click(session, x, y)
+        time.sleep(5)
+        text = close_target(run)
+    expect(text == b"first", f"arrived {text!r}: the second click did not stop the run")
+
+
+def locked_group_refused(session, work_dir):
+    data = ["--group", "Safe", "--password", "pw", "--button", "Secret", "s3cret"]
+    with Quillora(session, data), TargetRun(session, work_dir, "bw-locked") as run:
+        time.sleep(TRACK_SETTLE)
+        second = session.start(QUILLORA, "Safe", "Secret")
+        shown = run_tool(session, E2ECOMMAND, "--dialog-text", "password protected group", timeout=40)
+        session.stop(second, timeout=20)
+        expect(second.returncode == 0, f"the second start ended with {second.returncode}")
+        expect(shown.replace("\r\n", "\n").strip() == PROTECTED_TEXT, f"the message said {shown.strip()!r}")
+        text = close_target(run)
+    expect(text == b"", f"arrived {text!r} from a locked group")
+
+
+def window_watch(session, work_dir):
+    title_part = f"e2e bw-watch {os.getpid()}"  # TargetRun's title contains it
+    data = ["--group", "Work", "--button", "Stamp", "{Delay 300}stamped", "--auto-watch", title_part]
+    with Quillora(session, data):
+        with TargetRun(session, work_dir, "bw-watch") as run:
+            expect(title_part in run.title, "the watch text is not in the target's title")
+            wait_until(lambda: typed(run) == b"stamped", ARRIVE_TIMEOUT)
+            time.sleep(2)
+            text = close_target(run)
+    expect(text == b"stamped", f"arrived {text!r}, expected one press")
+
+
+def hook_reports_key(session, work_dir):
+    with tempfile.TemporaryFile() as out, TargetRun(session, work_dir, "bw-hook") as run:
+        probe = session.start(HOOKPROBE, "--seconds", "6", stdout=out)
+        expect(wait_until(lambda: (out.seek(0), b"ready" in out.read())[1], 20), "hookprobe did not start")
+        run.type(b"q", bare=True, sync=True)
+        session.stop(probe, timeout=20)
+        out.seek(0)
+        lines = out.read().decode("latin-1").splitlines()
+        text = close_target(run)
+    events = [line for line in lines if line.startswith("key ") and line.endswith("vk=81")]
+    expect(events == ["key down vk=81", "key up vk=81"], f"the hook reported {events} for Q")
+    expect(text == b"q", f"arrived {text!r}")
+
+
+@dataclass
+class ButtonWindowCase:
+    name: str
+    run: object
+
+
+CASES = [
+    ButtonWindowCase("first start makes the data folder with the example group and shows the window", first_start),
+    ButtonWindowCase("a second start with GROUP CAPTION types that button and ends", command_line_press),
+    ButtonWindowCase("a real mouse click on a button types into the program that had the focus", mouse_click),
+    ButtonWindowCase("a second click during a long delay stops the run", second_click_stops),
+    ButtonWindowCase("a command-line press into a locked group is refused and types nothing", locked_group_refused),
+    ButtonWindowCase("an automatic window watch types once when its window comes to the front", window_watch),
+    ButtonWindowCase("the hook library reports one key-down and one key-up, in order", hook_reports_key),
+]
+
+
+def run_button_window_cases(session, work_dir, report):
+    """Runs the cases; report(name, failures) prints each result."""
+    missing = [name for name in REQUIRED if not (BIN_DIR / name).exists()]
+    for case in CASES:
+        if missing:
+            report(case.name, ["not built: " + ", ".join(missing)])
+            continue
+        try:
+            case.run(session, work_dir)
+            failures = []
+        except CaseFailure as failure:
+            failures = [str(failure)]
+        except Exception as error:  # a fault of the harness counts against the case, never hangs it
+            failures = [f"harness error: {error!r}"]
+        report(case.name, failures)

@@ -1,0 +1,93 @@
+// e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch TITLE]]...]...
+//
+// Writes a data folder for the end-to-end tests through the program's own store: the data file
+// and the settings file with these groups (the first one shown), the button window at (720, 100),
+// clear of the target window.
+// --auto-watch gives the button before it a window watch that presses it when a window whose title
+// contains TITLE comes to the front. Exit code 0 when the files were written.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/win32/Win32Platform.h"
+#include "store/DataStore.h"
+
+namespace {
+
+// The store's questions have no one to answer them here: every one is declined and reported.
+class NoDialogs final : public qlr::SharedDialogs {
+public:
+  qlr::ModalResult MyMessageDlg(std::string_view text, qlr::MsgDlgType, qlr::MsgDlgButtons, int) override {
+    std::fprintf(stderr, "store: %.*s\n", static_cast<int>(text.size()), text.data());
+    failed = true;
+    return qlr::mrCancel;
+  }
+  bool InputQuery(std::string_view, std::string_view, std::string&) override { return false; }
+  bool InputQueryPos(std::string_view, std::string_view, std::string&) override { return false; }
+  bool InputCheckPos(std::string_view, std::string_view, std::string_view, std::string&, bool&) override {
+    return false;
+  }
+  qlr::ModalResult ShowListWindow(const qlr::ListWindowRequest&, std::string&, std::vector<int>&) override {
+    return qlr::mrAbort;
+  }
+  bool failed = false;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch "
+               "TITLE]]...]...\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qlr::Win32Platform system;
+  qlr::Platform& platform = system.platform();
+  qlr::GroupTable table;
+  qlr::Options options;
+  options.WindowX = 720;
+  options.WindowY = 100;
+  // Under Wine a click on any window takes the keyboard focus from the user's window, even from a
+  // window that is not activated: the basic tracking, which brings the target back on every
+  // click, is the one that holds there.
+  options.AdvTrack = false;
+  qlr::StoreFolders folders;
+  std::vector<std::string> order;
+  const double now = platform.clock.Now();
+
+  for (int i = 1; i < argc; ++i) {
+    const bool hasOne = i + 1 < argc, hasTwo = i + 2 < argc;
+    if (!std::strcmp(argv[i], "--dir") && hasOne) {
+      folders.DataDir = argv[++i];
+      if (folders.DataDir.back() != '\\') folders.DataDir += '\\';
+      folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = folders.DataDir;
+    } else if (!std::strcmp(argv[i], "--group") && hasOne) {
+      qlr::GroupRec group;
+      group.Name = argv[++i];
+      table.AppendGroup(std::move(group));
+      order.push_back(table.Groups.back().Name);
+    } else if (!std::strcmp(argv[i], "--password") && hasOne && table.GroupCount() > 0) {
+      table.Groups.back().Password = argv[++i];
+    } else if (!std::strcmp(argv[i], "--button") && hasTwo && table.GroupCount() > 0) {
+      const std::string caption = argv[++i];
+      const std::string text = argv[++i];
+      table.Groups.back().AddButton(qlr::MakeNewButton(caption, "", text, now));
+    } else if (!std::strcmp(argv[i], "--auto-watch") && hasOne && table.Groups.back().NumButtons() > 0) {
+      table.Groups.back().Buttons.back().WindowWatch = std::string(argv[++i]) + '\xFD';
+    } else {
+      return Usage();
+    }
+  }
+  if (folders.DataDir.empty() || table.GroupCount() == 0) return Usage();
+  table.CurGroup = 1;
+
+  NoDialogs dialogs;
+  qlr::StoreHooks hooks;
+  qlr::DataStore store(qlr::DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, hooks},
+                       table, options, folders);
+  store.GroupOrder() = order;
+  store.SaveSettings(false);
+  return dialogs.failed ? 1 : 0;
+}
