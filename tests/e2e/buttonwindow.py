@@ -92,9 +92,19 @@ def click(session, x, y):
     """A real left click at a screen point. (xdotool's --sync waits for ever when the pointer is
     there already.)"""
     display = Display(session)
+    # The pointer comes from elsewhere, as a hand's would: a pointer resting on the spot already
+    # gives the program no motion over its new window.
+    display.run("xdotool", "mousemove", str(max(x - 60, 0)), str(y + 60))
+    time.sleep(0.2)
     display.run("xdotool", "mousemove", str(x), str(y))
     time.sleep(0.3)
     display.run("xdotool", "click", "1")
+
+
+def focus_target(session, run):
+    """The user works in the target: it has the keyboard focus, and the poll has taken it."""
+    expect(Display(session).focus_window(run.title), f"no X window titled {run.title!r}")
+    time.sleep(TRACK_SETTLE)
 
 
 def typed(run):
@@ -157,7 +167,7 @@ def command_line_press(session, work_dir):
 def mouse_click(session, work_dir):
     data = ["--group", "Work", "--button", "Click me", "clicked{Enter}"]
     with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-click") as run:
-        time.sleep(TRACK_SETTLE)
+        focus_target(session, run)
         click(session, *program.cell_centre(1, button_height(session)))
         wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
         text = close_target(run)
@@ -167,7 +177,7 @@ def mouse_click(session, work_dir):
 def second_click_stops(session, work_dir):
     data = ["--group", "Work", "--button", "Slow", "first{Delay 4000}second"]
     with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-stop") as run:
-        time.sleep(TRACK_SETTLE)
+        focus_target(session, run)
         x, y = program.cell_centre(1, button_height(session))
         click(session, x, y)
         expect(wait_until(lambda: typed(run) == b"first", ARRIVE_TIMEOUT), f"the run did not start: {typed(run)!r}")
