@@ -1,11 +1,14 @@
 // e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch TITLE]]...]...
+//                      [--generate GROUPS BUTTONS]
 //
 // Writes a data folder for the end-to-end tests through the program's own store: the data file
 // and the settings file with these groups (the first one shown), the button window at (720, 100),
 // clear of the target window.
 // --auto-watch gives the button before it a window watch that presses it when a window whose title
-// contains TITLE comes to the front. Exit code 0 when the files were written.
+// contains TITLE comes to the front. --generate adds GROUPS groups of BUTTONS buttons each (a large
+// data set). Exit code 0 when the files were written.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -36,7 +39,7 @@ public:
 int Usage() {
   std::fprintf(stderr,
                "usage: e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch "
-               "TITLE]]...]...\n");
+               "TITLE]]...]... [--generate GROUPS BUTTONS]\n");
   return 2;
 }
 
@@ -74,6 +77,18 @@ int main(int argc, char** argv) {
       const std::string caption = argv[++i];
       const std::string text = argv[++i];
       table.Groups.back().AddButton(qlr::MakeNewButton(caption, "", text, now));
+    } else if (!std::strcmp(argv[i], "--generate") && hasTwo) {
+      const int groups = std::atoi(argv[++i]), buttons = std::atoi(argv[++i]);
+      for (int g = 1; g <= groups; ++g) {
+        qlr::GroupRec group;
+        group.Name = "Group " + std::to_string(g);
+        for (int b = 1; b <= buttons; ++b) {
+          group.AddButton(qlr::MakeNewButton("Button " + std::to_string(b), "A generated button",
+                                             "Text of button " + std::to_string(b) + " in group " + std::to_string(g), now));
+        }
+        order.push_back(group.Name);
+        table.AppendGroup(std::move(group));
+      }
     } else if (!std::strcmp(argv[i], "--auto-watch") && hasOne && table.Groups.back().NumButtons() > 0) {
       table.Groups.back().Buttons.back().WindowWatch = std::string(argv[++i]) + '\xFD';
     } else {
