@@ -14,7 +14,7 @@ std::string Translate(std::string_view text, const char (&from)[3], const char (
   return result;
 }
 
-constexpr char kStored[3] = {kStoredCr, kStoredLf, kStoredTab};
+constexpr char kStored[3] = {textcode::StoredCarriageReturn, textcode::StoredLineFeed, textcode::StoredTab};
 constexpr char kPlain[3] = {'\r', '\n', '\t'};
 
 }  // namespace

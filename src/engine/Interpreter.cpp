@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/ScopeExit.h"
+#include "base/StoredTextCodes.h"
 #include "engine/DispatchTable.h"
 #include "engine/Engine.h"
 #include "engine/ItemSyntax.h"
@@ -19,7 +20,7 @@ namespace qlr {
 namespace {
 
 // Bytes that stand for carriage return, line feed and tab in stored texts; never typed.
-constexpr unsigned char FirstStoredLineCode = 0xFD;
+constexpr auto FirstStoredLineCode = static_cast<unsigned char>(textcode::StoredCarriageReturn);
 
 // Without a known target window a text runs only when it begins with one of these: they do
 // something useful without one.

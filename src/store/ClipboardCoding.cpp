@@ -1,6 +1,6 @@
 #include "store/ClipboardCoding.h"
 
-#include "store/StoredTextCodes.h"
+#include "base/StoredTextCodes.h"
 
 namespace qlr {
 namespace {

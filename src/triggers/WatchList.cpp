@@ -1,6 +1,9 @@
 #include "triggers/WatchList.h"
 
+#include <algorithm>
+
 #include "base/AsciiCase.h"
+#include "base/StoredTextCodes.h"
 #include "store/GroupTable.h"
 
 namespace qlr {
@@ -8,16 +11,16 @@ namespace qlr {
 WatchRec DecodeWindowWatch(std::string_view windowWatch, int group, int button) {
   std::string_view s = windowWatch;
   int mode = 0;
-  if (!s.empty() && s.back() == kWatchMarkAutomatic) {
+  if (!s.empty() && s.back() == textcode::WatchPressAutomatically) {
     s.remove_suffix(1);
     mode = watchmode::PressAutomatically;
   }
   const char last = s.empty() ? '\0' : s.back();
-  if (last == kWatchMarkBegins) {
+  if (last == textcode::WatchTitleBegins) {
     mode += watchmode::TitleBegins;
-  } else if (last == kWatchMarkEnds) {
+  } else if (last == textcode::WatchTitleEnds) {
     mode += watchmode::TitleEnds;
-  } else if (last == kWatchMarkEquals) {
+  } else if (last == textcode::WatchTitleEquals) {
     mode += watchmode::TitleEquals;
   } else {
     mode += watchmode::TitleContains;
@@ -28,8 +31,8 @@ WatchRec DecodeWindowWatch(std::string_view windowWatch, int group, int button) 
 
 std::string WatchTextWithoutMarkers(std::string_view windowWatch) {
   while (!windowWatch.empty()) {
-    const auto last = static_cast<unsigned char>(windowWatch.back());
-    if (last < 0xFA || last > 0xFD) break;
+    const char last = windowWatch.back();
+    if (last < textcode::WatchTitleBegins || last > textcode::WatchPressAutomatically) break;
     windowWatch.remove_suffix(1);
   }
   return std::string(windowWatch);
@@ -41,10 +44,9 @@ bool WatchMatches(int matchMode, std::string_view watchText, std::string_view up
       return upperTitle.find(watchText) == 0;
     case watchmode::TitleContains:
       return upperTitle.find(watchText) != std::string_view::npos;
-    case watchmode::TitleEnds: {
-      const std::size_t at = upperTitle.find(watchText);
-      return at != std::string_view::npos && at + watchText.size() == upperTitle.size();
-    }
+    case watchmode::TitleEnds:
+      // A true ends-with: the text may occur earlier in the title as well.
+      return upperTitle.ends_with(watchText);
     case watchmode::TitleEquals:
       return upperTitle == watchText;
     default:
@@ -69,17 +71,10 @@ void FillWatchList(GroupTable& table) {
 }
 
 void SortWatchList(std::vector<WatchRec>& list) {
-  // Adjacent exchanges only when the left text is greater: equal texts keep their order.
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (std::size_t i = 1; i + 1 < list.size(); ++i) {
-      if (list[i].WatchText > list[i + 1].WatchText) {
-        std::swap(list[i], list[i + 1]);
-        exchanged = true;
-      }
-    }
-  }
+  // Element 0 stays where it is; equal texts keep their order.
+  if (list.size() < 2) return;
+  std::stable_sort(list.begin() + 1, list.end(),
+                   [](const WatchRec& a, const WatchRec& b) { return a.WatchText < b.WatchText; });
 }
 
 int FindMonitoredGroup(const std::vector<WatchRec>& list, std::string_view upperTitle) {

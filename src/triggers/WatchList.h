@@ -9,20 +9,13 @@ namespace qlr {
 
 struct GroupTable;
 
-// Marker bytes at the end of a stored window-watch text.
-inline constexpr char kWatchMarkBegins = '\xFA';
-inline constexpr char kWatchMarkEnds = '\xFB';
-inline constexpr char kWatchMarkEquals = '\xFC';
-inline constexpr char kWatchMarkAutomatic = '\xFD';
-
 // One button's stored watch text as a list entry.
 WatchRec DecodeWindowWatch(std::string_view windowWatch, int group, int button);
 
 // The watch text as a user reads it: without the trailing marker bytes.
 std::string WatchTextWithoutMarkers(std::string_view windowWatch);
 
-// Does a button entry's mode match the upper-cased title? "Ends with" means the first occurrence of
-// the text ends at the title's last character.
+// Does a button entry's mode match the upper-cased title?
 bool WatchMatches(int matchMode, std::string_view watchText, std::string_view upperTitle);
 
 // The list the main timer scans (element 0 stays empty): built in group and button order, then

@@ -45,8 +45,8 @@ TEST(WatchList, MatchModes) {
       {watchmode::TitleContains, "- M", "INBOX - MAIL", true},
       {watchmode::TitleEnds, "MAIL", "INBOX - MAIL", true},
       {watchmode::TitleEnds, "INBOX", "INBOX - MAIL", false},
-      // The text occurs twice: its first occurrence does not end the title, so it does not match.
-      {watchmode::TitleEnds, "AB", "AB-AB", false},
+      // The text occurs earlier as well: the title still ends with it.
+      {watchmode::TitleEnds, "AB", "AB-AB", true},
       {watchmode::TitleEquals, "INBOX", "INBOX", true},
       {watchmode::TitleEquals, "INBOX", "INBOX 2", false},
       {7, "INBOX", "INBOX", false},
