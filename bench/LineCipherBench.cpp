@@ -34,11 +34,7 @@ void OursCbcEncrypt(benchmark::State& state) {
   for (auto _ : state) {
     std::uint8_t chain[16];
     std::memcpy(chain, kIv, 16);
-    for (std::size_t at = 0; at < data.size(); at += 16) {
-      for (int i = 0; i < 16; ++i) data[at + i] ^= chain[i];
-      aes.EncryptBlock(&data[at], &data[at]);
-      std::memcpy(chain, &data[at], 16);
-    }
+    aes.EncryptCbc(data.data(), kBytes / 16, chain);
     benchmark::DoNotOptimize(data.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));

@@ -162,6 +162,37 @@ void Aes128::EncryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const
   Store(Word(kSBox[B0(s3)], kSBox[B1(s0)], kSBox[B2(s1)], kSBox[B3(s2)]) ^ rk[3], out + 12);
 }
 
+void Aes128::EncryptCbc(std::uint8_t* data, std::size_t blocks, std::uint8_t chain[16]) const {
+  std::uint32_t c0 = Load(chain), c1 = Load(chain + 4), c2 = Load(chain + 8), c3 = Load(chain + 12);
+  for (std::size_t b = 0; b < blocks; ++b) {
+    std::uint8_t* p = data + 16 * b;
+    const std::uint32_t* rk = encryptKeys_.data();
+    std::uint32_t s0 = Load(p) ^ c0 ^ rk[0], s1 = Load(p + 4) ^ c1 ^ rk[1], s2 = Load(p + 8) ^ c2 ^ rk[2],
+                  s3 = Load(p + 12) ^ c3 ^ rk[3];
+    for (int round = 1; round < kRounds; ++round) {
+      rk += 4;
+      const std::uint32_t t0 = kTe0[B0(s0)] ^ kTe1[B1(s1)] ^ kTe2[B2(s2)] ^ kTe3[B3(s3)] ^ rk[0];
+      const std::uint32_t t1 = kTe0[B0(s1)] ^ kTe1[B1(s2)] ^ kTe2[B2(s3)] ^ kTe3[B3(s0)] ^ rk[1];
+      const std::uint32_t t2 = kTe0[B0(s2)] ^ kTe1[B1(s3)] ^ kTe2[B2(s0)] ^ kTe3[B3(s1)] ^ rk[2];
+      const std::uint32_t t3 = kTe0[B0(s3)] ^ kTe1[B1(s0)] ^ kTe2[B2(s1)] ^ kTe3[B3(s2)] ^ rk[3];
+      s0 = t0, s1 = t1, s2 = t2, s3 = t3;
+    }
+    rk += 4;
+    c0 = Word(kSBox[B0(s0)], kSBox[B1(s1)], kSBox[B2(s2)], kSBox[B3(s3)]) ^ rk[0];
+    c1 = Word(kSBox[B0(s1)], kSBox[B1(s2)], kSBox[B2(s3)], kSBox[B3(s0)]) ^ rk[1];
+    c2 = Word(kSBox[B0(s2)], kSBox[B1(s3)], kSBox[B2(s0)], kSBox[B3(s1)]) ^ rk[2];
+    c3 = Word(kSBox[B0(s3)], kSBox[B1(s0)], kSBox[B2(s1)], kSBox[B3(s2)]) ^ rk[3];
+    Store(c0, p);
+    Store(c1, p + 4);
+    Store(c2, p + 8);
+    Store(c3, p + 12);
+  }
+  Store(c0, chain);
+  Store(c1, chain + 4);
+  Store(c2, chain + 8);
+  Store(c3, chain + 12);
+}
+
 void Aes128::DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const {
   const std::uint32_t* rk = decryptKeys_.data();
   std::uint32_t s0 = Load(in) ^ rk[0], s1 = Load(in + 4) ^ rk[1], s2 = Load(in + 8) ^ rk[2], s3 = Load(in + 12) ^ rk[3];

@@ -20,6 +20,9 @@ public:
   void Wipe();
 
   void EncryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const;
+  // CBC over whole blocks in place: each block is XORed with the chaining value, enciphered, and
+  // becomes the next chaining value, which the caller gets back.
+  void EncryptCbc(std::uint8_t* data, std::size_t blocks, std::uint8_t chain[16]) const;
   void DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const;
   // Several independent blocks; two at a time, so their rounds overlap in the processor.
   void DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const;

@@ -51,12 +51,7 @@ std::string Rijndael::EncryptString(std::string_view plain) {
   std::string buffer(plain);
   buffer.append(padding, static_cast<char>(padding));
   auto* bytes = reinterpret_cast<std::uint8_t*>(buffer.data());
-  for (std::size_t offset = 0; offset < buffer.size(); offset += kBlockSize) {
-    std::uint8_t* block = bytes + offset;
-    XorInto(block, chain_.data());
-    core_.EncryptBlock(block, block);
-    std::memcpy(chain_.data(), block, kBlockSize);
-  }
+  core_.EncryptCbc(bytes, buffer.size() / kBlockSize, chain_.data());
   std::string text = BytesToCipherText(bytes, buffer.size());
   std::fill(buffer.begin(), buffer.end(), '\0');
   return text;
