@@ -100,9 +100,9 @@ void TMainForm::BuildMenus() {
   GroupMenu.Add("Password Protect", [this](ui::MenuItem&) { MenuSetPasswordClick(); });
   GroupMenu.Add("Remove Password", [this](ui::MenuItem&) { MenuRemovePasswordClick(); });
   MenuUnlockGroup = &GroupMenu.Add("Unlock Group", [this](ui::MenuItem&) { MenuUnlockGroupClick(); });
-  MenuMonitorApplication = &GroupMenu.Add("Monitor Application");
-  MenuMonitorWindow = &GroupMenu.Add("Monitor Window");
-  MenuMonitorApplication->Enabled = MenuMonitorWindow->Enabled = false;
+  MenuMonitorApplication = &GroupMenu.Add("Monitor Application", [this](ui::MenuItem&) { MenuMonitorApplicationClick(); });
+  MenuMonitorWindow = &GroupMenu.Add("Monitor Window", [this](ui::MenuItem&) { MenuMonitorWindowClick(); });
+  GroupMenu.Add("Cancel Monitoring", [this](ui::MenuItem&) { MenuCancelMonitorClick(); });
 
   SetupMenu.Add("Undo Typing", [this](ui::MenuItem&) { MenuUndoTypingClick(); });
   CopyToGroupMenu = &SetupMenu.Add("Copy to Group");
@@ -216,32 +216,31 @@ void TMainForm::SaveSettings() {
   ctx_.store.SaveSettings(false);
 }
 
-void TMainForm::SetButtonWidthClick() {
-  std::string text = std::to_string(ctx_.options.ButtonWidth);
-  if (!ctx_.dialogs.InputQuery("Button Width", "Button width, between 50 and 400 pixels:", text)) return;
-  const auto width = ParseWholeNumberInRange(text, kMinButtonWidth, kMaxButtonWidth);
-  if (!width) {
-    ctx_.dialogs.MyMessageDlg("Please select a button width between 50 and 400 pixels.", MsgDlgType::mtWarning, mbOK);
+// "Button Width" and "Button Height": a whole number in range becomes the cell size of every group.
+void TMainForm::AskCellSize(const char* caption, const char* prompt, const char* refusal, int lo, int hi, int& size) {
+  std::string text = std::to_string(size);
+  if (!ctx_.dialogs.InputQuery(caption, prompt, text)) return;
+  const auto answer = ParseWholeNumberInRange(text, lo, hi);
+  if (!answer) {
+    ctx_.dialogs.MyMessageDlg(refusal, MsgDlgType::mtWarning, mbOK);
     return;
   }
-  ctx_.options.ButtonWidth = *width;
+  size = *answer;
   Display();
   App().ProcessMessages();
   SaveSettings();
 }
 
+void TMainForm::SetButtonWidthClick() {
+  AskCellSize("Button Width", "Button width, between 50 and 400 pixels:",
+              "Please select a button width between 50 and 400 pixels.", kMinButtonWidth, kMaxButtonWidth,
+              ctx_.options.ButtonWidth);
+}
+
 void TMainForm::MenuButtonHeightClick() {
-  std::string text = std::to_string(ctx_.options.ButtonHeight);
-  if (!ctx_.dialogs.InputQuery("Button Height", "How tall would you like the buttons to be?", text)) return;
-  const auto height = ParseWholeNumberInRange(text, kMinButtonHeight, kMaxButtonHeight);
-  if (!height) {
-    ctx_.dialogs.MyMessageDlg("Please select a button height between 10 and 60 pixels.", MsgDlgType::mtWarning, mbOK);
-    return;
-  }
-  ctx_.options.ButtonHeight = *height;
-  Display();
-  App().ProcessMessages();
-  SaveSettings();
+  AskCellSize("Button Height", "How tall would you like the buttons to be?",
+              "Please select a button height between 10 and 60 pixels.", kMinButtonHeight, kMaxButtonHeight,
+              ctx_.options.ButtonHeight);
 }
 
 void TMainForm::MenuNumColumnsClick() {

@@ -65,6 +65,9 @@ public:
   void MenuRemovePasswordClick();
   void MenuUnlockGroupClick();
   void MenuNumColumnsClick();
+  void MenuMonitorApplicationClick();
+  void MenuMonitorWindowClick();
+  void MenuCancelMonitorClick();
   void SetButtonWidthClick();
   void MenuButtonHeightClick();
   // Selector events.
@@ -139,6 +142,11 @@ private:
   bool AskShownGroupPassword();
   void AfterGroupChange();
   void MoveOntoDesktop();
+  struct MonitorKind;
+  void MonitorCommand(const MonitorKind& kind);
+  // The next foreground window of another program the user clicks on; 0 when the wait ended.
+  WindowHandle WaitForOtherForeground();
+  void AskCellSize(const char* caption, const char* prompt, const char* refusal, int lo, int hi, int& size);
 
   ProgramContext& ctx_;
   bool layoutStale_ = false;

@@ -96,7 +96,8 @@ void TMainForm::ButtonHintTick() {
 }
 
 void TMainForm::ShowButtonHint(int x, int y, std::string_view text) {
-  const ui::Monitor& monitor = ui::MonitorNearest(App().Monitors(), BoundsRect().TopLeft());
+  const ui::MonitorList monitors = App().Monitors();
+  const ui::Monitor& monitor = ui::MonitorNearest(monitors, BoundsRect().TopLeft());
   const Size size = ButtonHintWindow.CalcHintRect(kHintMaxWidth, text);
   const int left = HintLeft(x, ctx_.options.ButtonWidth, size.width, monitor.bounds.right);
   ButtonHintWindow.ActivateHint(Rect::FromBounds(left, y, size.width, size.height), text);

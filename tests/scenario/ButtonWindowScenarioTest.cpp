@@ -6,7 +6,10 @@
 #include "triggers/WatchList.h"
 #include "platform/VirtualKeys.h"
 #include "ui/InputForm.h"
+#include "ui/CheckBox.h"
+#include "ui/InputForm.h"
 #include "ui/Label.h"
+#include "ui/Backend.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
 
@@ -260,6 +263,109 @@ TEST_F(ButtonWindowScenario, TheExitCommandSavesAndEndsTheProgram) {
   const auto saved = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
   ASSERT_TRUE(saved.has_value());
   EXPECT_NE(saved->find("Late"), std::string::npos) << "the group made before the exit reached the settings file";
+}
+
+TEST_F(ButtonWindowScenario, MonitorApplicationTiesTheGroupToTheProgramClickedNext) {
+  StartAndTrack();
+  AddGroup("Sums", {{"Total", "=SUM()"}});
+  ShowGroup("Sums");
+  const WindowHandle calc = p.sim.desktop.AddWindow("Report - Calc", "", "calc.exe").handle;
+  AnswerMessage();  // the explanation: OK
+  p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 500, [&] { p.sim.desktop.SetForegroundWindow(calc); });
+  std::string proposed;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    auto& query = static_cast<ui::InputForm&>(form);
+    proposed = query.EditBox.Text();
+    Click(query.CheckBox1);
+    Click(query.OkButton);
+  });
+  Form().MenuMonitorApplicationClick();
+  EXPECT_EQ(proposed, "calc.exe");
+  const GroupRec& sums = Table().Groups[static_cast<std::size_t>(Table().FindGroup("Sums"))];
+  EXPECT_EQ(sums.MonitorApplication, "calc.exe");
+  EXPECT_TRUE(sums.HideOnFocusLoss);
+  EXPECT_TRUE(Form().MenuMonitorApplication->Checked);
+
+  // Coming back to the program shows its group; leaving it hides the window again.
+  p.sim.desktop.SetForegroundWindow(editor);
+  p.Wait(60);
+  ShowGroup("Examples");
+  p.sim.desktop.SetForegroundWindow(calc);
+  p.Wait(60);
+  EXPECT_EQ(Form().CatName.Text(), "Sums");
+  p.sim.desktop.SetForegroundWindow(editor);
+  p.Wait(60);
+  EXPECT_FALSE(Form().Visible());
+}
+
+TEST_F(ButtonWindowScenario, EscapeEndsTheWaitOfMonitorWindowWithoutAChange) {
+  StartAndTrack();
+  AnswerMessage();
+  p.sim.UserKeyDownAt(p.sim.clock.Elapsed() + 300, vk::Escape);
+  Form().MenuMonitorWindowClick();  // no second question opens: the test would fail on it
+  EXPECT_TRUE(Form().ShownGroup().MonitorWindow.empty());
+  EXPECT_FALSE(Form().MenuMonitorWindow->Checked);
+}
+
+TEST_F(ButtonWindowScenario, AHintShowsAfterTheCursorRestsOnAButtonAndOpensLeftNearTheEdge) {
+  StartAndTrack();
+  AddGroup("Work", {{"Greeting", "Hello"}});
+  Table().Groups[static_cast<std::size_t>(Table().FindGroup("Work"))].Buttons[1].Hint = "Says hello";
+  ShowGroup("Work");
+  Form().SetBounds(200, 200, Form().Width(), Form().Height());
+  const ui::Button& button = *Form().ButtonControls[1];
+  const Point origin = p.backend.ClientOrigin(Form());
+  p.backend.SetCursorPos(Point{origin.x + button.Left() + 5, origin.y + button.Top() + 5});
+  p.Wait(300);
+  EXPECT_FALSE(Form().ButtonHintWindow.Visible()) << "the cursor has not rested long enough";
+  p.Wait(300);
+  ASSERT_TRUE(Form().ButtonHintWindow.Visible());
+  EXPECT_EQ(Form().ButtonHintWindow.HintText(), "Says hello");
+  EXPECT_GE(Form().ButtonHintWindow.Left(), origin.x + button.Left() + p.program.Opts().ButtonWidth)
+      << "room on the right: the hint opens right of the cell";
+
+  // Near the right edge of the monitor the hint opens left of the cell.
+  Form().SetBounds(1920 - Form().Width(), 200, Form().Width(), Form().Height());
+  Form().HideButtonHint();
+  const Point moved = p.backend.ClientOrigin(Form());
+  p.backend.SetCursorPos(Point{moved.x + button.Left() + 5, moved.y + button.Top() + 5});
+  p.Wait(100);
+  ASSERT_TRUE(Form().ButtonHintWindow.Visible());
+  EXPECT_LT(Form().ButtonHintWindow.Left(), moved.x + button.Left());
+
+  p.backend.SetCursorPos(Point{10, 10});
+  p.Wait(60);
+  EXPECT_FALSE(Form().ButtonHintWindow.Visible()) << "leaving the window hides the hint";
+}
+
+TEST_F(ButtonWindowScenario, TheCellSizeAndColumnQueriesTakeOnlyNumbersInRange) {
+  StartAndTrack();
+  const int width = p.program.Opts().ButtonWidth;
+  for (const char* refused : {"49", "401", "wide"}) {
+    p.backend.AnswerNextModal([refused](ui::Form& form) {
+      ui::headless::TypeText(form, refused);
+      ui::headless::PressKey(form, vk::Return);
+    });
+    AnswerMessage();
+    Form().SetButtonWidthClick();
+    EXPECT_EQ(p.program.Opts().ButtonWidth, width);
+  }
+  EXPECT_EQ(messages.back(), "Please select a button width between 50 and 400 pixels.");
+  p.backend.AnswerNextModal([](ui::Form& form) {
+    ui::headless::TypeText(form, "400");
+    ui::headless::PressKey(form, vk::Return);
+  });
+  Form().SetButtonWidthClick();
+  EXPECT_EQ(p.program.Opts().ButtonWidth, 400);
+  EXPECT_EQ(Form().ButtonControls[1]->Width(), 400);
+
+  p.backend.AnswerNextModal([](ui::Form& form) {
+    ui::headless::TypeText(form, "10");
+    ui::headless::PressKey(form, vk::Return);
+  });
+  AnswerMessage();
+  Form().MenuNumColumnsClick();
+  EXPECT_EQ(messages.back(), "\"10\"  is not a valid number of button columns.");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,10 +44,13 @@ struct ProgramOnDesktop {
     };
     return started;
   }
-  // Lets virtual time pass while the program waits for messages.
+  // Lets virtual time pass while the program waits for messages, handling them as they come.
   void Wait(std::uint32_t milliseconds) {
-    sim.clock.Advance(milliseconds);
-    program.App().ProcessMessages();
+    constexpr std::uint32_t kStep = 10;
+    for (std::uint32_t waited = 0; waited < milliseconds; waited += kStep) {
+      sim.clock.Advance(std::min(kStep, milliseconds - waited));
+      program.App().ProcessMessages();
+    }
   }
   // A second start of the program with these parameters; answers its exit code.
   int SecondStart(std::string_view first, std::string_view second) {
