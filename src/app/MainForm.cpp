@@ -41,6 +41,7 @@ TMainForm::TMainForm(ProgramContext& context)
       BlinkTimer(context.app, kBlinkMs, false),
       Minute(context.app, kMinuteMs, false),
       ButtonHintWindow(context.app, "ButtonHintWindow"),
+      PhraseHint(context.app, "PhraseHint"),
       ctx_(context),
       typingHost_(std::make_unique<MainFormTypingHost>(*this)),
       userVariables_(context.table),
@@ -58,6 +59,9 @@ TMainForm::TMainForm(ProgramContext& context)
   SetStayOnTop(true);
   SetMinTrackSize(Size{5, 5});
   ButtonHintWindow.Tag = -1;
+  ui::Font phraseFont = PhraseHint.Font();
+  phraseFont.size = 12;
+  PhraseHint.SetFont(phraseFont);
 
   CatName.SetReadOnly(true);
   CatName.AutoSelect = false;

@@ -51,6 +51,9 @@ public:
   void CreateButtons(int count);
   void ShowButtonHint(int x, int y, std::string_view text);
   void HideButtonHint();
+  // Shows the hint centred at the top of a foreign window.
+  void ShowHintOverWindow(WindowHandle window, std::string_view text);
+  void HidePhraseHint();
 
   // Groups.
   void GroupListChange();
@@ -123,6 +126,10 @@ public:
   ui::Timer BlinkTimer;
   ui::Timer Minute;
   ui::HintWindow ButtonHintWindow;
+  // The offer of a watched button over the window that matched; its keyword is the group number, a
+  // comma and the button number.
+  ui::HintWindow PhraseHint;
+  std::string PhraseHintKeyword;
 
   bool GroupUnlocked = true;
   bool DisplayRunning = false;

@@ -8,6 +8,7 @@
 #include "ui/Application.h"
 #include "ui/Backend.h"
 #include "ui/Monitor.h"
+#include <algorithm>
 
 namespace qlr {
 
@@ -103,6 +104,19 @@ void TMainForm::ShowButtonHint(int x, int y, std::string_view text) {
   ButtonHintWindow.ActivateHint(Rect::FromBounds(left, y, size.width, size.height), text);
 }
 
+void TMainForm::ShowHintOverWindow(WindowHandle window, std::string_view text) {
+  const Rect r = ctx_.platform.desktop.GetWindowRect(window);
+  const Size size = PhraseHint.CalcHintRect(r.Width() - 100, text);
+  const int height = App().GetBackend().MeasureText(PhraseHint.Font(), "Xg", 0).height + 6;
+  const int left = r.left + (r.Width() - size.width) / 2;
+  PhraseHint.ActivateHint(Rect::FromBounds(left, r.top + 2, size.width, std::max(height, size.height)), text);
+}
+
+void TMainForm::HidePhraseHint() {
+  PhraseHint.ReleaseHandle();
+  PhraseHintKeyword.clear();
+}
+
 void TMainForm::HideButtonHint() {
   ButtonHintWindow.ReleaseHandle();
   ButtonHintWindow.Tag = -1;
@@ -121,8 +135,16 @@ std::vector<int> MainFormTrackerHost::GroupsMonitoringApplication(std::string_vi
   return groups;
 }
 
-void MainFormTrackerHost::ForegroundLeftTarget() { form_.Context().features.ForegroundLeftTarget(); }
-void MainFormTrackerHost::TrackedWindowMoved() { form_.Context().features.TrackedWindowMoved(); }
+void MainFormTrackerHost::ForegroundLeftTarget() {
+  form_.HidePhraseHint();
+  form_.Context().features.ForegroundLeftTarget();
+}
+
+void MainFormTrackerHost::TrackedWindowMoved() {
+  // A phrase offer goes; a watch offer stays.
+  if (form_.PhraseHintKeyword.empty()) form_.HidePhraseHint();
+  form_.Context().features.TrackedWindowMoved();
+}
 
 void MainFormTrackerHost::TargetChanged() {
   // The engine types only into the window the tracker found.
@@ -153,10 +175,16 @@ void MainFormTrackerHost::OfferWatch(const WatchRec& entry, bool automatic, Wind
   const GroupRec& group = form_.Table().Groups[static_cast<std::size_t>(entry.WatchGroup)];
   std::string text = group.Name + " - " + group.Buttons[static_cast<std::size_t>(entry.WatchButton)].Name;
   if (automatic) text += " [Auto]";
+  form_.HidePhraseHint();
+  form_.ShowHintOverWindow(window, text);
+  form_.PhraseHintKeyword = std::to_string(entry.WatchGroup) + "," + std::to_string(entry.WatchButton);
   form_.Context().features.OfferWatch(entry, text, window);
 }
 
 void MainFormTrackerHost::PressButton(int group, int button) { form_.PressButton(group, button, ""); }
-void MainFormTrackerHost::HideWatchOffer() { form_.Context().features.HideWatchOffer(); }
+void MainFormTrackerHost::HideWatchOffer() {
+  form_.HidePhraseHint();
+  form_.Context().features.HideWatchOffer();
+}
 
 }  // namespace qlr

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileHelpers.h"
+#include "store/DataStore.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ProgramFixture.h"
 #include "triggers/WatchList.h"
 #include "platform/VirtualKeys.h"
@@ -193,6 +195,61 @@ TEST_F(ButtonWindowScenario, AnAutomaticWatchTypesOnceWhenItsWindowComesToTheFro
   EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "stamped") << "the same title presses once";
   ASSERT_EQ(p.features.offers.size(), 1u);
   EXPECT_EQ(p.features.offers[0], "Work - Stamp [Auto]");
+  EXPECT_FALSE(Form().PhraseHint.Visible()) << "an automatic offer goes once its button was pressed";
+}
+
+TEST_F(ButtonWindowScenario, AWatchThatIsNotAutomaticIsOfferedOverItsWindow) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"Stamp", "stamped"}});
+  Table().Groups[static_cast<std::size_t>(work)].Buttons[1].WindowWatch = "Invoice";
+  FillWatchList(Table());
+  const WindowHandle invoice = p.sim.desktop.OpenEditorWindow("Invoice 42 - Editor").handle;
+  p.sim.desktop.Find(invoice)->rect = Rect{100, 50, 900, 650};
+  p.Wait(60);
+  EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "") << "an offer types nothing by itself";
+  ASSERT_TRUE(Form().PhraseHint.Visible());
+  EXPECT_EQ(Form().PhraseHint.HintText(), "Work - Stamp");
+  EXPECT_EQ(Form().PhraseHintKeyword, std::to_string(work) + ",1");
+  const Rect& hint = Form().PhraseHint.BoundsRect();
+  EXPECT_EQ(hint.top, 52);
+  EXPECT_EQ(hint.left - 100, 900 - hint.right) << "centred on the window";
+  p.sim.desktop.SetForegroundWindow(editor);
+  p.Wait(60);
+  EXPECT_FALSE(Form().PhraseHint.Visible()) << "leaving the window takes the offer away";
+}
+
+TEST_F(ButtonWindowScenario, ARefusedDataFilePasswordEndsTheStartWithoutWritingAnything) {
+  const std::string dataDir = testsupport::ProgramOnDesktop::kDataDir;
+  {
+    // A data file saved under a password this start does not know.
+    ForceDirectories(p.sim.files, dataDir);
+    GroupTable table;
+    table.AppendGroup(MakeNewGroup("Private", 0));
+    table.CurGroup = 1;
+    Options options;
+    StoreFolders folders;
+    folders.DataDir = folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = dataDir;
+    testsupport::ScriptedDialogs dialogs;
+    StoreHooks hooks;
+    DataStore store({p.sim.files, dialogs, p.sim.clock, p.sim.systemInfo, hooks}, table, options, folders);
+    store.GroupOrder() = {"Private"};
+    store.Cipher().DataFilePassword = "only the owner knows";
+    store.SaveSettings(false);
+  }
+  const auto dataBefore = ReadFileText(p.sim.files, dataDir + "datafile.enc");
+  const auto settingsBefore = ReadFileText(p.sim.files, dataDir + "quillora.ini");
+  ASSERT_TRUE(dataBefore && settingsBefore);
+
+  p.backend.AnswerNextModal([](ui::Form& form) { ui::headless::PressKey(form, vk::Escape); });  // no password
+  p.backend.AnswerNextModal([](ui::Form& form) { ui::headless::PressKey(form, vk::Escape); });  // no new file
+  AnswerMessage();
+  EXPECT_FALSE(p.Start());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Invalid data file password, Quillora will now exit.");
+  EXPECT_TRUE(p.hooks.calls.empty()) << "no later step of the start-up ran";
+  EXPECT_FALSE(Form().Visible());
+  EXPECT_EQ(ReadFileText(p.sim.files, dataDir + "datafile.enc"), dataBefore);
+  EXPECT_EQ(ReadFileText(p.sim.files, dataDir + "quillora.ini"), settingsBefore);
 }
 
 TEST_F(ButtonWindowScenario, TheGroupSelectorSwitchesGroupsAndHidesSurplusButtons) {

@@ -99,6 +99,8 @@ std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(Timer& timer) {
 }
 
 void HeadlessBackend::FormShown(Form& form) {
+  // A form that must not take the focus shows behind the user's window, as on a real screen.
+  if (form.NoActivate()) return;
   desktop_.SetForegroundWindow(form.Handle());
   form.HandleActivate();
 }
