@@ -21,6 +21,7 @@ int GroupSelectorList::IndexOf(std::string_view name) const {
 }
 
 namespace {
+constexpr std::uint32_t WM_DISPLAYCHANGE_ID = 0x007E;
 constexpr std::uint32_t kFirstOwnSysCommand = 1000, kLastOwnSysCommand = 1009;
 constexpr unsigned kMainTimerMs = 50;
 constexpr unsigned kBlinkMs = 250;
@@ -89,6 +90,10 @@ TMainForm::TMainForm(ProgramContext& context)
     if (code < kFirstOwnSysCommand || code > kLastOwnSysCommand) return false;
     HandleSysCommand(code, message.lParam);
     return true;
+  });
+  SetMessageHandler(WM_DISPLAYCHANGE_ID, [this](ui::WindowMessage&) {
+    DisplayChanged();
+    return false;
   });
   BuildMenus();
 }
@@ -166,6 +171,45 @@ void TMainForm::Display() {
   MoveOntoDesktop();
   ctx_.features.ResetFadeTimer();
   DisplayRunning = false;
+}
+
+void TMainForm::ColorButton(int i) {
+  const ButtonRec& button = ShownGroup().Buttons[static_cast<std::size_t>(i)];
+  ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
+  ui::Font font = control.Font();
+  font.color = button.ButtonColor;
+  control.SetFont(font);
+  control.SetBackColor(button.TextColor);
+}
+
+void TMainForm::RestoreColorButton(int i) {
+  const ButtonRec& button = ShownGroup().Buttons[static_cast<std::size_t>(i)];
+  ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
+  ui::Font font = control.Font();
+  font.color = button.TextColor;
+  control.SetFont(font);
+  control.SetBackColor(button.ButtonColor);
+}
+
+void TMainForm::DisplayChanged() {
+  const Rect desktop = ui::DesktopRect(App().Monitors());
+  const auto& forms = App().Forms();
+  for (std::size_t index = 0; index < forms.size(); ++index) {
+    ui::Form& form = *forms[index];
+    if (form.Name() == "TrayForm" || !form.Visible() || IsOnDesktop(form.BoundsRect(), desktop)) continue;
+    int left, top;
+    if (form.Name() == "MainForm") {
+      left = desktop.right - form.Width() - 50;
+      top = 100;
+    } else if (form.Name() == "SetupForm") {
+      left = desktop.right - form.Width() - 50;
+      top = desktop.bottom - form.Height() - 50;
+    } else {
+      left = desktop.left + 100 * static_cast<int>(index);
+      top = desktop.top + 100 * static_cast<int>(index);
+    }
+    form.SetBounds(left, top, form.Width(), form.Height());
+  }
 }
 
 void TMainForm::MoveOntoDesktop() {

@@ -49,6 +49,11 @@ public:
   // Layout.
   void Display();
   void CreateButtons(int count);
+  // The search window's highlight: button i with text and face colours swapped, or back to normal.
+  void ColorButton(int i);
+  void RestoreColorButton(int i);
+  // The screen changed: windows left off every monitor come back.
+  void DisplayChanged();
   void ShowButtonHint(int x, int y, std::string_view text);
   void HideButtonHint();
   // Shows the hint centred at the top of a foreign window.
@@ -149,6 +154,7 @@ private:
   bool AskShownGroupPassword();
   void AfterGroupChange();
   void MoveOntoDesktop();
+  void FillGroupListAndMenus();
   struct MonitorKind;
   void MonitorCommand(const MonitorKind& kind);
   // The next foreground window of another program the user clicks on; 0 when the wait ended.

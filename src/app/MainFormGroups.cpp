@@ -1,6 +1,7 @@
 // The group side of the button window: switching groups, the lists and menus of groups, the group
 // menu's commands and the group selector.
 #include <algorithm>
+#include <exception>
 
 #include "app/FeatureServices.h"
 #include "app/GroupCommands.h"
@@ -70,6 +71,15 @@ void TMainForm::SelectGroupListEntry(int index) {
 }
 
 void TMainForm::BuildGroupListAndMenus() {
+  try {
+    FillGroupListAndMenus();
+  } catch (const std::exception& error) {
+    ctx_.dialogs.MyMessageDlg(std::string("Error building Group list and menus.\n\n") + error.what(),
+                              MsgDlgType::mtError, mbOK);
+  }
+}
+
+void TMainForm::FillGroupListAndMenus() {
   const std::string remembered = GroupList.Selected();
   GroupList.items = ctx_.store.GroupOrder();
   CopyToGroupMenu->Clear();

@@ -425,5 +425,24 @@ TEST_F(ButtonWindowScenario, TheCellSizeAndColumnQueriesTakeOnlyNumbersInRange) 
   EXPECT_EQ(messages.back(), "\"10\"  is not a valid number of button columns.");
 }
 
+TEST_F(ButtonWindowScenario, TheHighlightSwapsTheColoursAndADisplayChangeBringsTheWindowBack) {
+  StartAndTrack();
+  const ButtonRec& first = Form().ShownGroup().Buttons[1];
+  ui::Button& control = *Form().ButtonControls[1];
+  Form().ColorButton(1);
+  EXPECT_EQ(control.BackColor(), first.TextColor);
+  EXPECT_EQ(control.Font().color, first.ButtonColor);
+  Form().RestoreColorButton(1);
+  EXPECT_EQ(control.BackColor(), first.ButtonColor);
+  EXPECT_EQ(control.Font().color, first.TextColor);
+
+  // A monitor went away: the window stood at x 2500, off the remaining desktop.
+  Form().SetBounds(2500, 300, Form().Width(), Form().Height());
+  ui::WindowMessage change{0x007E, 32, 0, 0};
+  Form().Perform(change);
+  EXPECT_EQ(Form().Left(), 1920 - Form().Width() - 50);
+  EXPECT_EQ(Form().Top(), 100);
+}
+
 }  // namespace
 }  // namespace qlr
