@@ -69,7 +69,8 @@ std::string DataStore::OwnerText() {
 bool DataStore::LoadSettings() {
   for (;;) {
     switch (LoadOnce()) {
-      case LoadOutcome::Loaded: return true;
+      case LoadOutcome::Loaded:
+      case LoadOutcome::Unreadable: return true;
       case LoadOutcome::Refused: return false;
       case LoadOutcome::Restart: break;
     }
@@ -112,7 +113,7 @@ DataStore::LoadOutcome DataStore::LoadOnce() {
   int groupsRead = 0;
   if (FileExists(s_.files, dataPath)) {
     const LoadOutcome outcome = ReadDataFile(folder, groupsRead);
-    if (outcome != LoadOutcome::Loaded) return outcome;
+    if (outcome != LoadOutcome::Loaded && outcome != LoadOutcome::Unreadable) return outcome;
   } else if (const auto legacy = ReadFileText(s_.files, folder + kLegacyDataFile)) {
     groupsRead = ReadLegacyDataFile(*legacy, table_, groupCount, dataEncrypted_).groupsRead;
   } else {
@@ -161,6 +162,9 @@ DataStore::LoadOutcome DataStore::CorruptFilePath(const std::string& folder) {
                               MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
     s_.hooks.RestoreBackup();
   }
+  // A file that could be neither read nor moved (held open by another program) would bring the
+  // same question back for ever: go on without its groups instead.
+  if (FileExists(s_.files, folder + kDataFile) && !ReadFileText(s_.files, folder + kDataFile)) return LoadOutcome::Unreadable;
   return LoadOutcome::Restart;
 }
 

@@ -62,7 +62,7 @@ public:
   std::function<bool(FileTransaction&, std::string&)> stageAdminFile;
 
 private:
-  enum class LoadOutcome { Loaded, Refused, Restart };
+  enum class LoadOutcome { Loaded, Refused, Restart, Unreadable };
 
   LoadOutcome LoadOnce();
   LoadOutcome ReadDataFile(const std::string& folder, int& groupsRead);

@@ -524,5 +524,27 @@ TEST(DataStoreTest, SettingsWindowAndEditWindowWriteOnlyTheirKeys) {
   EXPECT_FALSE(program.store.SaveSetupSettings());
 }
 
+TEST(DataStoreTest, ADataFileHeldOpenElsewhereDoesNotBringTheQuestionBackForEver) {
+  StoreMachine machine;
+  {
+    StoreProgram first(machine);
+    FillRichTable(first.table);
+    first.store.SaveSettings(false);
+  }
+  const FileHandle held = machine.files.CreateFileA(kData, FileAccess::ReadWrite, FileCreation::OpenExisting);
+  ASSERT_NE(held, 0u);
+  StoreProgram program(machine);
+  program.dialogs.PushResult(mrNo);  // no restore
+  program.dialogs.PushResult(mrOk);  // groups lost
+  program.dialogs.PushResult(mrOk);  // the example group cannot be saved over the held file
+  ASSERT_TRUE(program.store.LoadSettings());
+  EXPECT_TRUE(program.dialogs.AllAnswered());
+  EXPECT_EQ(program.table.Groups[1].Name, "Examples");
+  machine.files.CloseHandle(held);
+  StoreProgram later(machine);
+  ASSERT_TRUE(later.store.LoadSettings());
+  EXPECT_EQ(later.table.Groups[1].Name, "Work") << "the held file was never overwritten";
+}
+
 }  // namespace
 }  // namespace qlr
