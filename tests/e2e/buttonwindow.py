@@ -38,9 +38,9 @@ def data_dir(session):
     """The program's data folder in the prefix: "Quillora" under the user's local application data."""
     users = session.prefix / "drive_c" / "users"
     for user in sorted(users.iterdir()) if users.exists() else []:
-        local = user / "AppData" / "Local"
-        if user.name != "Public" and local.is_dir():
-            return local / "Quillora"
+        for local in (user / "AppData" / "Local", user / "Local Settings" / "Application Data"):
+            if user.name != "Public" and local.is_dir():
+                return local / "Quillora"
     raise CaseFailure("no local application-data folder in the Wine prefix")
 
 

@@ -444,5 +444,28 @@ TEST_F(ButtonWindowScenario, TheHighlightSwapsTheColoursAndADisplayChangeBringsT
   EXPECT_EQ(Form().Top(), 100);
 }
 
+TEST_F(ButtonWindowScenario, TheGroupMenuOfALockedGroupOpensOnlyAfterItsPassword) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"One", "1"}});
+  Table().Groups[static_cast<std::size_t>(work)].Password = "pw";
+  ShowGroup("Work");
+  struct Attempt {
+    const char* typed;
+    bool opens;
+  };
+  for (const Attempt attempt : {Attempt{"PW", false}, Attempt{"pw", true}}) {
+    p.backend.AnswerNextModal([&](ui::Form& form) {
+      ui::headless::TypeText(form, attempt.typed);
+      ui::headless::PressKey(form, vk::Return);
+    });
+    if (!attempt.opens) AnswerMessage();  // "Invalid Password."
+    Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+    EXPECT_TRUE(Form().Timer1.Enabled()) << "the poll runs again after the question, typed: " << attempt.typed;
+    EXPECT_EQ(p.backend.PoppedUpMenu() == &Form().GroupMenu, attempt.opens) << attempt.typed;
+  }
+  EXPECT_EQ(messages, std::vector<std::string>{"Invalid Password."});
+  EXPECT_EQ(Form().MenuUnlockGroup->Caption, "Lock Group");
+}
+
 }  // namespace
 }  // namespace qlr
