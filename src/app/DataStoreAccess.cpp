@@ -25,6 +25,19 @@ FolderServices DataStoreAccess::Services() {
 
 void DataStoreAccess::ResolveFoldersAndAdminFile() {
   folders_ = ResolveFolders(Services(), platform_.programModule.GetModuleFileNameA());
+  admin_ = ReadAdminFileAtStartup(Services(), folders_);
+  table_.MaxGroups = admin_.MaxGroups;
+  // Every full save writes the administrator's sharing and statistics keys back with the data.
+  store_.stageAdminFile = [this](FileTransaction& transaction, std::string& error) {
+    return StageAdminWriteBack(platform_.files, transaction, folders_.DefaultDataDir + "qlrconfig.ini", admin_,
+                               admin_.GroupFile, error);
+  };
+}
+
+bool DataStoreAccess::LoadSettings() {
+  if (!store_.LoadSettings()) return false;
+  ApplyBackupTarget(platform_.files, folders_, store_.StoreOptions());
+  return true;
 }
 
 void DataStoreAccess::CheckFileReadOnly() { qlr::CheckFileReadOnly(Services(), folders_); }

@@ -30,10 +30,13 @@ public:
   void CheckFileReadOnly() override;
   void TakePendingDataFolder() override;
   void SetFileAssociations() override;
-  bool LoadSettings() override { return store_.LoadSettings(); }
+  bool LoadSettings() override;
   void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
   std::vector<std::string>& GroupOrder() override { return store_.GroupOrder(); }
   SavedVariables* SavedVariablesStore() override { return &savedVariables_; }
+  bool DeleteGroupAllowed() override { return admin_.IsEnabled("DeleteGroupAllowed"); }
+  // The administrator file as read at start-up: defaults, sharing, statistics and lock-down.
+  const AdminConfig& Admin() const { return admin_; }
 
   const StoreFolders& Folders() const { return folders_; }
   DataStore& Store() { return store_; }
@@ -50,6 +53,7 @@ private:
   SharedDialogs& dialogs_;
   GroupTable& table_;
   StoreFolders folders_;
+  AdminConfig admin_;
   DataStore store_;
   SavedVariablesFile savedVariables_{platform_.files, folders_};
   TMainForm* form_ = nullptr;
