@@ -30,6 +30,7 @@ public:
   void CheckFileReadOnly() override;
   void TakePendingDataFolder() override;
   void SetFileAssociations() override;
+  void SetScreenFacts(const ScreenFacts& screen) override { store_.screen = screen; }
   bool LoadSettings() override;
   void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
   std::vector<std::string>& GroupOrder() override { return store_.GroupOrder(); }

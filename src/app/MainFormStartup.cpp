@@ -9,6 +9,7 @@
 #include "triggers/HookMessageNames.h"
 #include "triggers/WatchList.h"
 #include "ui/Application.h"
+#include "ui/Monitor.h"
 
 namespace qlr {
 
@@ -62,6 +63,14 @@ public:
   bool IsReadOnlyMode() override { return ctx_.store.IsReadOnlyMode(); }
   void CheckFileReadOnly() override { ctx_.store.CheckFileReadOnly(); }
   bool LoadSettings() override {
+    const ui::MonitorList monitors = ctx_.app.Monitors();
+    if (!monitors.empty()) {
+      const Rect primary = ui::PrimaryMonitor(monitors).bounds;
+      ScreenFacts screen;
+      screen.desktop = ui::DesktopRect(monitors);
+      screen.primary = Size{primary.Width(), primary.Height()};
+      ctx_.store.SetScreenFacts(screen);
+    }
     if (!ctx_.store.LoadSettings()) return false;
     ApplySettings();
     return true;

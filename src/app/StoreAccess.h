@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "store/UserSettingsFile.h"
+
 namespace qlr {
 
 class SavedVariables;
@@ -22,6 +24,8 @@ public:
   // A target data folder that is still pending takes the data now.
   virtual void TakePendingDataFolder() {}
   virtual void SetFileAssociations() {}
+  // The screens that remembered window places are checked against when the settings load.
+  virtual void SetScreenFacts(const ScreenFacts&) {}
   // False when the user refused the data-file password.
   virtual bool LoadSettings() = 0;
   virtual void SaveSettings(bool forceDataDir) = 0;
