@@ -34,8 +34,9 @@ public:
   bool LoadSettings() override;
   void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
   std::vector<std::string>& GroupOrder() override { return store_.GroupOrder(); }
+  bool IsEnabled(const std::string& control) const override { return admin_.IsEnabled(control); }
+  UsageOptions Usage() const override { return UsageOptions{admin_.SaveStats, admin_.ResetDaily}; }
   SavedVariables* SavedVariablesStore() override { return &savedVariables_; }
-  bool DeleteGroupAllowed() override { return admin_.IsEnabled("DeleteGroupAllowed"); }
   // The administrator file as read at start-up: defaults, sharing, statistics and lock-down.
   const AdminConfig& Admin() const { return admin_; }
 

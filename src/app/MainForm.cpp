@@ -101,23 +101,38 @@ TMainForm::TMainForm(ProgramContext& context)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildMenus() {
-  GroupMenu.Add("New Group", [this](ui::MenuItem&) { NewGroupMenuClick(); });
-  GroupMenu.Add("Rename Group", [this](ui::MenuItem&) { EditGroupName(GroupList.Selected()); });
-  DeleteGroupMenu = &GroupMenu.Add("Delete Group", [this](ui::MenuItem&) { DeleteGroupMenuClick(); });
-  GroupMenu.Add("Sort Buttons", [this](ui::MenuItem&) { MenuSortButtonsClick(); });
-  GroupMenu.Add("Number of Columns", [this](ui::MenuItem&) { MenuNumColumnsClick(); });
-  GroupMenu.Add("Password Protect", [this](ui::MenuItem&) { MenuSetPasswordClick(); });
-  GroupMenu.Add("Remove Password", [this](ui::MenuItem&) { MenuRemovePasswordClick(); });
-  MenuUnlockGroup = &GroupMenu.Add("Unlock Group", [this](ui::MenuItem&) { MenuUnlockGroupClick(); });
-  MenuMonitorApplication = &GroupMenu.Add("Monitor Application", [this](ui::MenuItem&) { MenuMonitorApplicationClick(); });
-  MenuMonitorWindow = &GroupMenu.Add("Monitor Window", [this](ui::MenuItem&) { MenuMonitorWindowClick(); });
-  GroupMenu.Add("Cancel Monitoring", [this](ui::MenuItem&) { MenuCancelMonitorClick(); });
+  const auto add = [](ui::PopupMenu& menu, const char* caption, const char* name, std::function<void()> command) {
+    ui::MenuItem& item = menu.Add(caption);
+    item.Name = name;
+    if (command) item.OnClick = [command](ui::MenuItem&) { command(); };
+    return &item;
+  };
+  add(GroupMenu, "New Group", "NewGroupMenu", [this] { NewGroupMenuClick(); });
+  add(GroupMenu, "Rename Group", "EditGroupMenu", [this] { EditGroupName(GroupList.Selected()); });
+  DeleteGroupMenu = add(GroupMenu, "Delete Group", "DeleteGroupMenu", [this] { DeleteGroupMenuClick(); });
+  add(GroupMenu, "Sort Buttons", "MenuSortButtons", [this] { MenuSortButtonsClick(); });
+  add(GroupMenu, "Number of Columns", "MenuNumColumns", [this] { MenuNumColumnsClick(); });
+  add(GroupMenu, "Password Protect", "MenuSetPassword", [this] { MenuSetPasswordClick(); });
+  add(GroupMenu, "Remove Password", "MenuRemovePassword", [this] { MenuRemovePasswordClick(); });
+  MenuUnlockGroup = add(GroupMenu, "Unlock Group", "MenuUnlockGroup", [this] { MenuUnlockGroupClick(); });
+  MenuMonitorApplication =
+      add(GroupMenu, "Monitor Application", "MenuMonitorApplication", [this] { MenuMonitorApplicationClick(); });
+  MenuMonitorWindow = add(GroupMenu, "Monitor Window", "MenuMonitorWindow", [this] { MenuMonitorWindowClick(); });
+  add(GroupMenu, "Cancel Monitoring", "MenuCancelMonitor", [this] { MenuCancelMonitorClick(); });
 
-  SetupMenu.Add("Undo Typing", [this](ui::MenuItem&) { MenuUndoTypingClick(); });
-  CopyToGroupMenu = &SetupMenu.Add("Copy to Group");
-  MoveToGroupMenu = &SetupMenu.Add("Move to Group");
-  SetupMenu.Add("Button Width", [this](ui::MenuItem&) { SetButtonWidthClick(); });
-  SetupMenu.Add("Button Height", [this](ui::MenuItem&) { MenuButtonHeightClick(); });
+  add(SetupMenu, "Undo Typing", "MenuUndoTyping", [this] { MenuUndoTypingClick(); });
+  CopyToGroupMenu = add(SetupMenu, "Copy to Group", "CopytoGroupMenu", nullptr);
+  MoveToGroupMenu = add(SetupMenu, "Move to Group", "MovetoGroupMenu", nullptr);
+  add(SetupMenu, "Button Width", "SetButtonWidth", [this] { SetButtonWidthClick(); });
+  add(SetupMenu, "Button Height", "MenuButtonHeight", [this] { MenuButtonHeightClick(); });
+}
+
+void TMainForm::ApplyLockDown() {
+  for (ui::PopupMenu* menu : {&GroupMenu, &SetupMenu}) {
+    for (const auto& item : menu->Items()) {
+      if (!item->Name.empty()) item->Enabled = ctx_.store.IsEnabled(item->Name);
+    }
+  }
 }
 
 void TMainForm::WireButton(ui::Button& control) {

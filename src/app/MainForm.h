@@ -89,6 +89,8 @@ public:
   void PressButton(int group, int button, std::string_view prefix);
   void ButtonMouseDown(int control, ui::MouseButton button, int x, int y);
   void MenuUndoTypingClick();
+  // The administrator's switches reach the commands of the menus.
+  void ApplyLockDown();
 
   // The 50 ms poll: target tracking, monitoring, window watch and button hints.
   void Timer1Timer();

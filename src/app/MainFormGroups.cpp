@@ -54,7 +54,7 @@ void TMainForm::GroupListChange() {
   MenuMonitorApplication->Checked = !shown.MonitorApplication.empty();
   const bool clipboard = shown.IsClipboardGroup();
   DeleteGroupMenu->Caption = clipboard ? "Clear Group" : "Delete Group";
-  DeleteGroupMenu->Enabled = clipboard || ctx_.store.DeleteGroupAllowed();
+  DeleteGroupMenu->Enabled = clipboard || ctx_.store.IsEnabled("DeleteGroupAllowed");
   for (const char* item : {"Rename Group", "Password Protect", "Remove Password"}) {
     if (ui::MenuItem* found = GroupMenu.Find(item)) found->Visible = !clipboard;
   }

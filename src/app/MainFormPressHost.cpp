@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 #include "app/MainFormHosts.h"
 #include "app/FeatureServices.h"
+#include "app/StoreAccess.h"
 #include "app/UsageStatistics.h"
 #include "ui/Application.h"
 
@@ -28,7 +29,8 @@ void MainFormPressHost::SetButtonTextColor(int group, int button, std::int32_t c
   ButtonOf(form_, group, button).TextColor = colour;
 }
 void MainFormPressHost::RecordUse(int group, int button, std::int32_t keys) {
-  UpdateUsageStatistics(ButtonOf(form_, group, button), form_.Context().platform.clock.Now(), keys, UsageOptions{});
+  UpdateUsageStatistics(ButtonOf(form_, group, button), form_.Context().platform.clock.Now(), keys,
+                        form_.Context().store.Usage());
 }
 bool MainFormPressHost::GroupUnlocked() { return form_.GroupUnlocked; }
 void MainFormPressHost::SetGroupUnlocked(bool unlocked) { form_.GroupUnlocked = unlocked; }

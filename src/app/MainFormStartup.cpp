@@ -52,7 +52,10 @@ public:
   }
   void CreateHintWindow() override { form_.ButtonHintWindow.Tag = -1; }
   void ResolveFoldersAndAdminFile() override { ctx_.store.ResolveFoldersAndAdminFile(); }
-  void ApplyAdminLockDown() override { ctx_.store.ApplyAdminLockDown(); }
+  void ApplyAdminLockDown() override {
+    ctx_.store.ApplyAdminLockDown();
+    form_.ApplyLockDown();
+  }
   void CheckFolders() override { ctx_.store.CheckFolders(); }
   bool IsFirstRun() override { return ctx_.store.IsFirstRun(); }
   void GreetFirstRun() override {

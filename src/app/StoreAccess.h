@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UsageStatistics.h"
 #include "store/UserSettingsFile.h"
 
 namespace qlr {
@@ -33,8 +34,13 @@ public:
   virtual std::vector<std::string>& GroupOrder() = 0;
   // Where the typing engine keeps the values of {VAR SAVE name}; none without a settings file.
   virtual SavedVariables* SavedVariablesStore() { return nullptr; }
-  // The administrator allows deleting ordinary groups.
-  virtual bool DeleteGroupAllowed() { return true; }
+  // The administrator's lock-down: whether a command or control of that name may be used.
+  virtual bool IsEnabled(const std::string& control) const {
+    (void)control;
+    return true;
+  }
+  // How a finished run counts in the button's usage statistics.
+  virtual UsageOptions Usage() const { return {}; }
 };
 
 }  // namespace qlr

@@ -20,6 +20,7 @@ public:
   MenuItem& operator=(const MenuItem&) = delete;
 
   std::string Caption;
+  std::string Name;  // the item's name, for switches that reach it by name
   bool Visible = true;
   bool Enabled = true;
   bool Checked = false;

@@ -467,5 +467,23 @@ TEST_F(ButtonWindowScenario, TheGroupMenuOfALockedGroupOpensOnlyAfterItsPassword
   EXPECT_EQ(Form().MenuUnlockGroup->Caption, "Lock Group");
 }
 
+TEST_F(ButtonWindowScenario, TheAdministratorFileLocksCommandsAndTurnsOnUsageCounts) {
+  const std::string dataDir = testsupport::ProgramOnDesktop::kDataDir;
+  ForceDirectories(p.sim.files, dataDir);
+  WriteFileText(p.sim.files, dataDir + "qlrconfig.ini",
+                "[GroupMenu]\r\nNew=0\r\nDelete=0\r\n[Statistics]\r\nSaveStats=1\r\n");
+  StartAndTrack();
+  EXPECT_FALSE(Form().GroupMenu.Find("New Group")->Enabled);
+  EXPECT_FALSE(Form().DeleteGroupMenu->Enabled);
+  EXPECT_TRUE(Form().GroupMenu.Find("Sort Buttons")->Enabled);
+
+  const int work = AddGroup("Work", {{"Greeting", "Hi"}});
+  ShowGroup("Work");
+  Click(*Form().ButtonControls[1]);
+  Click(*Form().ButtonControls[1]);
+  EXPECT_EQ(Typed(), "HiHi");
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].TimesUsed, 2);
+}
+
 }  // namespace
 }  // namespace qlr
