@@ -49,6 +49,11 @@ std::optional<std::string> ReadFileText(FileSystem& files, std::string_view path
   return contents;
 }
 
+IniFile ReadIniFile(FileSystem& files, std::string_view path) {
+  const auto text = ReadFileText(files, path);
+  return text ? IniFile::Parse(*text) : IniFile();
+}
+
 bool WriteAll(FileSystem& files, FileHandle file, std::string_view contents) {
   constexpr std::size_t kPiece = 64 * 1024;
   for (std::size_t at = 0; at < contents.size(); at += kPiece) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/IniFile.h"
 #include "platform/FileSystem.h"
 
 namespace qlr {
@@ -16,6 +17,8 @@ bool DirectoryExists(FileSystem& files, std::string_view path);
 bool ForceDirectories(FileSystem& files, std::string_view path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFileText(FileSystem& files, std::string_view path);
+// An INI file as it stands on disk; empty when it is missing or cannot be read.
+IniFile ReadIniFile(FileSystem& files, std::string_view path);
 // Creates or truncates the file and writes the text: for files that no other file depends on.
 // Files the program rewrites go through FileTransaction instead.
 bool WriteFileText(FileSystem& files, std::string_view path, std::string_view contents);

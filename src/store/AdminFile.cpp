@@ -201,8 +201,7 @@ void WriteBackOnSave(IniFile& ini, const AdminConfig& c, const std::string& shar
 
 bool StageAdminWriteBack(FileSystem& files, FileTransaction& transaction, const std::string& path, const AdminConfig& config,
                          const std::string& shareFile, std::string& error) {
-  const auto text = ReadFileText(files, path);
-  IniFile ini = text ? IniFile::Parse(*text) : IniFile();
+  IniFile ini = ReadIniFile(files, path);
   WriteBackOnSave(ini, config, shareFile);
   if (transaction.Stage(path, ini.Text())) return true;
   error = transaction.Error();

@@ -23,11 +23,6 @@ constexpr const char* kKeyFile = "keyfile.dat";
 constexpr const char* kDelayFile = "delays.ini";
 constexpr const char* kVariableFile = "quillora.var";
 
-IniFile ReadIni(FileSystem& files, const std::string& path) {
-  const auto text = ReadFileText(files, path);
-  return text ? IniFile::Parse(*text) : IniFile();
-}
-
 std::string TrimBlanksAndControls(const std::string& text) {
   std::size_t first = 0, last = text.size();
   while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
@@ -83,11 +78,11 @@ DataStore::LoadOutcome DataStore::LoadOnce() {
   SettingsReadContext context;
   context.screen = screen;
   context.dataDir = folders_.DataDir;
-  context.defaultBackup = ReadIni(s_.files, folders_.DefaultDataDir + kAdminFile).ReadInteger("Backup", "DefaultBackup", 2);
+  context.defaultBackup = ReadIniFile(s_.files, folders_.DefaultDataDir + kAdminFile).ReadInteger("Backup", "DefaultBackup", 2);
   context.now = s_.clock.Now();
   context.locale = locale;
   context.folderExists = [this](std::string_view path) { return DirectoryExists(s_.files, path); };
-  LoadedSettings loaded = ReadUserSettings(ReadIni(s_.files, folder + kSettingsFile), context);
+  LoadedSettings loaded = ReadUserSettings(ReadIniFile(s_.files, folder + kSettingsFile), context);
   options_ = loaded.options;
   groupOrder_ = loaded.groups.GroupOrder;
   dataEncrypted_ = loaded.groups.DataEncrypted;
@@ -188,7 +183,7 @@ DataStore::LoadOutcome DataStore::NewFilePath(const std::string& folder) {
   for (const std::string& path : {folder + kKeyFile, folder + kDelayFile, folder + kDataFile, varDir + kVariableFile}) {
     s_.files.DeleteFileA(path);
   }
-  IniFile settings = ReadIni(s_.files, folder + kSettingsFile);
+  IniFile settings = ReadIniFile(s_.files, folder + kSettingsFile);
   EraseDataFileSections(settings);
   ReplaceFile(s_.files, folder + kSettingsFile, settings.Text());
   s_.hooks.SetTrayIconEnabled(true);
@@ -250,7 +245,7 @@ bool DataStore::StageSave(FileTransaction& transaction, const std::string& folde
     return false;
   }
   if (!transaction.Stage(folder + kDataFile, *data)) return error = transaction.Error(), false;
-  IniFile settings = ReadIni(s_.files, folder + kSettingsFile);
+  IniFile settings = ReadIniFile(s_.files, folder + kSettingsFile);
   WriteFullSettings(settings, options_, GroupSettings{table_.GroupCount(), table_.CurGroup, groupOrder_, true}, locale);
   if (!transaction.Stage(folder + kSettingsFile, settings.Text())) return error = transaction.Error(), false;
   if (stageAdminFile && !stageAdminFile(transaction, error)) return false;
@@ -288,7 +283,7 @@ template <typename Writer>
 bool DataStore::RewriteSettingsFile(Writer write) {
   if (folders_.ReadOnlyMode) return false;
   const std::string path = SaveFolder(false) + kSettingsFile;
-  IniFile settings = ReadIni(s_.files, path);
+  IniFile settings = ReadIniFile(s_.files, path);
   write(settings);
   return ReplaceFile(s_.files, path, settings.Text());
 }

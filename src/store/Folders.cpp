@@ -11,15 +11,10 @@ namespace {
 
 constexpr const char* kAdminFile = "qlrconfig.ini";
 
-IniFile ReadIni(FileSystem& files, const std::string& path) {
-  const auto text = ReadFileText(files, path);
-  return text ? IniFile::Parse(*text) : IniFile();
-}
-
 void WriteBack(FolderServices s, const StoreFolders& folders, std::initializer_list<std::pair<const char*, std::string>> keys) {
   if (folders.ReadOnlyMode) return;
   const std::string path = folders.DefaultDataDir + kAdminFile;
-  IniFile admin = ReadIni(s.files, path);
+  IniFile admin = ReadIniFile(s.files, path);
   for (const auto& [key, value] : keys) admin.WriteString("Directories", key, value);
   ReplaceFile(s.files, path, admin.Text());
 }
@@ -78,7 +73,7 @@ StoreFolders ResolveFolders(FolderServices s, const std::string& programPath) {
   if (!f.ReadOnlyMode && !FileExists(s.files, f.DefaultDataDir + kAdminFile) && FileExists(s.files, f.ProgramDir + kAdminFile)) {
     s.files.CopyFileA(f.ProgramDir + kAdminFile, f.DefaultDataDir + "QlrConfig.ini", false);
   }
-  const IniFile admin = ReadIni(s.files, f.DefaultDataDir + kAdminFile);
+  const IniFile admin = ReadIniFile(s.files, f.DefaultDataDir + kAdminFile);
   const auto folder = [&](const char* key, const std::string& fallback) {
     return CheckDirectory(s.files, ExpandEnvVars(s.environment, admin.ReadString("Directories", key, fallback)), fallback);
   };
@@ -237,7 +232,7 @@ void ApplyBackupTarget(FileSystem& files, const StoreFolders& folders, Options& 
 
 AdminConfig ReadAdminFileAtStartup(FolderServices s, const StoreFolders& folders) {
   const std::string path = folders.DefaultDataDir + kAdminFile;
-  IniFile ini = ReadIni(s.files, path);
+  IniFile ini = ReadIniFile(s.files, path);
   bool converted = false;
   AdminConfig config = ReadAdminFile(ini, s.environment, folders.ReadOnlyMode, converted);
   if (converted && !folders.ReadOnlyMode) {

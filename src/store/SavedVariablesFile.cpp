@@ -10,29 +10,24 @@ namespace {
 constexpr const char* kSettingsFile = "quillora.ini";
 constexpr const char* kSection = "Variables";
 
-IniFile ReadSettings(FileSystem& files, const std::string& path) {
-  const auto text = ReadFileText(files, path);
-  return text ? IniFile::Parse(*text) : IniFile();
-}
-
 }  // namespace
 
 std::string SavedVariablesFile::Path() const { return folders_.DataDir + kSettingsFile; }
 
 std::optional<std::string> SavedVariablesFile::Load(std::string_view key) {
-  return ReadSettings(files_, Path()).ReadValue(kSection, key);
+  return ReadIniFile(files_, Path()).ReadValue(kSection, key);
 }
 
 void SavedVariablesFile::Save(std::string_view key, std::string_view value) {
   if (folders_.ReadOnlyMode) return;
-  IniFile settings = ReadSettings(files_, Path());
+  IniFile settings = ReadIniFile(files_, Path());
   settings.WriteString(kSection, key, value);
   ReplaceFile(files_, Path(), settings.Text());
 }
 
 void SavedVariablesFile::Delete(std::string_view key) {
   if (folders_.ReadOnlyMode) return;
-  IniFile settings = ReadSettings(files_, Path());
+  IniFile settings = ReadIniFile(files_, Path());
   if (!settings.ValueExists(kSection, key)) return;
   settings.DeleteKey(kSection, key);
   ReplaceFile(files_, Path(), settings.Text());
