@@ -149,6 +149,8 @@ void MainFormTrackerHost::TrackedWindowMoved() {
 void MainFormTrackerHost::TargetChanged() {
   // The engine types only into the window the tracker found.
   form_.TypingEngine().TargetWindow = form_.Tracker().TargetWindow();
+  ui::Backend& backend = form_.App().GetBackend();
+  if (form_.Opts().VerifyOnTop && !backend.IsTopmost(form_)) backend.MakeTopmost(form_);
 }
 
 bool MainFormTrackerHost::SelectMonitoredGroup(int group, WindowHandle foreground) {

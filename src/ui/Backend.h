@@ -54,6 +54,10 @@ public:
   // Makes the application's own hidden window stay on top, so the forms it owns that stay on top
   // are above every other program's windows.
   virtual void SetApplicationTopmost() {}
+  // Whether the real window of a form is on top of every other program's windows now, and putting
+  // it there again (another program may have taken the place).
+  virtual bool IsTopmost(const Form& form);
+  virtual void MakeTopmost(const Form& form) { (void)form; }
   // The screen point of the top-left corner of a form's client area.
   virtual Point ClientOrigin(const Form& form);
 };

@@ -240,6 +240,8 @@ void Form::SelectNext(Control* from, bool forward) {
   order[next]->SetFocus();
 }
 
+bool Backend::IsTopmost(const Form& form) { return form.StayOnTop(); }
+
 Point Backend::ClientOrigin(const Form& form) {
   // Without a real window: the frame is as thick at the left, right and bottom; the rest is caption.
   const Size frame = FrameExtent(form);

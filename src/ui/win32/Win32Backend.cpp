@@ -299,4 +299,14 @@ void Win32Backend::SetApplicationTopmost() {
   SetWindowPos(appWindow_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_HIDEWINDOW);
 }
 
+bool Win32Backend::IsTopmost(const Form& form) {
+  HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form.Handle()));
+  return window != nullptr && (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+void Win32Backend::MakeTopmost(const Form& form) {
+  HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form.Handle()));
+  if (window != nullptr) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+}
+
 }  // namespace qlr::ui

@@ -33,6 +33,8 @@ public:
   WindowHandle ApplicationHandle() override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override;
   void SetApplicationTopmost() override;
+  bool IsTopmost(const Form& form) override;
+  void MakeTopmost(const Form& form) override;
   Point ClientOrigin(const Form& form) override;
 
   Application& App() const { return *app_; }
