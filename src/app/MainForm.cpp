@@ -188,22 +188,16 @@ void TMainForm::Display() {
   DisplayRunning = false;
 }
 
-void TMainForm::ColorButton(int i) {
-  const ButtonRec& button = ShownGroup().Buttons[static_cast<std::size_t>(i)];
-  ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
-  ui::Font font = control.Font();
-  font.color = button.ButtonColor;
-  control.SetFont(font);
-  control.SetBackColor(button.TextColor);
-}
+void TMainForm::ColorButton(int i) { PaintButton(i, true); }
+void TMainForm::RestoreColorButton(int i) { PaintButton(i, false); }
 
-void TMainForm::RestoreColorButton(int i) {
+void TMainForm::PaintButton(int i, bool inverted) {
   const ButtonRec& button = ShownGroup().Buttons[static_cast<std::size_t>(i)];
   ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
   ui::Font font = control.Font();
-  font.color = button.TextColor;
+  font.color = inverted ? button.ButtonColor : button.TextColor;
   control.SetFont(font);
-  control.SetBackColor(button.ButtonColor);
+  control.SetBackColor(inverted ? button.TextColor : button.ButtonColor);
 }
 
 void TMainForm::DisplayChanged() {
@@ -267,9 +261,7 @@ void TMainForm::ButtonMouseDown(int control, ui::MouseButton button, int x, int 
   const MouseButton which = button == ui::MouseButton::Left    ? MouseButton::Left
                             : button == ui::MouseButton::Right ? MouseButton::Right
                                                                : MouseButton::Middle;
-  const bool wasRunning = press_->IsRunning();
   press_->ButtonMouseDown(control, which, x, y);
-  if (!wasRunning && which == MouseButton::Left) WindowCaption = kProductName;
   ctx_.table.CurButton = press_->CurButton();
 }
 

@@ -156,6 +156,7 @@ private:
   bool AskShownGroupPassword();
   void AfterGroupChange();
   void MoveOntoDesktop();
+  void PaintButton(int i, bool inverted);
   void FillGroupListAndMenus();
   struct MonitorKind;
   void MonitorCommand(const MonitorKind& kind);
