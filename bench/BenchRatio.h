@@ -8,14 +8,16 @@
 
 namespace qlr::bench {
 
-// Runs the registered benchmarks, keeps each one's throughput, and prints the ratio of every
-// named pair (ours against its baseline) measured in the same run.
+// Runs the registered benchmarks, keeps each one's median throughput, and prints the ratio of
+// every named pair (ours against its baseline) measured in the same run. Repetitions run in
+// random order, so a busy machine slows both sides of a pair alike.
 class ThroughputReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const auto it = run.counters.find("bytes_per_second");
-      if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value;
+      if (it == run.counters.end()) continue;
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") rates[run.run_name.function_name] = it->second.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -23,7 +25,12 @@ public:
 };
 
 inline int RunAndPrintRatios(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& pairs) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=7", interleave = "--benchmark_enable_random_interleaving=true",
+              aggregates = "--benchmark_report_aggregates_only=true";
+  if (argc == 1) args.insert(args.end(), {repetitions.data(), interleave.data(), aggregates.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   ThroughputReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const auto& [ours, baseline] : pairs) {

@@ -48,12 +48,7 @@ void OursCbcDecrypt(benchmark::State& state) {
   std::vector<std::uint8_t> data = Data();
   std::vector<std::uint8_t> plain(kBytes);
   for (auto _ : state) {
-    // As the line cipher deciphers: all blocks, then the chaining XOR.
-    aes.DecryptBlocks(data.data(), plain.data(), kBytes / 16);
-    for (std::size_t at = 0; at < kBytes; at += 16) {
-      const std::uint8_t* chain = at == 0 ? kIv : &data[at - 16];
-      for (int i = 0; i < 16; ++i) plain[at + i] ^= chain[i];
-    }
+    aes.DecryptCbc(data.data(), plain.data(), kBytes / 16, kIv);
     benchmark::DoNotOptimize(plain.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));

@@ -214,11 +214,13 @@ void Aes128::DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const
 
 // The two blocks' rounds are spelled out side by side on purpose: kept in plain variables the
 // compiler holds both states in registers, which helpers taking arrays did not achieve.
-void Aes128::DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const {
+void Aes128::DecryptCbc(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks, const std::uint8_t chain[16]) const {
+  const auto& ib = kInverseSBox;
   std::size_t b = 0;
   for (; b + 2 <= blocks; b += 2) {
     const std::uint8_t* p = in + 16 * b;
     const std::uint8_t* q = p + 16;
+    const std::uint8_t* before = b == 0 ? chain : p - 16;
     const std::uint32_t* rk = decryptKeys_.data();
     std::uint32_t s0 = Load(p) ^ rk[0], s1 = Load(p + 4) ^ rk[1], s2 = Load(p + 8) ^ rk[2], s3 = Load(p + 12) ^ rk[3];
     std::uint32_t u0 = Load(q) ^ rk[0], u1 = Load(q + 4) ^ rk[1], u2 = Load(q + 8) ^ rk[2], u3 = Load(q + 12) ^ rk[3];
@@ -236,18 +238,22 @@ void Aes128::DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_
       u0 = v0, u1 = v1, u2 = v2, u3 = v3;
     }
     rk += 4;
-    const auto& ib = kInverseSBox;
     std::uint8_t* o = out + 16 * b;
-    Store(Word(ib[B0(s0)], ib[B1(s3)], ib[B2(s2)], ib[B3(s1)]) ^ rk[0], o);
-    Store(Word(ib[B0(s1)], ib[B1(s0)], ib[B2(s3)], ib[B3(s2)]) ^ rk[1], o + 4);
-    Store(Word(ib[B0(s2)], ib[B1(s1)], ib[B2(s0)], ib[B3(s3)]) ^ rk[2], o + 8);
-    Store(Word(ib[B0(s3)], ib[B1(s2)], ib[B2(s1)], ib[B3(s0)]) ^ rk[3], o + 12);
-    Store(Word(ib[B0(u0)], ib[B1(u3)], ib[B2(u2)], ib[B3(u1)]) ^ rk[0], o + 16);
-    Store(Word(ib[B0(u1)], ib[B1(u0)], ib[B2(u3)], ib[B3(u2)]) ^ rk[1], o + 20);
-    Store(Word(ib[B0(u2)], ib[B1(u1)], ib[B2(u0)], ib[B3(u3)]) ^ rk[2], o + 24);
-    Store(Word(ib[B0(u3)], ib[B1(u2)], ib[B2(u1)], ib[B3(u0)]) ^ rk[3], o + 28);
+    Store(Word(ib[B0(s0)], ib[B1(s3)], ib[B2(s2)], ib[B3(s1)]) ^ rk[0] ^ Load(before), o);
+    Store(Word(ib[B0(s1)], ib[B1(s0)], ib[B2(s3)], ib[B3(s2)]) ^ rk[1] ^ Load(before + 4), o + 4);
+    Store(Word(ib[B0(s2)], ib[B1(s1)], ib[B2(s0)], ib[B3(s3)]) ^ rk[2] ^ Load(before + 8), o + 8);
+    Store(Word(ib[B0(s3)], ib[B1(s2)], ib[B2(s1)], ib[B3(s0)]) ^ rk[3] ^ Load(before + 12), o + 12);
+    Store(Word(ib[B0(u0)], ib[B1(u3)], ib[B2(u2)], ib[B3(u1)]) ^ rk[0] ^ Load(p), o + 16);
+    Store(Word(ib[B0(u1)], ib[B1(u0)], ib[B2(u3)], ib[B3(u2)]) ^ rk[1] ^ Load(p + 4), o + 20);
+    Store(Word(ib[B0(u2)], ib[B1(u1)], ib[B2(u0)], ib[B3(u3)]) ^ rk[2] ^ Load(p + 8), o + 24);
+    Store(Word(ib[B0(u3)], ib[B1(u2)], ib[B2(u1)], ib[B3(u0)]) ^ rk[3] ^ Load(p + 12), o + 28);
   }
-  if (b < blocks) DecryptBlock(in + 16 * b, out + 16 * b);
+  if (b < blocks) {
+    const std::uint8_t* before = b == 0 ? chain : in + 16 * b - 16;
+    std::uint8_t* o = out + 16 * b;
+    DecryptBlock(in + 16 * b, o);
+    for (int i = 0; i < 16; ++i) o[i] ^= before[i];
+  }
 }
 
 }  // namespace qlr

@@ -24,8 +24,10 @@ public:
   // becomes the next chaining value, which the caller gets back.
   void EncryptCbc(std::uint8_t* data, std::size_t blocks, std::uint8_t chain[16]) const;
   void DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const;
-  // Several independent blocks; two at a time, so their rounds overlap in the processor.
-  void DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const;
+  // CBC decryption of whole blocks from in to out (separate buffers): each block is deciphered
+  // and XORed with the cipher block before it, the first with the chaining value. Blocks are
+  // deciphered two at a time, so their rounds overlap in the processor.
+  void DecryptCbc(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks, const std::uint8_t chain[16]) const;
 
 private:
   std::array<std::uint32_t, 4 * (kRounds + 1)> encryptKeys_{};

@@ -16,10 +16,6 @@ void Clear(std::array<std::uint8_t, N>& bytes) {
   for (std::size_t i = 0; i < N; ++i) p[i] = 0;
 }
 
-void XorInto(std::uint8_t* target, const std::uint8_t* source) {
-  for (std::size_t i = 0; i < kBlockSize; ++i) target[i] ^= source[i];
-}
-
 }  // namespace
 
 Rijndael::~Rijndael() { Burn(); }
@@ -64,13 +60,9 @@ std::string Rijndael::DecryptString(std::string_view text) {
   if (bytes.size() < kBlockSize) throw EInputError("Rijndael: Input not valid - too short");
   // Cipher text always comes in whole blocks; a ragged tail means the line was damaged.
   if (bytes.size() % kBlockSize != 0) throw EInputError("Rijndael: Input not valid - not a whole number of blocks");
-  // Every block deciphers on its own; the chaining XOR follows, so blocks can overlap.
   std::string plain(bytes.size(), '\0');
   auto* out = reinterpret_cast<std::uint8_t*>(plain.data());
-  core_.DecryptBlocks(bytes.data(), out, bytes.size() / kBlockSize);
-  for (std::size_t offset = 0; offset < bytes.size(); offset += kBlockSize) {
-    XorInto(out + offset, offset == 0 ? chain_.data() : bytes.data() + offset - kBlockSize);
-  }
+  core_.DecryptCbc(bytes.data(), out, bytes.size() / kBlockSize, chain_.data());
   std::memcpy(chain_.data(), bytes.data() + bytes.size() - kBlockSize, kBlockSize);
   std::fill(bytes.begin(), bytes.end(), 0);
   // Only the last byte is trusted: a wrong key gives a garbled string, not an error.
