@@ -252,6 +252,11 @@ void TMainForm::UpdateLockItem() {
 }
 
 void TMainForm::PressButton(int group, int button, std::string_view prefix) {
+  // A trigger that still names a button the groups no longer have presses nothing.
+  if (group < 0 || group > ctx_.table.GroupCount() ||
+      button < 1 || button > ctx_.table.Groups[static_cast<std::size_t>(group)].NumButtons()) {
+    return;
+  }
   engine_->TargetWindow = tracker_.TargetWindow();
   press_->PressButton(group, button, prefix);
 }

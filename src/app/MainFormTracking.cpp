@@ -174,7 +174,13 @@ void MainFormTrackerHost::CloseButtonWindow() { form_.Close(); }
 
 void MainFormTrackerHost::OfferWatch(const WatchRec& entry, bool automatic, WindowHandle window) {
   form_.TypingEngine().TargetWindow = window;
-  const GroupRec& group = form_.Table().Groups[static_cast<std::size_t>(entry.WatchGroup)];
+  const GroupTable& table = form_.Table();
+  // The list is rebuilt after every save; until then it may name buttons that are gone.
+  if (entry.WatchGroup < 1 || entry.WatchGroup > table.GroupCount() || entry.WatchButton < 1 ||
+      entry.WatchButton > table.Groups[static_cast<std::size_t>(entry.WatchGroup)].NumButtons()) {
+    return;
+  }
+  const GroupRec& group = table.Groups[static_cast<std::size_t>(entry.WatchGroup)];
   std::string text = group.Name + " - " + group.Buttons[static_cast<std::size_t>(entry.WatchButton)].Name;
   if (automatic) text += " [Auto]";
   form_.HidePhraseHint();

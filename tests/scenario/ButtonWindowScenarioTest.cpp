@@ -485,5 +485,19 @@ TEST_F(ButtonWindowScenario, TheAdministratorFileLocksCommandsAndTurnsOnUsageCou
   EXPECT_EQ(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].TimesUsed, 2);
 }
 
+TEST_F(ButtonWindowScenario, AWatchListNamingAButtonThatIsGoneTypesNothing) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"Stamp", "stamped"}});
+  Table().Groups[static_cast<std::size_t>(work)].Buttons[1].WindowWatch = "Invoice\xFD";
+  FillWatchList(Table());
+  Table().Groups[static_cast<std::size_t>(work)].Buttons.resize(1);  // the button went, the list not yet
+  const WindowHandle invoice = p.sim.desktop.OpenEditorWindow("Invoice 42 - Editor").handle;
+  p.Wait(60);
+  EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "");
+  Form().PressButton(work, 1, "");
+  Form().PressButton(work + 1, 1, "");
+  EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "");
+}
+
 }  // namespace
 }  // namespace qlr
