@@ -14,6 +14,8 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, FeatureServices* feat
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_} {
   app_.Title = kApplicationTitle;
+  // The backend names the application's own window when it is attached: again, now that it has a title.
+  backend.Attach(app_);
 }
 
 Program::~Program() { Shutdown(); }
