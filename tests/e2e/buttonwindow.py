@@ -188,6 +188,26 @@ def second_click_stops(session, work_dir):
     expect(text == b"first", f"arrived {text!r}: the second click did not stop the run")
 
 
+def group_switch(session, work_dir):
+    data = ["--group", "Work", "--button", "One", "1", "--group", "Play", "--button", "A", "a", "--button", "B", "b"]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-switch") as run:
+        left, top, width, height = program.client
+        cell = button_height(session)
+        expect(height == 2 * cell, f"the first group is {height} pixels high, expected {2 * cell}")
+        click(session, left + width - 5, top + cell // 2)  # the drop-down button of the group selector
+        time.sleep(1)
+        display = Display(session)
+        for key in ("Down", "Down", "Return"):  # the second group of the list
+            display.run("xdotool", "key", key)
+        shown = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str(3 * cell), 10)
+        expect(shown, "the group with two buttons was not shown")
+        focus_target(session, run)
+        click(session, *program.cell_centre(2, cell))
+        wait_until(lambda: typed(run) == b"b", ARRIVE_TIMEOUT)
+        text = close_target(run)
+    expect(text == b"b", f"arrived {text!r}, expected the second button of the chosen group")
+
+
 def locked_group_refused(session, work_dir):
     data = ["--group", "Safe", "--password", "pw", "--button", "Secret", "s3cret"]
     with Quillora(session, data), TargetRun(session, work_dir, "bw-locked") as run:
@@ -238,6 +258,7 @@ CASES = [
     ButtonWindowCase("a second start with GROUP CAPTION types that button and ends", command_line_press),
     ButtonWindowCase("a real mouse click on a button types into the program that had the focus", mouse_click),
     ButtonWindowCase("a second click during a long delay stops the run", second_click_stops),
+    ButtonWindowCase("the group selector's list shows another group, whose button then types", group_switch),
     ButtonWindowCase("a command-line press into a locked group is refused and types nothing", locked_group_refused),
     ButtonWindowCase("an automatic window watch types once when its window comes to the front", window_watch),
     ButtonWindowCase("the hook library reports one key-down and one key-up, in order", hook_reports_key),
