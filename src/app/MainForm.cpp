@@ -9,6 +9,7 @@
 #include "app/StoreAccess.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
+#include "ui/FontDialog.h"
 #include "ui/Monitor.h"
 
 namespace qlr {
@@ -21,6 +22,8 @@ int GroupSelectorList::IndexOf(std::string_view name) const {
 }
 
 namespace {
+// Font sizes the button font may take, in points.
+constexpr int kMinFontSize = 6, kMaxFontSize = 24;
 constexpr std::uint32_t WM_DISPLAYCHANGE_ID = 0x007E;
 constexpr std::uint32_t kFirstOwnSysCommand = 1000, kLastOwnSysCommand = 1009;
 constexpr unsigned kMainTimerMs = 50;
@@ -123,6 +126,7 @@ void TMainForm::BuildMenus() {
   add(SetupMenu, "Undo Typing", "MenuUndoTyping", [this] { MenuUndoTypingClick(); });
   CopyToGroupMenu = add(SetupMenu, "Copy to Group", "CopytoGroupMenu", nullptr);
   MoveToGroupMenu = add(SetupMenu, "Move to Group", "MovetoGroupMenu", nullptr);
+  add(SetupMenu, "Button Font", "SetButtonFont", [this] { SetButtonFontClick(); });
   add(SetupMenu, "Button Width", "SetButtonWidth", [this] { SetButtonWidthClick(); });
   add(SetupMenu, "Button Height", "MenuButtonHeight", [this] { MenuButtonHeightClick(); });
 }
@@ -274,6 +278,34 @@ void TMainForm::MenuUndoTypingClick() { press_->UndoTyping(); }
 
 void TMainForm::SaveSettings() {
   ctx_.store.SaveSettings(false);
+}
+
+void TMainForm::SetButtonFontClick() {
+  ui::FontDialog dialog(App());
+  dialog.SelectedFont = Dummy.Font();
+  dialog.MinSize = kMinFontSize;
+  dialog.MaxSize = kMaxFontSize;
+  dialog.OnApply = [this](ui::FontDialog& sender) { ButtonFontApply(sender.SelectedFont); };
+  if (dialog.Execute()) ButtonFontApply(dialog.SelectedFont);
+}
+
+void TMainForm::ButtonFontApply(const ui::Font& chosen) {
+  const auto restyled = [&chosen](const ui::Font& current) {
+    ui::Font font = chosen;
+    font.color = current.color;
+    return font;
+  };
+  for (std::size_t i = 1; i < ButtonControls.size(); ++i) {
+    ButtonControls[i]->SetFont(restyled(ButtonControls[i]->Font()));
+  }
+  Dummy.SetFont(restyled(Dummy.Font()));
+  CatName.SetFont(Dummy.Font());
+  ctx_.options.FontName = chosen.name;
+  ctx_.options.FontSize = chosen.size;
+  ctx_.options.FontBold = chosen.bold;
+  ctx_.options.FontItalic = chosen.italic;
+  App().ProcessMessages();
+  SaveSettings();
 }
 
 // "Button Width" and "Button Height": a whole number in range becomes the cell size of every group.

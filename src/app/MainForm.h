@@ -76,6 +76,9 @@ public:
   void MenuMonitorApplicationClick();
   void MenuMonitorWindowClick();
   void MenuCancelMonitorClick();
+  void SetButtonFontClick();
+  // The chosen font's name, size and style reach every button and the group selector; colours stay.
+  void ButtonFontApply(const ui::Font& chosen);
   void SetButtonWidthClick();
   void MenuButtonHeightClick();
   // Selector events.

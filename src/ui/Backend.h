@@ -13,6 +13,7 @@ namespace qlr::ui {
 
 class Application;
 class Control;
+class FontDialog;
 class Form;
 class PopupMenu;
 class Timer;
@@ -50,6 +51,11 @@ public:
   virtual void TrackPopupMenu(PopupMenu& menu, Point at) {
     (void)menu;
     (void)at;
+  }
+  // Shows the font dialog modally; true when the user chose a font with OK.
+  virtual bool RunFontDialog(FontDialog& dialog) {
+    (void)dialog;
+    return false;
   }
   // Makes the application's own hidden window stay on top, so the forms it owns that stay on top
   // are above every other program's windows.

@@ -12,6 +12,7 @@
 #include "ui/InputForm.h"
 #include "ui/Label.h"
 #include "ui/Backend.h"
+#include "ui/FontDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
 
@@ -497,6 +498,39 @@ TEST_F(ButtonWindowScenario, AWatchListNamingAButtonThatIsGoneTypesNothing) {
   Form().PressButton(work, 1, "");
   Form().PressButton(work + 1, 1, "");
   EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "");
+}
+
+TEST_F(ButtonWindowScenario, TheButtonFontReachesEveryButtonButNotItsColour) {
+  StartAndTrack();
+  const int examples = Table().Groups[1].NumButtons();
+  ASSERT_GE(examples, 2);
+  Table().Groups[1].Buttons[2].TextColor = 0x0000FF;
+  Form().Display();
+  int applied = 0;
+  p.backend.AnswerNextFontDialog([&](ui::FontDialog& dialog) {
+    EXPECT_EQ(dialog.MinSize, 6);
+    EXPECT_EQ(dialog.MaxSize, 24);
+    dialog.SelectedFont.name = "Arial";
+    dialog.SelectedFont.size = 12;
+    dialog.OnApply(dialog);  // Apply first: the buttons change while the dialog stays open
+    applied = Form().ButtonControls[1]->Font().size;
+    dialog.SelectedFont.size = 14;
+    dialog.SelectedFont.bold = true;
+    return true;
+  });
+  Form().SetButtonFontClick();
+  EXPECT_EQ(applied, 12);
+  for (int i = 1; i <= examples; ++i) {
+    const ui::Font& font = Form().ButtonControls[static_cast<std::size_t>(i)]->Font();
+    EXPECT_EQ(font.name, "Arial");
+    EXPECT_EQ(font.size, 14);
+    EXPECT_TRUE(font.bold);
+  }
+  EXPECT_EQ(Form().ButtonControls[2]->Font().color, 0x0000FF) << "each button keeps its own colour";
+  EXPECT_EQ(Form().CatName.Font().name, "Arial");
+  const auto saved = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_NE(saved->find("Arial"), std::string::npos) << "the font reached the settings file";
 }
 
 }  // namespace

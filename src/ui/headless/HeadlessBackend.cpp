@@ -7,6 +7,7 @@
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeMessagePump.h"
 #include "ui/Application.h"
+#include "ui/FontDialog.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
@@ -180,6 +181,13 @@ Size HeadlessBackend::MeasureText(const Font&, std::string_view text, int maxWid
     start = end + 1;
   }
   return {widest, lines * kLineHeight};
+}
+
+bool HeadlessBackend::RunFontDialog(FontDialog& dialog) {
+  if (fontResponders_.empty()) throw std::logic_error("a font dialog opened that the test did not answer");
+  FontResponder responder = std::move(fontResponders_.front());
+  fontResponders_.pop_front();
+  return responder(dialog);
 }
 
 }  // namespace qlr::ui

@@ -27,6 +27,10 @@ public:
 
   using Responder = std::function<void(Form& form)>;
   void AnswerNextModal(Responder responder) { responders_.push_back(std::move(responder)); }
+  // The font dialog is answered the same way: the answer sets the font (and may apply it) and
+  // answers whether it was chosen with OK.
+  using FontResponder = std::function<bool(FontDialog& dialog)>;
+  void AnswerNextFontDialog(FontResponder responder) { fontResponders_.push_back(std::move(responder)); }
   bool AllAnswered() const { return responders_.empty(); }
 
   // What a modal form looked like when it opened.
@@ -58,6 +62,7 @@ public:
   Size FrameExtent(const Form& form) override;
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override { return kApplicationHandle; }
+  bool RunFontDialog(FontDialog& dialog) override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override {
     poppedUp_ = &menu;
     popupPoint_ = at;
@@ -88,6 +93,7 @@ private:
   FakeDesktop& desktop_;
   Application* app_ = nullptr;
   std::deque<Responder> responders_;
+  std::deque<FontResponder> fontResponders_;
   std::vector<ModalShow> modalShows_;
   MonitorList monitors_{{Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1040}, true}};
   int ppi_ = 96;

@@ -1,11 +1,13 @@
 #include "ui/win32/Win32Backend.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/FontDialog.h"
 #include "ui/Form.h"
 #include "ui/PopupMenu.h"
 #include "ui/Timer.h"
@@ -307,6 +309,78 @@ bool Win32Backend::IsTopmost(const Form& form) {
 void Win32Backend::MakeTopmost(const Form& form) {
   HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form.Handle()));
   if (window != nullptr) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+namespace {
+
+constexpr int kApplyButtonId = 0x0402;  // the font dialog's Apply button (psh3)
+
+LOGFONTA LogFontOf(const Font& font, int dpi) {
+  LOGFONTA log{};
+  log.lfHeight = -MulDiv(font.size, dpi, 72);
+  log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+  log.lfItalic = font.italic;
+  log.lfUnderline = font.underline;
+  log.lfStrikeOut = font.strikeOut;
+  log.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(log.lfFaceName, font.name.c_str(), LF_FACESIZE);
+  return log;
+}
+
+// The chosen face and style; the size comes from the dialog in tenths of a point.
+Font FontOf(const LOGFONTA& log, int pointSize, Color color) {
+  Font font;
+  font.name = log.lfFaceName;
+  font.size = pointSize;
+  font.bold = log.lfWeight >= FW_BOLD;
+  font.italic = log.lfItalic != 0;
+  font.underline = log.lfUnderline != 0;
+  font.strikeOut = log.lfStrikeOut != 0;
+  font.color = color;
+  return font;
+}
+
+UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) {
+    SetWindowLongPtrA(dialog, GWLP_USERDATA, static_cast<LONG_PTR>(reinterpret_cast<CHOOSEFONTA*>(lParam)->lCustData));
+    return TRUE;
+  }
+  if (msg == WM_COMMAND && LOWORD(wParam) == kApplyButtonId) {
+    auto* chooser = reinterpret_cast<FontDialog*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
+    if (chooser != nullptr && chooser->OnApply) {
+      LOGFONTA log{};
+      SendMessageA(dialog, WM_CHOOSEFONT_GETLOGFONT, 0, reinterpret_cast<LPARAM>(&log));
+      HDC screen = GetDC(nullptr);
+      const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+      ReleaseDC(nullptr, screen);
+      const int size = MulDiv(log.lfHeight < 0 ? -log.lfHeight : log.lfHeight, 72, dpi > 0 ? dpi : 96);
+      chooser->SelectedFont = FontOf(log, size, chooser->SelectedFont.color);
+      chooser->App().Dispatch([chooser] { chooser->OnApply(*chooser); });
+    }
+    return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+bool Win32Backend::RunFontDialog(FontDialog& dialog) {
+  LOGFONTA log = LogFontOf(dialog.SelectedFont, dpi_);
+  CHOOSEFONTA chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = appWindow_;
+  chooser.lpLogFont = &log;
+  chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
+  chooser.nSizeMin = dialog.MinSize;
+  chooser.nSizeMax = dialog.MaxSize;
+  if (dialog.OnApply) {
+    chooser.Flags |= CF_APPLY | CF_ENABLEHOOK;
+    chooser.lpfnHook = &FontDialogHook;
+    chooser.lCustData = reinterpret_cast<LPARAM>(&dialog);
+  }
+  if (!ChooseFontA(&chooser)) return false;
+  dialog.SelectedFont = FontOf(log, chooser.iPointSize / 10, dialog.SelectedFont.color);
+  return true;
 }
 
 }  // namespace qlr::ui

@@ -32,6 +32,7 @@ public:
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override;
+  bool RunFontDialog(FontDialog& dialog) override;
   void SetApplicationTopmost() override;
   bool IsTopmost(const Form& form) override;
   void MakeTopmost(const Form& form) override;
