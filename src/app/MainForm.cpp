@@ -239,7 +239,14 @@ void TMainForm::FormResize() {
 void TMainForm::FormShow() {
   if (layoutStale_ && ctx_.table.CurGroup > 0) Display();
   if (!IsOnDesktop(BoundsRect(), ui::DesktopRect(App().Monitors()))) SetBounds(kHomeLeft, kHomeTop, Width(), Height());
-  if (!ctx_.options.AdvTrack && tracker_.TargetWindow() != 0) {
+}
+
+void TMainForm::SetVisible(bool visible) {
+  const bool showing = visible && !Visible();
+  ui::Form::SetVisible(visible);
+  // Showing the window must not take the focus from the program being typed into: once it is on
+  // the screen (showing it activates it), the target gets the foreground back.
+  if (showing && !ctx_.options.AdvTrack && tracker_.TargetWindow() != 0) {
     ctx_.platform.desktop.SetForegroundWindow(tracker_.TargetWindow());
   }
 }

@@ -103,6 +103,7 @@ public:
   void HandleSysCommand(std::uint32_t code, std::intptr_t lParam);
 
   void FormShow();
+  void SetVisible(bool visible) override;
   void FormClose();
   void FormResize();
 

@@ -533,5 +533,16 @@ TEST_F(ButtonWindowScenario, TheButtonFontReachesEveryButtonButNotItsColour) {
   EXPECT_NE(saved->find("Arial"), std::string::npos) << "the font reached the settings file";
 }
 
+TEST_F(ButtonWindowScenario, ShowingTheWindowLeavesTheFocusWithTheTarget) {
+  StartAndTrack();
+  p.program.Opts().AdvTrack = false;
+  Form().SetNoActivate(false);
+  Form().Close();
+  ASSERT_EQ(p.sim.desktop.GetForegroundWindow(), editor);
+  p.SecondStart("", "");
+  EXPECT_TRUE(Form().Visible());
+  EXPECT_EQ(p.sim.desktop.GetForegroundWindow(), editor);
+}
+
 }  // namespace
 }  // namespace qlr
