@@ -292,6 +292,7 @@ void TMainForm::SetButtonFontClick() {
   dialog.SelectedFont = Dummy.Font();
   dialog.MinSize = kMinFontSize;
   dialog.MaxSize = kMaxFontSize;
+  dialog.TallNameList = true;
   dialog.OnApply = [this](ui::FontDialog& sender) { ButtonFontApply(sender.SelectedFont); };
   if (dialog.Execute()) ButtonFontApply(dialog.SelectedFont);
 }

@@ -17,6 +17,8 @@ public:
   int MinSize = 6;
   int MaxSize = 24;
   std::function<void(FontDialog& sender)> OnApply;
+  // The list of font names reaches down to the level of the dialog's lowest box, so more names show.
+  bool TallNameList = false;
 
   // True when the user chose a font with OK; SelectedFont holds it then.
   bool Execute();

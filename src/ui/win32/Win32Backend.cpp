@@ -314,6 +314,24 @@ void Win32Backend::MakeTopmost(const Form& form) {
 namespace {
 
 constexpr int kApplyButtonId = 0x0402;  // the font dialog's Apply button (psh3)
+constexpr int kNameListId = 1136;       // the list of font names (lst1)
+constexpr int kLowestBoxId = 1140;      // the script box at the bottom (cmb5)
+
+// Stretches the list of names down: it keeps its place and width.
+void EnlargeNameList(HWND dialog) {
+  HWND list = GetDlgItem(dialog, kNameListId);
+  HWND lowest = GetDlgItem(dialog, kLowestBoxId);
+  if (list == nullptr || lowest == nullptr) return;
+  RECT listRect{}, lowestRect{}, windowRect{}, client{};
+  GetWindowRect(list, &listRect);
+  GetWindowRect(lowest, &lowestRect);
+  GetWindowRect(dialog, &windowRect);
+  GetClientRect(dialog, &client);
+  const int height = client.bottom - (windowRect.bottom - lowestRect.bottom) - 14;
+  POINT topLeft{listRect.left, listRect.top};
+  ScreenToClient(dialog, &topLeft);
+  if (height > 0) MoveWindow(list, topLeft.x, topLeft.y, listRect.right - listRect.left, height, TRUE);
+}
 
 LOGFONTA LogFontOf(const Font& font, int dpi) {
   LOGFONTA log{};
@@ -342,7 +360,9 @@ Font FontOf(const LOGFONTA& log, int pointSize, Color color) {
 
 UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_INITDIALOG) {
-    SetWindowLongPtrA(dialog, GWLP_USERDATA, static_cast<LONG_PTR>(reinterpret_cast<CHOOSEFONTA*>(lParam)->lCustData));
+    const LPARAM data = reinterpret_cast<CHOOSEFONTA*>(lParam)->lCustData;
+    SetWindowLongPtrA(dialog, GWLP_USERDATA, static_cast<LONG_PTR>(data));
+    if (reinterpret_cast<FontDialog*>(data)->TallNameList) EnlargeNameList(dialog);
     return TRUE;
   }
   if (msg == WM_COMMAND && LOWORD(wParam) == kApplyButtonId) {
@@ -373,8 +393,9 @@ bool Win32Backend::RunFontDialog(FontDialog& dialog) {
   chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
   chooser.nSizeMin = dialog.MinSize;
   chooser.nSizeMax = dialog.MaxSize;
-  if (dialog.OnApply) {
-    chooser.Flags |= CF_APPLY | CF_ENABLEHOOK;
+  if (dialog.OnApply) chooser.Flags |= CF_APPLY;
+  if (dialog.OnApply || dialog.TallNameList) {
+    chooser.Flags |= CF_ENABLEHOOK;
     chooser.lpfnHook = &FontDialogHook;
     chooser.lCustData = reinterpret_cast<LPARAM>(&dialog);
   }
