@@ -2,10 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/KeyOutput.h"
+#include "store/Options.h"
 
 namespace qlr {
 
-void EngineRunTyper::BeginRun() { engine_.BeginRun(); }
+void EngineRunTyper::BeginRun() {
+  engine_.TypeDelay = options_.TypeDelay;
+  engine_.UseMultiLineEditor = options_.MultiLine;
+  engine_.BeginRun();
+}
 void EngineRunTyper::SendString(std::string_view text, bool stepMode) { engine_.SendString(text, stepMode); }
 void EngineRunTyper::PasteString(std::string_view text) {
   for (const char ch : text) engine_.keys().SendKey(ch);

@@ -4,11 +4,13 @@
 namespace qlr {
 
 class Engine;
+struct Options;
 
-// The press operation's typing side on the typing engine.
+// The press operation's typing side on the typing engine. Every run starts with the user's typing
+// options as they are at that moment.
 class EngineRunTyper final : public RunTyper {
 public:
-  explicit EngineRunTyper(Engine& engine) : engine_(engine) {}
+  EngineRunTyper(Engine& engine, const Options& options) : engine_(engine), options_(options) {}
 
   void BeginRun() override;
   void SendString(std::string_view text, bool stepMode) override;
@@ -24,6 +26,7 @@ public:
 
 private:
   Engine& engine_;
+  const Options& options_;
 };
 
 }  // namespace qlr

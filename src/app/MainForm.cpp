@@ -50,7 +50,7 @@ TMainForm::TMainForm(ProgramContext& context)
       typingHost_(std::make_unique<MainFormTypingHost>(*this)),
       userVariables_(context.table),
       engine_(std::make_unique<Engine>(context.platform, *typingHost_)),
-      typer_(std::make_unique<EngineRunTyper>(*engine_)),
+      typer_(std::make_unique<EngineRunTyper>(*engine_, context.options)),
       pressHost_(std::make_unique<MainFormPressHost>(*this)),
       press_(std::make_unique<ButtonPress>(*pressHost_, *typer_)),
       trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),

@@ -97,6 +97,19 @@ TEST_F(ButtonWindowScenario, AClickTypesIntoTheWindowTheUserWorkedIn) {
   EXPECT_NE(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].LastUsed, 0.0) << "a finished run counts";
 }
 
+TEST_F(ButtonWindowScenario, TheTypingDelayOfTheSettingsPacesEveryKeyEvent) {
+  StartAndTrack();
+  AddGroup("Work", {{"Pair", "ab"}});
+  ShowGroup("Work");
+  Form().Opts().StartDelay = 0;
+  Form().Opts().TypeDelay = 40;
+  const std::uint32_t before = p.sim.clock.GetTickCount();
+  Click(*Form().ButtonControls[1]);
+  EXPECT_EQ(Typed(), "ab");
+  // Two characters: a key-down and a key-up each, every event followed by the pause.
+  EXPECT_GE(p.sim.clock.GetTickCount() - before, 4u * 40u);
+}
+
 TEST_F(ButtonWindowScenario, AMacroAsksKeepsAndTypesAVariable) {
   StartAndTrack();
   AddGroup("Work", {{"Hello", "{VAR1=?Your name}{VAR1 SAVE who}{REPEAT 2,Hi }{VAR1}"}});

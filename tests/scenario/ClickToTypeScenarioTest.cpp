@@ -1,6 +1,8 @@
 // A click on a button types its text through the engine into the window the user worked in.
 #include <gtest/gtest.h>
 
+#include "store/Options.h"
+
 #include "app/ButtonPress.h"
 #include "app/EngineRunTyper.h"
 #include "engine/Engine.h"
@@ -45,7 +47,8 @@ protected:
   testsupport::FakePressHost host;
   PressTypingHost typingHost;
   Engine engine{sim.platform(), typingHost};
-  EngineRunTyper typer{engine};
+  Options options;
+  EngineRunTyper typer{engine, options};
   ButtonPress press{host, typer};
 };
 
