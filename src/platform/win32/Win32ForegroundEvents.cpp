@@ -1,4 +1,5 @@
 #include "platform/win32/Win32ForegroundEvents.h"
+#include "platform/win32/WindowHandleConversion.h"
 
 #include <windows.h>
 
@@ -11,7 +12,7 @@ namespace {
 ForegroundEvents::Callback g_callback;
 
 void CALLBACK ForegroundEventProc(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
-  if (g_callback) g_callback(static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window)));
+  if (g_callback) g_callback(ToWindowHandle(window));
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "platform/win32/Win32Instance.h"
+#include "platform/win32/WindowHandleConversion.h"
 
 #include <windows.h>
 
@@ -11,7 +12,6 @@ constexpr char kMarkerName[] = "QlrSemaphore";
 // The button window's class names it uniquely; its caption may change during a run.
 constexpr char kButtonWindowClass[] = "TMainForm";
 
-HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
 }  // namespace
 
 Win32Instance::~Win32Instance() {
@@ -29,7 +29,7 @@ bool Win32Instance::CreateInstanceMarker() {
 }
 
 WindowHandle Win32Instance::FindRunningButtonWindow() {
-  return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(FindWindowA(kButtonWindowClass, nullptr)));
+  return ToWindowHandle(FindWindowA(kButtonWindowClass, nullptr));
 }
 
 std::uint16_t Win32Instance::GlobalAddAtomA(std::string_view text) {

@@ -1,4 +1,5 @@
 #include "platform/win32/Win32ScreenQueries.h"
+#include "platform/win32/WindowHandleConversion.h"
 
 #include <windows.h>
 
@@ -8,7 +9,7 @@ namespace qlr::win32 {
 
 Rect WindowRect(WindowHandle window) {
   RECT r{};
-  if (!::GetWindowRect(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)), &r)) return Rect{};
+  if (!::GetWindowRect(ToHwnd(window), &r)) return Rect{};
   return Rect{r.left, r.top, r.right, r.bottom};
 }
 

@@ -1,4 +1,5 @@
 #include "platform/win32/Win32Shell.h"
+#include "platform/win32/WindowHandleConversion.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -16,7 +17,7 @@ const char* OrNull(const std::string& text) { return text.empty() ? nullptr : te
 std::intptr_t Win32Shell::ShellExecuteA(WindowHandle owner, std::string_view verb, std::string_view file,
                                         std::string_view parameters, std::string_view directory, int showCommand) {
   const std::string v(verb), f(file), p(parameters), d(directory);
-  const HINSTANCE result = ::ShellExecuteA(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(owner)), OrNull(v),
+  const HINSTANCE result = ::ShellExecuteA(ToHwnd(owner), OrNull(v),
                                            f.c_str(), OrNull(p), OrNull(d), showCommand);
   return reinterpret_cast<std::intptr_t>(result);
 }

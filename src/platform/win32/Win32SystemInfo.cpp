@@ -1,4 +1,5 @@
 #include "platform/win32/Win32SystemInfo.h"
+#include "platform/win32/WindowHandleConversion.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -122,7 +123,7 @@ bool Win32SystemInfo::SetWindowAlpha(WindowHandle window, int alpha) {
   auto setLayered = reinterpret_cast<SetLayeredFn>(
       reinterpret_cast<void*>(GetProcAddress(user32, "SetLayeredWindowAttributes")));
   if (setLayered == nullptr) return false;
-  HWND hwnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+  HWND hwnd = ToHwnd(window);
   SetWindowLongA(hwnd, GWL_EXSTYLE, GetWindowLongA(hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
   return setLayered(hwnd, 0, sysinfo::AlphaByte(alpha), kAlphaOnly) != 0;
 }

@@ -1,15 +1,15 @@
 #include "platform/win32/Win32WindowQueries.h"
+#include "platform/win32/WindowHandleConversion.h"
 
 #include <windows.h>
 
 namespace qlr::win32 {
 
 namespace {
-HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)); }
 }  // namespace
 
 WindowHandle FindTopWindow(const char* className, const char* windowName) {
-  return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(FindWindowA(className, windowName)));
+  return ToWindowHandle(FindWindowA(className, windowName));
 }
 
 bool IsWindowIconic(WindowHandle window) { return IsIconic(ToHwnd(window)) != FALSE; }

@@ -1,4 +1,5 @@
 #include "ui/win32/Win32Backend.h"
+#include "platform/win32/WindowHandleConversion.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -149,7 +150,7 @@ void Win32Backend::RunModal(Form& form, const std::function<bool()>& done) {
   // The other windows of the program wait while the modal one is up.
   std::vector<HWND> disabled;
   for (Form* other : app_->Forms()) {
-    HWND handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(other->Handle()));
+    HWND handle = ToHwnd(other->Handle());
     if (other != &form && other->Visible() && IsWindowEnabled(handle)) {
       EnableWindow(handle, FALSE);
       disabled.push_back(handle);
@@ -234,7 +235,7 @@ Size Win32Backend::MeasureText(const Font& font, std::string_view text, int maxW
 }
 
 WindowHandle Win32Backend::ApplicationHandle() {
-  return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(appWindow_));
+  return ToWindowHandle(appWindow_);
 }
 
 HFONT Win32Backend::FontHandle(const Font& font) {
@@ -292,7 +293,7 @@ void Win32Backend::TrackPopupMenu(PopupMenu& menu, Point at) {
 
 Point Win32Backend::ClientOrigin(const Form& form) {
   POINT origin{0, 0};
-  HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form.Handle()));
+  HWND window = ToHwnd(form.Handle());
   if (window == nullptr || !ClientToScreen(window, &origin)) return Backend::ClientOrigin(form);
   return Point{origin.x, origin.y};
 }
@@ -302,12 +303,12 @@ void Win32Backend::SetApplicationTopmost() {
 }
 
 bool Win32Backend::IsTopmost(const Form& form) {
-  HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form.Handle()));
+  HWND window = ToHwnd(form.Handle());
   return window != nullptr && (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 void Win32Backend::MakeTopmost(const Form& form) {
-  HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form.Handle()));
+  HWND window = ToHwnd(form.Handle());
   if (window != nullptr) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 

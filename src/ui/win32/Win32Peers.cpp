@@ -1,4 +1,5 @@
 #include "ui/win32/Win32Peers.h"
+#include "platform/win32/WindowHandleConversion.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -56,7 +57,7 @@ public:
   Win32Peer(Win32Backend& backend, Control& control) : backend_(backend), control_(control) {}
   ~Win32Peer() override { DestroyOwnWindow(); }
 
-  WindowHandle Handle() const override { return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(window_)); }
+  WindowHandle Handle() const override { return ToWindowHandle(window_); }
   void SetFocus() override {
     if (window_ != nullptr) ::SetFocus(window_);
   }
@@ -421,7 +422,7 @@ private:
       case ControlKind::Form:
         break;
     }
-    HWND parent = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(control_.Owner().Handle()));
+    HWND parent = ToHwnd(control_.Owner().Handle());
     static int nextId = 100;
     window_ = CreateWindowExA(exStyle, windowClass, control_.Kind() == ControlKind::Icon ? "" : control_.Caption().c_str(),
                               style, control_.Left(), control_.Top(), control_.Width(), control_.Height(), parent,
