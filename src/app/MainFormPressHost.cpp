@@ -23,6 +23,12 @@ bool MainFormPressHost::IsClipboardGroup(int group) {
 }
 std::string MainFormPressHost::ButtonText(int group, int button) { return ButtonOf(form_, group, button).Text; }
 std::int32_t MainFormPressHost::ButtonTextColor(int group, int button) {
+  // After a group switch during a run the clicked control may show no button of the new group.
+  const GroupTable& table = form_.Table();
+  if (group < 1 || group > table.GroupCount() || button < 1 ||
+      button > table.Groups[static_cast<std::size_t>(group)].NumButtons()) {
+    return kBlack;
+  }
   return ButtonOf(form_, group, button).TextColor;
 }
 void MainFormPressHost::SetButtonTextColor(int group, int button, std::int32_t colour) {

@@ -142,6 +142,20 @@ TEST_F(ButtonWindowScenario, ASecondClickDuringADelayStopsTheRun) {
   EXPECT_EQ(Form().ButtonControls[1]->Font().color, 0) << "the blinking caption gets its colour back";
 }
 
+TEST_F(ButtonWindowScenario, AGroupSwitchDuringARunToASmallerGroupLeavesTheClickedControlBlack) {
+  StartAndTrack();
+  AddGroup("Work", {{"One", "1"}, {"Two", "2"}, {"Slow", "ab{Delay 3000}cd"}});
+  const int small = AddGroup("Small", {{"A", "a"}, {"B", "b"}});
+  Table().Groups[static_cast<std::size_t>(small)].Buttons.shrink_to_fit();  // no spare room past its last button
+  ShowGroup("Work");
+  p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 1000, [this] { ShowGroup("Small"); });
+  Click(*Form().ButtonControls[3]);
+  EXPECT_EQ(Typed(), "abcd");
+  EXPECT_EQ(Form().CatName.Text(), "Small");
+  EXPECT_FALSE(Form().ButtonControls[3]->Visible());
+  EXPECT_EQ(Form().ButtonControls[3]->Font().color, 0) << "the control shows no button now";
+}
+
 TEST_F(ButtonWindowScenario, ASecondStartPressesTheNamedButton) {
   StartAndTrack();
   AddGroup("Work", {{"Greeting", "Hello"}});
