@@ -222,7 +222,12 @@ void DataStore::FinishLoad(int groupsRead) {
     // Nothing survived: start again from the example group rather than from no group at all.
     CreateExampleGroup();
   }
-  if (static_cast<int>(groupOrder_.size()) != table_.GroupCount()) {
+  // The order is kept as key names of the settings file, which cannot hold every group name (an
+  // equals sign ends the key): a list that names no group is rebuilt like one of the wrong length.
+  const bool orderNamesEveryGroup =
+      static_cast<int>(groupOrder_.size()) == table_.GroupCount() &&
+      std::all_of(groupOrder_.begin(), groupOrder_.end(), [this](const std::string& name) { return table_.FindGroup(name) != 0; });
+  if (!orderNamesEveryGroup) {
     groupOrder_.clear();
     for (int g = 1; g <= table_.GroupCount(); ++g) {
       table_.Groups[g].Name = TrimBlanksAndControls(table_.Groups[g].Name);

@@ -141,6 +141,25 @@ TEST(DataStoreTest, SavedDataReadsBackWhole) {
   EXPECT_TRUE(restart.dialogs.shown().empty());
 }
 
+TEST(DataStoreTest, AGroupNameWithAnEqualsSignStaysInTheGroupOrder) {
+  StoreMachine machine;
+  StoreProgram program(machine);
+  program.table.Groups.resize(1);
+  program.table.AppendGroup(Group("Work", {Button("a", "", "a")}));
+  program.table.AppendGroup(Group("Costs=Rates", {Button("b", "", "b")}));
+  program.table.CurGroup = 1;
+  program.store.GroupOrder() = {"Work", "Costs=Rates"};
+  program.store.SaveSettings(false);
+
+  StoreProgram restart(machine);
+  ASSERT_TRUE(restart.store.LoadSettings());
+  ASSERT_EQ(restart.table.GroupCount(), 2);
+  for (const std::string& name : restart.store.GroupOrder()) {
+    EXPECT_NE(restart.table.FindGroup(name), 0) << "the selector lists \"" << name << "\", which no group has";
+  }
+  EXPECT_EQ(restart.store.GroupOrder().size(), 2u);
+}
+
 TEST(DataStoreTest, FileEndingAfterAnySectionLoadsWithDefaultsAndNoMessage) {
   StoreMachine machine;
   StoreProgram program(machine);
