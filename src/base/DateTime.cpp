@@ -18,7 +18,12 @@ struct TimeStamp {
 
 TimeStamp ToTimeStamp(TDateTime value) {
   // Round-half-even to the millisecond, as the floating-point unit does by default.
-  auto total = static_cast<std::int64_t>(std::nearbyint(value * static_cast<double>(kMSecsPerDay)));
+  const double milliseconds = std::nearbyint(value * static_cast<double>(kMSecsPerDay));
+  // A count that no 64-bit integer holds (or no number at all) decodes as nothing: the
+  // conversion would be undefined.
+  constexpr double kLimit = 9.0e18;
+  if (!(std::fabs(milliseconds) < kLimit)) return {0, 0};
+  const auto total = static_cast<std::int64_t>(milliseconds);
   return {kDateDelta + total / kMSecsPerDay, std::llabs(total) % kMSecsPerDay};
 }
 

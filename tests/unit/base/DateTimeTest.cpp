@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qlr {
 namespace {
 
@@ -61,6 +63,21 @@ TEST(DateTime, DecodesTheTimeRoundedToTheMillisecond) {
   TimeParts early = DecodeTime(-1.25);
   EXPECT_EQ(early.Hour, 6);
   EXPECT_EQ(DecodeDate(-1.25).Day, 29);
+}
+
+// Offsets typed by a user can carry a value far beyond any millisecond count: it decodes to
+// nothing, as a value before the calendar does, never to whatever an overflow leaves.
+TEST(DateTime, ValuesBeyondAnyMillisecondCountDecodeToNothing) {
+  for (TDateTime value : {1e300, -1e300, 2e14, -2e14, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()}) {
+    const DateParts date = DecodeDate(value);
+    const TimeParts time = DecodeTime(value);
+    EXPECT_EQ(date.Year, 0) << value;
+    EXPECT_EQ(date.Month, 0) << value;
+    EXPECT_EQ(time.Hour, 0) << value;
+    EXPECT_EQ(time.MSec, 0) << value;
+    EXPECT_EQ(TimeOf(value), 0) << value;
+  }
 }
 
 TEST(DateTime, NamesTheWeekday) {

@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"{DATETIME yyyy-mm-dd hh:nn}", "2024-03-05 14:07"},
         DateCase{"{DATETIME yyyy-mm-dd hh:nn,1.5}", "2024-03-07 02:07"},
         DateCase{"{DATETIME c}", "05-03-24 2:07:09 PM"},
+        DateCase{"{DATETIME yyyy hh,1e300}y", "0000 00y"},
         // inside arguments
         DateCase{"{VAR1={DATE yyyy}}{VAR1}", "2024"}, DateCase{"{VAR1=[{TIME}]}{VAR1}", "[2:07:09 PM]"},
         DateCase{"{VAR1=[{DATE}]}{VAR1}", "[3/5/2024]"},
