@@ -62,6 +62,7 @@ std::string DataStore::OwnerText() {
 }
 
 bool DataStore::LoadSettings() {
+  passDataFileBy_ = false;
   for (;;) {
     switch (LoadOnce()) {
       case LoadOutcome::Loaded:
@@ -106,7 +107,7 @@ DataStore::LoadOutcome DataStore::LoadOnce() {
 
   dataFileHeader_ = DataFileHeaderFor(cipher_);
   int groupsRead = 0;
-  if (FileExists(s_.files, dataPath)) {
+  if (!passDataFileBy_ && FileExists(s_.files, dataPath)) {
     const LoadOutcome outcome = ReadDataFile(folder, groupsRead);
     if (outcome != LoadOutcome::Loaded && outcome != LoadOutcome::Unreadable) return outcome;
   } else if (const auto legacy = ReadFileText(s_.files, folder + kLegacyDataFile)) {
@@ -147,9 +148,10 @@ DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int& g
 DataStore::LoadOutcome DataStore::CorruptFilePath(const std::string& folder) {
   // The damaged files are moved aside, never deleted: they may still be worth something.
   const std::string date = Today();
+  passDataFileBy_ = folders_.ReadOnlyMode;
   for (const char* name : {kSettingsFile, kKeyFile, kDelayFile, kDataFile}) {
     const std::string path = folder + name;
-    if (s_.files.GetFileAttributesA(path) == fileattr::Invalid) continue;
+    if (passDataFileBy_ || s_.files.GetFileAttributesA(path) == fileattr::Invalid) continue;
     s_.files.MoveFileExA(path, FreeName(folder + "corrupt." + name + "." + date), 0);
   }
   if (s_.dialogs.MyMessageDlg("It appears your Quillora data files have been corrupted.\nQuillora will automatically "
@@ -159,11 +161,20 @@ DataStore::LoadOutcome DataStore::CorruptFilePath(const std::string& folder) {
   }
   // A file that could be neither read nor moved (held open by another program) would bring the
   // same question back for ever: go on without its groups instead.
-  if (FileExists(s_.files, folder + kDataFile) && !ReadFileText(s_.files, folder + kDataFile)) return LoadOutcome::Unreadable;
+  if (!passDataFileBy_ && FileExists(s_.files, folder + kDataFile) && !ReadFileText(s_.files, folder + kDataFile)) {
+    return LoadOutcome::Unreadable;
+  }
   return LoadOutcome::Restart;
 }
 
 DataStore::LoadOutcome DataStore::NewFilePath(const std::string& folder) {
+  if (folders_.ReadOnlyMode) {
+    // Nothing here may be written: the new data set lives in memory only.
+    passDataFileBy_ = true;
+    s_.hooks.SetTrayIconEnabled(true);
+    cipher_.DataFilePassword = DefaultDataFilePassword();
+    return LoadOutcome::Restart;
+  }
   const std::string date = Today();
   const std::string backupDir = IncludeTrailingBackslash(options_.BackupDir.empty() ? folders_.DataDir : options_.BackupDir);
   const std::string varDir = folders_.VarDir.empty() ? folder : folders_.VarDir;

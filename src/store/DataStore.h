@@ -88,6 +88,8 @@ private:
   LineCipher cipher_;
   std::string dataFileHeader_;
   bool loadRefused_ = false;
+  // Read-only mode cannot move a refused or damaged data file aside: later loads pass it by.
+  bool passDataFileBy_ = false;
   bool dataEncrypted_ = false;
   bool groupUnlocked_ = true;
   std::vector<std::string> groupOrder_;

@@ -2,6 +2,8 @@
 // password prompt, first start, and saves that never lose the previous files.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "BuildSettings.h"
 #include "store/ClipboardCoding.h"
 #include "base/IniFile.h"
@@ -339,6 +341,40 @@ TEST_F(PasswordScript, CancelThenYesKeepsSafetyCopiesAndStartsAfresh) {
   EXPECT_TRUE(machine.files.Exists(machine.dataDir + "password.keyfile.dat.240615"));
   EXPECT_TRUE(machine.files.Exists(machine.dataDir + "password.quillora.ini.240615"));
   EXPECT_FALSE(machine.files.Exists(machine.dataDir + "keyfile.dat"));
+}
+
+std::map<std::string, std::string> AllFiles(const FakeFileSystem& files) {
+  std::map<std::string, std::string> all;
+  for (const std::string& path : files.AllPaths()) {
+    if (const auto contents = files.FileContents(path)) all[path] = *contents;
+  }
+  return all;
+}
+
+TEST_F(PasswordScript, InReadOnlyModeANewDataFileStartsAfreshWithoutTouchingTheFiles) {
+  const auto before = AllFiles(machine.files);
+  StoreProgram restart(machine);
+  restart.folders.ReadOnlyMode = true;
+  restart.dialogs.PushCancel();
+  restart.dialogs.PushResult(mrYes);
+  ASSERT_TRUE(restart.store.LoadSettings());
+  EXPECT_EQ(restart.table.GroupCount(), 1);
+  EXPECT_EQ(restart.table.Groups[1].Name, "Examples");
+  EXPECT_EQ(AllFiles(machine.files), before);
+}
+
+TEST(DataStoreTest, InReadOnlyModeADamagedDataFileIsLeftWhereItIs) {
+  StoreMachine machine;
+  machine.files.PutFile(kData, "short\r\n");
+  machine.files.PutFile(kIni, "[Groups]\nNumGroups=2\n");
+  const auto before = AllFiles(machine.files);
+  StoreProgram program(machine);
+  program.folders.ReadOnlyMode = true;
+  program.dialogs.PushResult(mrNo);
+  ASSERT_TRUE(program.store.LoadSettings());
+  EXPECT_EQ(program.table.Groups[1].Name, "Examples");
+  EXPECT_EQ(program.dialogs.shown().size(), 1u);
+  EXPECT_EQ(AllFiles(machine.files), before);
 }
 
 TEST(DataStoreTest, DamagedHeaderMovesTheFilesAsideAndAsksAboutABackup) {
