@@ -229,7 +229,7 @@ DataFileReadResult ReadLegacyDataFile(std::string_view text, GroupTable& table, 
     group.Name = std::string(name);
     std::int32_t buttons = StrToIntDef(lines.Next(), 0);
     if (buttons < 0) buttons = 0;
-    if (buttons > 1'000'000) {
+    if (!Plausible(buttons, lines.BytesLeft())) {
       result.endedEarly = true;
       break;
     }

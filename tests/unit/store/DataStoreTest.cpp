@@ -417,6 +417,20 @@ TEST(DataStoreTest, LegacyPlainFileLoadsAndTheNextSaveWritesTheEncryptedOne) {
   EXPECT_TRUE(machine.files.Exists(machine.dataDir + "datafile.txt"));
 }
 
+TEST(DataStoreTest, AnOldPlainFileWithAButtonCountItCannotHoldEndsItsGroupsWithOneMessage) {
+  StoreMachine machine;
+  machine.files.PutFile(machine.dataDir + "datafile.txt",
+                        "Old\r\n1\r\n1\r\n0\r\n0\r\nFalse\r\n\r\n0\r\na\r\n\r\nb\r\n"
+                        "Huge\r\n900000\r\n1\r\n0\r\n0\r\nFalse\r\n\r\n");
+  machine.files.PutFile(kIni, "[Groups]\nNumGroups=2\n");
+  StoreProgram program(machine);
+  program.dialogs.PushResult(mrOk);
+  ASSERT_TRUE(program.store.LoadSettings());
+  ASSERT_EQ(program.table.GroupCount(), 1);
+  EXPECT_EQ(program.table.Groups[1].Name, "Old");
+  EXPECT_EQ(program.dialogs.shown().size(), 1u);
+}
+
 TEST(DataStoreTest, ReadOnlyModeWritesNothing) {
   StoreMachine machine;
   StoreProgram program(machine);
