@@ -9,6 +9,16 @@
 namespace qlr {
 namespace {
 
+// An entry is one line: a line break inside a key or a value would split it and could write a line
+// of its own into the file.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
+}
+
+
 std::string_view Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -87,9 +97,10 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
   return ReadValue(section, key).has_value();
 }
 
-std::optional<std::string> IniFile::ReadValue(std::string_view section, std::string_view key) const {
+std::optional<std::string> IniFile::ReadValue(std::string_view section, std::string_view keyText) const {
   const Section* found = FindSection(section);
   if (!found) return std::nullopt;
+  const std::string key = OneLine(keyText);
   for (const Line& line : found->lines) {
     if (!line.key.empty() && SameTextAscii(line.key, key)) return line.value;
   }
@@ -140,17 +151,15 @@ std::vector<std::string> IniFile::SectionNames() const {
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   Section& target = SectionFor(section);
-  // Line breaks would split the entry: a value is one line.
-  std::string clean(value);
-  std::replace(clean.begin(), clean.end(), '\r', ' ');
-  std::replace(clean.begin(), clean.end(), '\n', ' ');
+  const std::string oneLineKey = OneLine(key);
+  std::string clean = OneLine(value);
   for (Line& line : target.lines) {
-    if (!line.key.empty() && SameTextAscii(line.key, key)) {
+    if (!line.key.empty() && SameTextAscii(line.key, oneLineKey)) {
       line.value = std::move(clean);
       return;
     }
   }
-  target.lines.push_back({std::string(key), std::move(clean)});
+  target.lines.push_back({oneLineKey, std::move(clean)});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -171,7 +180,8 @@ void IniFile::EraseSection(std::string_view section) {
                   sections_.end());
 }
 
-void IniFile::DeleteKey(std::string_view section, std::string_view key) {
+void IniFile::DeleteKey(std::string_view section, std::string_view keyText) {
+  const std::string key = OneLine(keyText);
   for (Section& s : sections_) {
     if (s.name.empty() || !SameTextAscii(s.name, section)) continue;
     s.lines.erase(std::remove_if(s.lines.begin(), s.lines.end(),

@@ -56,5 +56,16 @@ TEST(IniFile, ValuesStayOnOneLine) {
   EXPECT_EQ(ini.Text(), "[S]\r\nK=two  lines\r\n");
 }
 
+TEST(IniFile, KeysStayOnOneLineAndAreFoundAgain) {
+  // A key made from outside text must not write a line of its own into the file.
+  IniFile ini;
+  ini.WriteString("Variables", "a\r\n[Data]\r\nb", "v");
+  EXPECT_EQ(ini.Text(), "[Variables]\r\na  [Data]  b=v\r\n");
+  EXPECT_FALSE(IniFile::Parse(ini.Text()).SectionExists("Data"));
+  EXPECT_EQ(ini.ReadString("Variables", "a\r\n[Data]\r\nb", ""), "v");
+  ini.DeleteKey("Variables", "a\r\n[Data]\r\nb");
+  EXPECT_FALSE(ini.ValueExists("Variables", "a\r\n[Data]\r\nb"));
+}
+
 }  // namespace
 }  // namespace qlr
