@@ -9,8 +9,14 @@
 namespace qlr {
 
 namespace {
-ButtonRec& ButtonOf(TMainForm& form, int group, int button) {
-  return form.Table().Groups[static_cast<std::size_t>(group)].Buttons[static_cast<std::size_t>(button)];
+// The groups may change while a run waits (a group switched, shrunk or deleted): a button they no
+// longer have is nullptr. Group 0 is the editor's test group.
+ButtonRec* ButtonOf(TMainForm& form, int group, int button) {
+  GroupTable& table = form.Table();
+  if (group < 0 || group > table.GroupCount()) return nullptr;
+  GroupRec& rec = table.Groups[static_cast<std::size_t>(group)];
+  if (button < 1 || button > rec.NumButtons()) return nullptr;
+  return &rec.Buttons[static_cast<std::size_t>(button)];
 }
 }  // namespace
 
@@ -21,22 +27,21 @@ std::string MainFormPressHost::GroupPassword(int group) {
 bool MainFormPressHost::IsClipboardGroup(int group) {
   return form_.Table().Groups[static_cast<std::size_t>(group)].IsClipboardGroup();
 }
-std::string MainFormPressHost::ButtonText(int group, int button) { return ButtonOf(form_, group, button).Text; }
+std::string MainFormPressHost::ButtonText(int group, int button) {
+  const ButtonRec* found = ButtonOf(form_, group, button);
+  return found ? found->Text : std::string();
+}
 std::int32_t MainFormPressHost::ButtonTextColor(int group, int button) {
-  // After a group switch during a run the clicked control may show no button of the new group.
-  const GroupTable& table = form_.Table();
-  if (group < 1 || group > table.GroupCount() || button < 1 ||
-      button > table.Groups[static_cast<std::size_t>(group)].NumButtons()) {
-    return kBlack;
-  }
-  return ButtonOf(form_, group, button).TextColor;
+  const ButtonRec* found = ButtonOf(form_, group, button);
+  return found ? found->TextColor : kBlack;
 }
 void MainFormPressHost::SetButtonTextColor(int group, int button, std::int32_t colour) {
-  ButtonOf(form_, group, button).TextColor = colour;
+  if (ButtonRec* found = ButtonOf(form_, group, button)) found->TextColor = colour;
 }
 void MainFormPressHost::RecordUse(int group, int button, std::int32_t keys) {
-  UpdateUsageStatistics(ButtonOf(form_, group, button), form_.Context().platform.clock.Now(), keys,
-                        form_.Context().store.Usage());
+  if (ButtonRec* found = ButtonOf(form_, group, button)) {
+    UpdateUsageStatistics(*found, form_.Context().platform.clock.Now(), keys, form_.Context().store.Usage());
+  }
 }
 bool MainFormPressHost::GroupUnlocked() { return form_.GroupUnlocked; }
 void MainFormPressHost::SetGroupUnlocked(bool unlocked) { form_.GroupUnlocked = unlocked; }

@@ -156,6 +156,24 @@ TEST_F(ButtonWindowScenario, AGroupSwitchDuringARunToASmallerGroupLeavesTheClick
   EXPECT_EQ(Form().ButtonControls[3]->Font().color, 0) << "the control shows no button now";
 }
 
+TEST_F(ButtonWindowScenario, DeletingTheClickedGroupDuringARunLeavesTheOtherGroupsIntact) {
+  StartAndTrack();
+  AddGroup("Work", {{"Slow", "ab{Delay 3000}cd"}});
+  ShowGroup("Work");
+  const std::vector<ButtonRec> examples = Table().Groups[1].Buttons;
+  p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 1000, [this] {
+    Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+    AnswerMessage();  // "Are you sure ...?" Yes
+    ChooseMenuItem(Form().GroupMenu, {"Delete Group"});
+  });
+  Click(*Form().ButtonControls[1]);
+  ASSERT_EQ(Table().GroupCount(), 1);
+  ASSERT_EQ(Table().Groups[1].NumButtons(), static_cast<int>(examples.size()) - 1);
+  for (int b = 1; b <= Table().Groups[1].NumButtons(); ++b) {
+    EXPECT_EQ(Table().Groups[1].Buttons[static_cast<std::size_t>(b)].LastUsed, 0.0) << "no other button counts the run";
+  }
+}
+
 TEST_F(ButtonWindowScenario, ASecondStartPressesTheNamedButton) {
   StartAndTrack();
   AddGroup("Work", {{"Greeting", "Hello"}});
