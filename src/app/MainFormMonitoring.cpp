@@ -54,8 +54,10 @@ WindowHandle TMainForm::WaitForOtherForeground() {
 }
 
 void TMainForm::MonitorCommand(const MonitorKind& kind) {
-  GroupRec& group = ShownGroup();
-  const std::string current = AssociationText(group);
+  // The wait and the dialogs let the poll run: it may bring up another group (the one that
+  // monitors the program clicked), so the group is looked up again by its name afterwards.
+  const std::string groupName = ShownGroup().Name;
+  const std::string current = AssociationText(ShownGroup());
   if (ctx_.dialogs.MyMessageDlg(std::string(kind.intro) + (current.empty() ? "" : "\n\n" + current),
                                 MsgDlgType::mtInformation, mbOK | mbCancel | mbHelp, kind.helpTopic) == mrOk) {
     if (const WindowHandle chosen = WaitForOtherForeground()) {
@@ -64,21 +66,24 @@ void TMainForm::MonitorCommand(const MonitorKind& kind) {
                                                                   : desktop.GetWindowProgramName(chosen);
       bool hide = false;
       if (ctx_.dialogs.InputCheckPos(kind.confirmCaption,
-                                     "Associate " + group.Name + " group with " + kind.noun +
+                                     "Associate " + groupName + " group with " + kind.noun +
                                          (kind.field == &GroupRec::MonitorWindow ? " title:" : ":"),
-                                     kind.checkCaption, answer, hide)) {
+                                     kind.checkCaption, answer, hide) &&
+          ctx_.table.FindGroup(groupName) != 0) {
+        const int own = ctx_.table.FindGroup(groupName);
         for (int g = 1; g <= ctx_.table.GroupCount(); ++g) {
           GroupRec& other = ctx_.table.Groups[static_cast<std::size_t>(g)];
-          if (g == ctx_.table.CurGroup || !SameTextAscii(other.*kind.field, answer)) continue;
+          if (g == own || !SameTextAscii(other.*kind.field, answer)) continue;
           if (ctx_.dialogs.MyMessageDlg("The " + answer + " " + kind.noun + " is already monitored by the " +
                                             other.Name + " group.\n\nDo you want to associate it with the " +
-                                            group.Name + " group instead?",
+                                            groupName + " group instead?",
                                         MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
             return;
           }
           (other.*kind.field).clear();
           break;
         }
+        GroupRec& group = ctx_.table.Groups[static_cast<std::size_t>(own)];
         group.*kind.field = answer;
         (group.*kind.other).clear();
         group.HideOnFocusLoss = hide;

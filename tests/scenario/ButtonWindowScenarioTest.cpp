@@ -401,6 +401,31 @@ TEST_F(ButtonWindowScenario, MonitorApplicationTiesTheGroupToTheProgramClickedNe
   EXPECT_FALSE(Form().Visible());
 }
 
+TEST_F(ButtonWindowScenario, MonitorApplicationAsksBeforeTakingAProgramOfAnotherGroupEvenWhenItsGroupCameUp) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {{"One", "1"}});
+  Table().Groups[static_cast<std::size_t>(work)].MonitorApplication = "calc.exe";
+  Form().SaveSettings();  // the watch list now knows the association
+  const int sums = AddGroup("Sums", {{"Total", "=SUM()"}});
+  ShowGroup("Sums");
+  const WindowHandle calc = p.sim.desktop.AddWindow("Report - Calc", "", "calc.exe").handle;
+  AnswerMessage();  // the explanation: OK
+  // The click on the program lets the poll bring up the group that monitors it.
+  p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 500, [&] {
+    p.sim.desktop.SetForegroundWindow(calc);
+    p.Wait(60);
+  });
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    AnswerMessage();  // "already monitored by the Work group ... instead?" Yes
+    Click(static_cast<ui::InputForm&>(form).OkButton);
+  });
+  Form().MenuMonitorApplicationClick();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[1].find("already monitored by the Work group"), std::string::npos);
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(sums)].MonitorApplication, "calc.exe");
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(work)].MonitorApplication, "");
+}
+
 TEST_F(ButtonWindowScenario, EscapeEndsTheWaitOfMonitorWindowWithoutAChange) {
   StartAndTrack();
   AnswerMessage();
