@@ -4,5 +4,5 @@
 # ratios. Builds the Windows executables first. The figures are for reading: nothing fails on them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build win32 >/dev/null
+scripts/build "$(scripts/wine-env preset)" >/dev/null
 exec tests/e2e/run --startup

@@ -5,5 +5,5 @@
 # figures are for reading: nothing fails on them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build win32 >/dev/null
+scripts/build "$(scripts/wine-env preset)" >/dev/null
 exec tests/e2e/run --speed

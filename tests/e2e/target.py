@@ -3,11 +3,12 @@ import os
 from pathlib import Path
 
 from keylog import read_log
+from winehost import PRESET
 from winesession import wait_until, windows_path
 
 ROOT = Path(__file__).resolve().parents[2]
 BUILD_DIR = ROOT / "build"
-BIN_DIR = BUILD_DIR / "win32" / "bin"
+BIN_DIR = BUILD_DIR / PRESET / "bin"
 E2ETARGET = BIN_DIR / "e2etarget.exe"
 TYPEPROBE = BIN_DIR / "typeprobe.exe"
 

@@ -12,6 +12,8 @@ import tempfile
 import time
 from pathlib import Path
 
+from winehost import PRESET, WINE_BIN_DIR
+
 PREFIX_READY_MARK = ".quillora-prefix-ready"
 PREFIX_SETTINGS = "unmanaged windows\n"  # what the mark says was set up; a change sets up again
 
@@ -41,7 +43,7 @@ class WineSession:
     def __init__(self, build_dir):
         self.build_dir = Path(build_dir).resolve()
         # Its own prefix: scripts/run ends every program of build/wineprefix when it stops.
-        self.prefix = self.build_dir / "e2e" / "wineprefix"
+        self.prefix = self.build_dir / "e2e" / ("wineprefix" if PRESET == "win32" else "wineprefix64")
         self.xvfb = None
         self.env = None
         self.started = []
@@ -62,7 +64,7 @@ class WineSession:
     def __exit__(self, *exc):
         for process in self.started:
             self._end(process)
-        if self.env is not None and shutil.which("wineserver"):
+        if self.env is not None and shutil.which("wineserver", path=self.env.get("PATH")):
             try:
                 subprocess.run(["wineserver", "-k"], env=self.env, timeout=30,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -157,13 +159,16 @@ class WineSession:
         env = dict(os.environ)
         env.update(DISPLAY=display, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
                    WINEDLLOVERRIDES="mscoree,mshtml=")
+        if WINE_BIN_DIR:
+            env["PATH"] = WINE_BIN_DIR + os.pathsep + env.get("PATH", "")
+            env.pop("WINELOADER", None)
         return env
 
     def _ensure_prefix(self):
         mark = self.prefix / PREFIX_READY_MARK
         if mark.exists() and mark.read_text() == PREFIX_SETTINGS:
             return
-        if not shutil.which("wine"):
+        if not shutil.which("wine", path=self.env.get("PATH")):
             raise SetupError("wine is not installed")
         if not (self.prefix / "system.reg").exists():
             # A prefix whose creation was cut short is made again from nothing.
