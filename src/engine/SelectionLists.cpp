@@ -58,6 +58,8 @@ struct ListBuild {
     platform.pump.ProcessMessages();
     engine.host().BringTargetWindowBack(engine);
     platform.pump.ProcessMessages();
+    // Only lines the list has count: a window must never make us read past the values.
+    std::erase_if(selected, [this](int line) { return line < 0 || static_cast<std::size_t>(line) >= values.size(); });
     if (result != mrOk || listSelection == kSkipList || selected.empty()) return {};
     if (separator.empty()) return values[static_cast<std::size_t>(selected.front())];
     std::string joined;

@@ -58,4 +58,8 @@ const std::string& GetVarValue(const VarTable& vars, std::string_view item) {
   return vars.Value(GetVarNum(vars, item, kVarPrefixLength, kArgumentReferenceEnd).number);
 }
 
+int TargetVariable(const VarTable& vars, std::string_view field) {
+  return GetVarNum(vars, AsciiUpperCase(field), 3).number;
+}
+
 }  // namespace qlr

@@ -28,4 +28,8 @@ inline constexpr std::string_view kConditionReferenceEnd = "=!<> ";
 // "{VAR12}" or "{VARname}".
 const std::string& GetVarValue(const VarTable& vars, std::string_view item);
 
+// The variable a function writes into, named as the letters VAR and a reference ("VAR3",
+// "VARtotal"): the reference is read from the fourth character, in any case.
+int TargetVariable(const VarTable& vars, std::string_view field);
+
 }  // namespace qlr

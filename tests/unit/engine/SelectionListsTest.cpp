@@ -83,5 +83,70 @@ TEST_F(SelectionLists, MissingFileIsReported) {
   EXPECT_EQ(Typed(), "x");
 }
 
+// {LIST ...} and {FILELIST ...} as items: the chosen value is typed, and items in it run.
+struct ListItemCase {
+  std::string text;
+  std::vector<std::vector<int>> choices;  // one answer per list shown; empty: cancelled
+  std::string typed;
+};
+
+TEST_F(SelectionLists, ChosenValueIsRunAsCommandText) {
+  const std::vector<ListItemCase> cases = {
+      {"<{LIST TITLE:Greeting,Hello,Good morning}>", {{1}}, "<Good morning>"},
+      {"{LIST MULTI:{Enter},a,b,c}", {{0, 2}}, "a\r\nc\r\n"},
+      {"{LIST a,,b}|", {{1}}, "|"},
+      {"{LIST a,b}|", {{}}, "|"},
+      {"{LIST Letters,{LIST TITLE:Closing,Regards,Best wishes}}", {{1}, {0}}, "Regards"},
+      {"{LIST {VAR2},x{TAB}y}", {{0}, {}}, "v"},  // items run: the chosen {VAR2} types its value
+      {"{LIST {VAR2},x{TAB}y}", {{1}}, "x\ty"},
+  };
+  for (const ListItemCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    target.edit->SetText("");
+    testsupport::ScriptedDialogs script;
+    engine.SetDialogs(script);
+    engine.Vars.SetValue(2, "v");
+    for (const std::vector<int>& choice : c.choices) {
+      if (choice.empty()) {
+        script.PushCancel();
+      } else {
+        script.PushLines(choice);
+      }
+    }
+    Type(c.text);
+    EXPECT_EQ(Typed(), c.typed);
+  }
+}
+
+TEST_F(SelectionLists, ListsOfNoEntryOrTenThousandEntries) {
+  dialogs.PushCancel();
+  Type("{LIST TITLE:Nothing here}after");
+  ASSERT_EQ(dialogs.listRequests().size(), 1u);
+  EXPECT_TRUE(dialogs.listRequests()[0].lines.empty());
+  EXPECT_EQ(Typed(), "after");
+
+  std::string items;
+  for (int i = 1; i <= 10000; ++i) items += "e" + std::to_string(i) + ",";
+  items.pop_back();
+  dialogs.PushLines({9999});
+  Type("{LIST " + items + "}");
+  ASSERT_EQ(dialogs.listRequests().size(), 2u);
+  EXPECT_EQ(dialogs.listRequests()[1].lines.size(), 10000u);
+  EXPECT_EQ(Typed(), "aftere10000");
+}
+
+TEST_F(SelectionLists, FileListTypesTheChosenLinesValue) {
+  sim.files.PutFile("C:\\lists\\pick.txt", "Greet,Hello {VAR2}{ENTER}\r\nSign,Regards\r\n");
+  engine.Vars.SetValue(2, "there");
+  dialogs.PushLines({0});
+  Type("{FILELIST C:\\lists\\pick.txt}");
+  EXPECT_EQ(Typed(), "Hello there\r\n");
+
+  dialogs.PushResult(mrOk);
+  Type("[{FILELIST C:\\lists\\gone.txt}]");
+  EXPECT_EQ(dialogs.shown().back().text, "Unable to create list from file:\n\nC:\\lists\\gone.txt\n\nFile not found.");
+  EXPECT_EQ(Typed(), "Hello there\r\n[]");
+}
+
 }  // namespace
 }  // namespace qlr
