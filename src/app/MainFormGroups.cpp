@@ -123,7 +123,7 @@ void TMainForm::EditGroupName(const std::string& oldName) {
   if (newName.empty()) return;
   auto& order = ctx_.store.GroupOrder();
   std::replace(order.begin(), order.end(), oldName, newName);
-  record.Name = newName;
+  ctx_.table.RenameGroup(group, newName);
   GroupList.itemIndex = -1;
   BuildGroupListAndMenus();
   GroupList.itemIndex = GroupList.IndexOf(newName);

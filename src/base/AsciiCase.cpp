@@ -4,13 +4,12 @@
 
 namespace qlr {
 namespace {
-char UpperOf(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 char LowerOf(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
 std::string AsciiUpperCase(std::string_view text) {
   std::string result(text);
-  std::transform(result.begin(), result.end(), result.begin(), UpperOf);
+  std::transform(result.begin(), result.end(), result.begin(), AsciiUpperOf);
   return result;
 }
 
@@ -22,7 +21,7 @@ std::string AsciiLowerCase(std::string_view text) {
 
 bool SameTextAscii(std::string_view a, std::string_view b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return UpperOf(x) == UpperOf(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiUpperOf(x) == AsciiUpperOf(y); });
 }
 
 }  // namespace qlr

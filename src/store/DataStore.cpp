@@ -101,7 +101,7 @@ DataStore::LoadOutcome DataStore::LoadOnce() {
     }
   }
   const int groupCount = static_cast<int>(std::clamp<std::int64_t>(loaded.groups.GroupCount, 0, static_cast<std::int64_t>(dataSize / 2 + 1)));
-  table_.Groups.resize(static_cast<std::size_t>(groupCount) + 1);
+  table_.SetGroupCount(groupCount);
   table_.CurGroup = options_.StartGroup > 0 ? options_.StartGroup : loaded.groups.CurGroup;
   if (table_.CurGroup > groupCount) table_.CurGroup = 1;
 
@@ -210,7 +210,7 @@ void DataStore::AddExampleButton(std::string name, std::string hint, std::string
 }
 
 void DataStore::CreateExampleGroup() {
-  table_.Groups.resize(1);
+  table_.SetGroupCount(0);
   table_.AppendGroup(MakeNewGroup("Examples", s_.clock.Now()));
   table_.CurGroup = 1;
   groupOrder_ = {"Examples"};
@@ -223,10 +223,11 @@ void DataStore::CreateExampleGroup() {
 }
 
 void DataStore::FinishLoad(int groupsRead) {
+  table_.ReindexNames();
   if (groupsRead != table_.GroupCount()) {
     s_.dialogs.MyMessageDlg("There was a problem loading your data files. One or more groups may be lost.",
                             MsgDlgType::mtError, mbOK);
-    table_.Groups.resize(static_cast<std::size_t>(std::max(groupsRead, 0)) + 1);
+    table_.SetGroupCount(groupsRead);
     table_.CurGroup = 1;
   }
   if (table_.GroupCount() == 0) {
@@ -241,7 +242,7 @@ void DataStore::FinishLoad(int groupsRead) {
   if (!orderNamesEveryGroup) {
     groupOrder_.clear();
     for (int g = 1; g <= table_.GroupCount(); ++g) {
-      table_.Groups[g].Name = TrimBlanksAndControls(table_.Groups[g].Name);
+      table_.RenameGroup(g, TrimBlanksAndControls(table_.Groups[g].Name));
       groupOrder_.push_back(table_.Groups[g].Name);
     }
     std::stable_sort(groupOrder_.begin(), groupOrder_.end(),

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "store/GroupNameIndex.h"
 #include "store/GroupRec.h"
 #include "store/VarRec.h"
 #include "store/WatchRec.h"
@@ -13,6 +15,10 @@ inline constexpr std::int32_t DefaultMaxGroups = 1000;
 
 // The button store's tables. Groups[0] is the scratch group of the editor's test run; groups
 // 1..GroupCount() are the real ones. UserVars and WatchList likewise keep element 0 empty.
+//
+// Group names are looked up through an index. Fields of a group may be changed in place, but its
+// name and the set and order of the groups change only through the operations below, which keep
+// the index in step; a loader that fills names in place calls ReindexNames when it is done.
 struct GroupTable {
   std::vector<GroupRec> Groups = std::vector<GroupRec>(1);
   std::int32_t CurGroup = 0;   // shown group, 1..GroupCount() once there is one
@@ -29,6 +35,13 @@ struct GroupTable {
   std::int32_t AppendGroup(GroupRec group);
   // Removes a real group; later groups move down by one.
   void DeleteGroup(std::int32_t index);
+  void RenameGroup(std::int32_t index, std::string name);
+  // Takes the group at from out and puts it back at to; the groups between move up or down.
+  void MoveGroup(std::int32_t from, std::int32_t to);
+  // Keeps groups 1..count, adding empty ones when there are fewer.
+  void SetGroupCount(std::int32_t count);
+  // After names were written in place (a load).
+  void ReindexNames();
 
   // The first real group whose name equals name, ignoring the case of ASCII letters only; 0 when
   // none does. The scratch group is never found.
@@ -36,6 +49,14 @@ struct GroupTable {
   // The first button of the group whose caption equals caption in the same way; -1 when none
   // does or the group does not exist. Group 0 is the scratch group of a test run.
   std::int32_t FindButton(std::int32_t group, std::string_view caption) const;
+
+private:
+  std::int32_t IndexedFind(std::string_view name) const;
+  std::int32_t ScanForGroup(std::string_view name) const;
+
+  // Mutable: a lookup that finds the table resized behind the index's back indexes it again.
+  mutable GroupNameIndex names_;
+  mutable std::size_t indexedSize_ = 1;
 };
 
 // Sets MaxGroups from the administrator file's value: below 0 or above 1000 means 1000.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/AsciiCase.h"
 #include "store/GroupTable.h"
 #include "store/UsageCount.h"
 
@@ -54,6 +58,104 @@ TEST_F(GroupTableTest, DeletingAGroupMovesTheLaterOnesDown) {
   EXPECT_EQ(table.GroupCount(), 2);
   EXPECT_EQ(table.FindGroup("Empty"), 2);
   EXPECT_EQ(table.FindGroup("Work"), 0);
+}
+
+// The name index against a plain scan of the table, after every step of a sequence of table
+// operations: duplicates (first index wins), the scratch group, renames that only change case.
+struct TableStep {
+  enum Kind { Append, Delete, Rename, Move, SetCount, NameScratch } kind;
+  int a = 0, b = 0;
+  const char* name = "";
+};
+
+int ScanForGroup(const GroupTable& table, std::string_view name) {
+  for (int g = 1; g <= table.GroupCount(); ++g) {
+    if (SameTextAscii(table.Groups[static_cast<std::size_t>(g)].Name, name)) return g;
+  }
+  return 0;
+}
+
+TEST(GroupNameLookup, TheIndexAgreesWithAPlainScanAfterEveryOperation) {
+  using S = TableStep;
+  const struct {
+    const char* what;
+    std::vector<TableStep> steps;
+  } cases[] = {
+      {"appends and deletes", {{S::Append, 0, 0, "Work"}, {S::Append, 0, 0, "Home"}, {S::Append, 0, 0, "Mail"},
+                               {S::Delete, 1}, {S::Delete, 2}, {S::Append, 0, 0, "work"}, {S::Delete, 1}}},
+      {"a duplicate is found at its first index until that one goes",
+       {{S::Append, 0, 0, "Work"}, {S::Append, 0, 0, "Home"}, {S::Append, 0, 0, "WORK"}, {S::Delete, 1},
+        {S::Append, 0, 0, "work"}, {S::Delete, 2}, {S::Delete, 1}}},
+      {"renames", {{S::Append, 0, 0, "Work"}, {S::Append, 0, 0, "Home"}, {S::Rename, 1, 0, "Office"},
+                   {S::Rename, 2, 0, "HOME"}, {S::Rename, 2, 0, "Office"}, {S::Rename, 1, 0, "Work"},
+                   {S::Rename, 2, 0, "Home"}}},
+      {"renaming the first of two equal names finds the second",
+       {{S::Append, 0, 0, "Work"}, {S::Append, 0, 0, "Mail"}, {S::Append, 0, 0, "work"}, {S::Rename, 1, 0, "Play"},
+        {S::Rename, 3, 0, "Mail"}, {S::Rename, 2, 0, "Other"}}},
+      {"moves both ways, also of duplicates",
+       {{S::Append, 0, 0, "A"}, {S::Append, 0, 0, "B"}, {S::Append, 0, 0, "C"}, {S::Append, 0, 0, "D"},
+        {S::Move, 1, 4}, {S::Move, 4, 2}, {S::Move, 3, 3}, {S::Append, 0, 0, "b"}, {S::Move, 5, 1},
+        {S::Move, 1, 5}, {S::Delete, 3}, {S::Move, 2, 1}}},
+      {"a load resizes the table", {{S::Append, 0, 0, "Work"}, {S::Append, 0, 0, "Home"}, {S::SetCount, 1},
+                                    {S::SetCount, 3}, {S::Rename, 3, 0, "Home"}, {S::SetCount, 0},
+                                    {S::Append, 0, 0, "Home"}}},
+      {"the scratch group is never found", {{S::NameScratch, 0, 0, "Test"}, {S::Append, 0, 0, "Mail"},
+                                            {S::Append, 0, 0, "test"}, {S::Delete, 2}, {S::Move, 1, 1}}},
+      {"empty and accented names", {{S::Append, 0, 0, ""}, {S::Append, 0, 0, "\xC9t\xE9"}, {S::Append, 0, 0, ""},
+                                    {S::Rename, 1, 0, "\xE9t\xE9"}, {S::Delete, 2}}},
+  };
+  const std::vector<std::string> probes = {"Work", "WORK", "work", "Home", "home", "Mail", "Office", "Play", "Other",
+                                           "A", "b", "B", "C", "d", "Test", "", "\xC9t\xE9", "\xE9T\xE9", "Nowhere"};
+  for (const auto& c : cases) {
+    GroupTable table;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      const TableStep& step = c.steps[i];
+      switch (step.kind) {
+        case S::Append: {
+          GroupRec group;
+          group.Name = step.name;
+          table.AppendGroup(std::move(group));
+          break;
+        }
+        case S::Delete: table.DeleteGroup(step.a); break;
+        case S::Rename: table.RenameGroup(step.a, step.name); break;
+        case S::Move: table.MoveGroup(step.a, step.b); break;
+        case S::SetCount: table.SetGroupCount(step.a); break;
+        case S::NameScratch: table.Groups[0].Name = step.name; break;
+      }
+      for (const std::string& probe : probes) {
+        EXPECT_EQ(table.FindGroup(probe), ScanForGroup(table, probe))
+            << c.what << ", after step " << i + 1 << ", looking up \"" << probe << "\"";
+      }
+    }
+  }
+}
+
+TEST(GroupNameLookup, MovingAGroupKeepsTheOthersInOrder) {
+  GroupTable table;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    GroupRec group;
+    group.Name = name;
+    table.AppendGroup(std::move(group));
+  }
+  table.MoveGroup(1, 3);
+  std::string order;
+  for (int g = 1; g <= table.GroupCount(); ++g) order += table.Groups[static_cast<std::size_t>(g)].Name;
+  EXPECT_EQ(order, "BCAD");
+  table.MoveGroup(4, 1);
+  order.clear();
+  for (int g = 1; g <= table.GroupCount(); ++g) order += table.Groups[static_cast<std::size_t>(g)].Name;
+  EXPECT_EQ(order, "DBCA");
+}
+
+TEST(GroupNameLookup, ALoaderThatWritesNamesInPlaceIsFoundAfterReindexing) {
+  GroupTable table;
+  table.SetGroupCount(2);
+  table.Groups[1].Name = "Work";
+  table.Groups[2].Name = "Home";
+  table.ReindexNames();
+  EXPECT_EQ(table.FindGroup("home"), 2);
+  EXPECT_EQ(table.FindGroup("WORK"), 1);
 }
 
 TEST(GroupRecords, NewGroupAndButtonDefaults) {
