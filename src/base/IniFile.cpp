@@ -26,11 +26,38 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// A key as it is stored and looked up: on one line.
+std::string_view OneLineKey(std::string_view key, std::string& buffer) {
+  if (key.find_first_of("\r\n") == std::string_view::npos) return key;
+  buffer = OneLine(key);
+  return buffer;
+}
+
 }  // namespace
+
+void IniFile::Section::AddLine(Line line) {
+  if (!line.key.empty()) keys.try_emplace(line.key, lines.size());
+  lines.push_back(std::move(line));
+}
+
+void IniFile::Section::ReindexKeys() {
+  keys.clear();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].key.empty()) keys.try_emplace(lines[i].key, i);
+  }
+}
+
+IniFile::Section& IniFile::AppendSection(std::string_view name) {
+  sections_.push_back(Section{std::string(name), {}, {}, false});
+  if (!name.empty()) sectionIndex_.try_emplace(std::string(name), sections_.size() - 1);
+  return sections_.back();
+}
 
 IniFile IniFile::Parse(std::string_view text) {
   IniFile ini;
   ini.sections_.push_back(Section{});
+  // Headers without a name never match a lookup, but a repeated one still continues its section.
+  std::optional<std::size_t> unnamed;
   std::size_t current = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -41,35 +68,55 @@ IniFile IniFile::Parse(std::string_view text) {
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       const std::string_view name = Trim(line.substr(1, line.size() - 2));
       // A repeated header continues the section it repeats.
-      auto it = std::find_if(ini.sections_.begin() + 1, ini.sections_.end(),
-                             [&](const Section& s) { return SameTextAscii(s.name, name); });
-      if (it == ini.sections_.end()) it = ini.sections_.insert(ini.sections_.end(), Section{std::string(name), {}});
-      current = static_cast<std::size_t>(it - ini.sections_.begin());
+      if (name.empty()) {
+        if (!unnamed) {
+          ini.AppendSection(name);
+          unnamed = ini.sections_.size() - 1;
+        }
+        current = *unnamed;
+      } else if (const auto found = ini.sectionIndex_.find(name); found != ini.sectionIndex_.end()) {
+        current = found->second;
+      } else {
+        ini.AppendSection(name);
+        current = ini.sections_.size() - 1;
+      }
       continue;
     }
     const std::size_t equals = line.find('=');
-    auto& lines = ini.sections_[current].lines;
+    Section& section = ini.sections_[current];
     if (!line.empty() && line.front() != ';' && equals != std::string_view::npos && equals > 0) {
-      lines.push_back({std::string(Trim(line.substr(0, equals))), std::string(Trim(line.substr(equals + 1)))});
+      section.AddLine({std::string(Trim(line.substr(0, equals))), std::string(Trim(line.substr(equals + 1)))});
     } else if (!line.empty()) {
-      lines.push_back({std::string(), std::string(line)});
+      section.AddLine({std::string(), std::string(line)});
     }
   }
   return ini;
 }
 
 std::string IniFile::Text() const {
+  std::size_t size = 0;
+  for (const Section& section : sections_) {
+    size += section.name.size() + 6;
+    for (const Line& line : section.lines) size += line.key.size() + line.value.size() + 3;
+  }
   std::string text;
+  text.reserve(size);
   bool first = true;
   for (const Section& section : sections_) {
-    if (section.name.empty() && section.lines.empty()) continue;
+    if (section.erased || (section.name.empty() && section.lines.empty())) continue;
     if (!section.name.empty()) {
       if (!first) text += "\r\n";
-      text += "[" + section.name + "]\r\n";
+      text += '[';
+      text += section.name;
+      text += "]\r\n";
     }
     first = false;
     for (const Line& line : section.lines) {
-      text += line.key.empty() ? line.value : line.key + "=" + line.value;
+      if (!line.key.empty()) {
+        text += line.key;
+        text += '=';
+      }
+      text += line.value;
       text += "\r\n";
     }
   }
@@ -77,18 +124,16 @@ std::string IniFile::Text() const {
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  for (const Section& section : sections_) {
-    if (!section.name.empty() && SameTextAscii(section.name, name)) return &section;
-  }
-  return nullptr;
+  if (name.empty()) return nullptr;
+  const auto found = sectionIndex_.find(name);
+  return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 IniFile::Section& IniFile::SectionFor(std::string_view name) {
-  for (Section& section : sections_) {
-    if (!section.name.empty() && SameTextAscii(section.name, name)) return section;
+  if (!name.empty()) {
+    if (const auto found = sectionIndex_.find(name); found != sectionIndex_.end()) return sections_[found->second];
   }
-  sections_.push_back(Section{std::string(name), {}});
-  return sections_.back();
+  return AppendSection(name);
 }
 
 bool IniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
@@ -100,11 +145,10 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
 std::optional<std::string> IniFile::ReadValue(std::string_view section, std::string_view keyText) const {
   const Section* found = FindSection(section);
   if (!found) return std::nullopt;
-  const std::string key = OneLine(keyText);
-  for (const Line& line : found->lines) {
-    if (!line.key.empty() && SameTextAscii(line.key, key)) return line.value;
-  }
-  return std::nullopt;
+  std::string buffer;
+  const auto line = found->keys.find(OneLineKey(keyText, buffer));
+  if (line == found->keys.end()) return std::nullopt;
+  return found->lines[line->second].value;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -144,7 +188,7 @@ std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
 std::vector<std::string> IniFile::SectionNames() const {
   std::vector<std::string> names;
   for (const Section& section : sections_) {
-    if (!section.name.empty()) names.push_back(section.name);
+    if (!section.name.empty() && !section.erased) names.push_back(section.name);
   }
   return names;
 }
@@ -153,13 +197,11 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   Section& target = SectionFor(section);
   const std::string oneLineKey = OneLine(key);
   std::string clean = OneLine(value);
-  for (Line& line : target.lines) {
-    if (!line.key.empty() && SameTextAscii(line.key, oneLineKey)) {
-      line.value = std::move(clean);
-      return;
-    }
+  if (const auto line = target.keys.find(oneLineKey); line != target.keys.end()) {
+    target.lines[line->second].value = std::move(clean);
+    return;
   }
-  target.lines.push_back({oneLineKey, std::move(clean)});
+  target.AddLine({oneLineKey, std::move(clean)});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -175,19 +217,26 @@ void IniFile::WriteFloat(std::string_view section, std::string_view key, double 
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  sections_.erase(std::remove_if(sections_.begin(), sections_.end(),
-                                 [&](const Section& s) { return !s.name.empty() && SameTextAscii(s.name, section); }),
-                  sections_.end());
+  if (section.empty()) return;
+  const auto found = sectionIndex_.find(section);
+  if (found == sectionIndex_.end()) return;
+  Section& erased = sections_[found->second];
+  erased.erased = true;
+  erased.lines.clear();
+  erased.keys.clear();
+  sectionIndex_.erase(found);
 }
 
 void IniFile::DeleteKey(std::string_view section, std::string_view keyText) {
   const std::string key = OneLine(keyText);
-  for (Section& s : sections_) {
-    if (s.name.empty() || !SameTextAscii(s.name, section)) continue;
-    s.lines.erase(std::remove_if(s.lines.begin(), s.lines.end(),
-                                 [&](const Line& line) { return !line.key.empty() && SameTextAscii(line.key, key); }),
-                  s.lines.end());
-  }
+  const auto found = sectionIndex_.find(section);
+  if (section.empty() || found == sectionIndex_.end()) return;
+  Section& s = sections_[found->second];
+  if (!s.keys.contains(key)) return;
+  s.lines.erase(std::remove_if(s.lines.begin(), s.lines.end(),
+                               [&](const Line& line) { return !line.key.empty() && SameTextAscii(line.key, key); }),
+                s.lines.end());
+  s.ReindexKeys();
 }
 
 }  // namespace qlr

@@ -3,14 +3,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "base/AsciiFoldedKey.h"
 
 namespace qlr {
 
 // INI text held whole in memory: sections in square brackets, then "key=value" lines. Section
 // and key names compare without regard to ASCII case; names and values are trimmed of blanks.
 // Every line the program does not understand (comments, unknown sections and keys) is kept in
-// place, so rewriting a file changes only the keys that were set.
+// place, so rewriting a file changes only the keys that were set. Sections and keys are found
+// through hash indices, so reading or writing a file of n lines costs time in proportion to n.
 class IniFile {
 public:
   IniFile() = default;
@@ -41,6 +45,9 @@ public:
   void DeleteKey(std::string_view section, std::string_view key);
 
 private:
+  template <typename T>
+  using FoldedMap = std::unordered_map<std::string, T, AsciiFoldedHash, AsciiFoldedEqual>;
+
   struct Line {
     std::string key;    // empty for a line that is not "key=value"
     std::string value;  // the value, or the whole line when key is empty
@@ -48,12 +55,19 @@ private:
   struct Section {
     std::string name;  // empty for lines before the first section
     std::vector<Line> lines;
+    FoldedMap<std::size_t> keys;  // each key's first line
+    bool erased = false;          // kept in place so the indices of later sections stay valid
+
+    void AddLine(Line line);
+    void ReindexKeys();
   };
 
   const Section* FindSection(std::string_view name) const;
   Section& SectionFor(std::string_view name);
+  Section& AppendSection(std::string_view name);
 
   std::vector<Section> sections_;
+  FoldedMap<std::size_t> sectionIndex_;  // named sections that are not erased
 };
 
 }  // namespace qlr
