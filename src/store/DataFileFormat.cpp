@@ -76,6 +76,7 @@ std::string_view DataFileMarker() { return build::DataFileMarker; }
 std::string DataFileHeaderFor(LineCipher& cipher) { return cipher.Encrypt(DataFileMarker()); }
 
 std::optional<std::string> WriteDataFile(const GroupTable& table, LineCipher& cipher, std::string_view ownerText) {
+  const LineCipher::FileSession session(cipher);
   const std::string header = DataFileHeaderFor(cipher);
   if (header.empty()) return std::nullopt;
   const auto& groups = table.Groups;
@@ -137,6 +138,7 @@ std::string_view LineReader::Next() {
 
 DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, int groupCount, LineCipher& cipher,
                                       const Rect& desktop, const Size& primary) {
+  const LineCipher::FileSession session(cipher);
   DataFileReadResult result;
   auto& groups = table.Groups;
   // The group section ends cleanly where the stamp section begins: its first line is a short

@@ -121,6 +121,7 @@ DataStore::LoadOutcome DataStore::LoadOnce() {
 }
 
 DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int& groupsRead) {
+  const LineCipher::FileSession session(cipher_);
   const auto text = ReadFileText(s_.files, folder + kDataFile);
   LineReader lines(text ? std::string_view(*text) : std::string_view());
   dataFileHeader_ = std::string(lines.Next());

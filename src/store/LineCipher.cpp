@@ -1,5 +1,7 @@
 #include "store/LineCipher.h"
 
+#include <algorithm>
+
 #include "BuildSettings.h"
 
 namespace qlr {
@@ -20,30 +22,60 @@ std::string DefaultDataFilePassword() { return build::DefaultDataFilePassword; }
 
 LineCipher::LineCipher() : DataFilePassword(DefaultDataFilePassword()) {}
 
+LineCipher::FileSession::FileSession(LineCipher& cipher) : cipher_(cipher) { ++cipher_.sessions_; }
+
+LineCipher::FileSession::~FileSession() {
+  if (--cipher_.sessions_ == 0) cipher_.ForgetKey();
+}
+
+bool LineCipher::PrepareKey() {
+  if (keyHeld_ && heldKeyText_ == DataFilePassword) return true;
+  ForgetKey();
+  try {
+    rijndael_.SetKey(DataFilePassword);
+  } catch (const EKeyError&) {
+    return false;
+  }
+  keyHeld_ = true;
+  if (sessions_ > 0) heldKeyText_ = DataFilePassword;
+  return true;
+}
+
+void LineCipher::EndCall() {
+  if (sessions_ == 0) ForgetKey();
+}
+
+void LineCipher::ForgetKey() {
+  rijndael_.Burn();
+  keyHeld_ = false;
+  std::fill(heldKeyText_.begin(), heldKeyText_.end(), '\0');
+  heldKeyText_.clear();
+}
+
 std::string LineCipher::Encrypt(std::string_view plain) {
+  if (plain.empty() || !PrepareKey()) return {};
+  std::string line;
   try {
     rijndael_.SetIV(build::LineCipherIV);
-    rijndael_.SetKey(DataFilePassword);
-    std::string line = rijndael_.EncryptString(plain);
-    rijndael_.Burn();
-    return line;
+    line = rijndael_.EncryptString(plain);
   } catch (const std::exception&) {
-    rijndael_.Burn();
-    return {};
+    line.clear();
   }
+  EndCall();
+  return line;
 }
 
 std::string LineCipher::Decrypt(std::string_view line) {
+  if (line.empty() || !PrepareKey()) return {};
+  std::string plain;
   try {
-    rijndael_.SetKey(DataFilePassword);
     rijndael_.SetIV(build::LineCipherIV);
-    std::string plain = rijndael_.DecryptString(line);
-    rijndael_.Burn();
-    return plain;
+    plain = rijndael_.DecryptString(line);
   } catch (const std::exception&) {
-    rijndael_.Burn();
-    return {};
+    plain.clear();
   }
+  EndCall();
+  return plain;
 }
 
 std::string Crypt(std::string_view text, bool dataEncrypted) {

@@ -185,6 +185,34 @@ TEST(LineCipher, FailuresAnswerTheEmptyString) {
   for (std::size_t length = 1; length <= 21; ++length) EXPECT_EQ(cipher.Decrypt(line.substr(0, length)), "") << length;
 }
 
+// A file session keeps one key schedule for many lines: every line must come out exactly as a
+// call of its own would make it, also when the password changes or fails in the middle.
+TEST(LineCipher, AFileSessionGivesTheLinesOfSingleCalls) {
+  const std::vector<std::pair<std::string, std::string>> steps = {
+      {DefaultDataFilePassword(), "first line"}, {DefaultDataFilePassword(), ""},
+      {DefaultDataFilePassword(), std::string(40, 'q')}, {"another key", "after a password change"},
+      {"", "a password that cannot be a key"}, {std::string(256, 'k'), "nor this one"},
+      {"another key", "the key comes back"}, {DefaultDataFilePassword(), "and the first"}};
+  LineCipher single, session;
+  std::vector<std::string> lines;
+  {
+    const LineCipher::FileSession fileSession(session);
+    for (const auto& [password, plain] : steps) {
+      single.DataFilePassword = session.DataFilePassword = password;
+      const std::string line = session.Encrypt(plain);
+      EXPECT_EQ(line, single.Encrypt(plain)) << plain;
+      lines.push_back(line);
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      single.DataFilePassword = session.DataFilePassword = steps[i].first;
+      EXPECT_EQ(session.Decrypt(lines[i]), single.Decrypt(lines[i])) << steps[i].second;
+      EXPECT_EQ(session.Decrypt(lines[i]), lines[i].empty() ? "" : steps[i].second);
+    }
+  }
+  session.DataFilePassword = DefaultDataFilePassword();
+  EXPECT_EQ(session.Decrypt(lines[0]), "first line") << "after the session calls stand alone again";
+}
+
 TEST(LineCipher, RaggedCipherTextIsRefusedLikeAShortOne) {
   LineCipher cipher;
   const std::string line = cipher.Encrypt(std::string(40, 'z'));  // three blocks, 64 characters
