@@ -8,6 +8,7 @@
 #include "ui/ControlPeer.h"
 #include "ui/Font.h"
 #include "ui/Monitor.h"
+#include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
@@ -25,7 +26,8 @@ public:
   virtual ~Backend() = default;
 
   virtual void Attach(Application& application) = 0;
-  virtual std::unique_ptr<ControlPeer> CreatePeer(Control& control) = 0;
+  // Makes the backend's half of each control.
+  virtual PeerFactory& Peers() = 0;
   virtual std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) = 0;
 
   // Processes events until done() answers true (the modal form's loop).

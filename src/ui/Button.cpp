@@ -1,10 +1,11 @@
 #include "ui/Button.h"
 
 #include "ui/Form.h"
+#include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
-Button::Button(Form& owner, std::string name) : Control(owner.App(), &owner, ControlKind::Button, std::move(name)) {
+Button::Button(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBounds(0, 0, 75, 25);
   CreatePeer();
@@ -22,5 +23,7 @@ void Button::SetOwnerDrawn(bool ownerDrawn) {
   ownerDrawn_ = ownerDrawn;
   Changed(Change::Style);
 }
+
+std::unique_ptr<ControlPeer> Button::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }
 
 }  // namespace qlr::ui

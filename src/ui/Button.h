@@ -9,6 +9,8 @@ namespace qlr::ui {
 class Button : public Control {
 public:
   Button(Form& owner, std::string name);
+  bool ClickedByMnemonic() const override { return true; }
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
 
   ModalResult modalResult = mrNone;
   bool Default() const { return default_; }

@@ -1,11 +1,12 @@
 #include "ui/CheckBox.h"
 
 #include "ui/Form.h"
+#include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
 CheckBox::CheckBox(Form& owner, std::string name)
-    : Control(owner.App(), &owner, ControlKind::CheckBox, std::move(name)) {
+    : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBounds(0, 0, 97, 17);
   CreatePeer();
@@ -17,5 +18,7 @@ void CheckBox::Click() {
   SetChecked(!checked_);
   Control::Click();
 }
+
+std::unique_ptr<ControlPeer> CheckBox::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }
 
 }  // namespace qlr::ui

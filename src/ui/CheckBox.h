@@ -7,6 +7,8 @@ namespace qlr::ui {
 class CheckBox : public Control {
 public:
   CheckBox(Form& owner, std::string name);
+  bool ClickedByMnemonic() const override { return true; }
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
 
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);

@@ -6,14 +6,14 @@
 
 namespace qlr::ui {
 
-Control::Control(Application& app, Form* owner, ControlKind kind, std::string name)
-    : app_(app), owner_(owner), kind_(kind), name_(std::move(name)) {
+Control::Control(Application& app, Form* owner, std::string name)
+    : app_(app), owner_(owner), name_(std::move(name)) {
   if (owner_ != nullptr) font_ = owner_->Font();
 }
 
 Control::~Control() = default;
 
-void Control::CreatePeer() { peer_ = app_.GetBackend().CreatePeer(*this); }
+void Control::CreatePeer() { peer_ = MakePeer(app_.GetBackend().Peers()); }
 
 Form& Control::Owner() const { return owner_ != nullptr ? *owner_ : static_cast<Form&>(const_cast<Control&>(*this)); }
 
@@ -58,32 +58,34 @@ void Control::Click() {
   if (OnClick) OnClick(*this);
 }
 
-bool Control::HandleKeyDown(std::uint16_t key, ShiftState shift) {
+bool Control::HandleKeyDown(KeyEvent& event) {
   Form& form = Owner();
   if (&form != this && form.KeyPreview && form.OnKeyDown) {
-    form.OnKeyDown(form, key, shift);
-    if (key == 0) return true;
+    form.OnKeyDown(form, event);
+    if (event.Accepted()) return true;
   }
-  if (OnKeyDown) OnKeyDown(*this, key, shift);
-  if (key == 0) return true;
-  return form.DialogKey(*this, key, shift);
+  if (OnKeyDown) OnKeyDown(*this, event);
+  if (event.Accepted()) return true;
+  return form.DialogKey(*this, event.key, event.shift);
 }
 
-bool Control::HandleChar(char ch) {
+bool Control::HandleChar(CharEvent& event) {
   Form& form = Owner();
   if (&form != this && form.KeyPreview && form.OnKeyPress) {
-    form.OnKeyPress(form, ch);
-    if (ch == 0) return true;
+    form.OnKeyPress(form, event);
+    if (event.Accepted()) return true;
   }
-  if (OnKeyPress) OnKeyPress(*this, ch);
-  if (ch == 0) return true;
+  if (OnKeyPress) OnKeyPress(*this, event);
+  if (event.Accepted()) return true;
   // Enter, Escape and Tab belong to the form unless the control takes them: never typed, never a beep.
+  const char ch = event.ch;
   if (ch == '\r' || ch == '\x1b' || ch == '\t' || ch == '\n') return !WantsChar(ch);
   return form.Mnemonic(*this, ch, false);
 }
 
-void Control::HandleKeyUp(std::uint16_t key, ShiftState shift) {
-  if (OnKeyUp) OnKeyUp(*this, key, shift);
+bool Control::HandleKeyUp(KeyEvent& event) {
+  if (OnKeyUp) OnKeyUp(*this, event);
+  return event.Accepted();
 }
 
 void Control::HandleMouseDown(MouseButton button, ShiftState shift, int x, int y) {

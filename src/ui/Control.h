@@ -14,7 +14,7 @@ namespace qlr::ui {
 class Application;
 class Form;
 
-enum class ControlKind { Form, Button, Label, Edit, CheckBox, ListBox, Icon };
+class PeerFactory;
 
 // A widget on a form (or the form itself). The control holds all of its state; setters tell the
 // peer, and the backend reports the user's actions through the User... and Handle... calls, which
@@ -25,7 +25,6 @@ public:
   Control& operator=(const Control&) = delete;
   virtual ~Control();
 
-  ControlKind Kind() const { return kind_; }
   Application& App() const { return app_; }
   // The form the control sits on; a form's own is itself.
   Form& Owner() const;
@@ -68,20 +67,25 @@ public:
 
   NotifyEvent OnClick;
   NotifyEvent OnDblClick;
-  KeyEvent OnKeyDown;
-  KeyEvent OnKeyUp;
-  KeyPressEvent OnKeyPress;
+  KeyHandler OnKeyDown;
+  KeyHandler OnKeyUp;
+  CharHandler OnKeyPress;
   MouseEvent OnMouseDown;
   MouseEvent OnMouseUp;
 
   // A click (mouse, Space, Enter on a default button, or the program itself).
   virtual void Click();
 
-  // Called by the backends. The key calls answer true when the key was swallowed, so that the
-  // widget's own reaction must not happen.
-  bool HandleKeyDown(std::uint16_t key, ShiftState shift);
-  bool HandleChar(char ch);
-  void HandleKeyUp(std::uint16_t key, ShiftState shift);
+  // Whether the control takes typed characters itself, so that a plain letter is no mnemonic.
+  virtual bool TakesTyping() const { return false; }
+  // Whether the control is clicked by the letter after the "&" of its caption.
+  virtual bool ClickedByMnemonic() const { return false; }
+
+  // Called by the backends. The key calls answer true when the key was taken (by a handler or by
+  // the form), so that the widget's own reaction must not happen; a handler may have rewritten it.
+  bool HandleKeyDown(KeyEvent& event);
+  bool HandleChar(CharEvent& event);
+  bool HandleKeyUp(KeyEvent& event);
   void HandleMouseDown(MouseButton button, ShiftState shift, int x, int y);
   void HandleMouseUp(MouseButton button, ShiftState shift, int x, int y);
   void HandleDblClick();
@@ -98,9 +102,11 @@ public:
 
 protected:
   // A form passes nullptr as owner.
-  Control(Application& app, Form* owner, ControlKind kind, std::string name);
+  Control(Application& app, Form* owner, std::string name);
   // Makes the backend's half; each kind of control calls it at the end of its constructor.
   void CreatePeer();
+  // Asks the factory for this kind's peer: each concrete control answers factory.MakePeer(*this).
+  virtual std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) = 0;
   // The real widget already shows this text (the user typed it): keep it without telling the peer.
   void KeepUserText(std::string text) { text_ = std::move(text); }
   void Changed(Change what) {
@@ -121,7 +127,6 @@ protected:
 private:
   Application& app_;
   Form* owner_;
-  ControlKind kind_;
   std::string name_;
   Rect bounds_;
   bool visible_ = true;

@@ -1,10 +1,11 @@
 #include "ui/Edit.h"
 
 #include "ui/Form.h"
+#include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
-Edit::Edit(Form& owner, std::string name) : Control(owner.App(), &owner, ControlKind::Edit, std::move(name)) {
+Edit::Edit(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
   SetBounds(0, 0, 121, 23);
@@ -52,5 +53,7 @@ void Edit::TypeChar(char ch) {
   }
   UserEdited(std::move(text));
 }
+
+std::unique_ptr<ControlPeer> Edit::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }
 
 }  // namespace qlr::ui

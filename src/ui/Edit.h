@@ -7,6 +7,8 @@ namespace qlr::ui {
 class Edit : public Control {
 public:
   Edit(Form& owner, std::string name);
+  bool TakesTyping() const override { return true; }
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
 
   char PasswordChar() const { return passwordChar_; }
   void SetPasswordChar(char ch);

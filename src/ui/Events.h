@@ -18,11 +18,36 @@ inline constexpr ShiftState ssDouble = 1u << 6;
 
 enum class MouseButton { Left, Right, Middle };
 
-// Event handlers get the control that raised them. A key handler that sets the key (or character)
-// to 0 swallows it: the control's own reaction does not happen.
+// A key going down or up. A handler that takes the key calls Accept(): the control's own reaction
+// then does not happen. A handler may also rewrite the key; the control then sees the new one.
+class KeyEvent {
+public:
+  KeyEvent(std::uint16_t key, ShiftState shift) : key(key), shift(shift) {}
+  std::uint16_t key;
+  ShiftState shift;
+  void Accept() { accepted_ = true; }
+  bool Accepted() const { return accepted_; }
+
+private:
+  bool accepted_ = false;
+};
+
+// A typed character, taken or rewritten the same way.
+class CharEvent {
+public:
+  explicit CharEvent(char ch) : ch(ch) {}
+  char ch;
+  void Accept() { accepted_ = true; }
+  bool Accepted() const { return accepted_; }
+
+private:
+  bool accepted_ = false;
+};
+
+// Event handlers get the control that raised them.
 using NotifyEvent = std::function<void(Control& sender)>;
-using KeyEvent = std::function<void(Control& sender, std::uint16_t& key, ShiftState shift)>;
-using KeyPressEvent = std::function<void(Control& sender, char& key)>;
+using KeyHandler = std::function<void(Control& sender, KeyEvent& event)>;
+using CharHandler = std::function<void(Control& sender, CharEvent& event)>;
 using MouseEvent = std::function<void(Control& sender, MouseButton button, ShiftState shift, int x, int y)>;
 
 }  // namespace qlr::ui

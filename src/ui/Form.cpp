@@ -7,11 +7,12 @@
 #include "ui/Application.h"
 #include "ui/Backend.h"
 #include "ui/Button.h"
+#include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
 Form::Form(Application& app, std::string className, std::string name)
-    : Control(app, nullptr, ControlKind::Form, name.empty() ? className : std::move(name)),
+    : Control(app, nullptr, name.empty() ? className : std::move(name)),
       className_(std::move(className)) {
   Control::SetVisible(false);
   SetBounds(100, 100, 300, 200);
@@ -173,8 +174,8 @@ void Form::HandleDeactivate() {
 
 Button* Form::FindButton(bool wantDefault) const {
   for (const auto& control : controls_) {
-    if (control->Kind() != ControlKind::Button || !control->Visible() || !control->Enabled()) continue;
-    auto* button = static_cast<Button*>(control.get());
+    auto* button = dynamic_cast<Button*>(control.get());
+    if (button == nullptr || !button->Visible() || !button->Enabled()) continue;
     if (wantDefault ? button->Default() : button->Cancel) return button;
   }
   return nullptr;
@@ -186,7 +187,7 @@ bool Form::DialogKey(Control& from, std::uint16_t key, ShiftState shift) {
     return true;
   }
   if (key == vk::Return) {
-    if (from.Kind() == ControlKind::Button && &from != focusSink_) {
+    if (dynamic_cast<Button*>(&from) != nullptr && &from != focusSink_) {
       from.Click();
       return true;
     }
@@ -206,11 +207,10 @@ bool Form::DialogKey(Control& from, std::uint16_t key, ShiftState shift) {
 }
 
 bool Form::Mnemonic(Control& from, char ch, bool withAlt) {
-  if (!withAlt && (from.Kind() == ControlKind::Edit || from.Kind() == ControlKind::ListBox)) return false;
+  if (!withAlt && from.TakesTyping()) return false;
   const std::string wanted(1, ch);
   for (const auto& control : controls_) {
-    if (control->Kind() != ControlKind::Button && control->Kind() != ControlKind::CheckBox) continue;
-    if (!control->Visible() || !control->Enabled()) continue;
+    if (!control->ClickedByMnemonic() || !control->Visible() || !control->Enabled()) continue;
     const std::string& caption = control->Caption();
     const std::size_t amp = caption.find('&');
     if (amp == std::string::npos || amp + 1 >= caption.size() || !SameTextAscii(std::string_view(caption).substr(amp + 1, 1), wanted)) continue;
@@ -247,5 +247,7 @@ Point Backend::ClientOrigin(const Form& form) {
   const Size frame = FrameExtent(form);
   return Point{form.Left() + frame.width / 2, form.Top() + frame.height - frame.width / 2};
 }
+
+std::unique_ptr<ControlPeer> Form::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }
 
 }  // namespace qlr::ui

@@ -33,6 +33,7 @@ using MessageHandler = std::function<bool(WindowMessage& message)>;
 class Form : public Control {
 public:
   Form(Application& app, std::string className, std::string name = {});
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
   ~Form() override;
 
   const std::string& ClassName() const { return className_; }

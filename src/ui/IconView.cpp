@@ -1,14 +1,17 @@
 #include "ui/IconView.h"
 
 #include "ui/Form.h"
+#include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
-IconView::IconView(Form& owner, std::string name) : Control(owner.App(), &owner, ControlKind::Icon, std::move(name)) {
+IconView::IconView(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetBounds(0, 0, 32, 32);
   CreatePeer();
 }
 
 void IconView::SetIcon(SystemIcon icon) { Assign(icon_, icon, Change::Icon); }
+
+std::unique_ptr<ControlPeer> IconView::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }
 
 }  // namespace qlr::ui

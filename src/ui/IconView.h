@@ -9,6 +9,7 @@ enum class SystemIcon { None, Warning, Error, Information, Question };
 class IconView : public Control {
 public:
   IconView(Form& owner, std::string name);
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
 
   SystemIcon Icon() const { return icon_; }
   void SetIcon(SystemIcon icon);

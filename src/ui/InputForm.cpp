@@ -27,7 +27,7 @@ InputForm::InputForm(Application& app)
   CancelButton.modalResult = mrCancel;
   CancelButton.Cancel = true;
   OnShow = [this](Control&) { FormShow(); };
-  EditBox.OnKeyPress = [this](Control&, char& key) { EditBoxKeyPress(key); };
+  EditBox.OnKeyPress = [this](Control&, CharEvent& event) { EditBoxKeyPress(event); };
   ArrangeItems();
 }
 
@@ -89,9 +89,9 @@ bool InputForm::InputCheckPos(std::string_view caption, std::string_view prompt,
 
 void InputForm::FormShow() { EditBox.SetFocus(); }
 
-void InputForm::EditBoxKeyPress(char& key) {
-  if (key != '\r') return;
-  key = 0;
+void InputForm::EditBoxKeyPress(CharEvent& event) {
+  if (event.ch != '\r') return;
+  event.Accept();
   OkButton.Click();
 }
 

@@ -45,7 +45,7 @@ private:
                bool withCheckBox);
   bool Ask(std::string& text, bool* checked);
   void FormShow();
-  void EditBoxKeyPress(char& key);
+  void EditBoxKeyPress(CharEvent& event);
 };
 
 }  // namespace qlr::ui

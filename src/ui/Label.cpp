@@ -1,14 +1,17 @@
 #include "ui/Label.h"
 
 #include "ui/Form.h"
+#include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
-Label::Label(Form& owner, std::string name) : Control(owner.App(), &owner, ControlKind::Label, std::move(name)) {
+Label::Label(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetBounds(0, 0, 65, 15);
   CreatePeer();
 }
 
 void Label::SetWordWrap(bool wordWrap) { Assign(wordWrap_, wordWrap, Change::Style); }
+
+std::unique_ptr<ControlPeer> Label::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }
 
 }  // namespace qlr::ui

@@ -7,6 +7,7 @@ namespace qlr::ui {
 class Label : public Control {
 public:
   Label(Form& owner, std::string name);
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
 
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wordWrap);

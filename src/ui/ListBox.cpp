@@ -1,10 +1,14 @@
 #include "ui/ListBox.h"
 
+#include <algorithm>
+
+#include "platform/VirtualKeys.h"
 #include "ui/Form.h"
+#include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
-ListBox::ListBox(Form& owner, std::string name) : Control(owner.App(), &owner, ControlKind::ListBox, std::move(name)) {
+ListBox::ListBox(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
   SetBounds(0, 0, 121, 97);
@@ -73,9 +77,23 @@ void ListBox::SetColumns(int columns) { Assign(columns_, columns, Change::Style)
 
 void ListBox::SetItemHeight(int height) { Assign(itemHeight_, height, Change::Style); }
 
+bool ListBox::MoveByKey(std::uint16_t key) {
+  if (Count() == 0) return false;
+  int index = itemIndex_;
+  if (key == vk::Down) index = std::min(index + 1, Count() - 1);
+  else if (key == vk::Up) index = std::max(index - 1, 0);
+  else if (key == vk::Home) index = 0;
+  else if (key == vk::End) index = Count() - 1;
+  else return false;
+  SetItemIndex(index);
+  return true;
+}
+
 void ListBox::UserSelected(int itemIndex, std::vector<bool> selection) {
   itemIndex_ = itemIndex >= -1 && itemIndex < Count() ? itemIndex : -1;
   if (selection.size() == items_.size()) selection_ = std::move(selection);
 }
+
+std::unique_ptr<ControlPeer> ListBox::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }
 
 }  // namespace qlr::ui

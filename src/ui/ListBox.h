@@ -11,6 +11,8 @@ namespace qlr::ui {
 class ListBox : public Control {
 public:
   ListBox(Form& owner, std::string name);
+  bool TakesTyping() const override { return true; }
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
 
   const std::vector<std::string>& Items() const { return items_; }
   void SetItems(std::vector<std::string> items);
@@ -32,6 +34,10 @@ public:
   void SetColumns(int columns);
   int ItemHeight() const { return itemHeight_; }
   void SetItemHeight(int height);
+
+  // What a list does with Down, Up, Home and End: moves the current line; true when the key was
+  // one of those and the list has lines.
+  bool MoveByKey(std::uint16_t key);
 
   // The user moved the current line or changed the selection in the real widget.
   void UserSelected(int itemIndex, std::vector<bool> selection);

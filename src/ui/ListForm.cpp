@@ -26,7 +26,7 @@ ListForm::ListForm(Application& app)
   ListTimer.OnTimer = [this](Timer&) { ListTimerTimer(); };
   List.OnDblClick = [this](Control&) { ChooseCurrentLine(); };
   SelectButton.OnClick = [this](Control&) { ChooseCurrentLine(); };
-  List.OnKeyDown = [this](Control&, std::uint16_t& key, ShiftState) { ListKeyDown(key); };
+  List.OnKeyDown = [this](Control&, KeyEvent& event) { ListKeyDown(event); };
   OnClose = [this](Form&, CloseAction& action) { FormClose(action); };
   OnResize = [this](Control&) { FormResize(); };
   FormResize();
@@ -51,12 +51,12 @@ void ListForm::ChooseCurrentLine() {
   SetModalResult(mrOk);
 }
 
-void ListForm::ListKeyDown(std::uint16_t& key) {
-  if (key == vk::Return) {
-    key = 0;
+void ListForm::ListKeyDown(KeyEvent& event) {
+  if (event.key == vk::Return) {
+    event.Accept();
     ChooseCurrentLine();
-  } else if (key == vk::Escape) {
-    key = 0;
+  } else if (event.key == vk::Escape) {
+    event.Accept();
     Close();
   }
 }

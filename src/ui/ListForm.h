@@ -26,7 +26,7 @@ private:
   void FormActivate();
   void ListTimerTimer();
   void ChooseCurrentLine();
-  void ListKeyDown(std::uint16_t& key);
+  void ListKeyDown(KeyEvent& event);
   void FormClose(CloseAction& action);
   void FormResize();
 };

@@ -15,51 +15,6 @@ namespace qlr::ui {
 
 namespace {
 
-// A control's peer: nothing to show, only a handle.
-class HeadlessControlPeer final : public ControlPeer {
-public:
-  explicit HeadlessControlPeer(WindowHandle handle) : handle_(handle) {}
-  void Sync(Change) override {}
-  void SetFocus() override {}
-  void BringToForeground() override {}
-  WindowHandle Handle() const override { return handle_; }
-
-private:
-  WindowHandle handle_;
-};
-
-// A form's peer: a window of the simulated desktop that follows the form.
-class HeadlessFormPeer final : public ControlPeer {
-public:
-  HeadlessFormPeer(HeadlessBackend& backend, Form& form) : backend_(backend), form_(form) {
-    FakeWindow& window = backend.Desktop().AddWindow(form.Caption(), form.ClassName(), kProgramName);
-    window.threadId = FakeDesktop::OwnThreadId;
-    window.processId = kOwnProcessId;
-    window.rect = form.BoundsRect();
-    handle_ = window.handle;
-  }
-  ~HeadlessFormPeer() override { backend_.Desktop().CloseWindow(handle_); }
-
-  void Sync(Change what) override {
-    FakeWindow* window = backend_.Desktop().Find(handle_);
-    if (window == nullptr) return;
-    if (what == Change::Text) window->title = form_.Caption();
-    if (what == Change::Bounds) window->rect = form_.BoundsRect();
-    if (what == Change::Visible && form_.Visible()) backend_.FormShown(form_);
-  }
-  void SetFocus() override {}
-  void BringToForeground() override { backend_.FormForward(form_); }
-  WindowHandle Handle() const override { return handle_; }
-
-private:
-  static constexpr char kProgramName[] = "quillora.exe";
-  static constexpr std::uint32_t kOwnProcessId = 1;
-
-  HeadlessBackend& backend_;
-  Form& form_;
-  WindowHandle handle_ = 0;
-};
-
 class HeadlessTimerPeer final : public TimerPeer {
 public:
   HeadlessTimerPeer(FakeMessagePump& pump, Timer& timer) : pump_(pump), timer_(timer) { Sync(); }
@@ -86,14 +41,9 @@ private:
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(FakeClock& clock, FakeMessagePump& pump, FakeDesktop& desktop)
-    : clock_(clock), pump_(pump), desktop_(desktop) {}
+    : clock_(clock), pump_(pump), desktop_(desktop), peers_(*this) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
-
-std::unique_ptr<ControlPeer> HeadlessBackend::CreatePeer(Control& control) {
-  if (control.Kind() == ControlKind::Form) return std::make_unique<HeadlessFormPeer>(*this, static_cast<Form&>(control));
-  return std::make_unique<HeadlessControlPeer>(NextControlHandle());
-}
 
 std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(Timer& timer) {
   return std::make_unique<HeadlessTimerPeer>(pump_, timer);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/Backend.h"
+#include "ui/headless/HeadlessPeerFactory.h"
 
 namespace qlr {
 class FakeClock;
@@ -50,7 +51,7 @@ public:
 
   // Backend.
   void Attach(Application& application) override { app_ = &application; }
-  std::unique_ptr<ControlPeer> CreatePeer(Control& control) override;
+  PeerFactory& Peers() override { return peers_; }
   std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) override;
   void RunModal(Form& form, const std::function<bool()>& done) override;
   void RunMessageLoop(const std::function<bool()>& done) override;
@@ -91,6 +92,7 @@ private:
   FakeClock& clock_;
   FakeMessagePump& pump_;
   FakeDesktop& desktop_;
+  HeadlessPeerFactory peers_;
   Application* app_ = nullptr;
   std::deque<Responder> responders_;
   std::deque<FontResponder> fontResponders_;

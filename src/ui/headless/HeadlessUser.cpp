@@ -12,6 +12,7 @@
 #include "ui/ListBox.h"
 #include "ui/PopupMenu.h"
 #include "ui/headless/HeadlessBackend.h"
+#include "ui/headless/HeadlessPeer.h"
 
 namespace qlr::ui::headless {
 
@@ -62,33 +63,11 @@ char CharOfKey(std::uint16_t key, ShiftState shift) {
   }
 }
 
-// What a real control does with a key no handler swallowed.
-void DefaultKey(Control& control, std::uint16_t key) {
-  if (control.Kind() != ControlKind::ListBox) return;
-  auto& list = static_cast<ListBox&>(control);
-  if (list.Count() == 0) return;
-  int index = list.ItemIndex();
-  if (key == vk::Down) index = std::min(index + 1, list.Count() - 1);
-  else if (key == vk::Up) index = std::max(index - 1, 0);
-  else if (key == vk::Home) index = 0;
-  else if (key == vk::End) index = list.Count() - 1;
-  else return;
-  list.SetItemIndex(index);
-  list.Click();
-}
-
-void DefaultChar(Control& control, char ch) {
-  switch (control.Kind()) {
-    case ControlKind::Edit:
-      static_cast<Edit&>(control).TypeChar(ch);
-      break;
-    case ControlKind::Button:
-    case ControlKind::CheckBox:
-      if (ch == ' ') control.Click();
-      break;
-    default:
-      break;
-  }
+// The headless widget's own reaction to keys that no handler took.
+HeadlessPeer& PeerOf(Control& control) {
+  auto* peer = dynamic_cast<HeadlessPeer*>(control.Peer());
+  if (peer == nullptr) throw std::logic_error("\"" + control.Name() + "\" has no headless peer");
+  return *peer;
 }
 
 }  // namespace
@@ -105,10 +84,8 @@ void Click(Control& control) {
 
 Button& FindButton(const Form& form, std::string_view caption) {
   for (const auto& control : form.Controls()) {
-    if (control->Kind() == ControlKind::Button && control->Visible() &&
-        WithoutAccelerators(control->Caption()) == caption) {
-      return static_cast<Button&>(*control);
-    }
+    auto* button = dynamic_cast<Button*>(control.get());
+    if (button != nullptr && button->Visible() && WithoutAccelerators(button->Caption()) == caption) return *button;
   }
   throw std::logic_error("no button \"" + std::string(caption) + "\" on \"" + form.Caption() + "\"");
 }
@@ -119,14 +96,20 @@ void PressKey(Form& form, std::uint16_t key, ShiftState shift) {
   if (!form.Visible()) throw std::logic_error("a key was pressed on a hidden window");
   Act(form, [&] {
     Control& target = FocusedOn(form);
-    if (target.HandleKeyDown(key, shift)) return;
-    DefaultKey(target, key);
+    KeyEvent down(key, shift);
+    if (target.HandleKeyDown(down)) return;
+    PeerOf(target).DefaultKey(down.key, down.shift);
     if ((shift & ssAlt) != 0 && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
       form.Mnemonic(target, static_cast<char>(key), true);
       return;
     }
-    if (const char ch = CharOfKey(key, shift); ch != 0 && !target.HandleChar(ch)) DefaultChar(target, ch);
-    target.HandleKeyUp(key, shift);
+    // The character comes from the key as pressed, as the system translates it before any handler.
+    if (const char ch = CharOfKey(key, shift); ch != 0) {
+      CharEvent typed(ch);
+      if (!target.HandleChar(typed)) PeerOf(target).DefaultChar(typed.ch);
+    }
+    KeyEvent up(key, shift);
+    target.HandleKeyUp(up);
   });
 }
 
@@ -137,7 +120,8 @@ void TypeText(Form& form, std::string_view text) {
     if (form.IsModal() && form.GetModalResult() != mrNone) return;
     Act(form, [&] {
       Control& target = FocusedOn(form);
-      if (!target.HandleChar(ch)) DefaultChar(target, ch);
+      CharEvent typed(ch);
+      if (!target.HandleChar(typed)) PeerOf(target).DefaultChar(typed.ch);
     });
   }
 }

@@ -13,7 +13,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/win32/Win32FormStyle.h"
-#include "ui/win32/Win32Peers.h"
+#include "ui/win32/Win32FormPeer.h"
 #include "ui/win32/Win32Ui.h"
 
 namespace qlr::ui {
@@ -65,7 +65,7 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 
 std::unique_ptr<Backend> CreateWin32Backend() { return std::make_unique<Win32Backend>(); }
 
-Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)) {
+Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)), peers_(*this) {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
@@ -119,8 +119,6 @@ UINT_PTR Win32Backend::AddTimer(Timer& timer) {
 }
 
 void Win32Backend::RemoveTimer(UINT_PTR id) { timers_.erase(id); }
-
-std::unique_ptr<ControlPeer> Win32Backend::CreatePeer(Control& control) { return MakeWin32Peer(*this, control); }
 
 std::unique_ptr<TimerPeer> Win32Backend::CreateTimerPeer(Timer& timer) {
   return std::make_unique<Win32TimerPeer>(*this, timer);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ui/Backend.h"
+#include "ui/win32/Win32PeerFactory.h"
 
 namespace qlr::ui {
 
@@ -19,7 +20,7 @@ public:
   ~Win32Backend() override;
 
   void Attach(Application& application) override;
-  std::unique_ptr<ControlPeer> CreatePeer(Control& control) override;
+  PeerFactory& Peers() override { return peers_; }
   std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) override;
   void RunModal(Form& form, const std::function<bool()>& done) override;
   void RunMessageLoop(const std::function<bool()>& done) override;
@@ -44,6 +45,8 @@ public:
   HFONT FontHandle(const Font& font);
   // A brush of one colour, kept for the life of the backend.
   HBRUSH SolidBrush(COLORREF colour);
+  // The identifier of the next control's window.
+  int NextControlId() { return nextControlId_++; }
   // Registers a window class named after a form class (once).
   void RegisterFormClass(const std::string& className);
 
@@ -61,6 +64,8 @@ private:
   void Dispatch(MSG& msg);
 
   HINSTANCE instance_;
+  Win32PeerFactory peers_;
+  int nextControlId_ = 100;
   HWND appWindow_ = nullptr;
   Application* app_ = nullptr;
   int dpi_ = 96;

@@ -95,9 +95,9 @@ TEST_F(ApplicationTest, AModalFormWithoutAnAnswerFailsTheTest) {
 
 TEST_F(ApplicationTest, KeysGoToTheFocusedControlAndHandlersMaySwallowThem) {
   std::string seen;
-  edit.OnKeyPress = [&](Control&, char& key) {
-    seen += key;
-    if (key == 'x') key = 0;
+  edit.OnKeyPress = [&](Control&, CharEvent& event) {
+    seen += event.ch;
+    if (event.ch == 'x') event.Accept();
   };
   form.Show();
   headless::Focus(edit);
@@ -113,6 +113,23 @@ TEST_F(ApplicationTest, KeysGoToTheFocusedControlAndHandlersMaySwallowThem) {
   EXPECT_TRUE(button.Focused());
   PressKey(form, vk::Space);
   EXPECT_EQ(clicks, 1);
+}
+
+// A handler may hand the control another key than the one pressed: the control reacts to the
+// new one, and a taken key-down keeps the form's own keys (Tab, Enter) from acting too.
+TEST_F(ApplicationTest, KeyHandlersMayRewriteWhatTheControlSees) {
+  edit.OnKeyPress = [](Control&, CharEvent& event) {
+    if (event.ch == 'a') event.ch = 'b';
+  };
+  edit.OnKeyDown = [](Control&, KeyEvent& event) {
+    if (event.key == vk::Tab) event.Accept();
+  };
+  form.Show();
+  headless::Focus(edit);
+  TypeText(form, "xa");
+  EXPECT_EQ(edit.Text(), "xb");
+  PressKey(form, vk::Tab);
+  EXPECT_TRUE(edit.Focused());
 }
 
 TEST_F(ApplicationTest, FocusSinkSitsOutsideTheWindowAndTakesNoTab) {

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "ui/ControlPeer.h"
+
+namespace qlr::ui {
+
+class Button;
+class CheckBox;
+class Edit;
+class Form;
+class IconView;
+class Label;
+class ListBox;
+
+// Makes the backend's half of each kind of control. A control asks for its own kind (Control::
+// MakePeer), so every peer gets the control it serves with its real type.
+class PeerFactory {
+public:
+  virtual ~PeerFactory() = default;
+  virtual std::unique_ptr<ControlPeer> MakePeer(Form& form) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(Button& button) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(CheckBox& checkBox) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(Edit& edit) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(IconView& icon) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(Label& label) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(ListBox& list) = 0;
+};
+
+}  // namespace qlr::ui

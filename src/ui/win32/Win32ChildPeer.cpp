@@ -1,0 +1,108 @@
+#include "ui/win32/Win32ChildPeer.h"
+
+#include <cstdint>
+
+#include "platform/win32/WindowHandleConversion.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/win32/Win32Backend.h"
+
+namespace qlr::ui {
+
+Win32ChildPeer* Win32ChildPeer::ChildFrom(HWND window) { return dynamic_cast<Win32ChildPeer*>(From(window)); }
+
+void Win32ChildPeer::Create() {
+  const ChildWindowSpec spec = Spec();
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | spec.style;
+  if (control_.Visible()) style |= WS_VISIBLE;
+  if (!control_.Enabled()) style |= WS_DISABLED;
+  if (control_.TabStop()) style |= WS_TABSTOP;
+  HWND parent = ToHwnd(control_.Owner().Handle());
+  const std::string text = InitialText();
+  window_ = CreateWindowExA(spec.exStyle, spec.windowClass, text.c_str(), style, control_.Left(), control_.Top(),
+                            control_.Width(), control_.Height(), parent,
+                            reinterpret_cast<HMENU>(static_cast<std::intptr_t>(backend_.NextControlId())),
+                            backend_.Instance(), nullptr);
+  if (window_ == nullptr) return;
+  SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<Win32Peer*>(this)));
+  original_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ChildPeer::Proc)));
+  syncing_ = true;
+  SyncFont();
+  Created();
+  syncing_ = false;
+}
+
+void Win32ChildPeer::Recreate() {
+  const bool hadFocus = GetFocus() == window_;
+  DestroyOwnWindow();
+  Create();
+  if (hadFocus && window_ != nullptr) ::SetFocus(window_);
+}
+
+void Win32ChildPeer::Sync(Change what) {
+  if (window_ == nullptr) return;
+  syncing_ = true;
+  switch (what) {
+    case Change::Bounds:
+      MoveWindow(window_, control_.Left(), control_.Top(), control_.Width(), control_.Height(), TRUE);
+      break;
+    case Change::Visible:
+      ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+      break;
+    case Change::Enabled:
+      EnableWindow(window_, control_.Enabled());
+      break;
+    case Change::Text:
+      SetWindowTextA(window_, control_.Caption().c_str());
+      break;
+    case Change::Font:
+      SyncFont();
+      break;
+    case Change::Color:
+      InvalidateRect(window_, nullptr, TRUE);
+      break;
+    default:
+      break;
+  }
+  // A peer may have made its window anew.
+  if (window_ != nullptr) SyncOwn(what);
+  syncing_ = false;
+}
+
+LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto* peer = ChildFrom(window);
+  if (peer == nullptr) return DefWindowProcA(window, msg, wParam, lParam);
+  const WNDPROC original = peer->original_;
+  Control& control = peer->control_;
+  switch (msg) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_SYSCHAR:
+    case WM_KEYUP:
+      if (peer->KeyMessage(window, msg, wParam)) return 0;
+      break;
+    case WM_SETFOCUS:
+      control.App().Dispatch([&] { control.UserFocused(); });
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: {
+      const MouseButton button = msg == WM_LBUTTONDOWN ? MouseButton::Left : MouseButton::Right;
+      const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+      if (peer->TakesPressFirst()) {
+        const LRESULT result = CallWindowProcA(original, window, msg, wParam, lParam);
+        if (msg == WM_LBUTTONDOWN) ReleaseCapture();
+        control.App().Dispatch([&] { control.HandleMouseDown(button, CurrentShift(), x, y); });
+        return result;
+      }
+      control.App().Dispatch([&] { control.HandleMouseDown(button, CurrentShift(), x, y); });
+      break;
+    }
+    default:
+      break;
+  }
+  // The handler may have destroyed the control; the original procedure still gets the message.
+  return CallWindowProcA(original, window, msg, wParam, lParam);
+}
+
+}  // namespace qlr::ui

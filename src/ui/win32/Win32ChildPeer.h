@@ -1,0 +1,69 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "ui/Application.h"
+#include "ui/win32/Win32Peer.h"
+
+namespace qlr::ui {
+
+// The window class and the style bits that one kind of control adds to those of every child.
+struct ChildWindowSpec {
+  const char* windowClass;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+};
+
+// A control's real window: a child of its form's window, subclassed so that keys, focus and mouse
+// presses reach the portable control. Each kind of control derives its own peer that says which
+// window to make and translates its own state and notifications.
+class Win32ChildPeer : public Win32Peer {
+public:
+  void Sync(Change what) final;
+
+  // Messages that the form's window receives on behalf of this control.
+  virtual void Notify(WORD code) { (void)code; }
+  virtual bool DrawItem(const DRAWITEMSTRUCT& item) {
+    (void)item;
+    return false;
+  }
+  // The brush of a static control's background (WM_CTLCOLORSTATIC); nullptr: the system's.
+  virtual HBRUSH StaticColour(HDC dc) {
+    (void)dc;
+    return nullptr;
+  }
+
+  static Win32ChildPeer* ChildFrom(HWND window);
+
+protected:
+  Win32ChildPeer(Win32Backend& backend, Control& control) : Win32Peer(backend, control) {}
+
+  // Makes the window; each derived peer calls it at the end of its constructor.
+  void Create();
+  // Makes the window anew, for a style that is fixed when a window is made.
+  void Recreate();
+  virtual ChildWindowSpec Spec() const = 0;
+  // The text the window is made with.
+  virtual std::string InitialText() const { return control_.Caption(); }
+  // Brings a new window up to the control's own state (items, check mark, icon...).
+  virtual void Created() {}
+  // Changes beyond the bounds, visibility, enabling, text, font and colour that all share.
+  virtual void SyncOwn(Change what) { (void)what; }
+  // A control whose handler may run for long takes its own press first, so that its release
+  // arrives in order.
+  virtual bool TakesPressFirst() const { return false; }
+
+  // Runs a user action on the control, unless the peer itself caused the notification.
+  template <class Action>
+  void Report(Action&& action) {
+    if (!syncing_) control_.App().Dispatch(std::forward<Action>(action));
+  }
+
+private:
+  static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+  WNDPROC original_ = nullptr;
+};
+
+}  // namespace qlr::ui

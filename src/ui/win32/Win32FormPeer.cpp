@@ -1,0 +1,171 @@
+#include "ui/win32/Win32FormPeer.h"
+
+#include <cstdint>
+
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/win32/Win32Backend.h"
+#include "ui/win32/Win32ChildPeer.h"
+#include "ui/win32/Win32FormStyle.h"
+#include "ui/win32/Win32Peer.h"
+#include "ui/win32/Win32PeerFactory.h"
+
+namespace qlr::ui {
+
+namespace {
+
+class FormPeer final : public Win32Peer {
+public:
+  FormPeer(Win32Backend& backend, Form& form) : Win32Peer(backend, form), form_(form) {
+    backend.RegisterFormClass(form.ClassName());
+    const Win32FormStyle style = FormStyleOf(form);
+    CreateWindowExA(style.exStyle, form.ClassName().c_str(), form.Caption().c_str(), style.style, form.Left(),
+                    form.Top(), form.Width(), form.Height(), backend.AppWindow(), nullptr, backend.Instance(),
+                    static_cast<Win32Peer*>(this));
+  }
+  ~FormPeer() override {
+    if (backend_.ActiveForm() == &form_) backend_.SetActiveForm(nullptr);
+  }
+
+  void Sync(Change what) override {
+    if (window_ == nullptr) return;
+    syncing_ = true;
+    switch (what) {
+      case Change::Bounds:
+        SetWindowPos(window_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+      case Change::Visible:
+        if (form_.Visible()) {
+          if (form_.StayOnTop()) {
+            SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | (form_.NoActivate() ? SWP_NOACTIVATE : 0));
+          }
+          syncing_ = false;
+          ShowWindow(window_, form_.NoActivate() ? SW_SHOWNA : SW_SHOW);
+        } else {
+          ShowWindow(window_, SW_HIDE);
+          if (backend_.ActiveForm() == &form_) backend_.SetActiveForm(nullptr);
+        }
+        break;
+      case Change::Enabled:
+        EnableWindow(window_, form_.Enabled());
+        break;
+      case Change::Text:
+        SetWindowTextA(window_, form_.Caption().c_str());
+        break;
+      case Change::Style: {
+        const Win32FormStyle style = FormStyleOf(form_);
+        SetWindowLongA(window_, GWL_STYLE, static_cast<LONG>(style.style | (form_.Visible() ? WS_VISIBLE : 0)));
+        SetWindowLongA(window_, GWL_EXSTYLE, static_cast<LONG>(style.exStyle & ~static_cast<DWORD>(WS_EX_TOPMOST)));
+        SetWindowPos(window_, form_.StayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        break;
+      }
+      default:
+        break;
+    }
+    syncing_ = false;
+  }
+
+  LRESULT WindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    Application& app = form_.App();
+    WindowMessage message{msg, static_cast<std::uintptr_t>(wParam), static_cast<std::intptr_t>(lParam), 0};
+    bool handled = false;
+    app.Dispatch([&] { handled = form_.Perform(message); });
+    if (handled) return message.result;
+    switch (msg) {
+      case WM_COMMAND:
+        if (lParam != 0) {
+          if (Win32ChildPeer* child = Win32ChildPeer::ChildFrom(reinterpret_cast<HWND>(lParam))) {
+            child->Notify(HIWORD(wParam));
+          }
+          return 0;
+        }
+        break;
+      case WM_CLOSE:
+        app.Dispatch([&] { form_.UserClose(); });
+        return 0;
+      case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) {
+          if (backend_.ActiveForm() != &form_) {
+            backend_.SetActiveForm(&form_);
+            app.Dispatch([&] { form_.HandleActivate(); });
+          } else if (Control* active = form_.ActiveControl(); active != nullptr && active->Peer() != nullptr) {
+            active->Peer()->SetFocus();
+          }
+          return 0;
+        }
+        break;
+      case WM_MOUSEACTIVATE:
+        // A click on a window that must not take the focus leaves the user's window active.
+        if (form_.NoActivate()) return MA_NOACTIVATE;
+        break;
+      case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        Win32ChildPeer* child = Win32ChildPeer::ChildFrom(item->hwndItem);
+        if (child != nullptr && child->DrawItem(*item)) return TRUE;
+        break;
+      }
+      case WM_ERASEBKGND:
+        if (form_.BackColor() != clBtnFace) {
+          RECT client{};
+          GetClientRect(window, &client);
+          FillRect(reinterpret_cast<HDC>(wParam), &client, backend_.SolidBrush(ColourOf(form_.BackColor())));
+          return 1;
+        }
+        break;
+      case WM_CTLCOLORSTATIC: {
+        Win32ChildPeer* child = Win32ChildPeer::ChildFrom(reinterpret_cast<HWND>(lParam));
+        HBRUSH brush = child != nullptr ? child->StaticColour(reinterpret_cast<HDC>(wParam)) : nullptr;
+        if (brush != nullptr) return reinterpret_cast<LRESULT>(brush);
+        break;
+      }
+      case WM_GETMINMAXINFO: {
+        const Size minimum = form_.MinTrackSize();
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        if (minimum.width > 0) info->ptMinTrackSize.x = minimum.width;
+        if (minimum.height > 0) info->ptMinTrackSize.y = minimum.height;
+        return 0;
+      }
+      case WM_WINDOWPOSCHANGED:
+        if (!syncing_) {
+          RECT rect{};
+          GetWindowRect(window, &rect);
+          app.Dispatch([&] { form_.UserMovedTo(Rect{rect.left, rect.top, rect.right, rect.bottom}); });
+        }
+        break;
+      case WM_KEYDOWN:
+      case WM_CHAR:
+      case WM_SYSCHAR:
+      case WM_KEYUP:
+        if (KeyMessage(window, msg, wParam)) return 0;
+        break;
+      default:
+        break;
+    }
+    return DefWindowProcA(window, msg, wParam, lParam);
+  }
+
+private:
+  Form& form_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> Win32PeerFactory::MakePeer(Form& form) {
+  return std::make_unique<FormPeer>(backend_, form);
+}
+
+LRESULT CALLBACK FormWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    auto* peer = static_cast<Win32Peer*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(peer));
+    if (peer != nullptr) peer->Adopt(window);
+  }
+  auto* peer = dynamic_cast<FormPeer*>(Win32Peer::From(window));
+  if (peer == nullptr) return DefWindowProcA(window, msg, wParam, lParam);
+  return peer->WindowProc(window, msg, wParam, lParam);
+}
+
+}  // namespace qlr::ui

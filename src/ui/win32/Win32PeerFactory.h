@@ -1,0 +1,25 @@
+#pragma once
+#include "ui/PeerFactory.h"
+
+namespace qlr::ui {
+
+class Win32Backend;
+
+// The real windows of the controls; each kind's MakePeer sits in the file of its peer.
+class Win32PeerFactory final : public PeerFactory {
+public:
+  explicit Win32PeerFactory(Win32Backend& backend) : backend_(backend) {}
+
+  std::unique_ptr<ControlPeer> MakePeer(Form& form) override;
+  std::unique_ptr<ControlPeer> MakePeer(Button& button) override;
+  std::unique_ptr<ControlPeer> MakePeer(CheckBox& checkBox) override;
+  std::unique_ptr<ControlPeer> MakePeer(Edit& edit) override;
+  std::unique_ptr<ControlPeer> MakePeer(IconView& icon) override;
+  std::unique_ptr<ControlPeer> MakePeer(Label& label) override;
+  std::unique_ptr<ControlPeer> MakePeer(ListBox& list) override;
+
+private:
+  Win32Backend& backend_;
+};
+
+}  // namespace qlr::ui
