@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/FormatSettings.h"
+#include "engine/SubReturnStack.h"
 #include "engine/VarTable.h"
 #include "platform/Platform.h"
 #include "platform/WindowHandle.h"
@@ -89,6 +90,10 @@ public:
   bool UseMultiLineEditor = true;
   // Seconds left of a running {PAUSE n}.
   std::int32_t PauseSecondsLeft = 0;
+  // The groups {SUB RETURN} goes back to, kept between runs; how deep {SUB group,button} calls
+  // are nested now.
+  SubReturnStack SubReturns;
+  int SubButtonDepth = 0;
 
 private:
   Platform& platform_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,16 @@ public:
   std::string CurrentButtonCaption() const override { return currentButtonCaption; }
   std::string CurrentGroupName() const override { return currentGroupName; }
   std::uint32_t StartDelay() const override { return startDelay; }
+  std::optional<Rect> VisibleButtonWindowRect() const override;
+  void PutButtonWindowOnTop() override;
+  void ChangeWindowCaption(std::string_view text) override;
+  void RollUpButtonWindow() override { rolledUp = true; }
+  std::string ShownGroupName() const override { return shownGroup; }
+  bool ShowGroup(std::string_view name) override;
+  std::optional<SubButton> FindSubButton(std::string_view group, std::string_view button) const override;
+  bool ShownGroupUnlocked() const override { return shownGroupUnlocked; }
+  void UnlockShownGroup() override { shownGroupUnlocked = true; }
+  void SetMainTimer(bool enabled) override;
 
   bool blinkTimerEnabled = true;
   bool buttonWindowVisible = true;
@@ -40,6 +51,23 @@ public:
   int buttonWindowRaised = 0;
   std::string currentButtonCaption = "Button";
   std::string currentGroupName = "Group";
+  Rect buttonWindowRect{0, 0, 200, 300};
+  int buttonWindowPutOnTop = 0;
+  bool rolledUp = false;
+
+  // A group selector and the buttons of its groups, for {GROUP} and {SUB}. Names are kept as
+  // written and found in any case.
+  struct Group {
+    std::string name;
+    std::string password;
+    std::vector<std::pair<std::string, std::string>> buttons;  // caption, text
+  };
+  std::vector<Group> groups;
+  std::string shownGroup;
+  bool shownGroupUnlocked = true;
+  std::vector<std::string> groupsShown;  // every group change, in order
+  bool mainTimerEnabled = true;
+  std::vector<bool> mainTimerChanges;
 };
 
 }  // namespace qlr
