@@ -1,5 +1,7 @@
 #include "app/ButtonPress.h"
 
+#include <utility>
+
 namespace qlr {
 
 namespace {
@@ -39,9 +41,14 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   StartRun();
   host_.Sleep(kPressSettleMs);
   typingGroup_ = group;
+  // A nested press names its own button while it types, and the outer one's afterwards.
+  const auto outerRun = std::exchange(runningGroup_, group);
+  const auto outerButton = std::exchange(runningButton_, button);
   std::string text(prefix);
   text += host_.ButtonText(group, button);
   typer_.SendString(text, StepMode);
+  runningGroup_ = outerRun;
+  runningButton_ = outerButton;
   typingGroup_ = -1;
   if (blinkEnabled_) host_.RecordUse(group, button, typer_.TypedKeyCount());
   StopBlink();
@@ -87,6 +94,8 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     if (!host_.AdvancedTracking()) host_.SetForegroundWindow(host_.TargetWindow());
     host_.Sleep(host_.StartDelay());
 
+    runningGroup_ = group;
+    runningButton_ = button;
     const std::string text = host_.ButtonText(group, button);
     if (host_.IsClipboardGroup(group)) {
       if (!text.empty()) {
@@ -97,6 +106,8 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     } else {
       typer_.SendString(text, false);
     }
+    runningGroup_ = 0;
+    runningButton_ = 0;
     if (blinkEnabled_) host_.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
     StopBlink();
     host_.SetWindowCaption("Quillora");

@@ -99,6 +99,9 @@ public:
   bool IsRunning() const { return blinkEnabled_; }
   int TypingGroup() const { return typingGroup_; }
   int CurButton() const { return curButton_; }
+  // The group and button whose run this is (0 and 0 between runs).
+  int RunningGroup() const { return runningGroup_; }
+  int RunningButton() const { return runningButton_; }
   bool StepMode = false;
   int EditIndex = 0;  // 0-based position of the button open in the editor
 
@@ -114,6 +117,8 @@ private:
   int clickGroup_ = 0;
   int typingGroup_ = -1;
   int curButton_ = 0;
+  int runningGroup_ = 0;
+  int runningButton_ = 0;
   std::int32_t normalFontColour_ = kBlack;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/KeyOutput.h"
+#include "engine/functions/PasteFunctions.h"
 #include "store/Options.h"
 
 namespace qlr {
@@ -12,9 +13,7 @@ void EngineRunTyper::BeginRun() {
   engine_.BeginRun();
 }
 void EngineRunTyper::SendString(std::string_view text, bool stepMode) { engine_.SendString(text, stepMode); }
-void EngineRunTyper::PasteString(std::string_view text) {
-  for (const char ch : text) engine_.keys().SendKey(ch);
-}
+void EngineRunTyper::PasteString(std::string_view text) { PasteFunctions::PasteString(engine_, text); }
 void EngineRunTyper::SendBackspace() { engine_.keys().SendKey('\b'); }
 std::int32_t EngineRunTyper::TypedKeyCount() const { return engine_.TypedKeyCount; }
 void EngineRunTyper::SetTypedKeyCount(std::int32_t count) { engine_.TypedKeyCount = count; }

@@ -14,8 +14,6 @@ public:
 
   void BeginRun() override;
   void SendString(std::string_view text, bool stepMode) override;
-  // Clipboard entries are pasted by the engine's paste function; until it exists, their bytes are
-  // typed as they stand so a click still delivers the entry.
   void PasteString(std::string_view text) override;
   void SendBackspace() override;
   std::int32_t TypedKeyCount() const override;

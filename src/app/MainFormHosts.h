@@ -68,16 +68,10 @@ public:
   std::string CurrentButtonCaption() const override;
   std::string CurrentGroupName() const override;
   std::uint32_t StartDelay() const override;
-  std::optional<Rect> VisibleButtonWindowRect() const override;
-  void PutButtonWindowOnTop() override;
-  void ChangeWindowCaption(std::string_view caption) override;
-  void RollUpButtonWindow() override;
-  std::string ShownGroupName() const override;
-  bool ShowGroup(std::string_view name) override;
-  std::optional<SubButton> FindSubButton(std::string_view group, std::string_view button) const override;
-  bool ShownGroupUnlocked() const override;
-  void UnlockShownGroup() override;
-  void SetMainTimer(bool enabled) override;
+  std::string RunningButtonCaption() const override;
+  std::string RunningGroupName() const override;
+  void FocusSinkWhenVisible() override;
+  std::optional<std::vector<std::string>> ClipboardGroupEntries() override;
 
 private:
   TMainForm& form_;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/FormatSettings.h"
-#include "engine/SubReturnStack.h"
+#include "engine/ClipboardViewerState.h"
 #include "engine/VarTable.h"
 #include "platform/Platform.h"
 #include "platform/WindowHandle.h"
@@ -90,10 +90,11 @@ public:
   bool UseMultiLineEditor = true;
   // Seconds left of a running {PAUSE n}.
   std::int32_t PauseSecondsLeft = 0;
-  // The groups {SUB RETURN} goes back to, kept between runs; how deep {SUB group,button} calls
-  // are nested now.
-  SubReturnStack SubReturns;
-  int SubButtonDepth = 0;
+  // How long the paste functions let the target read the clipboard after Ctrl+V before they
+  // change it again; a slow target can be given more.
+  std::uint32_t PasteWaitMs = 50;
+  // Shared with the clipboard group's capture.
+  ClipboardViewerState ClipboardViewer;
 
 private:
   Platform& platform_;

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/ItemSyntax.h"
 #include "engine/KeyOutput.h"
+#include "engine/RunWaits.h"
 #include "engine/TypingHost.h"
 #include "engine/functions/FlowFunctions.h"
 #include "engine/functions/TimingFunctions.h"
@@ -63,10 +64,7 @@ void Interpreter::RunLevel(std::string_view text, bool stepMode) {
   std::optional<ItemEnds> itemEnds;  // built at the first item: plain texts never need it
   std::size_t pos = 0;
   while (pos < text.size()) {
-    // Both stop keys are read every time, so neither keeps a stale "pressed" state for later.
-    const bool pausePressed = platform.keyboard.GetAsyncKeyState(vk::Pause) != 0;
-    const bool escapePressed = platform.keyboard.GetAsyncKeyState(vk::Escape) != 0;
-    if (pausePressed || escapePressed) engine_.StopTyping = true;
+    if (StopKeyDown(platform.keyboard)) engine_.StopTyping = true;
 
     if (!engine_.PendingLabel.empty()) FlowFunctions::SearchPendingLabel(engine_, text, pos);
     if (!engine_.IsRunning() || engine_.StopTyping) break;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,16 +29,12 @@ public:
   std::string CurrentButtonCaption() const override { return currentButtonCaption; }
   std::string CurrentGroupName() const override { return currentGroupName; }
   std::uint32_t StartDelay() const override { return startDelay; }
-  std::optional<Rect> VisibleButtonWindowRect() const override;
-  void PutButtonWindowOnTop() override;
-  void ChangeWindowCaption(std::string_view text) override;
-  void RollUpButtonWindow() override { rolledUp = true; }
-  std::string ShownGroupName() const override { return shownGroup; }
-  bool ShowGroup(std::string_view name) override;
-  std::optional<SubButton> FindSubButton(std::string_view group, std::string_view button) const override;
-  bool ShownGroupUnlocked() const override { return shownGroupUnlocked; }
-  void UnlockShownGroup() override { shownGroupUnlocked = true; }
-  void SetMainTimer(bool enabled) override;
+  std::string RunningButtonCaption() const override { return runningButtonCaption; }
+  std::string RunningGroupName() const override { return runningGroupName; }
+  void FocusSinkWhenVisible() override {
+    if (buttonWindowVisible) ++focusSinkFocused;
+  }
+  std::optional<std::vector<std::string>> ClipboardGroupEntries() override { return clipboardEntries; }
 
   bool blinkTimerEnabled = true;
   bool buttonWindowVisible = true;
@@ -51,23 +47,10 @@ public:
   int buttonWindowRaised = 0;
   std::string currentButtonCaption = "Button";
   std::string currentGroupName = "Group";
-  Rect buttonWindowRect{0, 0, 200, 300};
-  int buttonWindowPutOnTop = 0;
-  bool rolledUp = false;
-
-  // A group selector and the buttons of its groups, for {GROUP} and {SUB}. Names are kept as
-  // written and found in any case.
-  struct Group {
-    std::string name;
-    std::string password;
-    std::vector<std::pair<std::string, std::string>> buttons;  // caption, text
-  };
-  std::vector<Group> groups;
-  std::string shownGroup;
-  bool shownGroupUnlocked = true;
-  std::vector<std::string> groupsShown;  // every group change, in order
-  bool mainTimerEnabled = true;
-  std::vector<bool> mainTimerChanges;
+  std::string runningButtonCaption = "Running";
+  std::string runningGroupName = "Runs";
+  int focusSinkFocused = 0;
+  std::optional<std::vector<std::string>> clipboardEntries;  // none: no clipboard group
 };
 
 }  // namespace qlr

@@ -19,6 +19,11 @@ public:
   virtual bool SetClipboardText(std::string_view text) = 0;
   // Empties the clipboard; false when it could not be opened.
   virtual bool EmptyClipboard() = 0;
+
+  enum class PictureResult { Done, Busy, NotAPicture };
+  // Decodes the picture file and puts it on the clipboard as a bitmap. Busy: the clipboard could
+  // not be opened; NotAPicture: the file could not be read or decoded.
+  virtual PictureResult SetClipboardPicture(std::string_view file) = 0;
 };
 
 }  // namespace qlr

@@ -1,11 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/ShowCommands.h"
 #include "platform/WindowHandle.h"
 
 namespace qlr {
+
+// Flags of SetWindowPos, with the Win32 numbers.
+namespace swp {
+inline constexpr std::uint32_t NoSize = 0x0001;
+inline constexpr std::uint32_t NoMove = 0x0002;
+}  // namespace swp
 
 // The desktop's windows. Later features add the queries they need (find, title, class, program,
 // rectangle, show and move).
@@ -34,6 +42,17 @@ public:
   virtual Point GetCursorPos() = 0;
   // The colour of a screen pixel as 0x00BBGGRR; 0xFFFFFFFF when it cannot be read.
   virtual std::uint32_t GetPixel(Point point) = 0;
+
+  // Window functions of the command language.
+  // The top-level windows in the system's order (EnumWindows: the topmost first).
+  virtual std::vector<WindowHandle> EnumWindows() = 0;
+  // Restores a minimised window; false when the window is gone.
+  virtual bool OpenIcon(WindowHandle window) = 0;
+  // Places the window at the top of the z-order and moves or sizes it as the flags allow
+  // (SetWindowPos with HWND_TOP); false when the window is gone.
+  virtual bool SetWindowPos(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) = 0;
+  // A show command (showcmd::Maximized, showcmd::Minimize); answers whether it was visible before.
+  virtual bool ShowWindow(WindowHandle window, int showCommand) = 0;
 };
 
 }  // namespace qlr

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Browser.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
@@ -7,10 +8,14 @@
 #include "platform/Keyboard.h"
 #include "platform/Locale.h"
 #include "platform/MessagePump.h"
+#include "platform/Mouse.h"
+#include "platform/Processes.h"
 #include "platform/ProgramModule.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
+#include "platform/Sound.h"
 #include "platform/SystemInfo.h"
+#include "platform/Telephone.h"
 
 namespace qlr {
 
@@ -29,6 +34,11 @@ struct Platform {
   SystemInfo& systemInfo;
   Clipboard& clipboard;
   Locale& locale;
+  Mouse& mouse;
+  Processes& processes;
+  Sound& sound;
+  Telephone& telephone;
+  Browser& browser;
 };
 
 }  // namespace qlr

@@ -2,20 +2,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/ShowCommands.h"
 #include "platform/WindowHandle.h"
 
 namespace qlr {
 
-// Shell notification events and show commands, with the Win32 numbers.
+// Shell notification events, with the Win32 numbers.
 namespace shellevent {
 inline constexpr long AssocChanged = 0x08000000;
 }
-namespace showcmd {
-inline constexpr int Hide = 0;
-inline constexpr int Normal = 1;
-inline constexpr int Minimized = 2;
-inline constexpr int Maximized = 3;
-}  // namespace showcmd
 
 // The shell: opening documents and programs, and telling other programs that something changed.
 class Shell {

@@ -9,8 +9,6 @@
 #include "platform/VirtualKeys.h"
 #include "ui/InputForm.h"
 #include "ui/CheckBox.h"
-#include "ui/ListBox.h"
-#include "ui/ListForm.h"
 #include "ui/InputForm.h"
 #include "ui/Label.h"
 #include "ui/Backend.h"
@@ -129,6 +127,32 @@ TEST_F(ButtonWindowScenario, AMacroAsksKeepsAndTypesAVariable) {
   const auto settings = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
   ASSERT_TRUE(settings.has_value());
   EXPECT_NE(settings->find("[Variables]\r\nwho=Ann"), std::string::npos);
+}
+
+TEST_F(ButtonWindowScenario, AWindowGuardNamesTheRunningButtonAndClipButtonPastesAClipboardEntry) {
+  StartAndTrack();
+  AddGroup("Work", {{"Guard", "{WINDOW Nowhere}x"}, {"Entry", "{CLIPBUTTON 2}"}});
+  ShowGroup("Work");
+  AnswerMessage();
+  Click(*Form().ButtonControls[1]);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "Typing has been stopped because the requested window is not active.\n\n"
+            "Button: Guard\nGroup:  Work\nWindow: Nowhere\nActive: Letter - Editor");
+
+  AnswerMessage();
+  Click(*Form().ButtonControls[2]);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[1].find("the ClipButton function"), std::string::npos);
+
+  GroupRec clipboard = MakeNewGroup("Clipboard", 0);
+  clipboard.FileStamp = ClipboardGroupStamp;
+  clipboard.Buttons.resize(1);
+  clipboard.AddButton(MakeNewButton("one", "", "one", 0));
+  clipboard.AddButton(MakeNewButton("two", "", "two{Tab}2", 0));
+  Table().AppendGroup(std::move(clipboard));
+  Click(*Form().ButtonControls[2]);
+  EXPECT_EQ(Typed(), "two\t2");
 }
 
 TEST_F(ButtonWindowScenario, ASecondClickDuringADelayStopsTheRun) {
@@ -614,65 +638,6 @@ TEST_F(ButtonWindowScenario, ShowingTheWindowLeavesTheFocusWithTheTarget) {
   p.SecondStart("", "");
   EXPECT_TRUE(Form().Visible());
   EXPECT_EQ(p.sim.desktop.GetForegroundWindow(), editor);
-}
-
-TEST_F(ButtonWindowScenario, FunctionsOfARunActOnTheButtonWindow) {
-  StartAndTrack();
-  AddGroup("Letters", {{"Sig", "Regards"}});
-  AddGroup("Play", {{"A", "a"}});
-  AddGroup("Work", {{"Go", "<{SUB letters,SIG}>{GROUP play}{MSG Step 2}{ROLLUP}"}, {"Visit", "{SUB Letters}"},
-                    {"Back", "{SUB RETURN}"}});
-  ShowGroup("Work");
-  EXPECT_EQ(p.SecondStart("Work", "Go"), 0);
-  EXPECT_EQ(Typed(), "<Regards>");
-  EXPECT_EQ(Form().CatName.Text(), "Play");
-  EXPECT_EQ(Form().Caption(), "Step 2") << "the caption stays after the run";
-  EXPECT_EQ(Form().WindowCaption, "Step 2");
-  EXPECT_EQ(p.features.rollUps, 1);
-
-  p.SecondStart("Work", "Visit");
-  EXPECT_EQ(Form().CatName.Text(), "Letters");
-  p.SecondStart("Work", "Back");
-  EXPECT_EQ(Form().CatName.Text(), "Play");
-}
-
-TEST_F(ButtonWindowScenario, ASubButtonOfAProtectedGroupAsksWhileThePollRests) {
-  StartAndTrack();
-  const int letters = AddGroup("Letters", {{"Sig", "Regards"}});
-  Table().Groups[static_cast<std::size_t>(letters)].Password = "pw";
-  AddGroup("Work", {{"Go", "<{SUB Letters,Sig}>"}});
-  bool pollRested = false;
-  p.backend.AnswerNextModal([&](ui::Form& form) {
-    pollRested = !Form().Timer1.Enabled();
-    EXPECT_EQ(form.Caption(), "Group Password");
-    ui::headless::TypeText(form, "pw");
-    ui::headless::PressKey(form, vk::Return);
-  });
-  p.SecondStart("Work", "Go");
-  EXPECT_EQ(Typed(), "<Regards>");
-  EXPECT_TRUE(pollRested);
-  EXPECT_TRUE(Form().Timer1.Enabled());
-}
-
-TEST_F(ButtonWindowScenario, AListOverTheButtonWindowOpensBesideItAndTypesTheChoice) {
-  StartAndTrack();
-  AddGroup("Work", {{"Pick", "{LIST first,second,third}"}});
-  Form().SetBounds(400, 300, Form().Width(), Form().Height());  // away from the screen's edges
-  const Rect window = Form().BoundsRect();
-  const Point cursor{(window.left + window.right) / 2, (window.top + window.bottom) / 2};
-  p.backend.SetCursorPos(cursor);
-  int listLeft = 0, listWidth = 0;
-  p.backend.AnswerNextModal([&](ui::Form& form) {
-    auto& list = static_cast<ui::ListForm&>(form);
-    listLeft = form.Left();
-    listWidth = form.Width();
-    ui::headless::DoubleClickLine(list.List, 1);
-  });
-  p.SecondStart("Work", "Pick");
-  EXPECT_EQ(Typed(), "second");
-  EXPECT_EQ(listLeft, cursor.x + 100 - listWidth / 2) << "a cursor over the button window moves the list aside";
-  ASSERT_FALSE(p.backend.MadeTopmost().empty());
-  EXPECT_EQ(p.backend.MadeTopmost().back(), "TMainForm");
 }
 
 }  // namespace

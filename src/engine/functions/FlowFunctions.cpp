@@ -7,9 +7,9 @@
 #include "base/TextFunctions.h"
 #include "engine/Condition.h"
 #include "engine/Engine.h"
+#include "engine/RunWaits.h"
 #include "engine/VarReference.h"
 #include "engine/VariableExpansion.h"
-#include "engine/functions/TimingFunctions.h"
 
 namespace qlr::FlowFunctions {
 namespace {
@@ -33,7 +33,7 @@ void RunBlock(Engine& engine, std::string_view argument) { engine.SendString(Get
 bool NextRoundAllowed(Engine& engine) {
   Platform& platform = engine.platform();
   platform.pump.ProcessMessages();
-  if (TimingFunctions::StopKeyPressed(platform.keyboard)) engine.StopTyping = true;
+  if (StopKeyDown(platform.keyboard)) engine.StopTyping = true;
   return engine.IsRunning() && !engine.StopTyping && engine.PendingLabel.empty();
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/ItemContext.h"
 
 // Items of the command language: mouse functions.
 namespace qlr::MouseFunctions {
+// A pixel of the primary screen as an absolute mouse coordinate (0..65535 across the screen).
+std::int32_t NormaliseMouseCoordinate(int pixel, int extent);
+
 void MouseMove(Engine& engine, ItemContext& item);
 void MouseMoveRel(Engine& engine, ItemContext& item);
 void MouseLeft(Engine& engine, ItemContext& item);

@@ -12,4 +12,8 @@ void PastePic(Engine& engine, ItemContext& item);
 void Paste(Engine& engine, ItemContext& item);
 void ClipButton(Engine& engine, ItemContext& item);
 
+// Pastes a whole text as it stands through the clipboard, which keeps it afterwards: how a
+// clipboard-group entry and a found clipboard entry are typed.
+void PasteString(Engine& engine, std::string_view text);
+
 }  // namespace qlr::PasteFunctions

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/KeyOutput.h"
 #include "engine/RunDialogs.h"
+#include "engine/RunWaits.h"
 #include "engine/TypingHost.h"
 #include "engine/VariableExpansion.h"
 #include "platform/VirtualKeys.h"
@@ -59,7 +60,7 @@ void TimedPause(Engine& engine, std::int32_t seconds) {
   std::uint32_t lastTick = platform.clock.GetTickCount();
   while (engine.PauseSecondsLeft > 0 && engine.IsRunning()) {
     platform.pump.ProcessMessages();
-    if (StopKeyPressed(platform.keyboard)) engine.HaltTyping();
+    if (StopKeyDown(platform.keyboard)) engine.HaltTyping();
     platform.clock.Sleep(1);
     while (platform.clock.GetTickCount() - lastTick >= PauseTimerMs) {
       lastTick += PauseTimerMs;
@@ -72,20 +73,13 @@ void TimedPause(Engine& engine, std::int32_t seconds) {
 
 }  // namespace
 
-bool StopKeyPressed(Keyboard& keyboard) {
-  // Both keys are read every time, so neither keeps a stale "pressed" state.
-  const bool pause = keyboard.GetAsyncKeyState(vk::Pause) != 0;
-  const bool escape = keyboard.GetAsyncKeyState(vk::Escape) != 0;
-  return pause || escape;
-}
-
 void SleepWithBreak(Engine& engine, std::int32_t ms) {
   Platform& platform = engine.platform();
   if (ms < 0) ms = 0;
   for (std::int32_t slice = 0; slice <= ms / SliceMs; ++slice) {
     platform.clock.Sleep(SliceMs);
     platform.pump.ProcessMessages();
-    if (StopKeyPressed(platform.keyboard)) engine.HaltTyping();
+    if (StopKeyDown(platform.keyboard)) engine.HaltTyping();
     if (!engine.IsRunning()) return;
   }
   platform.clock.Sleep(static_cast<std::uint32_t>(ms % SliceMs));

@@ -28,10 +28,6 @@ void DateTime(Engine& engine, ItemContext& item);  // {DATETIME format[,days]}
 // is down. Esc does not stop the run here; the interpreter's next stop check sees it.
 void WaitForCtrlKey(Engine& engine);
 
-// Reads both stop keys, Pause and Esc (each read clears its "pressed since" state); true when
-// either is down or was pressed since the last read.
-bool StopKeyPressed(Keyboard& keyboard);
-
 // Waits ms milliseconds in 10 ms slices, processing messages and reading Pause and Esc: either
 // key halts the run, and a halted run ends the wait within a slice. A negative wait is 0.
 void SleepWithBreak(Engine& engine, std::int32_t ms);

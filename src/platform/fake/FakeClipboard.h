@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "platform/Clipboard.h"
 
 namespace qlr {
@@ -11,8 +14,13 @@ public:
   std::optional<std::string> GetClipboardText() override;
   bool SetClipboardText(std::string_view newText) override;
   bool EmptyClipboard() override;
+  PictureResult SetClipboardPicture(std::string_view file) override;
 
   std::optional<std::string> text;
+  // The picture file whose bitmap the clipboard holds, if it holds one.
+  std::optional<std::string> picture;
+  // Files that decode as pictures; any other file is not a picture.
+  std::set<std::string> pictureFiles;
   int busyOpens = 0;
   int opens = 0;  // opening calls made, failed ones included
 

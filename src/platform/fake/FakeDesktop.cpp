@@ -1,5 +1,9 @@
 #include "platform/fake/FakeDesktop.h"
 
+#include <algorithm>
+
+#include "base/AsciiCase.h"
+
 namespace qlr {
 
 FakeWindow& FakeDesktop::AddWindow(std::string title, std::string className, std::string program) {
@@ -12,18 +16,20 @@ FakeWindow& FakeDesktop::AddWindow(std::string title, std::string className, std
   window.program = std::move(program);
   window.processId = nextProcessId_++;
   window.threadId = window.processId + 1;
+  zOrder_.insert(zOrder_.begin(), handle);
   return window;
 }
 
 FakeWindow& FakeDesktop::OpenEditorWindow(std::string title, std::string program) {
   FakeWindow& window = AddWindow(std::move(title), "Edit", std::move(program));
-  window.edit = std::make_unique<FakeEditWindow>();
+  window.edit = std::make_unique<FakeEditWindow>(clipboard, clock);
   foreground_ = window.handle;
   return window;
 }
 
 void FakeDesktop::CloseWindow(WindowHandle handle) {
   windows_.erase(handle);
+  std::erase(zOrder_, handle);
   if (foreground_ == handle) foreground_ = 0;
 }
 
@@ -40,13 +46,15 @@ FakeEditWindow* FakeDesktop::FocusedEdit() {
 bool FakeDesktop::SetForegroundWindow(WindowHandle window) {
   if (!Find(window)) return false;
   foreground_ = window;
+  BringToTop(window);
   return true;
 }
 
 WindowHandle FakeDesktop::FindWindowA(const char* className, const char* windowName) {
   for (const auto& [handle, window] : windows_) {
     if (className && window.className != className) continue;
-    if (windowName && window.title != windowName) continue;
+    // The system compares titles without regard to case.
+    if (windowName && !SameTextAscii(window.title, windowName)) continue;
     return handle;
   }
   return 0;
@@ -86,6 +94,47 @@ std::uint32_t FakeDesktop::GetPixel(Point point) {
   if (point.x < 0 || point.y < 0 || point.x >= 1920 || point.y >= 1080) return 0xFFFFFFFFu;
   auto it = pixels.find({point.x, point.y});
   return it == pixels.end() ? 0u : it->second;
+}
+
+void FakeDesktop::BringToTop(WindowHandle handle) {
+  std::erase(zOrder_, handle);
+  zOrder_.insert(zOrder_.begin(), handle);
+}
+
+bool FakeDesktop::OpenIcon(WindowHandle window) {
+  FakeWindow* found = Find(window);
+  if (!found) return false;
+  found->iconic = false;
+  return true;
+}
+
+bool FakeDesktop::SetWindowPos(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) {
+  FakeWindow* found = Find(window);
+  if (!found) return false;
+  Rect& rect = found->rect;
+  if (!(flags & swp::NoMove)) rect = Rect::FromBounds(x, y, rect.Width(), rect.Height());
+  if (!(flags & swp::NoSize)) rect = Rect::FromBounds(rect.left, rect.top, width, height);
+  BringToTop(window);
+  return true;
+}
+
+bool FakeDesktop::ShowWindow(WindowHandle window, int showCommand) {
+  FakeWindow* found = Find(window);
+  if (!found) return false;
+  if (showCommand == showcmd::Maximized) {
+    found->iconic = false;
+    found->maximized = true;
+    foreground_ = window;
+    BringToTop(window);
+  } else if (showCommand == showcmd::Minimize || showCommand == showcmd::Minimized) {
+    found->iconic = true;
+    // Minimising hands the foreground on to the next window.
+    if (foreground_ == window) foreground_ = 0;
+  } else if (showCommand == showcmd::Normal) {
+    found->iconic = false;
+    found->maximized = false;
+  }
+  return true;
 }
 
 }  // namespace qlr

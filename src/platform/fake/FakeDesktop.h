@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Desktop.h"
 #include "platform/fake/FakeEditWindow.h"
@@ -19,6 +20,7 @@ struct FakeWindow {
   std::string className;
   std::string program;  // executable file name, no folder
   bool iconic = false;
+  bool maximized = false;
   std::uint32_t processId = 0;
   std::uint32_t threadId = 0;
   Rect rect{100, 100, 740, 580};
@@ -33,7 +35,8 @@ public:
 
   // A window of another program with a focused edit control, brought to the foreground.
   FakeWindow& OpenEditorWindow(std::string title, std::string program = "notepad.exe");
-  // A window without an edit control; not brought forward.
+  // A window without an edit control; not brought forward, but on top of the z-order as a new
+  // window is.
   FakeWindow& AddWindow(std::string title, std::string className = "", std::string program = "");
   void CloseWindow(WindowHandle handle);
   FakeWindow* Find(WindowHandle handle);
@@ -52,15 +55,25 @@ public:
   Rect GetWindowRect(WindowHandle window) override;
   Point GetCursorPos() override { return cursor; }
   std::uint32_t GetPixel(Point point) override;
+  std::vector<WindowHandle> EnumWindows() override { return zOrder_; }
+  bool OpenIcon(WindowHandle window) override;
+  bool SetWindowPos(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) override;
+  bool ShowWindow(WindowHandle window, int showCommand) override;
 
   Point cursor{400, 300};
+  // What the edit controls of new editor windows copy to and paste from, and their clock.
+  FakeClipboard* clipboard = nullptr;
+  FakeClock* clock = nullptr;
   // Screen pixels that are not black (0x00BBGGRR), by position; the screen is 1920 by 1080.
   std::map<std::pair<int, int>, std::uint32_t> pixels;
 
   void OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) override;
 
 private:
+  void BringToTop(WindowHandle handle);
+
   std::map<WindowHandle, FakeWindow> windows_;
+  std::vector<WindowHandle> zOrder_;  // the topmost first
   WindowHandle nextHandle_ = 0x10010;
   std::uint32_t nextProcessId_ = 1000;
   WindowHandle foreground_ = 0;

@@ -1,6 +1,11 @@
 #include "platform/fake/FakeEditWindow.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/VirtualKeys.h"
+#include "platform/fake/FakeClipboard.h"
+#include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeyboard.h"
 #include "platform/fake/UsKeyboardLayout.h"
 
@@ -15,6 +20,41 @@ bool IsNumpadDigit(std::uint8_t vk) { return vk >= vk::Numpad0 && vk <= vk::Nump
 void FakeEditWindow::SetText(std::string text) {
   text_ = std::move(text);
   caret_ = text_.size();
+  selectionLength_ = 0;
+}
+
+FakeEditWindow::FakeEditWindow(FakeClipboard* clipboard, FakeClock* clock) : clipboard_(clipboard), clock_(clock) {}
+
+FakeEditWindow::~FakeEditWindow() { *alive_ = false; }
+
+void FakeEditWindow::Select(std::size_t start, std::size_t length) {
+  start = std::min(start, text_.size());
+  selectionLength_ = std::min(length, text_.size() - start);
+  caret_ = start + selectionLength_;
+}
+
+void FakeEditWindow::DeleteSelection() {
+  text_.erase(caret_ - selectionLength_, selectionLength_);
+  caret_ -= selectionLength_;
+  selectionLength_ = 0;
+}
+
+void FakeEditWindow::Copy() {
+  if (clipboard_ && selectionLength_ > 0) clipboard_->SetClipboardText(text_.substr(caret_ - selectionLength_, selectionLength_));
+}
+
+void FakeEditWindow::Paste() {
+  if (!clipboard_) return;
+  auto pasteNow = [this] {
+    const std::optional<std::string> text = clipboard_->GetClipboardText();
+    if (!text) return;
+    DeleteSelection();
+    Insert(*text);
+  };
+  if (pasteDelayMs == 0 || !clock_) return pasteNow();
+  clock_->After(pasteDelayMs, [alive = alive_, pasteNow] {
+    if (*alive) pasteNow();
+  });
 }
 
 void FakeEditWindow::OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) {
@@ -50,6 +90,8 @@ void FakeEditWindow::OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& k
     }
     return;  // system keys give no text in an edit control
   }
+  if (ctrl && event.vk == 'C') return Copy();
+  if (ctrl && event.vk == 'V') return Paste();
   OnNavigationKey(event.vk);
   const auto ch = UsKeyboardLayout::CharacterFor(event.vk, keyboard.IsDown(vk::Shift), ctrl,
                                                  keyboard.IsToggled(vk::Capital));
@@ -68,6 +110,10 @@ void FakeEditWindow::OnChar(std::uint8_t ch) {
 }
 
 void FakeEditWindow::OnNavigationKey(std::uint8_t vk) {
+  if (selectionLength_ > 0) {
+    if (vk == vk::Delete) return DeleteSelection();
+    if (vk == vk::Left || vk == vk::Right || vk == vk::Home || vk == vk::End) selectionLength_ = 0;
+  }
   switch (vk) {
     case vk::Left:
       if (caret_ > 0) caret_ -= (caret_ >= 2 && text_.compare(caret_ - 2, 2, "\r\n") == 0) ? 2 : 1;
@@ -94,11 +140,13 @@ void FakeEditWindow::OnNavigationKey(std::uint8_t vk) {
 }
 
 void FakeEditWindow::Insert(std::string_view piece) {
+  if (selectionLength_ > 0) DeleteSelection();
   text_.insert(caret_, piece);
   caret_ += piece.size();
 }
 
 void FakeEditWindow::EraseBefore() {
+  if (selectionLength_ > 0) return DeleteSelection();
   if (caret_ == 0) return;
   const std::size_t width = (caret_ >= 2 && text_.compare(caret_ - 2, 2, "\r\n") == 0) ? 2 : 1;
   text_.erase(caret_ - width, width);

@@ -4,8 +4,10 @@ namespace qlr {
 
 SimulatedDesktop::SimulatedDesktop()
     : platform_{keyboard, clock, pump, desktop, files, environment, programModule, registry, shell, systemInfo,
-                clipboard, locale} {
+                clipboard, locale, mouse, processes, sound, telephone, browser} {
   keyboard.AddSink(desktop);
+  desktop.clipboard = &clipboard;
+  desktop.clock = &clock;
 }
 
 SimulatedDesktop::~SimulatedDesktop() { keyboard.RemoveSink(desktop); }
@@ -20,6 +22,11 @@ void SimulatedDesktop::UserKeyUpAt(std::uint64_t at, std::uint8_t vk) {
 
 void SimulatedDesktop::UserTapAt(std::uint64_t at, std::uint8_t vk) {
   clock.At(at, [this, vk] { keyboard.UserTap(vk); });
+}
+
+void SimulatedDesktop::UserPressAt(std::uint64_t at, std::uint8_t vk, std::uint64_t holdMs) {
+  UserKeyDownAt(at, vk);
+  UserKeyUpAt(at + holdMs, vk);
 }
 
 }  // namespace qlr

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Platform.h"
+#include "platform/fake/FakeBrowser.h"
 #include "platform/fake/FakeClipboard.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDesktop.h"
@@ -8,15 +9,19 @@
 #include "platform/fake/FakeKeyboard.h"
 #include "platform/fake/FakeLocale.h"
 #include "platform/fake/FakeMessagePump.h"
+#include "platform/fake/FakeMouse.h"
+#include "platform/fake/FakeProcesses.h"
 #include "platform/fake/FakeRegistry.h"
 #include "platform/fake/FakeShell.h"
 #include "platform/fake/FakeProgramModule.h"
+#include "platform/fake/FakeSound.h"
 #include "platform/fake/FakeSystemInfo.h"
+#include "platform/fake/FakeTelephone.h"
 
 namespace qlr {
 
 // The whole simulated desktop: one virtual clock with the scripted user, the message queue, the
-// US keyboard, the windows, files, environment, registry and shell, wired together and offered as a Platform.
+// US keyboard, the windows, mouse, files, environment, registry, shell, programs, sound, telephone and browsers, wired together and offered as a Platform.
 class SimulatedDesktop {
 public:
   SimulatedDesktop();
@@ -30,6 +35,8 @@ public:
   void UserKeyDownAt(std::uint64_t at, std::uint8_t vk);
   void UserKeyUpAt(std::uint64_t at, std::uint8_t vk);
   void UserTapAt(std::uint64_t at, std::uint8_t vk);
+  // A key held down from at for holdMs, as a person presses it.
+  void UserPressAt(std::uint64_t at, std::uint8_t vk, std::uint64_t holdMs = 100);
 
   FakeClock clock;
   FakeMessagePump pump{clock};
@@ -43,6 +50,11 @@ public:
   FakeSystemInfo systemInfo;
   FakeClipboard clipboard;
   FakeLocale locale;
+  FakeMouse mouse{desktop};
+  FakeProcesses processes{clock};
+  FakeSound sound;
+  FakeTelephone telephone;
+  FakeBrowser browser;
 
 private:
   Platform platform_;

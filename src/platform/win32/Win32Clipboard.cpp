@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace qlr {
 namespace {
@@ -21,6 +23,55 @@ public:
 private:
   bool open_;
 };
+
+// The few calls of GDI+'s flat interface that decode a picture file, looked up at run time.
+struct GdiplusStartupInput {
+  UINT32 GdiplusVersion = 1;
+  void* DebugEventCallback = nullptr;
+  BOOL SuppressBackgroundThread = FALSE;
+  BOOL SuppressExternalCodecs = FALSE;
+};
+using StartupFn = int(WINAPI*)(ULONG_PTR*, const GdiplusStartupInput*, void*);
+using ShutdownFn = void(WINAPI*)(ULONG_PTR);
+using FromFileFn = int(WINAPI*)(const WCHAR*, void**);
+using ToHbitmapFn = int(WINAPI*)(void*, HBITMAP*, DWORD);
+using DisposeFn = int(WINAPI*)(void*);
+
+template <typename Fn>
+Fn Entry(HMODULE module, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+}
+
+// The picture file as a bitmap (BMP, PNG, JPEG, GIF, TIFF: what GDI+ decodes); null when the file
+// cannot be read or decoded.
+HBITMAP DecodePicture(std::string_view file) {
+  const std::string path(file);
+  const int length = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+  if (length <= 0) return nullptr;
+  std::vector<WCHAR> widePath(static_cast<std::size_t>(length));
+  ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, widePath.data(), length);
+
+  HMODULE gdiplus = ::LoadLibraryA("gdiplus.dll");
+  if (gdiplus == nullptr) return nullptr;
+  const auto startup = Entry<StartupFn>(gdiplus, "GdiplusStartup");
+  const auto shutdown = Entry<ShutdownFn>(gdiplus, "GdiplusShutdown");
+  const auto fromFile = Entry<FromFileFn>(gdiplus, "GdipCreateBitmapFromFile");
+  const auto toHbitmap = Entry<ToHbitmapFn>(gdiplus, "GdipCreateHBITMAPFromBitmap");
+  const auto dispose = Entry<DisposeFn>(gdiplus, "GdipDisposeImage");
+  HBITMAP bitmap = nullptr;
+  ULONG_PTR token = 0;
+  const GdiplusStartupInput input;
+  if (startup && shutdown && fromFile && toHbitmap && dispose && startup(&token, &input, nullptr) == 0) {
+    void* picture = nullptr;
+    if (fromFile(widePath.data(), &picture) == 0 && picture != nullptr) {
+      if (toHbitmap(picture, &bitmap, 0xFFFFFFFF) != 0) bitmap = nullptr;
+      dispose(picture);
+    }
+    shutdown(token);
+  }
+  ::FreeLibrary(gdiplus);
+  return bitmap;
+}
 
 }  // namespace
 
@@ -77,6 +128,22 @@ bool Win32Clipboard::SetClipboardText(std::string_view text) {
 bool Win32Clipboard::EmptyClipboard() {
   OpenedClipboard clipboard(static_cast<HWND>(OwnerWindow()));
   return clipboard.IsOpen() && ::EmptyClipboard() != 0;
+}
+
+Clipboard::PictureResult Win32Clipboard::SetClipboardPicture(std::string_view file) {
+  HBITMAP bitmap = DecodePicture(file);
+  if (bitmap == nullptr) return PictureResult::NotAPicture;
+  OpenedClipboard clipboard(static_cast<HWND>(OwnerWindow()));
+  if (!clipboard.IsOpen()) {
+    ::DeleteObject(bitmap);
+    return PictureResult::Busy;
+  }
+  ::EmptyClipboard();
+  if (::SetClipboardData(CF_BITMAP, bitmap) == nullptr) {
+    ::DeleteObject(bitmap);  // still ours when the clipboard did not take it
+    return PictureResult::Busy;
+  }
+  return PictureResult::Done;
 }
 
 }  // namespace qlr

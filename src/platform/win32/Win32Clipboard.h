@@ -11,6 +11,7 @@ public:
   std::optional<std::string> GetClipboardText() override;
   bool SetClipboardText(std::string_view text) override;
   bool EmptyClipboard() override;
+  PictureResult SetClipboardPicture(std::string_view file) override;
 
 private:
   // Setting data needs an owner window: a hidden message-only window made on first use.

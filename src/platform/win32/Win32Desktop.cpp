@@ -34,4 +34,14 @@ Point Win32Desktop::GetCursorPos() { return win32::CursorPos(); }
 
 std::uint32_t Win32Desktop::GetPixel(Point point) { return win32::ScreenPixel(point); }
 
+std::vector<WindowHandle> Win32Desktop::EnumWindows() { return win32::TopLevelWindows(); }
+
+bool Win32Desktop::OpenIcon(WindowHandle window) { return win32::RestoreMinimised(window); }
+
+bool Win32Desktop::SetWindowPos(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) {
+  return win32::PlaceOnTop(window, x, y, width, height, flags);
+}
+
+bool Win32Desktop::ShowWindow(WindowHandle window, int showCommand) { return win32::Show(window, showCommand); }
+
 }  // namespace qlr

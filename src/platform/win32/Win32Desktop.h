@@ -17,6 +17,10 @@ public:
   Rect GetWindowRect(WindowHandle window) override;
   Point GetCursorPos() override;
   std::uint32_t GetPixel(Point point) override;
+  std::vector<WindowHandle> EnumWindows() override;
+  bool OpenIcon(WindowHandle window) override;
+  bool SetWindowPos(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) override;
+  bool ShowWindow(WindowHandle window, int showCommand) override;
 };
 
 }  // namespace qlr

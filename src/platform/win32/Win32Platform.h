@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Platform.h"
+#include "platform/win32/Win32Browser.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32Clock.h"
 #include "platform/win32/Win32Desktop.h"
@@ -8,10 +9,14 @@
 #include "platform/win32/Win32Keyboard.h"
 #include "platform/win32/Win32Locale.h"
 #include "platform/win32/Win32MessagePump.h"
+#include "platform/win32/Win32Mouse.h"
+#include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32ProgramModule.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32Sound.h"
 #include "platform/win32/Win32SystemInfo.h"
+#include "platform/win32/Win32Telephone.h"
 
 namespace qlr {
 
@@ -39,8 +44,14 @@ private:
   Win32SystemInfo systemInfo_;
   Win32Clipboard clipboard_;
   Win32Locale locale_;
-  Platform platform_{keyboard_, clock_,  pump_,       desktop_,   files_,     environment_,
-                     programModule_, registry_, shell_, systemInfo_, clipboard_, locale_};
+  Win32Mouse mouse_;
+  Win32Processes processes_;
+  Win32Sound sound_;
+  Win32Telephone telephone_;
+  Win32Browser browser_;
+  Platform platform_{keyboard_,  clock_,      pump_,   desktop_,   files_,     environment_, programModule_,
+                     registry_,  shell_,      systemInfo_, clipboard_, locale_, mouse_,       processes_,
+                     sound_,     telephone_,  browser_};
 };
 
 }  // namespace qlr

@@ -6,6 +6,12 @@
 namespace qlr::win32 {
 
 namespace {
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(ToWindowHandle(window));
+  return TRUE;
+}
+
 }  // namespace
 
 WindowHandle FindTopWindow(const char* className, const char* windowName) {
@@ -44,5 +50,19 @@ std::string WindowProgramName(WindowHandle window) {
   const std::size_t slash = name.find_last_of("\\/");
   return slash == std::string::npos ? name : name.substr(slash + 1);
 }
+
+std::vector<WindowHandle> TopLevelWindows() {
+  std::vector<WindowHandle> windows;
+  ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+bool RestoreMinimised(WindowHandle window) { return ::OpenIcon(ToHwnd(window)) != FALSE; }
+
+bool PlaceOnTop(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) {
+  return ::SetWindowPos(ToHwnd(window), HWND_TOP, x, y, width, height, flags) != FALSE;
+}
+
+bool Show(WindowHandle window, int showCommand) { return ::ShowWindow(ToHwnd(window), showCommand) != FALSE; }
 
 }  // namespace qlr::win32

@@ -140,6 +140,4 @@ bool HeadlessBackend::RunFontDialog(FontDialog& dialog) {
   return responder(dialog);
 }
 
-void HeadlessBackend::MakeTopmost(const Form& form) { madeTopmost_.push_back(form.ClassName()); }
-
 }  // namespace qlr::ui

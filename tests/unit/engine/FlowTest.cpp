@@ -84,7 +84,7 @@ TEST_F(LanguageFixture, MissingLabelEndsTheRunAndStaysPending) {
 TEST_F(LanguageFixture, BackwardJumpLoopsUntilEscape) {
   engine.TypeDelay = 1;  // virtual time passes only while the program sleeps
   sim.pump.SetCallLimit(100000);
-  sim.UserTapAt(50, vk::Escape);
+  sim.UserPressAt(50, vk::Escape);
   Type("{LABEL top}a{GOTO top}");
   EXPECT_GE(Typed().size(), 10u);
   EXPECT_EQ(Typed().find_first_not_of('a'), std::string::npos);
@@ -99,7 +99,7 @@ TEST_F(LanguageFixture, EmptyLoopsCanBeStopped) {
     Type(text);
     EXPECT_FALSE(host.IsBlinkTimerEnabled()) << text;
   }
-  sim.pump.PostMessage([this] { sim.keyboard.UserTap(vk::Escape); });
+  sim.pump.PostMessage([this] { sim.keyboard.UserKeyDown(vk::Escape); });
   Type("{WHILE (VAR1=) []}");
   EXPECT_TRUE(engine.StopTyping);
 }

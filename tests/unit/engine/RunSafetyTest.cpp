@@ -118,7 +118,7 @@ TEST_F(RunSafety, RandomTextsNeitherCrashNorHangNorLeaveKeysDown) {
         text += fragments[random() % fragments.size()];
       }
     }
-    if (random() % 4 == 0) sim.UserTapAt(sim.clock.Elapsed() + random() % 500, vk::Escape);
+    if (random() % 4 == 0) sim.UserPressAt(sim.clock.Elapsed() + random() % 500, vk::Escape);
     sim.clock.SetTimeLimit(sim.clock.Elapsed() + 10 * 60 * 1000);
     sim.pump.SetCallLimit(sim.pump.Calls() + 100000);
     engine.TargetWindow = random() % 5 == 0 ? 0 : target.handle;

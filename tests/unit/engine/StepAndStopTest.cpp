@@ -79,7 +79,7 @@ TEST_F(StepMode, EscWhileWaitingLetsTheStepRunThenEndsTheRun) {
 
 TEST_F(TypingFixture, EscScheduledDuringARunStopsItAtTheNextStep) {
   engine.TypeDelay = 10;  // every character takes 20 ms of virtual time
-  sim.UserTapAt(95, vk::Escape);
+  sim.UserPressAt(95, vk::Escape);
   Type("abcdefghij");
   EXPECT_EQ(Typed(), "abcde");
   EXPECT_TRUE(engine.StopTyping);
@@ -88,7 +88,7 @@ TEST_F(TypingFixture, EscScheduledDuringARunStopsItAtTheNextStep) {
 
 TEST_F(TypingFixture, PauseKeyStopsARunAndHeldShiftIsReleased) {
   engine.TypeDelay = 10;
-  sim.UserTapAt(50, vk::Pause);
+  sim.UserPressAt(50, vk::Pause);
   Type("{SHIFT abcdefgh}ij");
   EXPECT_EQ(Typed(), "AB");
   EXPECT_FALSE(sim.keyboard.AnyModifierDown());

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Delays,
                                            DelayCase{"{VAR1=300}{DELAY {VAR1}}", "[Delay 300]", 310}));
 
 TEST_F(Timing, EscapeEndsADelayAndTheRun) {
-  sim.UserTapAt(1000, vk::Escape);
+  sim.UserPressAt(1000, vk::Escape);
   Type("{DELAY 5000}x");
   EXPECT_LE(Elapsed(), 1010u);
   EXPECT_FALSE(host.IsBlinkTimerEnabled());
@@ -66,7 +66,7 @@ TEST_F(Timing, TimedPauseCountsDownInTheCaption) {
 }
 
 TEST_F(Timing, EscapeStopsATimedPause) {
-  sim.UserTapAt(1500, vk::Escape);
+  sim.UserPressAt(1500, vk::Escape);
   Type("{PAUSE 3}x");
   EXPECT_EQ(host.captionHistory, (Captions{"[Pause 3]", "[Pause 2]", "Quillora"}));
   EXPECT_FALSE(host.IsBlinkTimerEnabled());

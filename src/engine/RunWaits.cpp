@@ -1,0 +1,39 @@
+#include "engine/RunWaits.h"
+
+#include "engine/Engine.h"
+#include "engine/RunDialogs.h"
+#include "engine/TypingHost.h"
+#include "platform/VirtualKeys.h"
+
+namespace qlr {
+
+namespace {
+constexpr std::int16_t kKeyDown = static_cast<std::int16_t>(0x8000);
+}
+
+bool StopKeyDown(Keyboard& keyboard) {
+  // Both keys are read every time, so neither keeps a stale "pressed since" state.
+  const bool pause = (keyboard.GetAsyncKeyState(vk::Pause) & kKeyDown) != 0;
+  const bool escape = (keyboard.GetAsyncKeyState(vk::Escape) & kKeyDown) != 0;
+  return pause || escape;
+}
+
+bool WaitRound(Engine& engine, std::uint32_t milliseconds) {
+  Platform& platform = engine.platform();
+  platform.clock.Sleep(milliseconds);
+  platform.pump.ProcessMessages();
+  if (StopKeyDown(platform.keyboard)) engine.StopTyping = true;
+  return engine.IsRunning() && !engine.StopTyping;
+}
+
+void TypeAlternativeOrStop(Engine& engine, std::optional<std::string_view> alternative, std::string_view message) {
+  engine.host().FocusSinkWhenVisible();
+  if (alternative) {
+    engine.SendString(*alternative, false);
+    return;
+  }
+  engine.HaltTyping();
+  ShowRunMessage(engine, message, MsgDlgType::mtInformation, mbOK);
+}
+
+}  // namespace qlr

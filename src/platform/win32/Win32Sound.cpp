@@ -1,0 +1,12 @@
+#include "platform/win32/Win32Sound.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+namespace qlr {
+
+bool Win32Sound::MessageBeep(std::uint32_t type) { return ::MessageBeep(type) != FALSE; }
+
+bool Win32Sound::sndPlaySoundA(const char* file, std::uint32_t flags) { return ::sndPlaySoundA(file, flags) != FALSE; }
+
+}  // namespace qlr
