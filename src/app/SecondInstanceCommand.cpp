@@ -11,7 +11,8 @@ void HandleSecondInstance(SecondInstanceHost& host, const ForwardedCommand& comm
       return;
     case ForwardKind::Press: {
       const int group = host.FindGroup(command.group);
-      const int button = host.FindButton(group, command.caption);
+      // No group of that name is 0, the edit window's scratch group: it is never searched.
+      const int button = group == 0 ? -1 : host.FindButton(group, command.caption);
       if (button == -1) {
         host.ShowBalloon("Command Line Error\n\n" + command.caption + " button not found in " + command.group + " group.",
                          SecondInstanceHost::BalloonIcon::Error);

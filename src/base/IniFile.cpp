@@ -18,7 +18,6 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-
 std::string_view Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -26,15 +25,21 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// A key as it is stored and looked up: on one line.
-std::string_view OneLineKey(std::string_view key, std::string& buffer) {
-  if (key.find_first_of("\r\n") == std::string_view::npos) return key;
+// A key as it is stored and looked up: on one line, without the blanks at its ends (the reader
+// drops them too).
+std::string_view StoredKey(std::string_view key, std::string& buffer) {
+  if (key.find_first_of("\r\n") == std::string_view::npos) return Trim(key);
   buffer = OneLine(key);
-  return buffer;
+  return Trim(buffer);
 }
 
 }  // namespace
 
+bool IniFile::CanHoldKey(std::string_view key) {
+  std::string buffer;
+  const std::string_view stored = StoredKey(key, buffer);
+  return !stored.empty() && stored.front() != ';' && stored.find('=') == std::string_view::npos;
+}
 void IniFile::Section::AddLine(Line line) {
   if (!line.key.empty()) keys.try_emplace(line.key, lines.size());
   lines.push_back(std::move(line));
@@ -65,7 +70,9 @@ IniFile IniFile::Parse(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     const std::string_view line = Trim(text.substr(start, end - start));
     start = end + 1;
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+    // An entry whose key begins with "[" and whose value ends with "]" still holds its equals sign:
+    // it stays an entry, so nothing written as a key or a value can open a section.
+    if (line.size() >= 2 && line.front() == '[' && line.back() == ']' && line.find('=') == std::string_view::npos) {
       const std::string_view name = Trim(line.substr(1, line.size() - 2));
       // A repeated header continues the section it repeats.
       if (name.empty()) {
@@ -146,7 +153,7 @@ std::optional<std::string> IniFile::ReadValue(std::string_view section, std::str
   const Section* found = FindSection(section);
   if (!found) return std::nullopt;
   std::string buffer;
-  const auto line = found->keys.find(OneLineKey(keyText, buffer));
+  const auto line = found->keys.find(StoredKey(keyText, buffer));
   if (line == found->keys.end()) return std::nullopt;
   return found->lines[line->second].value;
 }
@@ -194,8 +201,11 @@ std::vector<std::string> IniFile::SectionNames() const {
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  std::string buffer;
+  const std::string oneLineKey(StoredKey(key, buffer));
+  // An entry without a key would be written as its bare value, which could read back as anything.
+  if (oneLineKey.empty()) return;
   Section& target = SectionFor(section);
-  const std::string oneLineKey = OneLine(key);
   std::string clean = OneLine(value);
   if (const auto line = target.keys.find(oneLineKey); line != target.keys.end()) {
     target.lines[line->second].value = std::move(clean);
@@ -228,7 +238,8 @@ void IniFile::EraseSection(std::string_view section) {
 }
 
 void IniFile::DeleteKey(std::string_view section, std::string_view keyText) {
-  const std::string key = OneLine(keyText);
+  std::string buffer;
+  const std::string key(StoredKey(keyText, buffer));
   const auto found = sectionIndex_.find(section);
   if (section.empty() || found == sectionIndex_.end()) return;
   Section& s = sections_[found->second];

@@ -42,6 +42,10 @@ public:
   void WriteBool(std::string_view section, std::string_view key, bool value);
   void WriteFloat(std::string_view section, std::string_view key, double value, char decimalSeparator = '.');
   void EraseSection(std::string_view section);
+  // Whether a key written here reads back as the same key: not empty after its blanks are dropped,
+  // not a comment (";" first) and without an equals sign, which would end it early. Blanks at its
+  // ends and line breaks are dropped alike when it is written and when it is looked up.
+  static bool CanHoldKey(std::string_view key);
   void DeleteKey(std::string_view section, std::string_view key);
 
 private:

@@ -26,7 +26,7 @@ public:
 class NoSavedVariables : public SavedVariables {
 public:
   std::optional<std::string> Load(std::string_view) override { return std::nullopt; }
-  void Save(std::string_view, std::string_view) override {}
+  bool Save(std::string_view, std::string_view) override { return true; }
   void Delete(std::string_view) override {}
 };
 

@@ -1,5 +1,6 @@
 #include "platform/FileTransaction.h"
 
+#include "base/AsciiCase.h"
 #include "base/WindowsPath.h"
 #include "platform/FileHelpers.h"
 
@@ -19,7 +20,7 @@ bool FileTransaction::Stage(std::string_view path, std::string_view contents) {
   FileHandle file = 0;
   std::string temporary;
   for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-    temporary = std::string(path) + "." + std::to_string(attempt) + ".tmp";
+    temporary = std::string(path) + "." + std::to_string(attempt) + std::string(kTemporarySuffix);
     file = files_.CreateFileA(temporary, FileAccess::Write, FileCreation::CreateNew);
     if (!file && files_.GetLastError() != fileerror::FileExists) break;
   }
@@ -38,14 +39,94 @@ bool FileTransaction::Stage(std::string_view path, std::string_view contents) {
 }
 
 bool FileTransaction::Commit() {
-  while (!staged_.empty()) {
-    const Staged file = staged_.front();
-    if (!files_.MoveFileExA(file.temporary, file.target, movefile::ReplaceExisting | movefile::WriteThrough)) {
-      return Failed("Cannot replace file \"" + file.target + "\". " + SystemErrorMessage(files_.GetLastError()));
+  // A target that cannot be replaced stops the whole transaction before anything changes.
+  for (const Staged& file : staged_) {
+    const std::uint32_t attributes = files_.GetFileAttributesA(file.target);
+    if (attributes != fileattr::Invalid && (attributes & (fileattr::ReadOnly | fileattr::Directory))) {
+      return Failed("Cannot replace file \"" + file.target + "\". " + SystemErrorMessage(fileerror::AccessDenied));
     }
-    staged_.erase(staged_.begin());
   }
+  // The old files step aside under names of their own until every new one is in place, so a
+  // failure on the way puts the old ones back and the files never disagree.
+  std::vector<std::string> asides(staged_.size());
+  std::size_t moved = 0;
+  std::size_t placed = 0;
+  std::uint32_t code = 0;
+  std::string failedTarget;
+  for (; moved < staged_.size(); ++moved) {
+    const std::string& target = staged_[moved].target;
+    if (files_.GetFileAttributesA(target) == fileattr::Invalid) continue;
+    asides[moved] = FreeAsideName(target);
+    if (asides[moved].empty() || !files_.MoveFileExA(target, asides[moved], movefile::WriteThrough)) {
+      code = files_.GetLastError();
+      failedTarget = target;
+      asides[moved].clear();
+      break;
+    }
+  }
+  if (failedTarget.empty()) {
+    for (; placed < staged_.size(); ++placed) {
+      const Staged& file = staged_[placed];
+      if (!files_.MoveFileExA(file.temporary, file.target, movefile::ReplaceExisting | movefile::WriteThrough)) {
+        code = files_.GetLastError();
+        failedTarget = file.target;
+        break;
+      }
+    }
+  }
+  if (!failedTarget.empty()) {
+    for (std::size_t i = 0; i < placed; ++i) files_.DeleteFileA(staged_[i].target);
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+      if (!asides[i].empty()) files_.MoveFileExA(asides[i], staged_[i].target, movefile::ReplaceExisting | movefile::WriteThrough);
+    }
+    return Failed("Cannot replace file \"" + failedTarget + "\". " + SystemErrorMessage(code));
+  }
+  for (const std::string& aside : asides) {
+    if (!aside.empty()) files_.DeleteFileA(aside);
+  }
+  staged_.clear();
   return true;
+}
+
+std::string FileTransaction::FreeAsideName(const std::string& target) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = target + "." + std::to_string(attempt) + std::string(kAsideSuffix);
+    if (files_.GetFileAttributesA(name) == fileattr::Invalid) return name;
+  }
+  return {};
+}
+
+void RecoverInterruptedSaves(FileSystem& files, std::string_view folderText) {
+  const std::string folder = IncludeTrailingBackslash(std::string(folderText));
+  // name.N.tmp and name.N.old, N a number: what a transaction leaves behind when it is cut short.
+  const auto leftOf = [](const std::string& name, std::string_view suffix) -> std::string {
+    if (name.size() <= suffix.size() || !SameTextAscii(name.substr(name.size() - suffix.size()), suffix)) return {};
+    const std::string rest = name.substr(0, name.size() - suffix.size());
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) return {};
+    if (rest.find_first_not_of("0123456789", dot + 1) != std::string::npos) return {};
+    return rest.substr(0, dot);
+  };
+  for (const FindData& found : files.FindFiles(folder + "*" + std::string(FileTransaction::kTemporarySuffix))) {
+    if (!leftOf(found.name, FileTransaction::kTemporarySuffix).empty()) files.DeleteFileA(folder + found.name);
+  }
+  // Old files set aside: when one of them has no new file in its place the renames were cut
+  // short, and every old file goes back; otherwise only their removal was, and they go.
+  std::vector<std::pair<std::string, std::string>> asides;
+  bool cutShort = false;
+  for (const FindData& found : files.FindFiles(folder + "*" + std::string(FileTransaction::kAsideSuffix))) {
+    const std::string target = leftOf(found.name, FileTransaction::kAsideSuffix);
+    if (target.empty()) continue;
+    asides.emplace_back(folder + found.name, folder + target);
+    cutShort = cutShort || files.GetFileAttributesA(folder + target) == fileattr::Invalid;
+  }
+  for (const auto& [aside, target] : asides) {
+    if (cutShort) {
+      files.MoveFileExA(aside, target, movefile::ReplaceExisting | movefile::WriteThrough);
+    } else {
+      files.DeleteFileA(aside);
+    }
+  }
 }
 
 bool ReplaceFile(FileSystem& files, std::string_view path, std::string_view contents, std::string* error) {

@@ -9,9 +9,10 @@ namespace qlr {
 
 // Rewrites one or more files so that a failure never leaves a half-written file behind: each new
 // content goes to a temporary file in the target's own folder and is flushed; only when every
-// file was written are they renamed over their targets, in the order they were staged. Files
-// that must agree with each other are staged in one transaction. Temporary files that were not
-// committed are removed when the transaction ends.
+// file was written are they put in place, all of them or none: the old files step aside first and
+// come back when any new one cannot take its place. Files that must agree with each other are
+// staged in one transaction. Temporary files that were not committed are removed when the
+// transaction ends.
 class FileTransaction {
 public:
   explicit FileTransaction(FileSystem& files) : files_(files) {}
@@ -21,10 +22,14 @@ public:
 
   // False when the temporary file could not be written; Error() then tells why.
   bool Stage(std::string_view path, std::string_view contents);
-  // False when a rename failed: files renamed before it hold their new contents, the others
-  // their old ones.
+  // False when a target is read-only or a rename failed: every target then holds its old contents.
   bool Commit();
   const std::string& Error() const { return error_; }
+
+  // How the files in flight are named: target.N.tmp for a new content, target.N.old for an old
+  // file set aside during the commit.
+  static constexpr std::string_view kTemporarySuffix = ".tmp";
+  static constexpr std::string_view kAsideSuffix = ".old";
 
 private:
   struct Staged {
@@ -32,11 +37,17 @@ private:
     std::string temporary;
   };
   bool Failed(std::string message);
+  std::string FreeAsideName(const std::string& target);
 
   FileSystem& files_;
   std::vector<Staged> staged_;
   std::string error_;
 };
+
+// What a transaction cut short by a crash or a power loss left in a folder: temporary files are
+// removed, and old files set aside come back when the renames had not all been done (otherwise
+// they are removed). Without this, leftovers would pile up until no save could find a free name.
+void RecoverInterruptedSaves(FileSystem& files, std::string_view folder);
 
 // A transaction of one file.
 bool ReplaceFile(FileSystem& files, std::string_view path, std::string_view contents, std::string* error = nullptr);

@@ -19,25 +19,22 @@ void AddLine(std::string& out, std::string_view line) {
   out += "\r\n";
 }
 
-// A button count no real file holds: negative, or more buttons than the bytes left could describe.
-bool Plausible(std::int32_t count, std::size_t bytesLeft) {
-  return count >= 0 && static_cast<std::size_t>(count) <= bytesLeft;
-}
-
-void ReadColours(std::string_view line, ButtonRec& button) {
+// False when the line does not parse (the colours then default).
+bool ReadColours(std::string_view line, ButtonRec& button) {
   button.TextColor = 0;
   button.ButtonColor = clBtnFace;
   const std::size_t comma = line.find(',');
   if (comma == std::string_view::npos) {
-    if (auto text = TryStrToInt(line)) button.TextColor = *text;
-    return;
+    const auto text = TryStrToInt(line);
+    if (text) button.TextColor = *text;
+    return text.has_value();
   }
   const auto text = TryStrToInt(line.substr(0, comma));
   const auto face = TryStrToInt(line.substr(comma + 1));
-  if (text && face) {
-    button.TextColor = *text;
-    button.ButtonColor = *face;
-  }
+  if (!text || !face) return false;
+  button.TextColor = *text;
+  button.ButtonColor = *face;
+  return true;
 }
 
 bool IsBlankOnly(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
@@ -136,127 +133,237 @@ std::string_view LineReader::Next() {
   return line;
 }
 
-DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, int groupCount, LineCipher& cipher,
-                                      const Rect& desktop, const Size& primary) {
-  const LineCipher::FileSession session(cipher);
-  DataFileReadResult result;
-  auto& groups = table.Groups;
-  // The group section ends cleanly where the stamp section begins: its first line is a short
-  // number, which never deciphers. A save cut short between the data file and the settings file
-  // leaves a group count that disagrees with the file; the file's own end of the section is
-  // believed then, so the later sections still land on their groups.
-  bool cleanEnd = false;
-  for (int g = 1;; ++g) {
-    const std::size_t start = lines.Position();
-    const std::string_view line = lines.Next();
-    const std::string name = cipher.Decrypt(line);
-    if (name.empty()) {
-      cleanEnd = TryStrToInt(line).has_value();
-      if (cleanEnd) lines.Seek(start);
-      break;
+namespace {
+
+// The fewest bytes one group or one button takes in either data file: what a count read from the
+// file is checked against before anything is allocated for it.
+constexpr std::size_t kMinGroupBytes = 20;
+constexpr std::size_t kMinButtonBytes = 8;
+
+bool IsFlagWord(std::string_view line) { return line == "True" || line == "False"; }
+
+// An enciphered field: a line that is not empty but does not decipher was damaged.
+std::string DecryptField(LineCipher& cipher, std::string_view line, bool& damaged) {
+  std::string plain = cipher.Decrypt(line);
+  if (plain.empty() && !line.empty()) damaged = true;
+  return plain;
+}
+
+// The group section of the data file, read so that damage costs as little as it can: a group whose
+// name does not decipher keeps its buttons, a group whose button count is damaged keeps its name,
+// and a group whose header is damaged is skipped up to the next line where a whole group begins.
+class GroupSectionReader {
+public:
+  GroupSectionReader(LineReader& lines, GroupTable& table, LineCipher& cipher, const Rect& desktop, const Size& primary)
+      : lines_(lines), table_(table), cipher_(cipher), desktop_(desktop), primary_(primary) {}
+
+  DataFileReadResult Read() {
+    while (!lines_.AtEnd()) {
+      const int g = result_.groupsRead + 1;
+      const std::size_t start = lines_.Position();
+      const std::string_view nameLine = lines_.Next();
+      if (TryStrToInt(nameLine)) {  // the stamp section begins: its first line is a number
+        lines_.Seek(start);
+        break;
+      }
+      if (!GroupHeaderFollows()) {
+        result_.endedEarly = true;
+        if (!SkipToNextGroup()) break;
+        continue;
+      }
+      if (g > static_cast<int>(table_.GroupCount())) table_.Groups.resize(static_cast<std::size_t>(g) + 1);
+      ReadGroup(g, nameLine);
+      ++result_.groupsRead;
     }
-    if (g > groupCount) groups.resize(static_cast<std::size_t>(g) + 1);
-    GroupRec& group = groups[g];
-    group.Name = name;
-    if (name == kClipboardName) group.FileStamp = ClipboardGroupStamp;
-    const auto buttons = TryStrToInt(lines.Next());
-    const auto columns = TryStrToInt(lines.Next());
-    const auto x = TryStrToInt(lines.Next());
-    const auto y = TryStrToInt(lines.Next());
-    if (!buttons || !columns || !x || !y || !Plausible(*buttons, lines.BytesLeft())) {
-      result.endedEarly = true;
-      break;
+    return result_;
+  }
+
+private:
+  // After a name line: four numbers and the remember-position word.
+  bool GroupHeaderFollows() {
+    const std::size_t at = lines_.Position();
+    bool whole = true;
+    for (int i = 0; i < 4 && whole; ++i) whole = TryStrToInt(lines_.Next()).has_value();
+    whole = whole && IsFlagWord(lines_.Next());
+    lines_.Seek(at);
+    return whole;
+  }
+
+  // Moves to the next line that holds a readable group name with a whole header after it.
+  bool SkipToNextGroup() {
+    while (!lines_.AtEnd()) {
+      const std::size_t start = lines_.Position();
+      const std::string_view line = lines_.Next();
+      if (!line.empty() && !cipher_.Decrypt(line).empty() && GroupHeaderFollows()) {
+        lines_.Seek(start);
+        return true;
+      }
     }
-    group.Buttons.resize(static_cast<std::size_t>(*buttons) + 1);
-    group.NumColumns = std::max(*columns, 1);
-    group.WindowLocationX = *x > desktop.Width() ? primary.width - 100 : *x;
-    group.WindowLocationY = *y > desktop.Height() ? primary.height - 100 : *y;
-    group.RememberPosition = lines.Next() == "True";
-    group.Password = cipher.Decrypt(lines.Next());
-    for (int b = 1; b <= *buttons; ++b) {
-      ButtonRec& button = group.Buttons[b];
-      ReadColours(lines.Next(), button);
-      button.Name = cipher.Decrypt(lines.Next());
+    return false;
+  }
+
+  void ReadGroup(int g, std::string_view nameLine) {
+    GroupRec& group = table_.Groups[static_cast<std::size_t>(g)];
+    bool unreadable = false;
+    group.Name = DecryptField(cipher_, nameLine, unreadable);
+    if (group.Name == kClipboardName) group.FileStamp = ClipboardGroupStamp;
+    const std::int32_t buttons = *TryStrToInt(lines_.Next());
+    const std::int32_t columns = *TryStrToInt(lines_.Next());
+    const std::int32_t x = *TryStrToInt(lines_.Next());
+    const std::int32_t y = *TryStrToInt(lines_.Next());
+    group.NumColumns = std::max(columns, 1);
+    group.WindowLocationX = x > desktop_.Width() ? primary_.width - 100 : x;
+    group.WindowLocationY = y > desktop_.Height() ? primary_.height - 100 : y;
+    group.RememberPosition = lines_.Next() == "True";
+    group.Password = DecryptField(cipher_, lines_.Next(), unreadable);
+    // A group whose name does not decipher keeps its buttons; the load gives it a name the user can see.
+    if (group.Name.empty()) result_.repaired = true;
+    // The count is believed only as far as the file could hold it; nothing is allocated before.
+    if (buttons < 0 || static_cast<std::size_t>(buttons) > lines_.BytesLeft() / kMinButtonBytes) {
+      result_.endedEarly = true;
+      group.Buttons.resize(1);
+      SkipToNextGroup();
+      return;
+    }
+    group.Buttons.assign(static_cast<std::size_t>(buttons) + 1, ButtonRec{});
+    for (int b = 1; b <= buttons; ++b) {
+      if (lines_.AtEnd()) {  // cut short inside the group: keep the buttons read so far
+        group.Buttons.resize(static_cast<std::size_t>(b));
+        result_.endedEarly = true;
+        return;
+      }
+      ButtonRec& button = group.Buttons[static_cast<std::size_t>(b)];
+      if (!ReadColours(lines_.Next(), button)) unreadable = true;
+      button.Name = DecryptField(cipher_, lines_.Next(), unreadable);
       if (button.Name.empty()) button.Name = "Blank-" + std::to_string(b);
-      button.Hint = cipher.Decrypt(lines.Next());
-      button.Text = cipher.Decrypt(lines.Next());
+      button.Hint = DecryptField(cipher_, lines_.Next(), unreadable);
+      button.Text = DecryptField(cipher_, lines_.Next(), unreadable);
       if (group.IsClipboardGroup()) button.Text = ReplaceSpecialChars(button.Text);
     }
-    ++result.groupsRead;
+    if (unreadable) result_.repaired = true;
   }
-  if (result.groupsRead < groupCount && !cleanEnd) result.endedEarly = true;
-  for (int g = 1; g < static_cast<int>(groups.size()); ++g) ApplyLaterSectionDefaults(groups[g]);
-  if (result.endedEarly) return result;
-  groupCount = result.groupsRead;
 
-  if (!lines.AtEnd()) {
-    for (int g = 1; g <= groupCount; ++g) {
-      const std::string_view stamp = lines.Next();
-      ReadStampLines(stamp, lines.Next(), groups[g]);
+  LineReader& lines_;
+  GroupTable& table_;
+  LineCipher& cipher_;
+  const Rect& desktop_;
+  const Size& primary_;
+  DataFileReadResult result_;
+};
+
+// Each later section is read only when the file has lines left at its start; a file that ends
+// inside one was cut short.
+class LaterSectionReader {
+public:
+  LaterSectionReader(LineReader& lines, LineCipher& cipher, DataFileReadResult& result)
+      : lines_(lines), cipher_(cipher), result_(result) {}
+
+  bool Begins() const { return !lines_.AtEnd(); }
+  std::string_view Next() {
+    if (lines_.AtEnd()) result_.repaired = true;
+    return lines_.Next();
+  }
+  std::string Field() {
+    bool damaged = false;
+    std::string plain = DecryptField(cipher_, Next(), damaged);
+    if (damaged) result_.repaired = true;
+    return plain;
+  }
+
+private:
+  LineReader& lines_;
+  LineCipher& cipher_;
+  DataFileReadResult& result_;
+};
+
+}  // namespace
+
+DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, LineCipher& cipher, const Rect& desktop,
+                                      const Size& primary) {
+  const LineCipher::FileSession session(cipher);
+  auto& groups = table.Groups;
+  // The group section ends cleanly where the stamp section begins: its first line is a short
+  // number, which never deciphers. A count in the settings file that disagrees with the data file
+  // is not believed: the file's own end of the section decides, so the later sections still land
+  // on their groups.
+  DataFileReadResult result = GroupSectionReader(lines, table, cipher, desktop, primary).Read();
+  if (static_cast<int>(groups.size()) > result.groupsRead + 1) groups.resize(static_cast<std::size_t>(result.groupsRead) + 1);
+  for (int g = 1; g < static_cast<int>(groups.size()); ++g) ApplyLaterSectionDefaults(groups[static_cast<std::size_t>(g)]);
+  // After a skipped group the later sections cannot be matched to the groups: they keep defaults.
+  if (result.endedEarly) return result;
+  const int count = result.groupsRead;
+
+  LaterSectionReader later(lines, cipher, result);
+  if (later.Begins()) {
+    for (int g = 1; g <= count; ++g) {
+      const std::string_view stamp = later.Next();
+      ReadStampLines(stamp, later.Next(), groups[g]);
     }
   }
-  if (!lines.AtEnd()) {
-    for (int g = 1; g <= groupCount; ++g) {
-      groups[g].MonitorApplication = cipher.Decrypt(lines.Next());
-      groups[g].MonitorWindow = cipher.Decrypt(lines.Next());
+  if (later.Begins()) {
+    for (int g = 1; g <= count; ++g) {
+      groups[g].MonitorApplication = later.Field();
+      groups[g].MonitorWindow = later.Field();
     }
   }
-  if (!lines.AtEnd()) {
-    for (int g = 1; g <= groupCount; ++g) {
+  if (later.Begins()) {
+    for (int g = 1; g <= count; ++g) {
       for (int b = 1; b <= groups[g].NumButtons(); ++b) {
-        std::string phrase = cipher.Decrypt(lines.Next());
+        std::string phrase = later.Field();
         groups[g].Buttons[b].ShortcutPhrase = IsBlankOnly(phrase) ? std::string() : std::move(phrase);
       }
     }
   }
-  if (!lines.AtEnd()) {
-    for (int g = 1; g <= groupCount; ++g) {
-      for (int b = 1; b <= groups[g].NumButtons(); ++b) groups[g].Buttons[b].WindowWatch = cipher.Decrypt(lines.Next());
+  if (later.Begins()) {
+    for (int g = 1; g <= count; ++g) {
+      for (int b = 1; b <= groups[g].NumButtons(); ++b) groups[g].Buttons[b].WindowWatch = later.Field();
     }
   }
-  if (!lines.AtEnd()) lines.Next();  // the owner line is written, never evaluated
-  if (!lines.AtEnd()) {
-    for (int g = 1; g <= groupCount; ++g) groups[g].ShareChanges = lines.Next() != "False";
+  if (later.Begins()) later.Next();  // the owner line is written, never evaluated
+  if (later.Begins()) {
+    for (int g = 1; g <= count; ++g) groups[g].ShareChanges = later.Next() != "False";
   }
+  if (!lines.AtEnd()) result.repaired = true;  // more lines than the sections hold
   return result;
 }
 
 DataFileReadResult ReadLegacyDataFile(std::string_view text, GroupTable& table, int groupCount, bool dataEncrypted) {
   DataFileReadResult result;
   LineReader lines(text);
+  table.Groups.resize(1);
   for (int g = 1; g <= groupCount; ++g) {
-    GroupRec& group = table.Groups[g];
     const std::string_view name = lines.Next();
     if (name.empty()) break;
-    group.Name = std::string(name);
     std::int32_t buttons = StrToIntDef(lines.Next(), 0);
     if (buttons < 0) buttons = 0;
-    if (!Plausible(buttons, lines.BytesLeft())) {
+    // The count is believed only as far as the file could hold it; nothing is allocated before.
+    if (static_cast<std::size_t>(buttons) > lines.BytesLeft() / kMinButtonBytes) {
       result.endedEarly = true;
       break;
     }
+    GroupRec& group = table.Groups.emplace_back();
+    group.Name = std::string(name);
     group.NumColumns = std::max(StrToIntDef(lines.Next(), 1), 1);
     group.WindowLocationX = StrToIntDef(lines.Next(), 0);
     group.WindowLocationY = StrToIntDef(lines.Next(), 0);
     group.RememberPosition = lines.Next() == "True";
     group.Password = std::string(lines.Next());
-    group.Buttons.assign(static_cast<std::size_t>(buttons) + 1, ButtonRec{});
     for (int b = 1; b <= buttons && !lines.AtEnd(); ++b) {
-      ButtonRec& button = group.Buttons[b];
+      ButtonRec button;
       button.TextColor = StrToIntDef(lines.Next(), 0);
       button.ButtonColor = clBtnFace;
       button.Name = Crypt(lines.Next(), dataEncrypted);
       button.Hint = Crypt(lines.Next(), dataEncrypted);
       button.Text = Crypt(lines.Next(), dataEncrypted);
+      group.Buttons.push_back(std::move(button));
     }
+    if (group.NumButtons() < buttons) result.endedEarly = true;
     ++result.groupsRead;
   }
-  for (int g = 1; g <= groupCount; ++g) {
-    table.Groups[g].FileStamp = 0;
-    table.Groups[g].EditAllowed = true;
-  }
-  result.endedEarly = result.groupsRead < groupCount;
+  result.endedEarly = result.endedEarly || result.groupsRead < groupCount;
   return result;
 }
+
+std::size_t MostGroupsIn(std::uint64_t fileBytes) { return static_cast<std::size_t>(fileBytes / kMinGroupBytes) + 1; }
 
 }  // namespace qlr

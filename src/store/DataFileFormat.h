@@ -38,19 +38,24 @@ private:
 
 struct DataFileReadResult {
   int groupsRead = 0;
-  bool endedEarly = false;  // the group section ended before groupCount groups
+  bool endedEarly = false;  // a group, or the rest of one, could not be read
+  bool repaired = false;    // a field or a later section could not be read: left empty or defaulted
 };
 
-// Reads the groups after the header line (already checked) into table.Groups[1..groupCount],
-// which the caller has sized. The file's own end of the group section decides how many groups
-// there are: groups beyond groupCount are appended, and fewer groups are read with their later
-// sections. Counts that are not numbers, negative or absurd end the group section as damaged;
-// the later sections are then not read and keep their defaults, so no line lands on the wrong
-// group.
-DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, int groupCount, LineCipher& cipher,
-                                      const Rect& desktop, const Size& primary);
+// Reads the groups after the header line (already checked) into table.Groups from 1 on; the table
+// ends up with exactly the groups read. The file's own end of the group section decides how many
+// groups there are, whatever the settings file says. A group whose counts are damaged, negative or
+// more than the rest of the file could hold is skipped up to the next whole group; the later
+// sections are then not read and keep their defaults, so no line lands on the wrong group. A group
+// name that does not decipher is left empty for the caller to replace.
+DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, LineCipher& cipher, const Rect& desktop,
+                                      const Size& primary);
 
 // The old plain file "datafile.txt": group fields plain, button texts through the legacy scramble.
+// Up to groupCount groups, ending at an empty name; the table ends up with the groups read.
 DataFileReadResult ReadLegacyDataFile(std::string_view text, GroupTable& table, int groupCount, bool dataEncrypted);
+
+// The most groups a data file of that size could hold: a bound for what a count may allocate.
+std::size_t MostGroupsIn(std::uint64_t fileBytes);
 
 }  // namespace qlr

@@ -62,12 +62,23 @@ std::string DataStore::OwnerText() {
 }
 
 bool DataStore::LoadSettings() {
+  // Nothing is saved until this load has finished: an exit or a session end that arrives while a
+  // start-up message is open must not write a partial or example data set over the files.
+  loading_ = true;
   passDataFileBy_ = false;
+  if (!folders_.ReadOnlyMode) {
+    std::vector<std::string> done;
+    for (const std::string& folder : {LoadFolder(), folders_.DataDir, SaveFolder(false), folders_.DefaultDataDir,
+                                      folders_.VarDir, folders_.StatDir}) {
+      if (folder.empty() || std::any_of(done.begin(), done.end(), [&](const std::string& d) { return SameTextAscii(d, folder); })) continue;
+      RecoverInterruptedSaves(s_.files, folder);
+      done.push_back(folder);
+    }
+  }
   for (;;) {
     switch (LoadOnce()) {
-      case LoadOutcome::Loaded:
-      case LoadOutcome::Unreadable: return true;
-      case LoadOutcome::Refused: return false;
+      case LoadOutcome::Loaded: loading_ = false; return true;
+      case LoadOutcome::Refused: loading_ = false; return false;
       case LoadOutcome::Restart: break;
     }
   }
@@ -83,45 +94,59 @@ DataStore::LoadOutcome DataStore::LoadOnce() {
   context.now = s_.clock.Now();
   context.locale = locale;
   context.folderExists = [this](std::string_view path) { return DirectoryExists(s_.files, path); };
-  LoadedSettings loaded = ReadUserSettings(ReadIniFile(s_.files, folder + kSettingsFile), context);
+  const IniFile settingsFile = ReadIniFile(s_.files, folder + kSettingsFile);
+  LoadedSettings loaded = ReadUserSettings(settingsFile, context);
   options_ = loaded.options;
   groupOrder_ = loaded.groups.GroupOrder;
   dataEncrypted_ = loaded.groups.DataEncrypted;
+  const int storedCount = std::max(loaded.groups.GroupCount, 0);
 
-  // A count the data could never fill is not believed: each group takes several lines.
+  // Room for the groups the settings file names, no more than the data file could hold and the
+  // group limit allows: the readers add any further group the file really has.
   const std::string dataPath = folder + kDataFile;
-  std::uint64_t dataSize = 0;
-  if (FileExists(s_.files, dataPath) || FileExists(s_.files, folder + kLegacyDataFile)) {
-    for (const char* name : {kDataFile, kLegacyDataFile}) {
-      const FileHandle file = s_.files.CreateFileA(folder + name, FileAccess::Read, FileCreation::OpenExisting);
-      if (file) {
-        dataSize = std::max(dataSize, s_.files.GetFileSize(file));
-        s_.files.CloseHandle(file);
-      }
-    }
-  }
-  const int groupCount = static_cast<int>(std::clamp<std::int64_t>(loaded.groups.GroupCount, 0, static_cast<std::int64_t>(dataSize / 2 + 1)));
-  table_.SetGroupCount(groupCount);
+  const std::string legacyPath = folder + kLegacyDataFile;
+  const bool dataFileThere = !passDataFileBy_ && FileExists(s_.files, dataPath);
+  const std::uint64_t dataSize = FileSize(dataFileThere ? dataPath : legacyPath);
+  const std::size_t room = std::min({static_cast<std::size_t>(storedCount), MostGroupsIn(dataSize),
+                                     static_cast<std::size_t>(std::max(table_.MaxGroups, 1))});
+  table_.SetGroupCount(static_cast<std::int32_t>(room));
   table_.CurGroup = options_.StartGroup > 0 ? options_.StartGroup : loaded.groups.CurGroup;
-  if (table_.CurGroup > groupCount) table_.CurGroup = 1;
 
   dataFileHeader_ = DataFileHeaderFor(cipher_);
-  int groupsRead = 0;
-  if (!passDataFileBy_ && FileExists(s_.files, dataPath)) {
-    const LoadOutcome outcome = ReadDataFile(folder, groupsRead);
-    if (outcome != LoadOutcome::Loaded && outcome != LoadOutcome::Unreadable) return outcome;
-  } else if (const auto legacy = ReadFileText(s_.files, folder + kLegacyDataFile)) {
-    groupsRead = ReadLegacyDataFile(*legacy, table_, groupCount, dataEncrypted_).groupsRead;
+  LoadDamage damage;
+  if (dataFileThere) {
+    const LoadOutcome outcome = ReadDataFile(folder, damage);
+    if (outcome != LoadOutcome::Loaded) return outcome;
+  } else if (const auto legacy = ReadFileText(s_.files, legacyPath)) {
+    const DataFileReadResult read = ReadLegacyDataFile(*legacy, table_, storedCount, dataEncrypted_);
+    damage.groupsLost = read.endedEarly;
   } else {
     CreateExampleGroup();
-    groupsRead = table_.GroupCount();
+    // A first start saves its example group at once; a data file that is still there (read
+    // around) or that went missing while the settings name groups is never replaced by it.
+    const bool firstStart = !passDataFileBy_ && settingsFile.ReadInteger("Groups", "NumGroups", 0) <= 0;
+    if (firstStart) {
+      SaveAll(false);
+    } else if (!passDataFileBy_) {
+      damage.groupsLost = true;
+    }
   }
-  FinishLoad(groupsRead);
+  if (!dataFileThere && !passDataFileBy_ && damage.groupsLost) damage.keep = {kSettingsFile};
+  FinishLoad(folder, damage);
   return LoadOutcome::Loaded;
 }
 
-DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int& groupsRead) {
+std::uint64_t DataStore::FileSize(const std::string& path) {
+  const FileHandle file = s_.files.CreateFileA(path, FileAccess::Read, FileCreation::OpenExisting);
+  if (!file) return 0;
+  const std::uint64_t size = s_.files.GetFileSize(file);
+  s_.files.CloseHandle(file);
+  return size;
+}
+
+DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, LoadDamage& damage) {
   const LineCipher::FileSession session(cipher_);
+  const int storedCount = table_.GroupCount();
   const auto text = ReadFileText(s_.files, folder + kDataFile);
   LineReader lines(text ? std::string_view(*text) : std::string_view());
   dataFileHeader_ = std::string(lines.Next());
@@ -142,28 +167,76 @@ DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int& g
     cipher_.DataFilePassword = answer.empty() ? std::string(build::EmptyPasswordSubstitute) : answer;
   }
   s_.hooks.SetTrayIconEnabled(true);
-  groupsRead = ReadDataFileGroups(lines, table_, table_.GroupCount(), cipher_, screen.desktop, screen.primary).groupsRead;
+  const DataFileReadResult read = ReadDataFileGroups(lines, table_, cipher_, screen.desktop, screen.primary);
+  damage.groupsLost = read.endedEarly || read.groupsRead < storedCount;
+  // A file whose last line has no line break was cut short: its last field may be cut too.
+  const bool cutShort = text->back() != '\n';
+  damage.repaired = read.repaired || read.groupsRead > storedCount || cutShort;
+  if (damage.groupsLost || damage.repaired) damage.keep = {kDataFile, kSettingsFile};
   return LoadOutcome::Loaded;
+}
+
+std::string DataStore::CopyAside(const std::string& folder, const char* name, const std::string& prefix) {
+  const std::string copy = FreeName(folder + prefix + name + "." + Today());
+  return s_.files.CopyFileA(folder + name, copy, true) ? copy : std::string();
+}
+
+std::string DataStore::MoveAside(const std::string& folder, const char* name, const std::string& prefix) {
+  const std::string moved = FreeName(folder + prefix + name + "." + Today());
+  return s_.files.MoveFileExA(folder + name, moved, 0) ? moved : std::string();
+}
+
+std::string DataStore::KeptSentence(const std::vector<std::string>& copies) {
+  if (copies.empty()) return {};
+  std::string sentence = "\n\nThe files as they were are kept as \"" + copies[0] + "\"";
+  for (std::size_t i = 1; i < copies.size(); ++i) sentence += (i + 1 == copies.size() ? " and \"" : ", \"") + copies[i] + "\"";
+  return sentence + ".";
+}
+
+bool DataStore::KeepPendingCopies(std::string& error) {
+  std::vector<std::string> kept;
+  while (!pendingCopies_.empty()) {
+    const PendingCopy& pending = pendingCopies_.front();
+    if (FileExists(s_.files, pending.folder + pending.name)) {
+      const std::string copy = CopyAside(pending.folder, pending.name, pending.prefix);
+      if (copy.empty()) {
+        error = "Unable to save Data Files.\n\nA copy of \"" + pending.folder + pending.name +
+                "\" must be kept before it is replaced, and it cannot be read now. Close any program that uses it and "
+                "try again.";
+        return false;
+      }
+      kept.push_back(copy);
+    }
+    pendingCopies_.erase(pendingCopies_.begin());
+  }
+  if (!kept.empty()) {
+    s_.dialogs.MyMessageDlg("Your data files are saved now." + KeptSentence(kept), MsgDlgType::mtInformation, mbOK);
+  }
+  return true;
 }
 
 DataStore::LoadOutcome DataStore::CorruptFilePath(const std::string& folder) {
   // The damaged files are moved aside, never deleted: they may still be worth something.
-  const std::string date = Today();
-  passDataFileBy_ = folders_.ReadOnlyMode;
-  for (const char* name : {kSettingsFile, kKeyFile, kDelayFile, kDataFile}) {
-    const std::string path = folder + name;
-    if (passDataFileBy_ || s_.files.GetFileAttributesA(path) == fileattr::Invalid) continue;
-    s_.files.MoveFileExA(path, FreeName(folder + "corrupt." + name + "." + date), 0);
+  std::vector<std::string> kept;
+  if (!folders_.ReadOnlyMode) {
+    for (const char* name : {kSettingsFile, kKeyFile, kDelayFile, kDataFile}) {
+      if (s_.files.GetFileAttributesA(folder + name) == fileattr::Invalid) continue;
+      std::string moved = MoveAside(folder, name, "corrupt.");
+      // A file that another program holds open may still be copied; else it is copied before the
+      // first save that would replace it.
+      if (moved.empty()) moved = CopyAside(folder, name, "corrupt.");
+      if (moved.empty()) pendingCopies_.push_back({folder, name, "corrupt."});
+      if (!moved.empty()) kept.push_back(moved);
+    }
   }
+  // A data file that is still there is read around from now on: asking again would only bring
+  // the same question back for ever.
+  passDataFileBy_ = FileExists(s_.files, folder + kDataFile);
   if (s_.dialogs.MyMessageDlg("It appears your Quillora data files have been corrupted.\nQuillora will automatically "
-                              "create a new (empty) data file.\n\nDo you want to restore files from a backup if available?",
+                              "create a new (empty) data file." + KeptSentence(kept) +
+                                  "\n\nDo you want to restore files from a backup if available?",
                               MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
     s_.hooks.RestoreBackup();
-  }
-  // A file that could be neither read nor moved (held open by another program) would bring the
-  // same question back for ever: go on without its groups instead.
-  if (!passDataFileBy_ && FileExists(s_.files, folder + kDataFile) && !ReadFileText(s_.files, folder + kDataFile)) {
-    return LoadOutcome::Unreadable;
   }
   return LoadOutcome::Restart;
 }
@@ -176,28 +249,47 @@ DataStore::LoadOutcome DataStore::NewFilePath(const std::string& folder) {
     cipher_.DataFilePassword = DefaultDataFilePassword();
     return LoadOutcome::Restart;
   }
-  const std::string date = Today();
   const std::string backupDir = IncludeTrailingBackslash(options_.BackupDir.empty() ? folders_.DataDir : options_.BackupDir);
   const std::string varDir = folders_.VarDir.empty() ? folder : folders_.VarDir;
   const struct {
     std::string folder;
     const char* name;
-  } safetyCopies[] = {{folder, kSettingsFile}, {folder, kDataFile}, {folder, kKeyFile}, {varDir, kVariableFile}};
-  for (const auto& copy : safetyCopies) {
-    const std::string source = copy.folder + copy.name;
+  } files[] = {{folder, kSettingsFile}, {folder, kDataFile}, {folder, kKeyFile}, {varDir, kVariableFile}};
+  // A file is deleted only once its safety copy exists; one that could be neither copied nor
+  // moved stays where it is, and a data file left so is read around.
+  std::vector<std::string> kept;
+  bool settingsKept = true;
+  for (const auto& file : files) {
+    const std::string source = file.folder + file.name;
     if (!FileExists(s_.files, source)) continue;
-    const std::string target = std::string("password.") + copy.name + "." + date;
-    if (!s_.files.CopyFileA(source, FreeName(backupDir + target), true) && copy.name != std::string(kSettingsFile)) {
-      // Without a safety copy the file is moved aside instead of being deleted below.
-      s_.files.MoveFileExA(source, FreeName(copy.folder + target), 0);
+    const std::string prefix = "password.";
+    const std::string copy = FreeName(backupDir + prefix + file.name + "." + Today());
+    if (s_.files.CopyFileA(source, copy, true)) {
+      kept.push_back(copy);
+      if (file.name != std::string(kSettingsFile)) s_.files.DeleteFileA(source);
+      continue;
+    }
+    if (file.name == std::string(kSettingsFile)) {
+      settingsKept = false;
+      continue;
+    }
+    const std::string moved = MoveAside(file.folder, file.name, prefix);
+    if (!moved.empty()) {
+      kept.push_back(moved);
+    } else if (file.name == std::string(kDataFile)) {
+      passDataFileBy_ = true;
+      pendingCopies_.push_back({folder, kDataFile, prefix});
     }
   }
-  for (const std::string& path : {folder + kKeyFile, folder + kDelayFile, folder + kDataFile, varDir + kVariableFile}) {
-    s_.files.DeleteFileA(path);
+  s_.files.DeleteFileA(folder + kDelayFile);
+  if (settingsKept) {
+    IniFile settings = ReadIniFile(s_.files, folder + kSettingsFile);
+    EraseDataFileSections(settings);
+    ReplaceFile(s_.files, folder + kSettingsFile, settings.Text());
   }
-  IniFile settings = ReadIniFile(s_.files, folder + kSettingsFile);
-  EraseDataFileSections(settings);
-  ReplaceFile(s_.files, folder + kSettingsFile, settings.Text());
+  if (!kept.empty()) {
+    s_.dialogs.MyMessageDlg("A new (empty) data file will be created." + KeptSentence(kept), MsgDlgType::mtInformation, mbOK);
+  }
   s_.hooks.SetTrayIconEnabled(true);
   cipher_.DataFilePassword = DefaultDataFilePassword();
   return LoadOutcome::Restart;
@@ -220,17 +312,11 @@ void DataStore::CreateExampleGroup() {
   AddExampleButton(build::ExampleSiteCaption, build::ExampleSiteHint, std::string("{Run ") + build::ExampleSiteUrl + "}", clRed);
   AddExampleButton("How to use", "YouTube how-to videos", std::string("{Run ") + build::ExamplePlaylistUrl + "}", clBlue);
   s_.hooks.GroupListChange();
-  SaveSettings(false);
 }
 
-void DataStore::FinishLoad(int groupsRead) {
+void DataStore::FinishLoad(const std::string& folder, const LoadDamage& damage) {
   table_.ReindexNames();
-  if (groupsRead != table_.GroupCount()) {
-    s_.dialogs.MyMessageDlg("There was a problem loading your data files. One or more groups may be lost.",
-                            MsgDlgType::mtError, mbOK);
-    table_.SetGroupCount(groupsRead);
-    table_.CurGroup = 1;
-  }
+  bool renamed = false;
   if (table_.GroupCount() == 0) {
     // Nothing survived: start again from the example group rather than from no group at all.
     CreateExampleGroup();
@@ -242,18 +328,62 @@ void DataStore::FinishLoad(int groupsRead) {
       std::all_of(groupOrder_.begin(), groupOrder_.end(), [this](const std::string& name) { return table_.FindGroup(name) != 0; });
   if (!orderNamesEveryGroup) {
     groupOrder_.clear();
-    for (int g = 1; g <= table_.GroupCount(); ++g) {
-      table_.RenameGroup(g, TrimBlanksAndControls(table_.Groups[g].Name));
-      groupOrder_.push_back(table_.Groups[g].Name);
-    }
+    for (int g = 1; g <= table_.GroupCount(); ++g) table_.RenameGroup(g, TrimBlanksAndControls(table_.Groups[g].Name));
+  }
+  // A group without a name (it did not decipher, or was only blanks) would end the group section
+  // of the next load: it gets a name the user can see instead.
+  for (int g = 1; g <= table_.GroupCount(); ++g) {
+    if (!TrimBlanksAndControls(table_.Groups[g].Name).empty()) continue;
+    table_.RenameGroup(g, UnusedGroupName());
+    renamed = true;
+  }
+  if (!orderNamesEveryGroup || renamed) {
+    groupOrder_.clear();
+    for (int g = 1; g <= table_.GroupCount(); ++g) groupOrder_.push_back(table_.Groups[g].Name);
     std::stable_sort(groupOrder_.begin(), groupOrder_.end(),
                      [](const std::string& a, const std::string& b) { return AsciiUpperCase(a) < AsciiUpperCase(b); });
   }
+  ReportDamage(folder, damage, renamed);
   if (table_.CurGroup < 1 || table_.CurGroup > table_.GroupCount()) table_.CurGroup = 1;
   s_.hooks.BuildGroupListAndMenus();
   s_.hooks.FillWatchList();
   groupUnlocked_ = table_.Groups[table_.CurGroup].Password.empty();
   dataEncrypted_ = true;
+}
+
+std::string DataStore::UnusedGroupName() const {
+  for (int n = 1;; ++n) {
+    std::string name = "Group " + std::to_string(n);
+    if (table_.FindGroup(name) == 0) return name;
+  }
+}
+
+void DataStore::ReportDamage(const std::string& folder, const LoadDamage& damage, bool renamed) {
+  if (!damage.groupsLost && !damage.repaired && !renamed) return;
+  // The files as they were are copied aside before anything can be written over them.
+  std::vector<std::string> kept;
+  std::vector<const char*> keep = damage.keep;
+  if (keep.empty() && renamed) keep = {kDataFile, kSettingsFile};
+  if (!folders_.ReadOnlyMode) {
+    for (const char* name : keep) {
+      if (!FileExists(s_.files, folder + name)) continue;
+      const std::string copy = CopyAside(folder, name, "damaged.");
+      if (copy.empty()) {
+        pendingCopies_.push_back({folder, name, "damaged."});
+      } else {
+        kept.push_back(copy);
+      }
+    }
+  }
+  if (damage.groupsLost) {
+    table_.CurGroup = 1;
+    s_.dialogs.MyMessageDlg("There was a problem loading your data files. One or more groups may be lost." + KeptSentence(kept),
+                            MsgDlgType::mtError, mbOK);
+  } else {
+    s_.dialogs.MyMessageDlg("Part of your data files could not be read; what could not be read was left empty or renamed." +
+                                KeptSentence(kept),
+                            MsgDlgType::mtWarning, mbOK);
+  }
 }
 
 bool DataStore::StageSave(FileTransaction& transaction, const std::string& folder, std::string& error) {
@@ -272,6 +402,16 @@ bool DataStore::StageSave(FileTransaction& transaction, const std::string& folde
 }
 
 bool DataStore::SaveSettings(bool forceDataDir) {
+  if (!MaySave()) return false;
+  return SaveAll(forceDataDir);
+}
+
+bool DataStore::MaySave() const {
+  // Before the first load the table is empty: there is nothing of the user's to write yet.
+  return !loading_ && table_.GroupCount() > 0;
+}
+
+bool DataStore::SaveAll(bool forceDataDir) {
   if (loadRefused_ || folders_.ReadOnlyMode) return false;
   bool saved = false;
   const std::string folder = SaveFolder(forceDataDir);
@@ -287,7 +427,7 @@ bool DataStore::SaveSettings(bool forceDataDir) {
   } else {
     FileTransaction transaction(s_.files);
     std::string error;
-    saved = StageSave(transaction, folder, error) && transaction.Commit();
+    saved = KeepPendingCopies(error) && StageSave(transaction, folder, error) && transaction.Commit();
     if (!saved) {
       if (error.empty()) error = transaction.Error();
       s_.dialogs.MyMessageDlg(error, MsgDlgType::mtError, mbOK);
@@ -299,7 +439,8 @@ bool DataStore::SaveSettings(bool forceDataDir) {
 
 template <typename Writer>
 bool DataStore::RewriteSettingsFile(Writer write) {
-  if (folders_.ReadOnlyMode) return false;
+  std::string error;
+  if (folders_.ReadOnlyMode || loading_ || !KeepPendingCopies(error)) return false;
   const std::string path = SaveFolder(false) + kSettingsFile;
   IniFile settings = ReadIniFile(s_.files, path);
   write(settings);

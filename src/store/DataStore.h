@@ -37,16 +37,13 @@ public:
   // Answers false only when the user refused both the password and a new data file.
   bool LoadSettings();
   // The full save. forceDataDir: the save at exit, always into the data folder. True when the
-  // files were written.
+  // files were written. Nothing is written while a load runs, nor before the first one.
   bool SaveSettings(bool forceDataDir);
 
   // The settings window's keys after it closed, and the edit window's after a new button was
   // edited: only those keys change. Nothing in read-only mode. True when written.
   bool SaveSetupSettings();
   bool SaveEditSettings();
-
-  // The example group of a first start, saved at once.
-  void CreateExampleGroup();
 
   LineCipher& Cipher() { return cipher_; }
   Options& StoreOptions() { return options_; }
@@ -62,13 +59,41 @@ public:
   std::function<bool(FileTransaction&, std::string&)> stageAdminFile;
 
 private:
-  enum class LoadOutcome { Loaded, Refused, Restart, Unreadable };
+  enum class LoadOutcome { Loaded, Refused, Restart };
+  // What a load could not read, and which of the load folder's files to keep as they were.
+  struct LoadDamage {
+    bool groupsLost = false;
+    bool repaired = false;
+    std::vector<const char*> keep;
+  };
+  // A file to copy aside before the next save replaces it: the copy could not be made at load.
+  struct PendingCopy {
+    std::string folder;
+    const char* name;
+    std::string prefix;
+  };
 
   LoadOutcome LoadOnce();
-  LoadOutcome ReadDataFile(const std::string& folder, int& groupsRead);
+  LoadOutcome ReadDataFile(const std::string& folder, LoadDamage& damage);
   LoadOutcome CorruptFilePath(const std::string& folder);
   LoadOutcome NewFilePath(const std::string& folder);
-  void FinishLoad(int groupsRead);
+  void FinishLoad(const std::string& folder, const LoadDamage& damage);
+  // Copies aside what the load could not read whole and tells the user where the copies are.
+  void ReportDamage(const std::string& folder, const LoadDamage& damage, bool renamed);
+  std::string UnusedGroupName() const;
+  // The example group, shown; saved by the caller on a first start.
+  void CreateExampleGroup();
+  bool SaveAll(bool forceDataDir);
+  bool MaySave() const;
+  std::uint64_t FileSize(const std::string& path);
+  // prefix + name + "." + yymmdd in folder, never over an earlier copy: the copy's path, or empty
+  // when it could not be made. CopyAside keeps the original, MoveAside renames it.
+  std::string CopyAside(const std::string& folder, const char* name, const std::string& prefix);
+  std::string MoveAside(const std::string& folder, const char* name, const std::string& prefix);
+  // The sentence that tells the user where the copies are; empty without copies.
+  static std::string KeptSentence(const std::vector<std::string>& copies);
+  // False, with error set, while a file that must be kept aside first still cannot be copied.
+  bool KeepPendingCopies(std::string& error);
   // Where the settings and data files are read from: where the writers put them.
   std::string LoadFolder();
   std::string SaveFolder(bool forceDataDir) const;
@@ -88,8 +113,11 @@ private:
   LineCipher cipher_;
   std::string dataFileHeader_;
   bool loadRefused_ = false;
-  // Read-only mode cannot move a refused or damaged data file aside: later loads pass it by.
+  // A refused or damaged data file that could not be moved aside (read-only mode, another program
+  // holds it): later loads of the same start pass it by.
   bool passDataFileBy_ = false;
+  bool loading_ = false;
+  std::vector<PendingCopy> pendingCopies_;
   bool dataEncrypted_ = false;
   bool groupUnlocked_ = true;
   std::vector<std::string> groupOrder_;

@@ -18,11 +18,13 @@ std::optional<std::string> SavedVariablesFile::Load(std::string_view key) {
   return ReadIniFile(files_, Path()).ReadValue(kSection, key);
 }
 
-void SavedVariablesFile::Save(std::string_view key, std::string_view value) {
-  if (folders_.ReadOnlyMode) return;
+bool SavedVariablesFile::Save(std::string_view key, std::string_view value) {
+  if (!IniFile::CanHoldKey(key)) return false;
+  if (folders_.ReadOnlyMode) return true;
   IniFile settings = ReadIniFile(files_, Path());
   settings.WriteString(kSection, key, value);
   ReplaceFile(files_, Path(), settings.Text());
+  return true;
 }
 
 void SavedVariablesFile::Delete(std::string_view key) {

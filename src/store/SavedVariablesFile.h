@@ -13,7 +13,7 @@ public:
   SavedVariablesFile(FileSystem& files, const StoreFolders& folders) : files_(files), folders_(folders) {}
 
   std::optional<std::string> Load(std::string_view key) override;
-  void Save(std::string_view key, std::string_view value) override;
+  bool Save(std::string_view key, std::string_view value) override;
   void Delete(std::string_view key) override;
 
 private:

@@ -101,8 +101,8 @@ TEST(StoreFuzz, DataFiles) {
     table.Groups.resize(static_cast<std::size_t>(groupCount) + 1);
     LineReader lines(text);
     lines.Next();
-    const DataFileReadResult result = ReadDataFileGroups(lines, table, groupCount, cipher, Rect{0, 0, 800, 600}, Size{800, 600});
-    EXPECT_LE(result.groupsRead, table.GroupCount());
+    const DataFileReadResult result = ReadDataFileGroups(lines, table, cipher, Rect{0, 0, 800, 600}, Size{800, 600});
+    EXPECT_EQ(result.groupsRead, table.GroupCount());
     for (int g = 1; g <= table.GroupCount(); ++g) {
       EXPECT_EQ(static_cast<std::size_t>(table.Groups[g].NumButtons()) + 1, table.Groups[g].Buttons.size());
       EXPECT_GE(table.Groups[g].NumColumns, 1);

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,12 +33,15 @@ public:
   void PushLines(std::vector<int> selected) { answers_.push_back(Answer{mrOk, {}, false, std::move(selected)}); }
 
   const std::vector<Shown>& shown() const { return shown_; }
+  // Runs while each message box is open, as messages that arrive meanwhile would.
+  std::function<void()> whileMessageOpen;
   bool AllAnswered() const { return answers_.empty(); }
   // Every selection list shown, as it was asked for.
   const std::vector<ListWindowRequest>& listRequests() const { return listRequests_; }
 
   ModalResult MyMessageDlg(std::string_view text, MsgDlgType type, MsgDlgButtons buttons, int) override {
     shown_.push_back({"message", std::string(text), type, buttons});
+    if (whileMessageOpen) whileMessageOpen();
     return Next().result;
   }
   bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override {

@@ -47,7 +47,13 @@ std::string Expanded(Engine& engine, std::string_view text) { return ReplaceVars
 void Set(Engine& engine, int n, std::string value) { engine.Vars.SetValue(n, std::move(value)); }
 
 void Save(Engine& engine, int n, std::string_view a) {
-  engine.savedVariables().Save(Expanded(engine, After(a, 4, kKeyLimit)), engine.Vars.Value(n));
+  const std::string key = Expanded(engine, After(a, 4, kKeyLimit));
+  if (!engine.savedVariables().Save(key, engine.Vars.Value(n))) {
+    ShowRunMessage(engine,
+                   "The value cannot be saved under the key \"" + key +
+                       "\". A key must not be empty, begin with \";\" or hold \"=\".",
+                   MsgDlgType::mtError, mbOK);
+  }
 }
 
 void Load(Engine& engine, int n, std::string_view a) {

@@ -286,6 +286,7 @@ bool FakeFileSystem::CopyFileA(std::string_view existing, std::string_view targe
   if (!from) return false;
   const Entry* source = Find(KeyOf(*from));
   if (!source || source->folder) return Fail(source ? fileerror::AccessDenied : fileerror::FileNotFound);
+  if (IsOpen(KeyOf(*from))) return Fail(fileerror::SharingViolation);  // it cannot be opened to be read
   const auto to = Resolve(target);
   if (!to) return false;
   const std::string toKey = KeyOf(*to);

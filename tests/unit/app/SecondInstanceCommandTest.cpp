@@ -20,7 +20,8 @@ public:
     log.push_back(std::string(icon == BalloonIcon::Error ? "error: " : "info: ") + std::string(text));
   }
   int FindGroup(std::string_view name) override { return name == "Mail" ? 2 : 0; }
-  int FindButton(int group, std::string_view caption) override { return group == 2 && caption == "Sig" ? 3 : -1; }
+  // The scratch group 0 holds the edit window's test button "Sig" too.
+  int FindButton(int group, std::string_view caption) override { return (group == 2 || group == 0) && caption == "Sig" ? 3 : -1; }
   void PressButton(int group, int button) override {
     log.push_back("press " + std::to_string(group) + "," + std::to_string(button));
   }
@@ -44,6 +45,7 @@ TEST(SecondInstanceCommand, Reactions) {
       {"", true, 0, {"fade", info}},
       {"Mail,Sig", true, 0, {"fade", "press 2,3"}},
       {"Mail,Nope", true, 0, {"fade", "error: Command Line Error\n\nNope button not found in Mail group."}},
+      {"Test,Sig", true, 0, {"fade", "error: Command Line Error\n\nSig button not found in Test group."}},
       {"C:\\g,x.qgf,", true, 4, {"fade", "import C:\\g,x.qgf", "imported 4"}},
       {"C:\\bad.qgf,", true, 0, {"fade", "import C:\\bad.qgf"}},
   };

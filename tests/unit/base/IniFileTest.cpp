@@ -141,5 +141,33 @@ TEST(IniFile, AManyKeySectionKeepsItsOrderThroughARewrite) {
   EXPECT_EQ(back.Text(), ini.Text());
 }
 
+// Whatever a key or a value holds, the file it is written into reads back with the same sections and
+// the same value under the same key, or the key is one the file cannot hold.
+TEST(IniFile, NoKeyOrValueOpensASectionOnReadBack) {
+  const struct {
+    std::string key, value;
+  } cases[] = {
+      {"[Data", "Encrypted]"}, {"[Groups]", ""}, {"[a]", "[b]"}, {"", "[Data]"}, {" ", "[Data]"},
+      {"k", "]\r\n[Data]"}, {"[x\r\n", "\r\n]"}, {"=", "[Data]"}, {";c", "[Data]"},
+      {"  padded  ", "v"}, {"[[", "]]"},
+  };
+  for (const auto& c : cases) {
+    IniFile ini;
+    ini.WriteString("Variables", c.key, c.value);
+    const IniFile back = IniFile::Parse(ini.Text());
+    const std::vector<std::string> sections = back.SectionNames();
+    EXPECT_TRUE(sections.empty() || sections == std::vector<std::string>{"Variables"}) << c.key << "|" << c.value;
+    if (IniFile::CanHoldKey(c.key) && c.value.find('\n') == std::string::npos) {
+      EXPECT_EQ(back.ReadValue("Variables", c.key), c.value) << c.key;
+    }
+  }
+  const struct {
+    const char* key;
+    bool holds;
+  } keys[] = {{"city", true}, {" city ", true}, {"", false}, {"   ", false}, {";city", false}, {" ;city", false},
+              {"a=b", false}, {"[x]", true}, {"a;b", true}};
+  for (const auto& k : keys) EXPECT_EQ(IniFile::CanHoldKey(k.key), k.holds) << k.key;
+}
+
 }  // namespace
 }  // namespace qlr

@@ -8,6 +8,7 @@
 
 #include "base/AsciiCase.h"
 #include "base/DateTime.h"
+#include "base/IniFile.h"
 #include "engine/SavedVariables.h"
 #include "engine/UserVariables.h"
 #include "support/ScriptedDialogs.h"
@@ -22,7 +23,11 @@ public:
     if (it == values.end()) return std::nullopt;
     return it->second;
   }
-  void Save(std::string_view key, std::string_view value) override { values[std::string(key)] = value; }
+  bool Save(std::string_view key, std::string_view value) override {
+    if (!IniFile::CanHoldKey(key)) return false;
+    values[std::string(key)] = value;
+    return true;
+  }
   void Delete(std::string_view key) override { values.erase(std::string(key)); }
 
   std::map<std::string, std::string> values;

@@ -28,6 +28,20 @@ TEST_F(Keywords, SaveLoadAndDeleteKeepValuesUnderTheirNames) {
   EXPECT_EQ(Var(4), "Paris");
 }
 
+TEST_F(Keywords, AKeyTheStoreCannotKeepIsRefusedWithAMessage) {
+  const std::vector<std::string> keys = {";city", "a=b"};
+  for (std::size_t i = 0; i < keys.size(); ++i) dialogs.PushResult(mrOk);
+  Type("{VAR3=Paris}{VAR3 SAVE ;city}x{VAR3 SAVE a=b}y");
+  ASSERT_EQ(dialogs.shown().size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(dialogs.shown()[i].text, "The value cannot be saved under the key \"" + keys[i] +
+                                           "\". A key must not be empty, begin with \";\" or hold \"=\".");
+    EXPECT_EQ(dialogs.shown()[i].type, MsgDlgType::mtError);
+  }
+  EXPECT_TRUE(saved.values.empty());
+  EXPECT_EQ(Typed(), "xy") << "the run goes on";
+}
+
 TEST_F(Keywords, LoadOfAMissingKeyAsks) {
   dialogs.PushText("Rome");
   Type("{VAR4 LOAD other}");

@@ -196,7 +196,8 @@ TEST(DataStoreTest, MissingGroupsAreReportedOnceAndLaterSectionsKeepDefaults) {
   FillRichTable(program.table);
   program.store.SaveSettings(false);
   std::string text = *machine.files.FileContents(kData);
-  // Damage the second group's button count: everything from there on is lost.
+  // Damage the second group's button count: its buttons are lost, and the later sections cannot
+  // be matched to the groups any more.
   LineCipher cipher;
   const std::string clipName = cipher.Encrypt("Clipboard");
   const std::size_t at = text.find(clipName + "\r\n2\r\n");
@@ -208,10 +209,12 @@ TEST(DataStoreTest, MissingGroupsAreReportedOnceAndLaterSectionsKeepDefaults) {
   restart.dialogs.PushResult(mrOk);
   ASSERT_TRUE(restart.store.LoadSettings());
   ASSERT_EQ(restart.dialogs.shown().size(), 1u);
-  EXPECT_EQ(restart.dialogs.shown()[0].text, "There was a problem loading your data files. One or more groups may be lost.");
-  ASSERT_EQ(restart.table.GroupCount(), 1);
+  EXPECT_EQ(restart.dialogs.shown()[0].text.rfind("There was a problem loading your data files. One or more groups may be lost.", 0), 0u);
+  ASSERT_EQ(restart.table.GroupCount(), 3);
   EXPECT_EQ(restart.table.CurGroup, 1);
   EXPECT_EQ(restart.table.Groups[1].Name, "Work");
+  EXPECT_EQ(restart.table.Groups[2].NumButtons(), 0);
+  EXPECT_EQ(restart.table.Groups[3].Name, "Plain");
   EXPECT_TRUE(restart.table.Groups[1].EditAllowed) << "no stamp line of another group lands here";
   EXPECT_EQ(restart.table.Groups[1].MonitorApplication, "");
 }
@@ -238,7 +241,7 @@ TEST(DataStoreTest, ReaderTables) {
     std::string text = cipher.Encrypt("G") + "\r\n1\r\n1\r\n99999\r\n-5\r\nTrue\r\n\r\n" + colourLine + "\r\n" +
                        cipher.Encrypt("B") + "\r\n\r\n\r\n65261\r\n" + stampLine + "\r\n";
     LineReader lines(text);
-    ReadDataFileGroups(lines, table, 1, cipher, Rect{0, 0, 1920, 1080}, Size{1600, 900});
+    ReadDataFileGroups(lines, table, cipher, Rect{0, 0, 1920, 1080}, Size{1600, 900});
     return table.Groups[1];
   };
   const struct {
@@ -332,10 +335,14 @@ TEST_F(PasswordScript, CancelThenYesKeepsSafetyCopiesAndStartsAfresh) {
   StoreProgram restart(machine);
   restart.dialogs.PushCancel();
   restart.dialogs.PushResult(mrYes);
+  restart.dialogs.PushResult(mrOk);
   ASSERT_TRUE(restart.store.LoadSettings());
   EXPECT_EQ(restart.table.GroupCount(), 1);
   EXPECT_EQ(restart.table.Groups[1].Name, "Examples");
   EXPECT_EQ(restart.store.Cipher().DataFilePassword, build::DefaultDataFilePassword);
+  ASSERT_EQ(restart.dialogs.shown().size(), 3u);
+  EXPECT_NE(restart.dialogs.shown()[2].text.find("\"" + machine.dataDir + "password.datafile.enc.240615.1\""), std::string::npos)
+      << "the user is told where the old data file is";
   EXPECT_EQ(*machine.files.FileContents(machine.dataDir + "password.datafile.enc.240615"), "an older copy of today");
   EXPECT_TRUE(machine.files.Exists(machine.dataDir + "password.datafile.enc.240615.1"));
   EXPECT_TRUE(machine.files.Exists(machine.dataDir + "password.keyfile.dat.240615"));
@@ -603,14 +610,13 @@ TEST(DataStoreTest, ADataFileHeldOpenElsewhereDoesNotBringTheQuestionBackForEver
   const FileHandle held = machine.files.CreateFileA(kData, FileAccess::ReadWrite, FileCreation::OpenExisting);
   ASSERT_NE(held, 0u);
   StoreProgram program(machine);
-  program.dialogs.PushResult(mrNo);  // no restore
-  program.dialogs.PushResult(mrOk);  // groups lost
-  program.dialogs.PushResult(mrOk);  // the example group cannot be saved over the held file
+  program.dialogs.PushResult(mrNo);  // no restore; the held file is read around from then on
   ASSERT_TRUE(program.store.LoadSettings());
   EXPECT_TRUE(program.dialogs.AllAnswered());
   EXPECT_EQ(program.table.Groups[1].Name, "Examples");
   machine.files.CloseHandle(held);
   StoreProgram later(machine);
+  later.dialogs.PushResult(mrOk);  // the settings file went aside with the question: its count is missing
   ASSERT_TRUE(later.store.LoadSettings());
   EXPECT_EQ(later.table.Groups[1].Name, "Work") << "the held file was never overwritten";
 }

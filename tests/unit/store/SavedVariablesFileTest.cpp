@@ -34,6 +34,26 @@ TEST_F(SavedVariablesFileTest, KeepsValuesBesideTheSettings) {
   EXPECT_NE(SettingsText().find("StartDelay=250"), std::string::npos);
 }
 
+// Keys made from outside text: each loads back as saved, or the save is refused and the file is
+// left as it was.
+TEST_F(SavedVariablesFileTest, EveryKeyLoadsBackOrIsRefused) {
+  const struct {
+    const char* key;
+    bool kept;
+  } cases[] = {{" city ", true}, {"city  ", true}, {"[Data", true}, {"[Data]", true}, {"two\r\nlines", true},
+               {";comment", false}, {"a=b", false}, {"", false}, {"   ", false}};
+  for (const auto& c : cases) {
+    const std::string before = SettingsText();
+    EXPECT_EQ(saved.Save(c.key, "[v]"), c.kept) << c.key;
+    if (c.kept) {
+      EXPECT_EQ(saved.Load(c.key), "[v]") << c.key;
+    } else {
+      EXPECT_EQ(SettingsText(), before) << c.key;
+    }
+    EXPECT_EQ(IniFile::Parse(SettingsText()).SectionNames(), (std::vector<std::string>{"Typing", "Variables"})) << c.key;
+  }
+}
+
 TEST_F(SavedVariablesFileTest, SavedNotFoundTextIsAValue) {
   saved.Save("odd", "NOTFOUND");
   EXPECT_EQ(saved.Load("odd"), "NOTFOUND");

@@ -57,6 +57,52 @@ TEST(UserSettingsFile, ClampsAndFallbacks) {
   for (const auto& row : rows) EXPECT_EQ(Load(row.text).options.*(row.field), row.expected) << row.text;
 }
 
+// Every key the program writes, given the same junk: each value stays within its range, and what
+// is written back reads back unchanged.
+TEST(UserSettingsFile, EveryKeyGivenJunk) {
+  IniFile full;
+  Options defaults;
+  defaults.Favorites = {{0, 0}};
+  WriteFullSettings(full, defaults, GroupSettings{3, 2, {"A", "B", "C"}, true}, FormatSettings{});
+  WriteSetupSettings(full, defaults, GroupSettings{3, 2, {"A", "B", "C"}, true}, FormatSettings{});
+  WriteEditSettings(full, defaults);
+  const char* junk[] = {"", "junk", "-1", "-2147483648", "2147483647", "99999999999999999999", "0x7FFFFFFF", "$FFFFFFFF",
+                        "1e309", "nan", "[Groups]", "=", ";", "\xFF\xFE", "12:00:00 XM", "-0"};
+  for (const char* value : junk) {
+    IniFile ini;
+    for (const std::string& section : full.SectionNames()) {
+      for (const std::string& key : full.ReadSection(section)) ini.WriteString(section, key, value);
+    }
+    const LoadedSettings loaded = ReadUserSettings(ini, Context());
+    const Options& o = loaded.options;
+    EXPECT_GE(o.TypeDelay, 0) << value;
+    EXPECT_LE(o.TypeDelay, 100) << value;
+    EXPECT_GE(o.StartDelay, 100) << value;
+    EXPECT_LE(o.StartDelay, 1000) << value;
+    EXPECT_GE(o.ButtonWidth, 50) << value;
+    EXPECT_LE(o.ButtonWidth, 400) << value;
+    EXPECT_GE(o.ButtonHeight, 10) << value;
+    EXPECT_LE(o.ButtonHeight, 60) << value;
+    EXPECT_GE(o.ListWidth, 150) << value;
+    EXPECT_LE(o.ListWidth, 200) << value;
+    EXPECT_GE(o.WindowX, -1280) << value;
+    EXPECT_LE(o.WindowX, 1920 - 10) << value;
+    EXPECT_GE(o.WindowY, 0) << value;
+    EXPECT_LE(o.WindowY, 1080 - 20) << value;
+    EXPECT_GE(loaded.groups.CurGroup, 1) << value;
+    EXPECT_GE(o.Favorites.size(), 1u) << value;
+    EXPECT_LE(o.Favorites.size(), static_cast<std::size_t>(kMaxFavorites)) << value;
+    EXPECT_TRUE(!o.LastUsedFunctions || o.LastUsedFunctions->size() <= 5) << value;
+
+    IniFile written;
+    WriteFullSettings(written, o, loaded.groups, FormatSettings{});
+    const LoadedSettings again = ReadUserSettings(IniFile::Parse(written.Text()), Context());
+    IniFile rewritten;
+    WriteFullSettings(rewritten, again.options, again.groups, FormatSettings{});
+    EXPECT_EQ(rewritten.Text(), written.Text()) << value << ": what is written reads back unchanged";
+  }
+}
+
 TEST(UserSettingsFile, OtherWindowsFallBackToTheirOwnPlaces) {
   const Options o = Load("[TypeWindow]\nXPosition=5000\nYPosition=-9\n[ColorWindow]\nXPosition=10\nYPosition=-1\n"
                          "[ListWindow]\nXPosition=-2000\n[SetupWindow]\nYPosition=3000\n").options;
