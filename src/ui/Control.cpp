@@ -28,16 +28,37 @@ void Control::UserMovedTo(const Rect& bounds) { bounds_ = bounds; }
 
 void Control::SetVisible(bool visible) { Assign(visible_, visible, Change::Visible); }
 
+bool Control::Showing() const {
+  for (const Control* control = this; control != nullptr; control = control->parent_) {
+    if (!control->visible_) return false;
+  }
+  return true;
+}
+
+void Control::SetParent(Control* parent) {
+  // A container of another form, the control itself or one of its own containees cannot hold it.
+  for (const Control* up = parent; up != nullptr; up = up->parent_) {
+    if (up == this) return;
+  }
+  if (parent != nullptr && &parent->Owner() != &Owner()) return;
+  Assign(parent_, parent, Change::Parent);
+}
+
 void Control::SetEnabled(bool enabled) { Assign(enabled_, enabled, Change::Enabled); }
 
-void Control::SetCaption(std::string caption) { Assign(text_, std::move(caption), Change::Text); }
+void Control::SetCaption(std::string caption) {
+  if (caption == text_) return;
+  text_ = std::move(caption);
+  TextChanged();
+  Changed(Change::Text);
+}
 
 void Control::SetFont(const ui::Font& font) { Assign(font_, font, Change::Font); }
 
 void Control::SetBackColor(Color color) { Assign(color_, color, Change::Color); }
 
 bool Control::CanFocus() const {
-  if (!visible_ || !enabled_) return false;
+  if (!Showing() || !enabled_) return false;
   return owner_ == nullptr || owner_->Visible();
 }
 

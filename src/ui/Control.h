@@ -43,6 +43,13 @@ public:
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
+  // Visible, and so is every container it sits in (the form itself not counted).
+  bool Showing() const;
+
+  // The container the control sits in (a page, a group box); nullptr: the form itself. Bounds
+  // are relative to the container. A control moves to another container of its form at any time.
+  Control* Parent() const { return parent_; }
+  void SetParent(Control* parent);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
@@ -78,6 +85,8 @@ public:
 
   // Whether the control takes typed characters itself, so that a plain letter is no mnemonic.
   virtual bool TakesTyping() const { return false; }
+  // Characters such a control takes itself rather than the form (a memo takes Enter, maybe Tab).
+  virtual bool WantsChar(char) const { return false; }
   // Whether the control is clicked by the letter after the "&" of its caption.
   virtual bool ClickedByMnemonic() const { return false; }
 
@@ -119,14 +128,15 @@ protected:
     property = std::move(value);
     Changed(what);
   }
+  // The text was set by the program.
+  virtual void TextChanged() {}
   // The focus arrived from the keyboard (Tab) or the program.
   virtual void FocusEntered() {}
-  // Characters such a control takes itself (a multi-line edit takes Enter and Tab).
-  virtual bool WantsChar(char) const { return false; }
 
 private:
   Application& app_;
   Form* owner_;
+  Control* parent_ = nullptr;
   std::string name_;
   Rect bounds_;
   bool visible_ = true;

@@ -16,6 +16,9 @@ enum class Change {
   Selection,
   Style,  // anything fixed when a real window is made: password character, multiple selection, columns...
   Icon,
+  Parent,        // moved into another container (a page, a group box)
+  SelectedText,  // the selected text was replaced
+  Scroll,        // brings the caret or the current item into view
 };
 
 // The backend's half of a control. The portable control holds the state; its peer shows it (a

@@ -7,6 +7,7 @@
 #include "ui/Application.h"
 #include "ui/Backend.h"
 #include "ui/Button.h"
+#include "ui/PageControl.h"
 #include "ui/PeerFactory.h"
 
 namespace qlr::ui {
@@ -175,13 +176,29 @@ void Form::HandleDeactivate() {
 Button* Form::FindButton(bool wantDefault) const {
   for (const auto& control : controls_) {
     auto* button = dynamic_cast<Button*>(control.get());
-    if (button == nullptr || !button->Visible() || !button->Enabled()) continue;
+    if (button == nullptr || !button->Showing() || !button->Enabled()) continue;
     if (wantDefault ? button->Default() : button->Cancel) return button;
   }
   return nullptr;
 }
 
 bool Form::DialogKey(Control& from, std::uint16_t key, ShiftState shift) {
+  if (key == vk::Tab && (shift & (ssAlt | ssCtrl)) == ssCtrl) {
+    // Ctrl+Tab turns the pages that the focused control sits on (or the first page control).
+    PageControl* pages = nullptr;
+    for (Control* up = &from; up != nullptr && pages == nullptr; up = up->Parent()) pages = dynamic_cast<PageControl*>(up);
+    for (std::size_t i = 0; i < controls_.size() && pages == nullptr; ++i) {
+      pages = dynamic_cast<PageControl*>(controls_[i].get());
+      if (pages != nullptr && !pages->Showing()) pages = nullptr;
+    }
+    if (pages == nullptr) return false;
+    pages->UserSelectNextPage((shift & ssShift) == 0);
+    return true;
+  }
+  // Enter and Tab in a control that takes them (a memo) are its own.
+  if ((key == vk::Return && from.WantsChar('\r')) || (key == vk::Tab && (shift & ssCtrl) == 0 && from.WantsChar('\t'))) {
+    return false;
+  }
   if (key == vk::Tab && (shift & (ssAlt | ssCtrl)) == 0) {
     SelectNext(&from, (shift & ssShift) == 0);
     return true;
@@ -210,7 +227,7 @@ bool Form::Mnemonic(Control& from, char ch, bool withAlt) {
   if (!withAlt && from.TakesTyping()) return false;
   const std::string wanted(1, ch);
   for (const auto& control : controls_) {
-    if (!control->ClickedByMnemonic() || !control->Visible() || !control->Enabled()) continue;
+    if (!control->ClickedByMnemonic() || !control->Showing() || !control->Enabled()) continue;
     const std::string& caption = control->Caption();
     const std::size_t amp = caption.find('&');
     if (amp == std::string::npos || amp + 1 >= caption.size() || !SameTextAscii(std::string_view(caption).substr(amp + 1, 1), wanted)) continue;
@@ -224,7 +241,7 @@ bool Form::Mnemonic(Control& from, char ch, bool withAlt) {
 void Form::SelectNext(Control* from, bool forward) {
   std::vector<Control*> order;
   for (const auto& control : controls_) {
-    if (control.get() != focusSink_ && control->TabStop() && control->Visible() && control->Enabled()) {
+    if (control.get() != focusSink_ && control->TabStop() && control->Showing() && control->Enabled()) {
       order.push_back(control.get());
     }
   }

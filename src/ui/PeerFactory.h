@@ -12,6 +12,9 @@ class Form;
 class IconView;
 class Label;
 class ListBox;
+class Memo;
+class PageControl;
+class TabSheet;
 
 // Makes the backend's half of each kind of control. A control asks for its own kind (Control::
 // MakePeer), so every peer gets the control it serves with its real type.
@@ -25,6 +28,9 @@ public:
   virtual std::unique_ptr<ControlPeer> MakePeer(IconView& icon) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(Label& label) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(ListBox& list) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(Memo& memo) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(PageControl& pages) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(TabSheet& page) = 0;
 };
 
 }  // namespace qlr::ui

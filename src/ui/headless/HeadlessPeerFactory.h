@@ -17,6 +17,9 @@ public:
   std::unique_ptr<ControlPeer> MakePeer(IconView& icon) override;
   std::unique_ptr<ControlPeer> MakePeer(Label& label) override;
   std::unique_ptr<ControlPeer> MakePeer(ListBox& list) override;
+  std::unique_ptr<ControlPeer> MakePeer(Memo& memo) override;
+  std::unique_ptr<ControlPeer> MakePeer(PageControl& pages) override;
+  std::unique_ptr<ControlPeer> MakePeer(TabSheet& page) override;
 
 private:
   HeadlessBackend& backend_;

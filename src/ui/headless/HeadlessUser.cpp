@@ -10,6 +10,7 @@
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
+#include "ui/PageControl.h"
 #include "ui/PopupMenu.h"
 #include "ui/headless/HeadlessBackend.h"
 #include "ui/headless/HeadlessPeer.h"
@@ -26,7 +27,7 @@ void Act(Control& control, Action&& action) {
 }
 
 void RequireUsable(const Control& control) {
-  if (!control.Owner().Visible() || !control.Visible() || !control.Enabled()) {
+  if (!control.Owner().Visible() || !control.Showing() || !control.Enabled()) {
     throw std::logic_error("the user cannot reach \"" + control.Name() + "\": hidden or disabled");
   }
 }
@@ -92,24 +93,53 @@ Button& FindButton(const Form& form, std::string_view caption) {
 
 void ClickButton(const Form& form, std::string_view caption) { Click(FindButton(form, caption)); }
 
+namespace {
+// A key going down on a control, and the character it types, as the real window gets them.
+void KeyDownOn(Control& target, std::uint16_t key, ShiftState shift) {
+  KeyEvent down(key, shift);
+  if (target.HandleKeyDown(down)) return;
+  PeerOf(target).DefaultKey(down.key, down.shift);
+  if ((shift & ssAlt) != 0 && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+    target.Owner().Mnemonic(target, static_cast<char>(key), true);
+    return;
+  }
+  // The character comes from the key as pressed, as the system translates it before any handler.
+  if (const char ch = CharOfKey(key, shift); ch != 0) {
+    CharEvent typed(ch);
+    if (!target.HandleChar(typed)) PeerOf(target).DefaultChar(typed.ch);
+  }
+}
+
+void KeyUpOn(Control& target, std::uint16_t key, ShiftState shift) {
+  KeyEvent up(key, shift);
+  target.HandleKeyUp(up);
+}
+}  // namespace
+
 void PressKey(Form& form, std::uint16_t key, ShiftState shift) {
   if (!form.Visible()) throw std::logic_error("a key was pressed on a hidden window");
   Act(form, [&] {
-    Control& target = FocusedOn(form);
-    KeyEvent down(key, shift);
-    if (target.HandleKeyDown(down)) return;
-    PeerOf(target).DefaultKey(down.key, down.shift);
-    if ((shift & ssAlt) != 0 && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
-      form.Mnemonic(target, static_cast<char>(key), true);
-      return;
-    }
-    // The character comes from the key as pressed, as the system translates it before any handler.
-    if (const char ch = CharOfKey(key, shift); ch != 0) {
-      CharEvent typed(ch);
-      if (!target.HandleChar(typed)) PeerOf(target).DefaultChar(typed.ch);
-    }
-    KeyEvent up(key, shift);
-    target.HandleKeyUp(up);
+    KeyDownOn(FocusedOn(form), key, shift);
+    // The key comes up wherever the focus is then.
+    if (form.Visible()) KeyUpOn(FocusedOn(form), key, shift);
+  });
+}
+
+void PostKey(Control& control, std::uint16_t key, ShiftState shift) {
+  Act(control, [&] {
+    KeyDownOn(control, key, shift);
+    KeyUpOn(control, key, shift);
+  });
+}
+
+void ClickTab(PageControl& pages, int index) {
+  RequireUsable(pages);
+  if (pages.Page(index) == nullptr) throw std::logic_error("no such tab on \"" + pages.Name() + "\"");
+  Act(pages, [&] {
+    pages.SetFocus();
+    pages.HandleMouseDown(MouseButton::Left, ssLeft, 1, 1);
+    pages.UserSelectPage(index);
+    pages.HandleMouseUp(MouseButton::Left, 0, 1, 1);
   });
 }
 

@@ -12,6 +12,7 @@ class CheckBox;
 class Control;
 class Form;
 class ListBox;
+class PageControl;
 class PopupMenu;
 }  // namespace qlr::ui
 
@@ -34,6 +35,11 @@ void Focus(Control& control);
 // A click on a line (in multiple selection, with Ctrl: toggles it).
 void ClickLine(ListBox& list, int index, ShiftState shift = 0);
 void DoubleClickLine(ListBox& list, int index);
+// A click on a tab (the tab strip takes the focus first).
+void ClickTab(PageControl& pages, int index);
+// A key pressed and released as messages posted to one control: they reach its key events even
+// while it is disabled or without the focus.
+void PostKey(Control& control, std::uint16_t key, ShiftState shift = 0);
 // The window's close box.
 void CloseWindow(Form& form);
 // Dragging the window's edge; the form's minimum tracking size holds.

@@ -13,6 +13,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/win32/Win32FormStyle.h"
+#include "ui/win32/Win32ChildPeer.h"
 #include "ui/win32/Win32FormPeer.h"
 #include "ui/win32/Win32Ui.h"
 
@@ -81,6 +82,14 @@ Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)), peers_(*thi
   appClass.hInstance = instance_;
   appClass.lpszClassName = kAppWindowClass;
   RegisterClassExA(&appClass);
+  WNDCLASSEXA containerClass{};
+  containerClass.cbSize = sizeof containerClass;
+  containerClass.lpfnWndProc = &Win32ChildPeer::ContainerProc;
+  containerClass.hInstance = instance_;
+  containerClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  containerClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  containerClass.lpszClassName = kContainerClass;
+  RegisterClassExA(&containerClass);
   // Hidden and a tool window: the program has no taskbar button of its own, and the forms it
   // owns get none either.
   appWindow_ = CreateWindowExA(WS_EX_TOOLWINDOW, kAppWindowClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,

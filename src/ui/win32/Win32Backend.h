@@ -39,6 +39,9 @@ public:
   void MakeTopmost(const Form& form) override;
   Point ClientOrigin(const Form& form) override;
 
+  // The window class of pages and group boxes, which hand their children's notifications on.
+  static constexpr char kContainerClass[] = "QlrContainer";
+
   Application& App() const { return *app_; }
   HINSTANCE Instance() const { return instance_; }
   HWND AppWindow() const { return appWindow_; }

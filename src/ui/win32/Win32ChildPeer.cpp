@@ -17,7 +17,7 @@ void Win32ChildPeer::Create() {
   if (control_.Visible()) style |= WS_VISIBLE;
   if (!control_.Enabled()) style |= WS_DISABLED;
   if (control_.TabStop()) style |= WS_TABSTOP;
-  HWND parent = ToHwnd(control_.Owner().Handle());
+  HWND parent = ParentWindow();
   const std::string text = InitialText();
   window_ = CreateWindowExA(spec.exStyle, spec.windowClass, text.c_str(), style, control_.Left(), control_.Top(),
                             control_.Width(), control_.Height(), parent,
@@ -31,6 +31,11 @@ void Win32ChildPeer::Create() {
   SyncFont();
   Created();
   syncing_ = false;
+}
+
+HWND Win32ChildPeer::ParentWindow() const {
+  const Control* parent = control_.Parent();
+  return ToHwnd(parent != nullptr ? parent->Handle() : control_.Owner().Handle());
 }
 
 void Win32ChildPeer::Recreate() {
@@ -61,6 +66,10 @@ void Win32ChildPeer::Sync(Change what) {
       break;
     case Change::Color:
       InvalidateRect(window_, nullptr, TRUE);
+      break;
+    case Change::Parent:
+      ::SetParent(window_, ParentWindow());
+      MoveWindow(window_, control_.Left(), control_.Top(), control_.Width(), control_.Height(), TRUE);
       break;
     default:
       break;
@@ -102,7 +111,50 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
       break;
   }
   // The handler may have destroyed the control; the original procedure still gets the message.
-  return CallWindowProcA(original, window, msg, wParam, lParam);
+  const LRESULT result = CallWindowProcA(original, window, msg, wParam, lParam);
+  const bool input = (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) || msg == WM_LBUTTONUP || msg == WM_LBUTTONDOWN ||
+                     (msg == WM_MOUSEMOVE && (wParam & MK_LBUTTON) != 0);
+  if (input) {
+    if (Win32ChildPeer* still = ChildFrom(window)) still->AfterInput();
+  }
+  return result;
+}
+
+bool Win32ChildPeer::ForwardToChild(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (msg) {
+    case WM_COMMAND:
+      if (lParam == 0) return false;
+      if (Win32ChildPeer* child = ChildFrom(reinterpret_cast<HWND>(lParam))) child->Notify(HIWORD(wParam));
+      result = 0;
+      return true;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      Win32ChildPeer* child = header != nullptr ? ChildFrom(header->hwndFrom) : nullptr;
+      return child != nullptr && child->NotifyEx(*header, result);
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      Win32ChildPeer* child = ChildFrom(item->hwndItem);
+      if (child == nullptr || !child->DrawItem(*item)) return false;
+      result = TRUE;
+      return true;
+    }
+    case WM_CTLCOLORSTATIC: {
+      Win32ChildPeer* child = ChildFrom(reinterpret_cast<HWND>(lParam));
+      HBRUSH brush = child != nullptr ? child->StaticColour(reinterpret_cast<HDC>(wParam)) : nullptr;
+      if (brush == nullptr) return false;
+      result = reinterpret_cast<LRESULT>(brush);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+LRESULT CALLBACK Win32ChildPeer::ContainerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (ForwardToChild(msg, wParam, lParam, result)) return result;
+  return DefWindowProcA(window, msg, wParam, lParam);
 }
 
 }  // namespace qlr::ui

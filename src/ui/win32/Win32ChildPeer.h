@@ -28,6 +28,12 @@ public:
     (void)item;
     return false;
   }
+  // A WM_NOTIFY from the control; true when the peer answered it (in result).
+  virtual bool NotifyEx(const NMHDR& header, LRESULT& result) {
+    (void)header;
+    (void)result;
+    return false;
+  }
   // The brush of a static control's background (WM_CTLCOLORSTATIC); nullptr: the system's.
   virtual HBRUSH StaticColour(HDC dc) {
     (void)dc;
@@ -35,6 +41,11 @@ public:
   }
 
   static Win32ChildPeer* ChildFrom(HWND window);
+  // Hands a notification that a parent window (form or container) got on to the child it is
+  // about; true when the child answered it.
+  static bool ForwardToChild(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // The window procedure of the container windows (pages, group boxes).
+  static LRESULT CALLBACK ContainerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
 protected:
   Win32ChildPeer(Win32Backend& backend, Control& control) : Win32Peer(backend, control) {}
@@ -50,6 +61,9 @@ protected:
   virtual void Created() {}
   // Changes beyond the bounds, visibility, enabling, text, font and colour that all share.
   virtual void SyncOwn(Change what) { (void)what; }
+  // The window processed a key or a mouse message: a control whose state the window changes
+  // without a notification (a memo's caret) reads it back here.
+  virtual void AfterInput() {}
   // A control whose handler may run for long takes its own press first, so that its release
   // arrives in order.
   virtual bool TakesPressFirst() const { return false; }
@@ -61,6 +75,7 @@ protected:
   }
 
 private:
+  HWND ParentWindow() const;
   static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
   WNDPROC original_ = nullptr;

@@ -74,15 +74,8 @@ public:
     bool handled = false;
     app.Dispatch([&] { handled = form_.Perform(message); });
     if (handled) return message.result;
+    if (LRESULT result = 0; Win32ChildPeer::ForwardToChild(msg, wParam, lParam, result)) return result;
     switch (msg) {
-      case WM_COMMAND:
-        if (lParam != 0) {
-          if (Win32ChildPeer* child = Win32ChildPeer::ChildFrom(reinterpret_cast<HWND>(lParam))) {
-            child->Notify(HIWORD(wParam));
-          }
-          return 0;
-        }
-        break;
       case WM_CLOSE:
         app.Dispatch([&] { form_.UserClose(); });
         return 0;
@@ -101,12 +94,6 @@ public:
         // A click on a window that must not take the focus leaves the user's window active.
         if (form_.NoActivate()) return MA_NOACTIVATE;
         break;
-      case WM_DRAWITEM: {
-        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        Win32ChildPeer* child = Win32ChildPeer::ChildFrom(item->hwndItem);
-        if (child != nullptr && child->DrawItem(*item)) return TRUE;
-        break;
-      }
       case WM_ERASEBKGND:
         if (form_.BackColor() != clBtnFace) {
           RECT client{};
@@ -115,12 +102,6 @@ public:
           return 1;
         }
         break;
-      case WM_CTLCOLORSTATIC: {
-        Win32ChildPeer* child = Win32ChildPeer::ChildFrom(reinterpret_cast<HWND>(lParam));
-        HBRUSH brush = child != nullptr ? child->StaticColour(reinterpret_cast<HDC>(wParam)) : nullptr;
-        if (brush != nullptr) return reinterpret_cast<LRESULT>(brush);
-        break;
-      }
       case WM_GETMINMAXINFO: {
         const Size minimum = form_.MinTrackSize();
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
