@@ -10,7 +10,7 @@ from dataclasses import dataclass, field
 
 from keylog import VK_CAPITAL, VK_MENU, VK_SHIFT
 
-VK_X = 0x58
+VK_V, VK_X = 0x56, 0x58
 VK_PRIOR, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT = 0x21, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x2D
 
 
@@ -109,6 +109,12 @@ CASES = [
          checks=[key_downs(VK_SHIFT, 1)]),
     # Under a held Alt the letter reaches the window as a system key and types nothing.
     Case("held Alt sends system keys", b"a{ALT x}b", b"ab", checks=[system_key(VK_X)]),
+    # The pasted text arrives as it stands, and the clipboard is empty afterwards.
+    Case("{PASTE} goes through the real clipboard and leaves it empty",
+         b"a{PASTE Line 1{enter}Line 2{Tab}end}b[{VAR1 GETCLIP}{VAR1}]", b"aLine 1\r\nLine 2\tendb[]",
+         checks=[key_downs(VK_V, 1)]),
+    Case("{SHELL} keeps a console command's output, which is then typed",
+         b"{SHELL VAR1,cmd /c echo hello world}[{VAR1}]", b"[hello world]"),
     Case("unmatched items are typed as they stand", b"a{xyz}b {ALT} c{ENTER }d{}e{",
          b"a{xyz}b {ALT} c{ENTER }d{}e{"),
 ]

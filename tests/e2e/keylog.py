@@ -29,6 +29,7 @@ class TargetLog:
     ready: bool = False
     closed: bool = False
     errors: list = field(default_factory=list)
+    places: dict = field(default_factory=dict)      # CLIENT, SWATCH and WINDOW lines: name -> {key: value}
 
     def downs(self, vk):
         return [event for event in self.keys if event.vk == vk and event.down]
@@ -76,6 +77,8 @@ def parse_log(text):
             log.state = {name: int(value) for name, value in _VALUE.findall(line)}
         elif line.startswith("FILLED "):
             log.filled_at = int(_VALUE.search(line).group(2))
+        elif line.split(" ", 1)[0] in ("CLIENT", "SWATCH", "WINDOW"):
+            log.places[line.split(" ", 1)[0]] = {name: int(value) for name, value in _VALUE.findall(line)}
         elif line.startswith("ERROR "):
             log.errors.append(line)
     return log

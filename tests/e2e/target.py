@@ -26,7 +26,7 @@ class HarnessError(Exception):
 
 
 class TargetRun:
-    def __init__(self, session, work_dir, name, expect_length=None):
+    def __init__(self, session, work_dir, name, expect_length=None, extra_args=()):
         self.session = session
         self.work_dir = Path(work_dir)
         self.name = name
@@ -34,6 +34,7 @@ class TargetRun:
         self.log_path = self.work_dir / f"{name}.log"
         self.text_path = self.work_dir / f"{name}.log.text"
         self.expect_length = expect_length
+        self.extra_args = list(extra_args)
         self.failures = []
         self.process = None
         self.inputs = 0
@@ -44,6 +45,7 @@ class TargetRun:
         arguments = ["--title", self.title, "--log", windows_path(self.log_path)]
         if self.expect_length is not None:
             arguments += ["--expect", str(self.expect_length)]
+        arguments += self.extra_args
         self.process = self.session.start(E2ETARGET, *arguments)
         up = wait_until(lambda: self.process.poll() is not None or read_log(self.log_path).ready, READY_TIMEOUT)
         if not up or self.process.poll() is not None:

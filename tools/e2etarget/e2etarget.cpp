@@ -1,13 +1,18 @@
-// e2etarget.exe --title T --log F [--expect N]
+// e2etarget.exe --title T --log F [--expect N] [--swatch-after MS]
 //
 // A window that records what it receives, for the end-to-end tests. A top-level window titled T
 // holds a multi-line edit control with the keyboard focus. Every key and character message that
 // reaches the edit control is appended to F, one flushed line each:
 //   READY                          the window exists and the edit control has the focus
+//   CLIENT x=.. y=..               where the edit control's client area starts on the screen
+//   SWATCH x=.. y=..               (with --swatch-after) a small pure blue window now covers this
+//                                  screen point: it appears MS milliseconds after READY
 //   KEYDOWN vk=0x41 scan=0x1e ext=0   (also KEYUP, SYSKEYDOWN, SYSKEYUP)
 //   CHAR char=0x61 scan=0x1e ext=0
-//   FILLED t=<microseconds>        the text first reached N characters (with --expect)
+//   FILLED t=<microseconds>        the text first reached N characters, typed or pasted (with --expect)
 //   STATE caps=1 num=0 shift=0 ctrl=0 alt=0 lwin=0   on close: toggles and keys still down
+//   WINDOW left=.. top=.. right=.. bottom=.. max=0 min=0   on close: the rectangle it had when last
+//                                  shown normally, and whether it is maximised or minimised now
 //   CLOSED
 // On WM_CLOSE the edit control's text is written, as it stands, to F.text.
 #include <windows.h>
@@ -28,7 +33,11 @@ struct Options {
   std::string title;
   std::string logPath;
   long expectLength = -1;
+  long swatchAfterMs = -1;
 };
+
+constexpr UINT_PTR kSwatchTimer = 1;
+constexpr int kSwatchSize = 40;
 
 std::FILE* logFile = nullptr;
 HWND editControl = nullptr;
@@ -89,6 +98,33 @@ std::string EditText() {
 int KeyDown(int vk) { return (::GetKeyState(vk) & 0x8000) ? 1 : 0; }
 int KeyToggled(int vk) { return (::GetKeyState(vk) & 1) ? 1 : 0; }
 
+void LogWindowState(HWND window) {
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  ::GetWindowPlacement(window, &placement);
+  // The placement's normal rectangle is in workspace coordinates, which are screen coordinates
+  // when no taskbar takes room (as on the test display).
+  const RECT& r = placement.rcNormalPosition;
+  LogLine("WINDOW left=%ld top=%ld right=%ld bottom=%ld max=%d min=%d", r.left, r.top, r.right, r.bottom,
+          ::IsZoomed(window) ? 1 : 0, ::IsIconic(window) ? 1 : 0);
+}
+
+// A pure blue square at the top-left corner of the screen, never activated.
+void ShowSwatch(HINSTANCE instance) {
+  WNDCLASSA swatchClass{};
+  swatchClass.lpfnWndProc = ::DefWindowProcA;
+  swatchClass.hInstance = instance;
+  swatchClass.hbrBackground = ::CreateSolidBrush(RGB(0, 0, 255));
+  swatchClass.lpszClassName = "QuilloraE2ESwatch";
+  ::RegisterClassA(&swatchClass);
+  const HWND swatch = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST, swatchClass.lpszClassName,
+                                        "", WS_POPUP, 0, 0, kSwatchSize, kSwatchSize, nullptr, nullptr, instance,
+                                        nullptr);
+  ::ShowWindow(swatch, SW_SHOWNOACTIVATE);
+  ::UpdateWindow(swatch);
+  LogLine("SWATCH x=%d y=%d", kSwatchSize / 2, kSwatchSize / 2);
+}
+
 void LogKeyboardState() {
   LogLine("STATE caps=%d num=%d shift=%d ctrl=%d alt=%d lwin=%d", KeyToggled(VK_CAPITAL), KeyToggled(VK_NUMLOCK),
           KeyDown(VK_SHIFT), KeyDown(VK_CONTROL), KeyDown(VK_MENU), KeyDown(VK_LWIN));
@@ -97,7 +133,7 @@ void LogKeyboardState() {
 LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   LogMessage(message, wParam, lParam);
   const LRESULT result = ::CallWindowProcA(editProcedure, window, message, wParam, lParam);
-  if (message == WM_CHAR && options.expectLength >= 0 && !filledLogged &&
+  if ((message == WM_CHAR || message == WM_PASTE) && options.expectLength >= 0 && !filledLogged &&
       ::GetWindowTextLengthA(editControl) >= options.expectLength) {
     filledLogged = true;
     LogLine("FILLED t=%lld", MicrosecondsNow());
@@ -121,10 +157,17 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
       const std::string textPath = options.logPath + ".text";
       if (!WriteWholeFile(textPath, EditText())) LogLine("ERROR cannot write %s", textPath.c_str());
       LogKeyboardState();
+      LogWindowState(window);
       LogLine("CLOSED");
       ::DestroyWindow(window);
       return 0;
     }
+    case WM_TIMER:
+      if (wParam == kSwatchTimer) {
+        ::KillTimer(window, kSwatchTimer);
+        ShowSwatch(::GetModuleHandleA(nullptr));
+      }
+      return 0;
     case WM_DESTROY:
       ::PostQuitMessage(0);
       return 0;
@@ -143,6 +186,8 @@ bool ParseOptions(int argc, char** argv) {
       options.logPath = argv[++i];
     } else if (std::strcmp(argv[i], "--expect") == 0 && hasValue) {
       options.expectLength = std::strtol(argv[++i], nullptr, 10);
+    } else if (std::strcmp(argv[i], "--swatch-after") == 0 && hasValue) {
+      options.swatchAfterMs = std::strtol(argv[++i], nullptr, 10);
     } else {
       return false;
     }
@@ -154,7 +199,7 @@ bool ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv)) {
-    std::fprintf(stderr, "usage: e2etarget.exe --title T --log F [--expect N]\n");
+    std::fprintf(stderr, "usage: e2etarget.exe --title T --log F [--expect N] [--swatch-after MS]\n");
     return 2;
   }
   logFile = std::fopen(options.logPath.c_str(), "ab");
@@ -200,6 +245,10 @@ int main(int argc, char** argv) {
   ::SetForegroundWindow(mainWindow);
   ::SetFocus(editControl);
   LogLine("READY");
+  POINT origin{0, 0};
+  ::ClientToScreen(editControl, &origin);
+  LogLine("CLIENT x=%ld y=%ld", origin.x, origin.y);
+  if (options.swatchAfterMs >= 0) ::SetTimer(mainWindow, kSwatchTimer, static_cast<UINT>(options.swatchAfterMs), nullptr);
 
   MSG message;
   while (::GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -1,5 +1,6 @@
 #include "engine/functions/PasteFunctions.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -32,10 +33,26 @@ void PutOnClipboard(Engine& engine, std::string_view text) {
 
 void SendPasteKeys(Engine& engine) { engine.SendString("{ctrl v}", false); }
 
-// The target reads the clipboard some time after Ctrl+V: it must not change before then.
+// The target reads the clipboard some time after Ctrl+V: it must not change before then. Messages
+// are processed meanwhile: the target's reading may need an answer from the clipboard's owner.
 void WaitForPasteToLand(Engine& engine) {
-  engine.platform().clock.Sleep(engine.PasteWaitMs);
+  constexpr std::uint32_t kSliceMs = 10;
+  Clock& clock = engine.platform().clock;
+  for (std::uint32_t waited = 0; waited < engine.PasteWaitMs; waited += kSliceMs) {
+    clock.Sleep(std::min(kSliceMs, engine.PasteWaitMs - waited));
+    Pump(engine);
+  }
   Pump(engine);
+}
+
+// The target may still hold the clipboard open, reading it: the emptying waits for it a moment.
+void EmptyWhenFree(Engine& engine) {
+  constexpr int kTries = 20;
+  constexpr std::uint32_t kRetryMs = 10;
+  for (int attempt = 1; !engine.platform().clipboard.EmptyClipboard() && attempt < kTries; ++attempt) {
+    engine.platform().clock.Sleep(kRetryMs);
+    Pump(engine);
+  }
 }
 
 // The paste of {PASTE} and {PASTEFILE}: the text goes through the clipboard, which is empty after.
@@ -50,7 +67,7 @@ void PasteAndEmpty(Engine& engine, std::string_view text) {
   }
   Pump(engine);
   WaitForPasteToLand(engine);
-  engine.platform().clipboard.EmptyClipboard();
+  EmptyWhenFree(engine);
 }
 
 // {PASTE}'s text: expanded, with {Enter} and {Tab} (any case) as the characters they stand for.

@@ -56,6 +56,14 @@ TEST_F(Pasting, ASlowTargetIsGivenTheConfiguredWait) {
   EXPECT_EQ(Typed(), "slow");
 }
 
+TEST_F(Pasting, TheClipboardIsEmptiedOnceTheTargetLetsGoOfIt) {
+  // Opened to put the text on; then held by the target for a while after Ctrl+V.
+  sim.pump.PostMessageAt(20, [this] { sim.clipboard.busyOpens = 5; });
+  Type("{PASTE x}");
+  EXPECT_EQ(Typed(), "x");
+  EXPECT_FALSE(sim.clipboard.text.has_value());
+}
+
 TEST_F(Pasting, ALockedClipboardEndsTheRun) {
   sim.clipboard.busyOpens = 1000;
   EXPECT_THROW(Type("{PASTE x}y"), std::runtime_error);
