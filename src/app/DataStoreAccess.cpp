@@ -15,7 +15,10 @@ DataStoreAccess::DataStoreAccess(Platform& platform, SharedDialogs& dialogs, Gro
       dialogs_(dialogs),
       table_(table),
       store_(DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, *this}, table, options,
-             folders_) {}
+             folders_) {
+  // The files keep times and numbers in the user's regional format, read once at start.
+  store_.locale = ProgramFormatSettings(platform.locale.GetUserFormatSettings());
+}
 
 DataStoreAccess::~DataStoreAccess() = default;
 
@@ -25,12 +28,12 @@ FolderServices DataStoreAccess::Services() {
 
 void DataStoreAccess::ResolveFoldersAndAdminFile() {
   folders_ = ResolveFolders(Services(), platform_.programModule.GetModuleFileNameA());
-  admin_ = ReadAdminFileAtStartup(Services(), folders_);
+  admin_ = ReadAdminFileAtStartup(Services(), folders_, store_.locale.DecimalSeparator);
   table_.MaxGroups = admin_.MaxGroups;
   // Every full save writes the administrator's sharing and statistics keys back with the data.
   store_.stageAdminFile = [this](FileTransaction& transaction, std::string& error) {
     return StageAdminWriteBack(platform_.files, transaction, folders_.DefaultDataDir + "qlrconfig.ini", admin_,
-                               admin_.GroupFile, error);
+                               admin_.GroupFile, store_.locale.DecimalSeparator, error);
   };
 }
 

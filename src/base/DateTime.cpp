@@ -16,13 +16,24 @@ struct TimeStamp {
   std::int64_t Time;  // milliseconds since midnight
 };
 
+// Days after 30 December 1899 of the first day after the valid range (1 January 10000), and of
+// the last day before it (31 December 0000); the day count truncates towards zero.
+constexpr double kDaysBeyondLast = 2958466;
+constexpr double kDaysBeforeFirst = -693594;
+
+// Round-half-even to the millisecond, as the floating-point unit does by default.
+double RoundedMilliseconds(TDateTime value) { return std::nearbyint(value * static_cast<double>(kMSecsPerDay)); }
+
+// The valid range checked on the rounded count, before any conversion to an integer; a value
+// outside it (or no number at all) gives day 0, which every decoder reads as no date.
+bool InRange(double milliseconds) {
+  constexpr double kMs = static_cast<double>(kMSecsPerDay);
+  return milliseconds > kDaysBeforeFirst * kMs && milliseconds < kDaysBeyondLast * kMs;
+}
+
 TimeStamp ToTimeStamp(TDateTime value) {
-  // Round-half-even to the millisecond, as the floating-point unit does by default.
-  const double milliseconds = std::nearbyint(value * static_cast<double>(kMSecsPerDay));
-  // A count that no 64-bit integer holds (or no number at all) decodes as nothing: the
-  // conversion would be undefined.
-  constexpr double kLimit = 9.0e18;
-  if (!(std::fabs(milliseconds) < kLimit)) return {0, 0};
+  const double milliseconds = RoundedMilliseconds(value);
+  if (!InRange(milliseconds)) return {0, 0};
   const auto total = static_cast<std::int64_t>(milliseconds);
   return {kDateDelta + total / kMSecsPerDay, std::llabs(total) % kMSecsPerDay};
 }
@@ -30,12 +41,15 @@ TimeStamp ToTimeStamp(TDateTime value) {
 constexpr int kMonthDays[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
                                    {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
 
+// For a valid value only: the difference is then below 367.
 int DayOfYear(TDateTime value) {
   DateParts date = DecodeDate(value);
   return static_cast<int>(DateOf(value) - TryEncodeDate(date.Year, 1, 1).value_or(0)) + 1;
 }
 
 }  // namespace
+
+bool IsValidDateTime(TDateTime value) { return InRange(RoundedMilliseconds(value)); }
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -123,7 +137,9 @@ int DayOfTheWeek(TDateTime value) {
 
 int WeekOfTheYear(TDateTime value) {
   // The week belongs to the year of its Thursday.
+  if (!IsValidDateTime(value)) return 0;
   TDateTime thursday = DateOf(value) + (4 - DayOfTheWeek(value));
+  if (!IsValidDateTime(thursday)) return 0;
   return (DayOfYear(thursday) - 1) / 7 + 1;
 }
 

@@ -23,6 +23,12 @@ struct TimeParts {
   int MSec = 0;
 };
 
+// The date-times the program computes with: 1 January 0001 to the end of 31 December 9999 (a
+// negative value's fraction counts forward from its day's midnight). Everything that turns a
+// date-time into numbers of days or fields answers "no date" outside this range; the item
+// functions produce nothing for such a moment.
+bool IsValidDateTime(TDateTime value);
+
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 
@@ -33,7 +39,8 @@ TDateTime EncodeDate(int year, int month, int day);
 std::optional<TDateTime> TryEncodeTime(int hour, int min, int sec, int msec);
 TDateTime EncodeTime(int hour, int min, int sec, int msec);
 
-// Both round the value to the nearest millisecond first, so 23:59:59.9996 is the next day.
+// Both round the value to the nearest millisecond first, so 23:59:59.9996 is the next day. A
+// value outside the valid range decodes as all zeros.
 DateParts DecodeDate(TDateTime value);
 TimeParts DecodeTime(TDateTime value);
 
@@ -42,6 +49,7 @@ int DayOfWeek(TDateTime value);
 // ISO 8601: 1 = Monday .. 7 = Sunday.
 int DayOfTheWeek(TDateTime value);
 // ISO 8601 week number 1..53: weeks begin on Monday, and week 1 holds the year's first Thursday.
+// 0 outside the valid range.
 int WeekOfTheYear(TDateTime value);
 
 TDateTime DateOf(TDateTime value);  // midnight of the value's day

@@ -34,11 +34,11 @@ struct FormatSettings {
 // The short date format the whole program uses from its start.
 inline constexpr const char* kProgramShortDateFormat = "dd-mm-yy";
 
-// The settings the program starts with: the defaults with its own short date format.
-inline FormatSettings ProgramFormatSettings() {
-  FormatSettings settings;
-  settings.ShortDateFormat = kProgramShortDateFormat;
-  return settings;
+// The program's settings made from the system's: everything the system gives except the short
+// date format, which is the program's own for the whole run.
+inline FormatSettings ProgramFormatSettings(FormatSettings system = {}) {
+  system.ShortDateFormat = kProgramShortDateFormat;
+  return system;
 }
 
 // The time formats built from the locale's hour options: leading zero for the hour, 12-hour clock

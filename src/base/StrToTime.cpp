@@ -5,25 +5,36 @@
 namespace qlr {
 namespace {
 
-bool EndsWithMarker(std::string_view& text, std::string_view marker) {
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// A morning or afternoon marker after the time or, as some locales write it, before it.
+bool TakeMarker(std::string_view& text, std::string_view marker) {
   if (marker.empty() || text.size() < marker.size()) return false;
-  if (!SameTextAscii(text.substr(text.size() - marker.size()), marker)) return false;
-  text.remove_suffix(marker.size());
+  if (SameTextAscii(text.substr(text.size() - marker.size()), marker)) {
+    text.remove_suffix(marker.size());
+  } else if (SameTextAscii(text.substr(0, marker.size()), marker)) {
+    text.remove_prefix(marker.size());
+  } else {
+    return false;
+  }
+  text = TrimBlanks(text);
   return true;
 }
 
 }  // namespace
 
 std::optional<double> TryStrToTime(std::string_view text, const FormatSettings& settings) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = TrimBlanks(text);
   int half = -1;  // -1 no marker, 0 am, 1 pm
-  if (EndsWithMarker(text, settings.TimeAMString) || EndsWithMarker(text, "AM")) {
+  if (TakeMarker(text, settings.TimeAMString) || TakeMarker(text, "AM")) {
     half = 0;
-  } else if (EndsWithMarker(text, settings.TimePMString) || EndsWithMarker(text, "PM")) {
+  } else if (TakeMarker(text, settings.TimePMString) || TakeMarker(text, "PM")) {
     half = 1;
   }
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   int parts[3] = {0, 0, 0};
   int count = 0;
   std::size_t i = 0;

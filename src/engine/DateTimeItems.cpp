@@ -16,6 +16,12 @@ constexpr std::size_t kDateOffsetLimit = 100;
 constexpr std::size_t kTimeOffsetLimit = 10;
 constexpr double kMinutesPerDay = 1440;
 
+// A moment outside the calendar (an offset of millions of days) produces nothing.
+std::optional<std::string> Formatted(std::string_view format, TDateTime value, const FormatSettings& settings) {
+  if (!IsValidDateTime(value)) return std::nullopt;
+  return FormatDateTime(format, value, settings);
+}
+
 }  // namespace
 
 std::optional<std::string> FormatDateItem(std::string_view argument, TDateTime now, const FormatSettings& settings,
@@ -23,14 +29,14 @@ std::optional<std::string> FormatDateItem(std::string_view argument, TDateTime n
   badBaseDate.reset();
   const TDateTime today = DateOf(now);
   const std::size_t firstComma = argument.find(',');
-  if (firstComma == std::string_view::npos) return FormatDateTime(argument, today, settings);
+  if (firstComma == std::string_view::npos) return Formatted(argument, today, settings);
 
   const std::string_view format = argument.substr(0, firstComma);
   const std::string_view rest = argument.substr(firstComma + 1);
   const std::size_t secondComma = rest.find(',');
   auto days = TryStrToInt(Trim(Head(rest.substr(0, secondComma), kDateOffsetLimit)));
   if (!days) return std::nullopt;
-  if (secondComma == std::string_view::npos) return FormatDateTime(format, today + *days, settings);
+  if (secondComma == std::string_view::npos) return Formatted(format, today + *days, settings);
 
   const std::string_view baseText = Head(rest.substr(secondComma + 1), kDateOffsetLimit);
   const int currentYear = DecodeDate(now).Year;
@@ -39,7 +45,7 @@ std::optional<std::string> FormatDateItem(std::string_view argument, TDateTime n
     badBaseDate.emplace(baseText);
     return std::nullopt;
   }
-  return FormatDateTime(format, *base + *days, settings);
+  return Formatted(format, *base + *days, settings);
 }
 
 std::optional<std::string> FormatTimeItem(std::string_view argument, TDateTime now, const FormatSettings& settings,
@@ -56,7 +62,7 @@ std::optional<std::string> FormatTimeItem(std::string_view argument, TDateTime n
   }
   // A time alone with an empty pattern is the time in the long format, never a date of 1899.
   if (format.empty() && !withDate) format = "tt";
-  return FormatDateTime(format, value, settings);
+  return Formatted(format, value, settings);
 }
 
 std::string WeekNumText(TDateTime now) {

@@ -10,7 +10,7 @@
 namespace qlr {
 
 // The texts of the date and time items, computed from the moment `now`. An empty optional means
-// the item produces nothing (a bad offset).
+// the item produces nothing (a bad offset, or a moment outside the years 1 to 9999).
 
 // {DATE format[,days[,base date]]}: the argument with its variables already expanded. A base
 // date that the short date format cannot read is returned in badBaseDate (and nothing else).

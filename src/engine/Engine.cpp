@@ -52,7 +52,9 @@ Engine::Engine(Platform& platform, TypingHost& host)
       dialogs_(&cancellingDialogs),
       savedVariables_(&noSavedVariables),
       userVariables_(&noUserVariables),
-      randomState_(platform.clock.GetTickCount()) {}
+      randomState_(platform.clock.GetTickCount()) {
+  Format = ProgramFormatSettings(platform.locale.GetUserFormatSettings());
+}
 
 Engine::~Engine() = default;
 

@@ -81,9 +81,10 @@ public:
 
   // The command language's 100 variables, kept between runs for the life of the program.
   VarTable Vars;
-  // The program's date, time and number formats. The first {DATE ...} switches them to the
-  // system's current ones for the rest of the program's life.
-  FormatSettings Format = ProgramFormatSettings();
+  // The program's date, time and number formats: the user's regional settings from the start,
+  // with the program's own short date format. The first {DATE ...} switches them to the system
+  // default locale's for the rest of the program's life.
+  FormatSettings Format;
   bool FormatFollowsSystem = false;
   // The editor option "Use multi-line editor": expanded variables convert the stored line codes
   // only while it is on (and drop them otherwise).

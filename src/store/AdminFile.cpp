@@ -134,14 +134,15 @@ const std::vector<std::string>& StatisticsColumns() {
   return columns;
 }
 
-AdminConfig ReadAdminFile(const IniFile& ini, Environment& environment, bool readOnlyMode, bool& convertedInterval) {
+AdminConfig ReadAdminFile(const IniFile& ini, Environment& environment, bool readOnlyMode, bool& convertedInterval,
+                          char decimalSeparator) {
   AdminConfig c;
   const auto expand = [&](const std::string& text) { return text.empty() ? text : environment.ExpandEnvironmentStringsA(text); };
   c.Url = ini.ReadString("WebSites", "Url", build::MakerUrl);
   c.Email = ini.ReadString("WebSites", "Email", build::SupportEmail);
   c.GroupFile = expand(ini.ReadString("Groups", "GroupFile", ""));
   c.GroupFileAge = ini.ReadInteger("Groups", "GroupFileAge", 0);
-  c.ShareTime = ini.ReadFloat("Groups", "ShareTime", 0);
+  c.ShareTime = ini.ReadFloat("Groups", "ShareTime", 0, decimalSeparator);
   c.AutoDelButtons = ini.ReadBool("Groups", "AutoDelButtons", true);
   c.Monitor = ini.ReadBool("Groups", "Monitor", false);
   c.ShareChanges = ini.ReadBool("Groups", "ShareChanges", false);
@@ -181,7 +182,7 @@ AdminConfig ReadAdminFile(const IniFile& ini, Environment& environment, bool rea
   return c;
 }
 
-void WriteBackOnSave(IniFile& ini, const AdminConfig& c, const std::string& shareFile) {
+void WriteBackOnSave(IniFile& ini, const AdminConfig& c, const std::string& shareFile, char decimalSeparator) {
   if (c.IsEnabled("ShareBox")) {
     ini.WriteBool("Groups", "Monitor", c.Monitor);
     ini.WriteBool("Groups", "ShareChanges", c.ShareChanges);
@@ -189,7 +190,7 @@ void WriteBackOnSave(IniFile& ini, const AdminConfig& c, const std::string& shar
     ini.WriteString("Groups", "GroupFile", shareFile);
   }
   ini.WriteInteger("Groups", "GroupFileAge", c.GroupFileAge);
-  ini.WriteFloat("Groups", "ShareTime", c.ShareTime);
+  ini.WriteFloat("Groups", "ShareTime", c.ShareTime, decimalSeparator);
   if (c.IsEnabled("StatBox")) {
     ini.WriteBool("Statistics", "SaveStats", c.SaveStats);
     ini.WriteBool("Statistics", "ResetDaily", c.ResetDaily);
@@ -200,9 +201,9 @@ void WriteBackOnSave(IniFile& ini, const AdminConfig& c, const std::string& shar
 }
 
 bool StageAdminWriteBack(FileSystem& files, FileTransaction& transaction, const std::string& path, const AdminConfig& config,
-                         const std::string& shareFile, std::string& error) {
+                         const std::string& shareFile, char decimalSeparator, std::string& error) {
   IniFile ini = ReadIniFile(files, path);
-  WriteBackOnSave(ini, config, shareFile);
+  WriteBackOnSave(ini, config, shareFile, decimalSeparator);
   if (transaction.Stage(path, ini.Text())) return true;
   error = transaction.Error();
   return false;

@@ -72,14 +72,16 @@ const std::vector<std::string>& StatisticsColumns();
 
 // Reads the file's whole contents at start-up; in read-only mode the switches are not read and
 // every editing control is disabled. A CheckInterval stored in milliseconds by older versions is
-// converted; convertedInterval then tells the caller to write it back.
-AdminConfig ReadAdminFile(const IniFile& ini, Environment& environment, bool readOnlyMode, bool& convertedInterval);
+// converted; convertedInterval then tells the caller to write it back. Floating-point values are
+// read with the system's decimal separator, as they are written.
+AdminConfig ReadAdminFile(const IniFile& ini, Environment& environment, bool readOnlyMode, bool& convertedInterval,
+                          char decimalSeparator);
 
 // The keys every full save writes back, while the settings window's sharing and statistics boxes
 // are enabled.
-void WriteBackOnSave(IniFile& ini, const AdminConfig& config, const std::string& shareFile);
+void WriteBackOnSave(IniFile& ini, const AdminConfig& config, const std::string& shareFile, char decimalSeparator);
 // The same as part of a full save's transaction.
 bool StageAdminWriteBack(FileSystem& files, FileTransaction& transaction, const std::string& path, const AdminConfig& config,
-                         const std::string& shareFile, std::string& error);
+                         const std::string& shareFile, char decimalSeparator, std::string& error);
 
 }  // namespace qlr

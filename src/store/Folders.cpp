@@ -230,11 +230,11 @@ void ApplyBackupTarget(FileSystem& files, const StoreFolders& folders, Options& 
   if (DirectoryExists(files, folders.BackupTarget)) options.BackupDir = IncludeTrailingBackslash(folders.BackupTarget);
 }
 
-AdminConfig ReadAdminFileAtStartup(FolderServices s, const StoreFolders& folders) {
+AdminConfig ReadAdminFileAtStartup(FolderServices s, const StoreFolders& folders, char decimalSeparator) {
   const std::string path = folders.DefaultDataDir + kAdminFile;
   IniFile ini = ReadIniFile(s.files, path);
   bool converted = false;
-  AdminConfig config = ReadAdminFile(ini, s.environment, folders.ReadOnlyMode, converted);
+  AdminConfig config = ReadAdminFile(ini, s.environment, folders.ReadOnlyMode, converted, decimalSeparator);
   if (converted && !folders.ReadOnlyMode) {
     ini.WriteInteger("Groups", "CheckInterval", config.CheckInterval);
     ReplaceFile(s.files, path, ini.Text());

@@ -56,7 +56,7 @@ void ApplyBackupTarget(FileSystem& files, const StoreFolders& folders, Options& 
 
 // The administrator file as start-up reads it, with an interval of an older version converted and
 // written back (except in read-only mode).
-AdminConfig ReadAdminFileAtStartup(FolderServices services, const StoreFolders& folders);
+AdminConfig ReadAdminFileAtStartup(FolderServices services, const StoreFolders& folders, char decimalSeparator);
 
 // The administrator's export and import folders replace the remembered ones at start; one equal
 // to the program folder means the data folder.

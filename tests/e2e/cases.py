@@ -23,6 +23,7 @@ class Case:
     state: dict = field(default_factory=dict)   # the target's key state when it closes
     restore: bytes = b""       # typed afterwards into a scratch target, to leave the desktop as found
     bare: bool = False
+    environment: dict = field(default_factory=dict)  # for typeprobe only: LC_ALL sets its regional settings
 
 
 # -- checks on the key log ------------------------------------------------------------------
@@ -77,6 +78,13 @@ MACRO_TEXT = (b"{VAR1=0}{VAR2=}{WHILE (VAR1<3) [{VAR1+1}{VAR2+n{VAR1}}]}"
               b"{VAR5={VAR1}*7}{VAR5} {VAR3=x,y,z}{VAR3,2,4}{VAR4} {DATE yyyy-mm-dd}")
 MACRO_ARRIVES = b"ok abab 21 y " + datetime.date.today().strftime("%Y-%m-%d").encode()
 
+# With German regional settings the engine names the day in German and reads and writes numbers
+# with a decimal comma from its first item on (the German day names need no Alt+numpad letters).
+GERMAN = {"LC_ALL": "de_DE.UTF-8"}
+GERMAN_DAYS = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
+GERMAN_TEXT = b"{DAY}|{VAR1=1,5}{VAR1+1}{VAR1}"
+GERMAN_ARRIVES = GERMAN_DAYS[datetime.date.today().weekday()].encode() + b"|2,5"
+
 CASES = [
     Case("plain key events reach the target (harness check)",
          b"Hello, World! 123", b"Hello, World! 123", bare=True),
@@ -117,4 +125,6 @@ CASES = [
          b"{SHELL VAR1,cmd /c echo hello world}[{VAR1}]", b"[hello world]"),
     Case("unmatched items are typed as they stand", b"a{xyz}b {ALT} c{ENTER }d{}e{",
          b"a{xyz}b {ALT} c{ENTER }d{}e{"),
+    Case("a German regional setting makes {DAY} type the German name", GERMAN_TEXT, GERMAN_ARRIVES,
+         environment=GERMAN),
 ]

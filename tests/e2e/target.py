@@ -67,9 +67,10 @@ class TargetRun:
     def wait_for_log(self, mark, timeout=ARRIVE_TIMEOUT):
         return wait_until(lambda: mark in self.log_bytes(), timeout)
 
-    def type(self, text, bare=False, sync=False, type_delay=0):
+    def type(self, text, bare=False, sync=False, type_delay=0, environment=None):
         """Types text into the target with typeprobe; returns typeprobe's output.
-        With sync, waits until the target has received all of it."""
+        With sync, waits until the target has received all of it. environment: variables for
+        typeprobe only."""
         self.inputs += 1
         input_path = self.work_dir / f"{self.name}.input{self.inputs}"
         input_path.write_bytes(text)
@@ -77,7 +78,7 @@ class TargetRun:
         arguments += ["--bare"] if bare else ["--type-delay", str(type_delay)]
         if sync:
             arguments.append("--sync")
-        code, out, err = self.session.run(TYPEPROBE, *arguments, timeout=TYPE_TIMEOUT)
+        code, out, err = self.session.run(TYPEPROBE, *arguments, timeout=TYPE_TIMEOUT, environment=environment)
         if code != 0:
             reason = "did not finish in time" if code is None else f"exit code {code}"
             self.failures.append(f"typeprobe {reason}: {err.strip()}")

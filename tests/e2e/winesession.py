@@ -77,21 +77,23 @@ class WineSession:
 
     # -- Windows programs -------------------------------------------------------------------
 
-    def start(self, exe, *args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
-        """Starts a Windows program in the background; ended at the latest when the session ends."""
-        process = subprocess.Popen(["wine", str(exe), *map(str, args)], env=self.env,
+    def start(self, exe, *args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, environment=None):
+        """Starts a Windows program in the background; ended at the latest when the session ends.
+        environment: variables set for this program only (LC_ALL gives it other regional settings)."""
+        env = self.env if not environment else {**self.env, **environment}
+        process = subprocess.Popen(["wine", str(exe), *map(str, args)], env=env,
                                    stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr,
                                    start_new_session=True)
         self.started.append(process)
         return process
 
-    def run(self, exe, *args, timeout=60):
+    def run(self, exe, *args, timeout=60, environment=None):
         """Runs a Windows program to its end: (exit code, stdout, stderr); exit code None on timeout.
 
         Output goes through files, not pipes: Wine's own service processes, started by whichever
         program comes first, inherit its handles and would hold a pipe open long after it ended."""
         with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-            process = self.start(exe, *args, stdout=out, stderr=err)
+            process = self.start(exe, *args, stdout=out, stderr=err, environment=environment)
             try:
                 code = process.wait(timeout=timeout)
             except subprocess.TimeoutExpired:

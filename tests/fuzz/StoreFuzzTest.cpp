@@ -74,7 +74,7 @@ TEST(StoreFuzz, IniFiles) {
     EXPECT_GE(settings.groups.CurGroup, 1);
     EXPECT_LE(settings.options.Favorites.size(), static_cast<std::size_t>(kMaxFavorites));
     bool converted = false;
-    const AdminConfig admin = ReadAdminFile(ini, environment, i % 2 == 0, converted);
+    const AdminConfig admin = ReadAdminFile(ini, environment, i % 2 == 0, converted, i % 3 == 0 ? ',' : '.');
     EXPECT_GE(admin.MaxGroups, 0);
     EXPECT_LE(admin.MaxGroups, 1000);
   }

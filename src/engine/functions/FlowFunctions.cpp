@@ -14,18 +14,6 @@
 namespace qlr::FlowFunctions {
 namespace {
 
-// Between the blocks of an IF chain: blanks, and the stored line codes of a chain written over
-// several lines.
-bool IsChainBlank(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u <= ' ' || u >= 0xFD;
-}
-
-std::string_view SkipChainBlanks(std::string_view text) {
-  while (!text.empty() && IsChainBlank(text.front())) text.remove_prefix(1);
-  return text;
-}
-
 void RunBlock(Engine& engine, std::string_view argument) { engine.SendString(GetSqBracketText(argument), false); }
 
 // A loop whose block does nothing must still be stoppable: every round reads the stop keys and
@@ -70,7 +58,7 @@ void If(Engine& engine, ItemContext& item) {
   rest = firstElse == std::string_view::npos ? std::string_view() : rest.substr(firstElse);
   while (StartsWithIgnoringAsciiCase(rest, "ELSE")) {
     if (StartsWithIgnoringAsciiCase(rest, "ELSEIF")) {
-      rest = SkipChainBlanks(rest.substr(6));
+      rest = TrimLeft(rest.substr(6));
       if (FindAndCompare(engine, rest)) {
         RunBlock(engine, rest);
         return;
@@ -79,10 +67,11 @@ void If(Engine& engine, ItemContext& item) {
       // A plain ELSE does not end the chain: a further ELSE or ELSEIF is looked at too.
       RunBlock(engine, rest);
     }
-    // An ELSE without a block ends the chain; going round again would look at it for ever.
+    // An ELSE without a block ends the chain; going round again would look at it for ever. Only
+    // blanks may stand between the blocks: a stored line break ends the chain.
     const std::size_t blockEnd = FindEndSqBracket(rest);
     if (blockEnd == 0) return;
-    rest = SkipChainBlanks(rest.substr(std::min(rest.size(), blockEnd)));
+    rest = TrimLeft(rest.substr(std::min(rest.size(), blockEnd)));
   }
 }
 

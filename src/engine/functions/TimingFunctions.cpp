@@ -33,10 +33,11 @@ void SendSpecial(Engine& engine, std::string_view text) {
   for (char c : text) engine.keys().SendKey(c);
 }
 
-// The first {DATE ...} of the program's life switches to the system's formats for good.
+// The first {DATE ...} of the program's life switches to the system default locale's formats for
+// good; the short date format stays the program's own.
 void FollowSystemFormats(Engine& engine) {
   if (engine.FormatFollowsSystem) return;
-  engine.Format = engine.platform().locale.GetSystemFormatSettings();
+  engine.Format = ProgramFormatSettings(engine.platform().locale.GetSystemFormatSettings());
   engine.FormatFollowsSystem = true;
 }
 

@@ -6,13 +6,19 @@ namespace qlr {
 // The simulated system's regional settings: US English unless a test changes them.
 class FakeLocale : public Locale {
 public:
+  FormatSettings GetUserFormatSettings() override {
+    ++userReads;
+    return user;
+  }
   FormatSettings GetSystemFormatSettings() override {
-    ++reads;
-    return settings;
+    ++systemReads;
+    return system;
   }
 
-  FormatSettings settings;
-  int reads = 0;
+  FormatSettings user;
+  FormatSettings system;
+  int userReads = 0;
+  int systemReads = 0;
 };
 
 }  // namespace qlr

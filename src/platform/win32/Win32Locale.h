@@ -5,6 +5,7 @@ namespace qlr {
 
 class Win32Locale : public Locale {
 public:
+  FormatSettings GetUserFormatSettings() override;
   FormatSettings GetSystemFormatSettings() override;
 };
 

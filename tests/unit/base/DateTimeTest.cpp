@@ -80,6 +80,29 @@ TEST(DateTime, ValuesBeyondAnyMillisecondCountDecodeToNothing) {
   }
 }
 
+// The calendar runs from 1 January 0001 to 31 December 9999: a moment outside it decodes to
+// nothing and has no week, however far outside it lies (a week number of a date near 3e9 days
+// once overflowed).
+TEST(DateTime, ValidRangeIsTheYearsOneToNineThousandNineHundredNinetyNine) {
+  const TDateTime first = EncodeDate(1, 1, 1);
+  const TDateTime last = EncodeDate(9999, 12, 31);
+  const struct {
+    TDateTime value;
+    bool valid;
+    int year, week;
+  } rows[] = {
+      {first, true, 1, 1},          {first - 0.999, true, 1, 1}, {first - 1, false, 0, 0},
+      {last + 0.999, true, 9999, 52}, {last + 1, false, 0, 0},    {3e9, false, 0, 0},
+      {-3e9, false, 0, 0},          {2.5e9 + 0.5, false, 0, 0},  {1e300, false, 0, 0},
+      {std::numeric_limits<double>::quiet_NaN(), false, 0, 0},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(IsValidDateTime(row.value), row.valid) << row.value;
+    EXPECT_EQ(DecodeDate(row.value).Year, row.year) << row.value;
+    EXPECT_EQ(WeekOfTheYear(row.value), row.week) << row.value;
+  }
+}
+
 TEST(DateTime, NamesTheWeekday) {
   EXPECT_EQ(DayOfWeek(0), 7);  // 30 December 1899 was a Saturday
   EXPECT_EQ(DayOfWeek(EncodeDate(2024, 12, 29)), 1);

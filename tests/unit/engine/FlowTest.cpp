@@ -47,8 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"{VAR1=a}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B] ELSE [C]}", "A"},
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B] ELSE [C]}", "C"},
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A] else [C] ELSE [D]}", "CD"},  // a plain ELSE does not end the chain
+        // The first ELSE is searched, line breaks or not; after that only blanks may stand between
+        // the blocks, and a stored line break ends the chain.
         FlowCase{"{VAR1=b}{IF (VAR1=a) [A]\xFD\xFE" "ELSEIF (VAR1=b) [B]\xFD\xFE" "ELSE [C]}", "B"},
-        FlowCase{"{VAR1=z}{IF (VAR1=a) [A]\xFD\xFE" "ELSE [C]\xFD\xFE" "ELSE [D]}", "CD"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A]\xFD\xFE" "ELSEIF (VAR1=b) [B]\xFD\xFE" "ELSE [C]}x", "x"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A]\xFD\xFE" "ELSE [C]\xFD\xFE" "ELSE [D]}", "C"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B]\xFF" "ELSE [C]}x", "x"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B] \t  ELSE [C]}", "C"},
         FlowCase{"{IF (VAR1=) no block}x", "x"}, FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSE oops}x", "x"},
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) B}x", "x"}, FlowCase{"{VAR1=a}{IF (VAR1=a) [[x]]}", "[x]"},
         FlowCase{"{VAR1=a}{IF (VAR1=a) [{IF (VAR1=a) [in]}]}", "in"}));

@@ -135,16 +135,16 @@ TEST_P(DateItems, TypeTheMomentFormatted) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// Tuesday 5 March 2024, 14:07:09. The program's own short date format holds until the first
-// {DATE ...} switches to the system's (here US English).
+// Tuesday 5 March 2024, 14:07:09, with US English regional settings. The program's own short date
+// format holds for the whole run.
 INSTANTIATE_TEST_SUITE_P(
     Texts, DateItems,
     ::testing::Values(
         DateCase{"{DATE}", "05-03-24"}, DateCase{"{TIME}", "2:07:09 PM"}, DateCase{"{DAY}", "Tuesday"},
         DateCase{"{MONTH}", "March"}, DateCase{"{WEEKNUM}", "10"}, DateCase{"{DAYNUM}", "2"},
-        DateCase{"{DATE dd/mm/yyyy}", "05/03/2024"}, DateCase{"{DATE dd/mm/yyyy}|{DATE}", "05/03/2024|3/5/2024"},
+        DateCase{"{DATE dd/mm/yyyy}", "05/03/2024"}, DateCase{"{DATE dd/mm/yyyy}|{DATE}", "05/03/2024|05-03-24"},
         DateCase{"{DATE dd/mm/yyyy,1}", "06/03/2024"}, DateCase{"{DATE dd/mm/yyyy, -5 }", "29/02/2024"},
-        DateCase{"{DATE dd/mm/yyyy,-1,03/01/2024}", "29/02/2024"}, DateCase{"{DATE yyyy,x}y", "y"},
+        DateCase{"{DATE dd/mm/yyyy,-1,01/03/2024}", "29/02/2024"}, DateCase{"{DATE yyyy,x}y", "y"},
         DateCase{"{DATE hh:nn}", "00:00"}, DateCase{"{DATE dddd d mmmm}", "Tuesday 5 March"},
         DateCase{"{VAR1=7}{DATE dd/mm,{VAR1}}", "12/03"}, DateCase{"{DATE 'x{TAB}y'}", "x\ty"},
         DateCase{"{TIME hh:nn}", "14:07"}, DateCase{"{TIME hh:nn,90}", "15:37"},
@@ -153,10 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"{DATETIME yyyy-mm-dd hh:nn}", "2024-03-05 14:07"},
         DateCase{"{DATETIME yyyy-mm-dd hh:nn,1.5}", "2024-03-07 02:07"},
         DateCase{"{DATETIME c}", "05-03-24 2:07:09 PM"},
-        DateCase{"{DATETIME yyyy hh,1e300}y", "0000 00y"},
+        // a moment outside the years 1 to 9999 produces nothing
+        DateCase{"{DATETIME yyyy hh,1e300}y", "y"}, DateCase{"{DATETIME yyyy,3e9}y", "y"},
+        DateCase{"{DATETIME yyyy,-740000}y", "y"}, DateCase{"{DATETIME yyyy,2900000}y", "9964y"},
+        DateCase{"{DATE yyyy,2147483647}y", "y"}, DateCase{"{DATE yyyy,-2147483647}y", "y"},
+        DateCase{"{DATE yyyy,-738949}y", "0001y"}, DateCase{"{DATE yyyy,-738950}y", "y"}, DateCase{"{DATE yyyy,-3,01/01/01}y", "2000y"},
         // inside arguments
         DateCase{"{VAR1={DATE yyyy}}{VAR1}", "2024"}, DateCase{"{VAR1=[{TIME}]}{VAR1}", "[2:07:09 PM]"},
-        DateCase{"{VAR1=[{DATE}]}{VAR1}", "[3/5/2024]"},
+        DateCase{"{VAR1=[{DATE}]}{VAR1}", "[05-03-24]"},
         DateCase{"{VAR1={DAY} {MONTH} {WEEKNUM} {DAYNUM}}{VAR1}", "Tuesday March 10 2"},
         DateCase{"{VAR1={DATETIME hh:nn,1}|{TIME hh,60}}{VAR1}", "14:07|15"},
         DateCase{"{VAR2=yy}{VAR1={DATE {VAR2}}}{VAR1}", "24"}));
@@ -169,12 +173,34 @@ TEST_F(LanguageFixture, BadBaseDateShowsItsMessageAndTypesNothing) {
   EXPECT_EQ(Typed(), "y");
 }
 
-TEST_F(LanguageFixture, FirstDateFunctionFollowsTheSystemFormatsForGood) {
-  sim.locale.settings.ShortDateFormat = "yyyy.mm.dd";
-  sim.locale.settings.LongDayNames[2] = "Dienstag";
-  Type("{DATE}|{DAY}|{DATE d}|{DATE}|{DAY}");
-  EXPECT_EQ(Typed(), "05-03-24|Tuesday|5|2024.03.05|Dienstag");
-  EXPECT_EQ(sim.locale.reads, 1);
+// The user's regional settings count from the first item of the first run; the first {DATE ...}
+// switches to the system default locale's for good. The short date format stays the program's.
+TEST_F(LanguageFixture, RegionalSettingsHoldFromTheStart) {
+  FormatSettings& user = sim.locale.user;
+  user.ShortDateFormat = "d/M/yyyy";
+  user.LongDayNames[2] = "martes";
+  user.LongMonthNames[2] = "marzo";
+  user.LongTimeFormat = "hh:mm:ss";
+  user.DecimalSeparator = ',';
+  FormatSettings& system = sim.locale.system;
+  system.ShortDateFormat = "yyyy.mm.dd";
+  system.LongDayNames[2] = "mardi";
+  system.LongTimeFormat = "hh'h'mm";
+  const int userReadsBefore = sim.locale.userReads;
+
+  Engine started(sim.platform(), host);  // the program starts with these settings
+  started.TargetWindow = target.handle;
+  const auto run = [&](std::string_view text) {
+    started.BeginRun();
+    host.StartRun();
+    started.SendString(text, false);
+  };
+  run("{DAY}|{MONTH}|{TIME}|{DATE}|{VAR1=1,5}{VAR1+1}{VAR1}|");
+  EXPECT_EQ(Typed(), "martes|marzo|14:07:09|05-03-24|2,5|");
+  run("{DATE dddd}|{DAY}|{TIME}|{DATE}");
+  EXPECT_EQ(Typed(), "martes|marzo|14:07:09|05-03-24|2,5|mardi|mardi|14h07|05-03-24");
+  EXPECT_EQ(sim.locale.userReads, userReadsBefore + 1);
+  EXPECT_EQ(sim.locale.systemReads, 1);
 }
 
 struct WeekCase {

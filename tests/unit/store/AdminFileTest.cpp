@@ -8,11 +8,11 @@
 namespace qlr {
 namespace {
 
-AdminConfig Read(std::string_view text, bool readOnly = false) {
+AdminConfig Read(std::string_view text, bool readOnly = false, char decimalSeparator = '.') {
   FakeEnvironment environment;
   environment.SetEnvironmentVariableA("USERNAME", "anna");
   bool converted = false;
-  return ReadAdminFile(IniFile::Parse(text), environment, readOnly, converted);
+  return ReadAdminFile(IniFile::Parse(text), environment, readOnly, converted, decimalSeparator);
 }
 
 TEST(AdminFileTest, NoFileEnablesEverything) {
@@ -38,9 +38,9 @@ TEST(AdminFileTest, ClampsAndConversions) {
   for (const auto& row : rows) EXPECT_EQ(Read(std::string("[Groups]\nMaximum=") + row.maximum).MaxGroups, row.expected) << row.maximum;
   FakeEnvironment environment;
   bool converted = false;
-  EXPECT_EQ(ReadAdminFile(IniFile::Parse("[Groups]\nCheckInterval=600000\n"), environment, false, converted).CheckInterval, 10);
+  EXPECT_EQ(ReadAdminFile(IniFile::Parse("[Groups]\nCheckInterval=600000\n"), environment, false, converted, '.').CheckInterval, 10);
   EXPECT_TRUE(converted);
-  EXPECT_EQ(ReadAdminFile(IniFile::Parse("[Groups]\nCheckInterval=60000\n"), environment, false, converted).CheckInterval, 60000);
+  EXPECT_EQ(ReadAdminFile(IniFile::Parse("[Groups]\nCheckInterval=60000\n"), environment, false, converted, '.').CheckInterval, 60000);
   EXPECT_FALSE(converted);
   EXPECT_EQ(Read("[Groups]\nGroupFile=C:\\Share\\%USERNAME%.qsf\n").GroupFile, "C:\\Share\\anna.qsf");
 }
@@ -91,7 +91,7 @@ TEST(AdminFileTest, WriteBackOnSave) {
   c.ShareTime = 45000.25;
   c.StatList = {{"Date", true}};
   IniFile ini = IniFile::Parse("[Directories]\nDataDir=D:\\x\n[StatInc]\nOld=1\n");
-  WriteBackOnSave(ini, c, c.GroupFile);
+  WriteBackOnSave(ini, c, c.GroupFile, '.');
   EXPECT_EQ(ini.ReadString("Groups", "GroupFile", ""), "anna.qsf");
   EXPECT_DOUBLE_EQ(ini.ReadFloat("Groups", "ShareTime", 0), 45000.25);
   EXPECT_EQ(ini.ReadSection("StatInc"), (std::vector<std::string>{"Date"}));
@@ -99,9 +99,23 @@ TEST(AdminFileTest, WriteBackOnSave) {
 
   AdminConfig locked = Read("[Setup]\nShareDir=0\n");
   IniFile untouched;
-  WriteBackOnSave(untouched, locked, "x.qsf");
+  WriteBackOnSave(untouched, locked, "x.qsf", '.');
   EXPECT_FALSE(untouched.ValueExists("Groups", "GroupFile"));
   EXPECT_TRUE(untouched.ValueExists("Groups", "GroupFileAge"));
+}
+
+// The share time is written with the system's decimal separator and read back as written.
+TEST(AdminFileTest, ShareTimeKeepsTheSystemsDecimalSeparator) {
+  for (const char separator : {'.', ','}) {
+    AdminConfig c = Read("");
+    c.ShareTime = 45000.625;
+    IniFile ini;
+    WriteBackOnSave(ini, c, "", separator);
+    EXPECT_EQ(ini.ReadString("Groups", "ShareTime", ""), std::string("45000") + separator + "625");
+    EXPECT_DOUBLE_EQ(Read(ini.Text(), false, separator).ShareTime, 45000.625) << separator;
+  }
+  EXPECT_DOUBLE_EQ(Read("[Groups]\nShareTime=12,5\n", false, ',').ShareTime, 12.5);
+  EXPECT_DOUBLE_EQ(Read("[Groups]\nShareTime=soon\n", false, ',').ShareTime, 0);
 }
 
 }  // namespace

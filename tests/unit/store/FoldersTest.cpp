@@ -187,11 +187,11 @@ TEST_F(FoldersTest, OldIntervalIsConvertedAndWrittenBack) {
   StoreFolders f;
   f.DefaultDataDir = kLocalData;
   files.PutFile(kLocalData + "qlrconfig.ini", "[Groups]\nCheckInterval=600000\n");
-  EXPECT_EQ(ReadAdminFileAtStartup(Services(), f).CheckInterval, 10);
+  EXPECT_EQ(ReadAdminFileAtStartup(Services(), f, '.').CheckInterval, 10);
   EXPECT_NE(files.FileContents(kLocalData + "qlrconfig.ini")->find("CheckInterval=10\r\n"), std::string::npos);
   f.ReadOnlyMode = true;
   files.PutFile(kLocalData + "qlrconfig.ini", "[Groups]\nCheckInterval=600000\n");
-  EXPECT_EQ(ReadAdminFileAtStartup(Services(), f).CheckInterval, 10);
+  EXPECT_EQ(ReadAdminFileAtStartup(Services(), f, '.').CheckInterval, 10);
   EXPECT_EQ(files.FileContents(kLocalData + "qlrconfig.ini"), "[Groups]\nCheckInterval=600000\n");
 }
 

@@ -195,5 +195,47 @@ TEST(ColorNamesTest, NamesAndNumbers) {
   EXPECT_FALSE(StringToColor("purple-ish"));
 }
 
+// Times and floating-point values are written in the user's regional format and read back as
+// written, whatever that format is.
+TEST(UserSettingsFile, TimesAndNumbersRoundTripInTheUsersFormat) {
+  const auto locale = [](char decimal, char timeSeparator, TimeFormats times, const char* am, const char* pm) {
+    FormatSettings s;
+    s.DecimalSeparator = decimal;
+    s.TimeSeparator = timeSeparator;
+    s.ShortTimeFormat = times.ShortTimeFormat;
+    s.LongTimeFormat = times.LongTimeFormat;
+    s.TimeAMString = am;
+    s.TimePMString = pm;
+    return s;
+  };
+  const struct {
+    const char* name;
+    FormatSettings format;
+    const char* backupTime;
+    const char* lastBackup;
+  } rows[] = {
+      {"US English", FormatSettings{}, "6:30:00 PM", "45123.5"},
+      {"German", locale(',', ':', BuildTimeFormats(true, false, false), "", ""), "18:30:00", "45123,5"},
+      {"dotted time", locale(',', '.', BuildTimeFormats(false, false, false), "", ""), "18.30.00", "45123,5"},
+      {"marker first", locale('.', ':', BuildTimeFormats(false, true, true), "AM", "PM"), "PM 6:30:00", "45123.5"},
+      {"own markers", locale('.', ':', BuildTimeFormats(true, true, false), "vorm.", "nachm."), "06:30:00 nachm.",
+       "45123.5"},
+  };
+  for (const auto& row : rows) {
+    LoadedSettings loaded = Load("");
+    loaded.options.BackupTime = 18.5 / 24;
+    loaded.options.LastBackup = 45123.5;
+    IniFile ini;
+    WriteFullSettings(ini, loaded.options, loaded.groups, row.format);
+    EXPECT_EQ(ini.ReadString("Backup", "BackupTime", ""), row.backupTime) << row.name;
+    EXPECT_EQ(ini.ReadString("Backup", "LastBackup", ""), row.lastBackup) << row.name;
+    SettingsReadContext context = Context();
+    context.locale = row.format;
+    const LoadedSettings back = ReadUserSettings(IniFile::Parse(ini.Text()), context);
+    EXPECT_NEAR(back.options.BackupTime, 18.5 / 24, 1e-9) << row.name;
+    EXPECT_DOUBLE_EQ(back.options.LastBackup, 45123.5) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace qlr
