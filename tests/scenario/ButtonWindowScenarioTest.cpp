@@ -324,6 +324,44 @@ TEST_F(ButtonWindowScenario, ARefusedDataFilePasswordEndsTheStartWithoutWritingA
   EXPECT_EQ(ReadFileText(p.sim.files, dataDir + "quillora.ini"), settingsBefore);
 }
 
+// The exit command arrives while the start-up's message about a damaged data file is still open:
+// the program ends without writing the partial data set over the files.
+TEST_F(ButtonWindowScenario, AnExitDuringAStartUpMessageSavesNothing) {
+  const std::string dataDir = testsupport::ProgramOnDesktop::kDataDir;
+  {
+    ForceDirectories(p.sim.files, dataDir);
+    GroupTable table;
+    table.AppendGroup(MakeNewGroup("Work", 0));
+    table.AppendGroup(MakeNewGroup("Home", 0));
+    table.CurGroup = 1;
+    Options options;
+    StoreFolders folders;
+    folders.DataDir = folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = dataDir;
+    testsupport::ScriptedDialogs dialogs;
+    StoreHooks hooks;
+    DataStore store({p.sim.files, dialogs, p.sim.clock, p.sim.systemInfo, hooks}, table, options, folders);
+    store.GroupOrder() = {"Home", "Work"};
+    ASSERT_TRUE(store.SaveSettings(false));
+  }
+  // The settings file counts five groups; the data file holds two.
+  p.sim.files.PutFile(dataDir + "quillora.ini", "[Groups]\r\nNumGroups=5\r\n");
+  const auto dataBefore = ReadFileText(p.sim.files, dataDir + "datafile.enc");
+  ASSERT_TRUE(dataBefore);
+
+  std::string told;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    told = static_cast<ui::MessageDialogForm&>(form).Message.Caption();
+    ui::WindowMessage exit{0x0112, 1003, 0, 0};
+    Form().Perform(exit);
+    ui::headless::PressKey(form, vk::Return);
+  });
+  p.Start();
+  EXPECT_EQ(told.rfind("There was a problem loading your data files.", 0), 0u) << told;
+  EXPECT_TRUE(p.program.App().Terminated());
+  EXPECT_EQ(ReadFileText(p.sim.files, dataDir + "datafile.enc"), dataBefore);
+  EXPECT_EQ(ReadFileText(p.sim.files, dataDir + "quillora.ini"), "[Groups]\r\nNumGroups=5\r\n");
+}
+
 TEST_F(ButtonWindowScenario, TheGroupSelectorSwitchesGroupsAndHidesSurplusButtons) {
   StartAndTrack();
   const int examples = Table().Groups[1].NumButtons();
