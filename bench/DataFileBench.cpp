@@ -1,61 +1,101 @@
-// Saving and loading a large data set: 1,000 groups of 50 buttons with 200-byte texts, through
-// the whole store (data file and settings file, on the simulated file system).
-#include <benchmark/benchmark.h>
+// Saving and loading data sets of 100, 1,000 and 10,000 groups of 50 buttons with 200-byte texts,
+// through the whole program on the simulated desktop: the save writes the data file and the
+// settings file with its [GroupOrder] of every group; the load reads both and builds the group
+// list, its menus and the window-watch list. Linear cost means the same time a group at every
+// size: the figures end with the time a group at 10,000 groups against that at 100.
+#include <cinttypes>
+#include <memory>
+#include <string>
 
-#include "store/DataFileFormat.h"
-#include "support/StoreFixture.h"
+#include "BenchRatio.h"
+#include "platform/FileHelpers.h"
+#include "support/ProgramFixture.h"
 
 namespace {
 
-using qlr::testsupport::StoreMachine;
-using qlr::testsupport::StoreProgram;
+using qlr::testsupport::ProgramOnDesktop;
 
-void FillLargeTable(qlr::GroupTable& table) {
+constexpr int kButtons = 50;
+constexpr std::size_t kTextBytes = 200;
+
+// The program started, its groups replaced by `groups` groups of 50 buttons, saved once.
+std::unique_ptr<ProgramOnDesktop> ProgramWithDataSet(int groups) {
+  auto p = std::make_unique<ProgramOnDesktop>();
+  if (!p->Start()) return nullptr;
+  qlr::GroupTable& table = p->program.Table();
+  table.MaxGroups = groups;
   table.Groups.resize(1);
-  for (int g = 1; g <= 1000; ++g) {
+  auto& order = p->program.Store().GroupOrder();
+  order.clear();
+  for (int g = 1; g <= groups; ++g) {
     qlr::GroupRec group;
     group.Name = "Group " + std::to_string(g);
-    for (int b = 1; b <= 50; ++b) {
+    for (int b = 1; b <= kButtons; ++b) {
       qlr::ButtonRec button;
       button.Name = "Button " + std::to_string(b);
       button.Hint = "Types a paragraph";
-      button.Text = std::string(200, static_cast<char>('a' + b % 26));
-      group.AddButton(button);
+      button.Text = std::string(kTextBytes, static_cast<char>('a' + b % 26));
+      group.AddButton(std::move(button));
     }
-    table.AppendGroup(group);
+    order.push_back(group.Name);
+    table.AppendGroup(std::move(group));
   }
   table.CurGroup = 1;
+  p->program.MainForm().BuildGroupListAndMenus();
+  p->program.Store().SaveSettings(false);
+  return p;
 }
 
-std::int64_t DataFileSize(StoreMachine& machine) {
-  return static_cast<std::int64_t>(machine.files.FileContents(machine.dataDir + "datafile.enc")->size());
+std::int64_t DataFileSize(ProgramOnDesktop& p) {
+  const auto text = qlr::ReadFileText(p.sim.files, std::string(ProgramOnDesktop::kDataDir) + "datafile.enc");
+  return text ? static_cast<std::int64_t>(text->size()) : 0;
 }
 
-void SaveLargeDataSet(benchmark::State& state) {
-  StoreMachine machine;
-  StoreProgram program(machine);
-  FillLargeTable(program.table);
-  for (auto _ : state) program.store.SaveSettings(false);
-  state.SetBytesProcessed(state.iterations() * DataFileSize(machine));
+void SaveDataSet(benchmark::State& state) {
+  const int groups = static_cast<int>(state.range(0));
+  auto p = ProgramWithDataSet(groups);
+  if (!p) return state.SkipWithError("the program did not start");
+  for (auto _ : state) p->program.Store().SaveSettings(false);
+  state.SetBytesProcessed(state.iterations() * DataFileSize(*p));
 }
 
-void LoadLargeDataSet(benchmark::State& state) {
-  StoreMachine machine;
-  {
-    StoreProgram writer(machine);
-    FillLargeTable(writer.table);
-    writer.store.SaveSettings(false);
-  }
+void LoadDataSet(benchmark::State& state) {
+  const int groups = static_cast<int>(state.range(0));
+  auto p = ProgramWithDataSet(groups);
+  if (!p) return state.SkipWithError("the program did not start");
   for (auto _ : state) {
-    StoreProgram reader(machine);
-    if (!reader.store.LoadSettings() || reader.table.GroupCount() != 1000) state.SkipWithError("the data set did not load");
+    // Emptied lists make each load build the group list and its menus in full, as the first
+    // load of a start does; a list that is already right would be kept as it is.
+    state.PauseTiming();
+    p->program.MainForm().GroupList.items.clear();
+    state.ResumeTiming();
+    if (!p->program.Store().LoadSettings() || p->program.Table().GroupCount() != groups ||
+        p->program.MainForm().GroupList.items.size() != static_cast<std::size_t>(groups)) {
+      return state.SkipWithError("the data set did not load");
+    }
   }
-  state.SetBytesProcessed(state.iterations() * DataFileSize(machine));
+  state.SetBytesProcessed(state.iterations() * DataFileSize(*p));
 }
 
-BENCHMARK(SaveLargeDataSet)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadLargeDataSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveDataSet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadDataSet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void PrintFigures(const qlr::bench::ThroughputReporter& reporter) {
+  for (const char* what : {"SaveDataSet", "LoadDataSet"}) {
+    for (const int groups : {100, 1000, 10000}) {
+      const std::string name = std::string(what) + "/" + std::to_string(groups);
+      if (!reporter.rates.count(name)) continue;
+      std::printf("%s, %d groups of %d buttons: %.1f MB/s, %.1f us a group\n", what, groups, kButtons,
+                  qlr::bench::MBPerSecond(reporter.rates.at(name)), reporter.seconds.at(name) / groups * 1e6);
+    }
+    const std::string small = std::string(what) + "/100", large = std::string(what) + "/10000";
+    if (reporter.seconds.count(small) && reporter.seconds.count(large)) {
+      std::printf("ratio %s time a group, 10,000 groups / 100 groups = %.2f (1.00 is linear)\n", what,
+                  (reporter.seconds.at(large) / 10000) / (reporter.seconds.at(small) / 100));
+    }
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return qlr::bench::RunAndReport(argc, argv, {}, PrintFigures); }

@@ -170,6 +170,13 @@ private:
 
   ProgramContext& ctx_;
   bool layoutStale_ = false;
+  // What the group list and its menus were last built from: the group order and which of its
+  // entries are the clipboard group.
+  struct BuiltGroupList {
+    std::vector<std::string> order;
+    std::vector<bool> clipboard;
+    bool operator==(const BuiltGroupList&) const = default;
+  } builtGroupList_;
   std::unique_ptr<MainFormTypingHost> typingHost_;
   UserVariablesOnTable userVariables_;
   std::unique_ptr<Engine> engine_;

@@ -80,21 +80,30 @@ void TMainForm::BuildGroupListAndMenus() {
 }
 
 void TMainForm::FillGroupListAndMenus() {
+  BuiltGroupList wanted{ctx_.store.GroupOrder(), {}};
+  wanted.clipboard.reserve(wanted.order.size());
+  for (const std::string& name : wanted.order) {
+    const int group = ctx_.table.FindGroup(name);
+    wanted.clipboard.push_back(group > 0 && ctx_.table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup());
+  }
+  // The start-up and several commands ask again for lists nothing has changed since: they are
+  // built once per change.
+  if (wanted == builtGroupList_ && GroupList.items == wanted.order && GroupListMenu.Count() == wanted.order.size()) return;
   const std::string remembered = GroupList.Selected();
-  GroupList.items = ctx_.store.GroupOrder();
+  GroupList.items = wanted.order;
   CopyToGroupMenu->Clear();
   MoveToGroupMenu->Clear();
   GroupListMenu.Clear();
   for (std::size_t i = 0; i < GroupList.items.size(); ++i) {
     const std::string& name = GroupList.items[i];
     GroupListMenu.Add(name, [this, i](ui::MenuItem&) { SelectGroupListEntry(static_cast<int>(i)); });
-    const int group = ctx_.table.FindGroup(name);
-    if (group > 0 && ctx_.table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup()) continue;
+    if (wanted.clipboard[i]) continue;
     // Copying and moving buttons come with the button menu's own feature.
     CopyToGroupMenu->Add(name).Enabled = false;
     MoveToGroupMenu->Add(name).Enabled = false;
   }
   if (!remembered.empty()) GroupList.itemIndex = GroupList.IndexOf(remembered);
+  builtGroupList_ = std::move(wanted);
 }
 
 int TMainForm::CreateNewGroup(const std::string& name) {

@@ -7,7 +7,6 @@
 #include "app/StartupSequence.h"
 #include "app/StoreAccess.h"
 #include "triggers/HookMessageNames.h"
-#include "triggers/WatchList.h"
 #include "ui/Application.h"
 #include "ui/Monitor.h"
 
@@ -139,8 +138,7 @@ private:
     font.color = 0;
     form_.CatName.SetFont(font);
     form_.RolledUp = o.RolledUp;
-    FillWatchList(ctx_.table);
-    form_.BuildGroupListAndMenus();
+    // The load built the watch list, the group list and its menus already.
     if (ctx_.table.GroupCount() == 0) return;
     if (ctx_.table.CurGroup < 1 || ctx_.table.CurGroup > ctx_.table.GroupCount()) ctx_.table.CurGroup = 1;
     int entry = form_.GroupList.IndexOf(form_.ShownGroup().Name);

@@ -11,10 +11,12 @@ namespace qlr {
 // for hash maps that are searched with a string_view and never fold a copy of the name.
 struct AsciiFoldedHash {
   using is_transparent = void;
+  // FNV-1a over the folded bytes, in 32 bits on every build: the 32-bit program and the native
+  // tests and benchmarks spread names over their tables alike.
   std::size_t operator()(std::string_view text) const {
-    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the folded bytes
-    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(AsciiUpperOf(c))) * 1099511628211ull;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(AsciiUpperOf(c))) * 16777619u;
+    return hash;
   }
 };
 

@@ -1,6 +1,7 @@
 """Start-up time of quillora.exe under Wine against e2etarget.exe: from the start of the process
 to its visible window, both seen the same way (xdotool polling the X display). Printed as figures
-and a ratio, with the example data and with 1,000 groups of 50 buttons; nothing fails on them."""
+and a ratio, with the example data and with 1,000 groups of 50 buttons of 200-byte texts; nothing
+fails on them."""
 import shutil
 import statistics
 import time
@@ -51,7 +52,7 @@ def measure_startup(session, work_dir):
                             end_target)
     folder = data_dir(session)
     results = []
-    for name, data in (("example data", None), ("1,000 groups of 50 buttons", ["--generate", "1000", "50"])):
+    for name, data in (("example data", None), ("1,000 groups of 50 buttons of 200-byte texts", ["--generate", "1000", "50"])):
         shutil.rmtree(folder, ignore_errors=True)
         if data is None:
             # The first start writes the example group; the measured starts read it.

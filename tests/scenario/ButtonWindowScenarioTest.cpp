@@ -384,6 +384,39 @@ TEST_F(ButtonWindowScenario, TheGroupSelectorSwitchesGroupsAndHidesSurplusButton
   EXPECT_EQ(Form().CatName.Text(), Form().GroupList.Selected());
 }
 
+// The group list and its menus are built once per change: a request that would build the same
+// lists keeps the items there are (a mark set on them survives), a change builds them anew.
+TEST_F(ButtonWindowScenario, TheGroupListAndMenusAreBuiltOncePerChange) {
+  StartAndTrack();
+  AddGroup("Work", {{"One", "1"}});
+  const auto mark = [this] {
+    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().GroupListMenu), Form().CopyToGroupMenu}) {
+      for (std::size_t i = 0; i < menu->Count(); ++i) (*menu)[i].Tag = 7;
+    }
+  };
+  const auto marked = [this] {
+    std::string tags;
+    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().GroupListMenu), Form().CopyToGroupMenu}) {
+      for (std::size_t i = 0; i < menu->Count(); ++i) tags += (*menu)[i].Caption + ":" + std::to_string((*menu)[i].Tag) + " ";
+    }
+    return tags;
+  };
+  mark();
+  ShowGroup("Work");
+  Form().BuildGroupListAndMenus();
+  EXPECT_EQ(marked(), "Examples:7 Work:7 Examples:7 Work:7 ") << "nothing changed, nothing was built";
+
+  Table().Groups[static_cast<std::size_t>(Table().FindGroup("Work"))].FileStamp = ClipboardGroupStamp;
+  Form().BuildGroupListAndMenus();
+  EXPECT_EQ(marked(), "Examples:0 Work:0 Examples:0 ") << "the clipboard group has no copy item";
+
+  mark();
+  p.program.Store().GroupOrder() = {"Work", "Examples"};
+  Form().BuildGroupListAndMenus();
+  EXPECT_EQ(marked(), "Work:0 Examples:0 Examples:0 ") << "a new order builds the lists anew";
+  EXPECT_EQ(Form().GroupList.Selected(), "Work") << "the shown group stays selected";
+}
+
 TEST_F(ButtonWindowScenario, DeletingTheShownGroupFromTheGroupMenuShowsTheFirstGroupAndSaves) {
   StartAndTrack();
   AddGroup("Work", {{"One", "1"}});

@@ -5,8 +5,8 @@
 // and the settings file with these groups (the first one shown), the button window at (720, 100),
 // clear of the target window.
 // --auto-watch gives the button before it a window watch that presses it when a window whose title
-// contains TITLE comes to the front. --generate adds GROUPS groups of BUTTONS buttons each (a large
-// data set). Exit code 0 when the files were written.
+// contains TITLE comes to the front. --generate adds GROUPS groups of BUTTONS buttons each, every
+// one with a 200-byte text (a large data set). Exit code 0 when the files were written.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +16,9 @@
 #include "store/DataStore.h"
 
 namespace {
+
+// Each generated button types a paragraph of this many bytes, as a real data set's buttons do.
+constexpr std::size_t kGeneratedTextBytes = 200;
 
 // The store's questions have no one to answer them here: every one is declined and reported.
 class NoDialogs final : public qlr::SharedDialogs {
@@ -83,8 +86,10 @@ int main(int argc, char** argv) {
         qlr::GroupRec group;
         group.Name = "Group " + std::to_string(g);
         for (int b = 1; b <= buttons; ++b) {
-          group.AddButton(qlr::MakeNewButton("Button " + std::to_string(b), "A generated button",
-                                             "Text of button " + std::to_string(b) + " in group " + std::to_string(g), now));
+          std::string text = "Text of button " + std::to_string(b) + " in group " + std::to_string(g) + ".";
+          while (text.size() < kGeneratedTextBytes) text += " Some more words of the paragraph.";
+          text.resize(kGeneratedTextBytes);
+          group.AddButton(qlr::MakeNewButton("Button " + std::to_string(b), "A generated button", text, now));
         }
         order.push_back(group.Name);
         table.AppendGroup(std::move(group));
