@@ -64,7 +64,10 @@ void FillWatchList(GroupTable& table) {
     }
     for (int b = 1; b <= group.NumButtons(); ++b) {
       const std::string& watch = group.Buttons[static_cast<std::size_t>(b)].WindowWatch;
-      if (!watch.empty()) list.push_back(DecodeWindowWatch(watch, g, b));
+      if (watch.empty()) continue;
+      WatchRec entry = DecodeWindowWatch(watch, g, b);
+      // A watch made only of marker bytes has no text left, and an empty text occurs in every title.
+      if (!entry.WatchText.empty()) list.push_back(std::move(entry));
     }
   }
   SortWatchList(list);

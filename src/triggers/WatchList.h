@@ -20,7 +20,7 @@ bool WatchMatches(int matchMode, std::string_view watchText, std::string_view up
 
 // The list the main timer scans (element 0 stays empty): built in group and button order, then
 // sorted by text with equal texts keeping their order, so that a scan from the end finds the entry
-// that sorts last.
+// that sorts last. A button watch with no text besides its markers is left out.
 void FillWatchList(GroupTable& table);
 void SortWatchList(std::vector<WatchRec>& list);
 

@@ -85,5 +85,18 @@ TEST(WatchList, TheEntryThatSortsLastWins) {
   EXPECT_EQ(FindButtonWatch(list, "CALENDAR"), nullptr);
 }
 
+TEST(WatchList, AWatchMadeOnlyOfMarkersMatchesNoTitle) {
+  for (const std::string markers : {"\xFA", "\xFB", "\xFC", "\xFD", "\xFA\xFD", "\xFC\xFD"}) {
+    GroupTable table;
+    table.AppendGroup(GroupWith("", {markers, "Notepad\xFA"}));
+    FillWatchList(table);
+    ASSERT_EQ(table.WatchCount(), 1) << "markers only: " << markers.size() << " bytes";
+    EXPECT_EQ(FindButtonWatch(table.WatchList, "UNTITLED - PAINT"), nullptr);
+    const WatchRec* fired = FindButtonWatch(table.WatchList, "NOTEPAD - UNTITLED");
+    ASSERT_NE(fired, nullptr);
+    EXPECT_EQ(fired->WatchButton, 2);
+  }
+}
+
 }  // namespace
 }  // namespace qlr
