@@ -10,11 +10,13 @@ namespace {
 constexpr char kSettingsFileName[] = "quillora.ini";
 }  // namespace
 
-DataStoreAccess::DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options)
+DataStoreAccess::DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options,
+                                 StoreFeatureHooks& features)
     : platform_(platform),
       dialogs_(dialogs),
       table_(table),
-      store_(DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, *this}, table, options,
+      hooks_(*this, features),
+      store_(DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, hooks_}, table, options,
              folders_) {
   // The files keep times and numbers in the user's regional format, read once at start.
   store_.locale = ProgramFormatSettings(platform.locale.GetUserFormatSettings());
@@ -43,6 +45,10 @@ bool DataStoreAccess::LoadSettings() {
   return true;
 }
 
+void DataStoreAccess::ApplyAdminExchangeFolders() {
+  qlr::ApplyAdminExchangeFolders(admin_, folders_, store_.StoreOptions());
+}
+
 void DataStoreAccess::CheckFileReadOnly() { qlr::CheckFileReadOnly(Services(), folders_); }
 
 void DataStoreAccess::TakePendingDataFolder() { MoveToTargetFolder(Services(), folders_, store_); }
@@ -52,6 +58,21 @@ void DataStoreAccess::SetFileAssociations() {
 }
 
 bool DataStoreAccess::IsFirstRun() { return !FileExists(platform_.files, folders_.DataDir + kSettingsFileName); }
+
+void DataStoreAccess::ClearGroupLists() {
+  if (form_ == nullptr) return;
+  form_->GroupList.items.clear();
+  form_->GroupList.itemIndex = -1;
+  form_->CopyToGroupMenu->Clear();
+  form_->MoveToGroupMenu->Clear();
+  form_->GroupListMenu.Clear();
+}
+
+void DataStoreAccess::TakeWindowPlaces(Options& options) {
+  if (form_ == nullptr) return;
+  options.WindowX = form_->Left();
+  options.WindowY = form_->Top();
+}
 
 void DataStoreAccess::GroupListChange() {
   // The store changed the shown group (the example group of a first start): show it by name.

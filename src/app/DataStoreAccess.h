@@ -14,20 +14,21 @@ class TMainForm;
 
 // The button store behind the start-up and the group commands: the folders, the data file and the
 // settings file.
-class DataStoreAccess final : public StoreAccess, private StoreHooks {
+class DataStoreAccess final : public StoreAccess, private StoreViewHooks {
 public:
-  DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options);
+  // features: what the store asks of features that keep windows and files of their own.
+  DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options,
+                  StoreFeatureHooks& features);
   ~DataStoreAccess() override;
 
   // The button window that shows what was loaded; set once it exists.
   void SetButtonWindow(TMainForm* form) { form_ = form; }
 
   void ResolveFoldersAndAdminFile() override;
-  void ApplyAdminLockDown() override {}
-  void CheckFolders() override {}
   bool IsFirstRun() override;
   bool IsReadOnlyMode() override { return folders_.ReadOnlyMode; }
   void CheckFileReadOnly() override;
+  void ApplyAdminExchangeFolders() override;
   void TakePendingDataFolder() override;
   void SetFileAssociations() override;
   void SetScreenFacts(const ScreenFacts& screen) override { store_.screen = screen; }
@@ -46,16 +47,19 @@ public:
 private:
   FolderServices Services();
 
-  // StoreHooks: the button window follows what the store loaded.
+  // The button window follows what the store loaded, and gives its place to a save.
+  void ClearGroupLists() override;
   void GroupListChange() override;
   void BuildGroupListAndMenus() override;
   void FillWatchList() override;
+  void TakeWindowPlaces(Options& options) override;
 
   Platform& platform_;
   SharedDialogs& dialogs_;
   GroupTable& table_;
   StoreFolders folders_;
   AdminConfig admin_;
+  JoinedStoreHooks hooks_;
   DataStore store_;
   SavedVariablesFile savedVariables_{platform_.files, folders_};
   TMainForm* form_ = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <exception>
-#include <string>
 #include <string_view>
 
 #include "platform/WindowHandle.h"
@@ -11,58 +10,123 @@ namespace qlr {
 
 struct GroupTable;
 
-// What the button window asks of features that live elsewhere: shortcut keys, the clipboard group,
-// fading and roll-up, the tray icon, statistics and user-variable files, backups, group files and
-// sharing, the phrase hint. Each call does nothing until its feature is built and overrides it.
-class FeatureServices {
+// What the button window asks of features that live elsewhere, one interface per feature. Each is
+// pure: a built feature gives the program its implementation, and a feature not built yet is
+// stood in for by NotYetBuilt (app/NotYetBuilt.h), the one list of what is still missing.
+
+// The notification-area icon.
+class TrayIcon {
 public:
-  virtual ~FeatureServices() = default;
-
+  virtual ~TrayIcon() = default;
   enum class BalloonIcon { Information, Error };
-  virtual void ShowBalloon(std::string_view title, std::string_view text, BalloonIcon icon, int seconds) {
-    (void)title, (void)text, (void)icon, (void)seconds;
-  }
-  virtual void LogError(const std::exception& error) { (void)error; }
-  virtual void OpenHelp() {}
+  virtual void ShowBalloon(std::string_view title, std::string_view text, BalloonIcon icon, int seconds) = 0;
+};
 
-  // Fading and roll-up.
-  virtual void ResetFadeTimer() {}
-  virtual void RollUp() {}
-  virtual void Unroll() {}
+// The file that keeps every error that escaped an event handler.
+class ErrorLog {
+public:
+  virtual ~ErrorLog() = default;
+  virtual void LogError(const std::exception& error) = 0;
+};
 
-  // Files kept beside the data file.
-  virtual void LoadStatistics() {}
-  virtual void LoadVariables() {}
-  virtual void ApplyAdminExchangeFolders() {}
-  virtual void WatchShareFolder() {}
-  virtual void MinuteTick() {}
+// The program's help file.
+class HelpFile {
+public:
+  virtual ~HelpFile() = default;
+  virtual bool IsPresent() = 0;
+  // Opens it; a help file that cannot be opened is reported.
+  virtual void OpenHelp() = 0;
+};
 
-  // Shortcut keys.
-  virtual void CreateShortcutKeyWindow() {}
-  virtual void RegGroupHotKeys(int group) { (void)group; }
-  virtual void UnregGroupHotKeys(int group) { (void)group; }
+// Fading out, rolling up and hiding the button window when the user leaves it alone.
+class FadeAndRollUp {
+public:
+  virtual ~FadeAndRollUp() = default;
+  virtual void ResetFadeTimer() = 0;
+  virtual void RollUp() = 0;
+  virtual void Unroll() = 0;
+};
 
-  // The clipboard group.
-  virtual void EnsureClipboardGroup(GroupTable& table) { (void)table; }
-  virtual void JoinClipboardNotifications() {}
-  virtual void StartCopyTimer() {}
+// The usage statistics file.
+class StatisticsFile {
+public:
+  virtual ~StatisticsFile() = default;
+  virtual void LoadStatistics() = 0;
+};
 
-  // Group files: the imported group's position in the group list, 0 when nothing was imported.
-  virtual int LoadGroupFromFile(std::string_view path) {
-    (void)path;
-    return 0;
-  }
+// The user-variable file.
+class UserVariableFile {
+public:
+  virtual ~UserVariableFile() = default;
+  virtual void LoadVariables() = 0;
+};
 
-  // The hint over a foreign window that offers a watched button, and the phrase buffer.
-  virtual void OfferWatch(const WatchRec& entry, std::string_view text, WindowHandle window) {
-    (void)entry, (void)text, (void)window;
-  }
-  virtual void HideWatchOffer() {}
-  virtual void ForegroundLeftTarget() {}
-  virtual void TrackedWindowMoved() {}
+// Automatic backups, driven by the one-minute timer.
+class Backups {
+public:
+  virtual ~Backups() = default;
+  virtual void MinuteTick() = 0;
+};
 
-  // Key events the hook library reported (the shortcut phrases listen).
-  virtual void KeyEvent(std::uint32_t virtualKey, std::uint32_t keyData) { (void)virtualKey, (void)keyData; }
+// Sharing groups with other users through a shared folder.
+class Sharing {
+public:
+  virtual ~Sharing() = default;
+  virtual void WatchShareFolder() = 0;
+};
+
+// Shortcut keys: the shortcut-key window and the hot keys of groups and buttons.
+class ShortcutKeys {
+public:
+  virtual ~ShortcutKeys() = default;
+  virtual void CreateShortcutKeyWindow() = 0;
+  virtual void RegGroupHotKeys(int group) = 0;
+  virtual void UnregGroupHotKeys(int group) = 0;
+};
+
+// The clipboard group, filled from what is copied.
+class ClipboardGroup {
+public:
+  virtual ~ClipboardGroup() = default;
+  virtual void EnsureClipboardGroup(GroupTable& table) = 0;
+  virtual void JoinClipboardNotifications() = 0;
+  virtual void StartCopyTimer() = 0;
+};
+
+// Group files.
+class GroupFiles {
+public:
+  virtual ~GroupFiles() = default;
+  // The imported group's position in the group list, 0 when nothing was imported.
+  virtual int LoadGroupFromFile(std::string_view path) = 0;
+};
+
+// Shortcut phrases: the phrase buffer fed by the hook library's key events, and the hint over a
+// foreign window that offers a watched button to the activation key.
+class ShortcutPhrases {
+public:
+  virtual ~ShortcutPhrases() = default;
+  virtual void OfferWatch(const WatchRec& entry, std::string_view text, WindowHandle window) = 0;
+  virtual void HideWatchOffer() = 0;
+  virtual void ForegroundLeftTarget() = 0;
+  virtual void TrackedWindowMoved() = 0;
+  virtual void KeyEvent(std::uint32_t virtualKey, std::uint32_t keyData) = 0;
+};
+
+// The features as the program has them now.
+struct FeatureServices {
+  TrayIcon& tray;
+  ErrorLog& errorLog;
+  HelpFile& help;
+  FadeAndRollUp& fading;
+  StatisticsFile& statistics;
+  UserVariableFile& userVariables;
+  Backups& backups;
+  Sharing& sharing;
+  ShortcutKeys& shortcutKeys;
+  ClipboardGroup& clipboard;
+  GroupFiles& groupFiles;
+  ShortcutPhrases& phrases;
 };
 
 }  // namespace qlr

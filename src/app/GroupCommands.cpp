@@ -1,5 +1,7 @@
 #include "app/GroupCommands.h"
 
+#include <exception>
+
 namespace qlr {
 
 std::string TrimBlanks(std::string_view text) {
@@ -44,6 +46,17 @@ std::string AskGroupRename(SharedDialogs& dialogs, int group, std::string_view o
     return {};
   }
   return name;
+}
+
+bool CreateGroupOrUndo(SharedDialogs& dialogs, const std::function<void()>& create, const std::function<void()>& undo) {
+  try {
+    create();
+    return true;
+  } catch (const std::exception&) {
+    undo();
+  }
+  dialogs.MyMessageDlg("Error creating new group.", MsgDlgType::mtError, mbOK);
+  return false;
 }
 
 int ShownGroupAfterDelete(int shown, int deleted) {

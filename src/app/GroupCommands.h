@@ -19,6 +19,10 @@ std::string AskNewGroupName(SharedDialogs& dialogs, int groupCount, int maxGroup
 std::string AskGroupRename(SharedDialogs& dialogs, int group, std::string_view oldName, bool isClipboardGroup,
                            const std::function<int(std::string_view)>& findGroup);
 
+// Makes a new group with create(); when any of its steps fails, undo() takes the half-made group
+// away again and the user reads "Error creating new group.". Answers whether the group was made.
+bool CreateGroupOrUndo(SharedDialogs& dialogs, const std::function<void()>& create, const std::function<void()>& undo);
+
 // The shown group after group `deleted` was removed: it stays the shown group, moving down with its
 // record when it lay behind; 0 when the shown group itself was deleted (the caller shows the first).
 int ShownGroupAfterDelete(int shown, int deleted);

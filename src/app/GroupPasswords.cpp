@@ -40,7 +40,6 @@ PasswordChange SetGroupPassword(SharedDialogs& dialogs, GroupLock lock) {
   if (!dialogs.InputQuery("New Group Password", "Please re-type the NEW password:", second)) return PasswordChange::None;
   if (first.empty() && second.empty()) {
     lock.password.clear();
-    dialogs.MyMessageDlg(RemovedText(lock.groupName), MsgDlgType::mtInformation, mbOK);
     return PasswordChange::Removed;
   }
   if (first != second) {
@@ -48,10 +47,6 @@ PasswordChange SetGroupPassword(SharedDialogs& dialogs, GroupLock lock) {
     return PasswordChange::None;
   }
   lock.password = first;
-  dialogs.MyMessageDlg("Password for " + std::string(lock.groupName) +
-                           " group set.\n\nNOTE: Buttons are still accesible if Window Watch,\nShortcut Key, or "
-                           "Shortcut Phrase is assigned!",
-                       MsgDlgType::mtInformation, mbOK);
   return PasswordChange::Set;
 }
 
@@ -69,8 +64,18 @@ PasswordChange RemoveGroupPassword(SharedDialogs& dialogs, GroupLock lock) {
   }
   lock.password.clear();
   lock.groupUnlocked = true;
-  dialogs.MyMessageDlg(RemovedText(lock.groupName), MsgDlgType::mtInformation, mbOK);
   return PasswordChange::Removed;
+}
+
+void TellPasswordChange(SharedDialogs& dialogs, PasswordChange change, std::string_view groupName) {
+  if (change == PasswordChange::Set) {
+    dialogs.MyMessageDlg("Password for " + std::string(groupName) +
+                             " group set.\n\nNOTE: Buttons are still accesible if Window Watch,\nShortcut Key, or "
+                             "Shortcut Phrase is assigned!",
+                         MsgDlgType::mtInformation, mbOK);
+  } else if (change == PasswordChange::Removed) {
+    dialogs.MyMessageDlg(RemovedText(groupName), MsgDlgType::mtInformation, mbOK);
+  }
 }
 
 void ToggleGroupLock(SharedDialogs& dialogs, GroupLock lock) {

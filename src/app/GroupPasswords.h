@@ -17,10 +17,13 @@ struct GroupLock {
 enum class PasswordChange { None, Set, Removed };
 
 // "Password Protect": the current password first (when there is one), then the new one twice.
-// The caller shows the group again and saves when the answer is Set or Removed.
+// The caller shows the group again and saves when the answer is Set or Removed, and only then
+// tells the user (TellPasswordChange): the box never reports a password that is not on disk yet.
 PasswordChange SetGroupPassword(SharedDialogs& dialogs, GroupLock lock);
 // "Remove Password".
 PasswordChange RemoveGroupPassword(SharedDialogs& dialogs, GroupLock lock);
+// The information box after a password was set or removed and saved; nothing for None.
+void TellPasswordChange(SharedDialogs& dialogs, PasswordChange change, std::string_view groupName);
 // "Unlock Group" / "Lock Group".
 void ToggleGroupLock(SharedDialogs& dialogs, GroupLock lock);
 // The question every locked group asks before a click, the group menu or its unlock item.

@@ -80,7 +80,7 @@ TMainForm::TMainForm(ProgramContext& context)
 
   Timer1.OnTimer = [this](ui::Timer&) { Timer1Timer(); };
   BlinkTimer.OnTimer = [this](ui::Timer&) { press_->BlinkTimerTimer(); };
-  Minute.OnTimer = [this](ui::Timer&) { ctx_.features.MinuteTick(); };
+  Minute.OnTimer = [this](ui::Timer&) { ctx_.features.backups.MinuteTick(); };
 
   OnShow = [this](ui::Control&) { FormShow(); };
   OnResize = [this](ui::Control&) { FormResize(); };
@@ -188,7 +188,7 @@ void TMainForm::Display() {
     ButtonControls[i]->SetVisible(false);
   }
   MoveOntoDesktop();
-  ctx_.features.ResetFadeTimer();
+  ctx_.features.fading.ResetFadeTimer();
   DisplayRunning = false;
 }
 
@@ -319,7 +319,7 @@ void TMainForm::ButtonFontApply(const ui::Font& chosen) {
 // "Button Width" and "Button Height": a whole number in range becomes the cell size of every group.
 void TMainForm::AskCellSize(const char* caption, const char* prompt, const char* refusal, int lo, int hi, int& size) {
   std::string text = std::to_string(size);
-  if (!ctx_.dialogs.InputQuery(caption, prompt, text)) return;
+  if (!ctx_.dialogs.PlainQuery(caption, prompt, text)) return;
   const auto answer = ParseWholeNumberInRange(text, lo, hi);
   if (!answer) {
     ctx_.dialogs.MyMessageDlg(refusal, MsgDlgType::mtWarning, mbOK);
@@ -345,7 +345,7 @@ void TMainForm::MenuButtonHeightClick() {
 
 void TMainForm::MenuNumColumnsClick() {
   std::string text = std::to_string(ShownGroup().NumColumns);
-  if (!ctx_.dialogs.InputQuery("Set number of Button Columns", "Number of button columns: (1..9)", text)) return;
+  if (!ctx_.dialogs.PlainQuery("Set number of Button Columns", "Number of button columns: (1..9)", text)) return;
   const auto columns = ParseWholeNumberInRange(text, kMinColumns, kMaxColumns);
   if (!columns) {
     ctx_.dialogs.MyMessageDlg("\"" + text + "\"  is not a valid number of button columns.", MsgDlgType::mtError, mbOK);

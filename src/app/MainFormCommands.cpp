@@ -19,23 +19,23 @@ class MainFormSecondInstance final : public SecondInstanceHost {
 public:
   explicit MainFormSecondInstance(TMainForm& form) : form_(form) {}
 
-  void ResetFadeTimer() override { form_.Context().features.ResetFadeTimer(); }
+  void ResetFadeTimer() override { form_.Context().features.fading.ResetFadeTimer(); }
   bool IsButtonWindowVisible() override { return form_.Visible(); }
   void ShowAsTrayClickDoes() override { form_.Show(); }
   void ShowBalloon(std::string_view text, BalloonIcon icon) override {
-    form_.Context().features.ShowBalloon(kProductName, text,
-                                         icon == BalloonIcon::Error ? FeatureServices::BalloonIcon::Error
-                                                                    : FeatureServices::BalloonIcon::Information,
+    form_.Context().features.tray.ShowBalloon(kProductName, text,
+                                         icon == BalloonIcon::Error ? TrayIcon::BalloonIcon::Error
+                                                                    : TrayIcon::BalloonIcon::Information,
                                          kBalloonSeconds);
   }
   int FindGroup(std::string_view name) override { return form_.Table().FindGroup(name); }
   int FindButton(int group, std::string_view caption) override { return form_.Table().FindButton(group, caption); }
   void PressButton(int group, int button) override { form_.PressButton(group, button, ""); }
-  int LoadGroupFromFile(std::string_view path) override { return form_.Context().features.LoadGroupFromFile(path); }
+  int LoadGroupFromFile(std::string_view path) override { return form_.Context().features.groupFiles.LoadGroupFromFile(path); }
   void ShowImportedGroup(int selectorIndex) override {
     form_.SelectGroupListEntry(selectorIndex - 1);
     form_.App().ProcessMessages();
-    form_.Context().features.RegGroupHotKeys(form_.Table().FindGroup(form_.GroupList.Selected()));
+    form_.Context().features.shortcutKeys.RegGroupHotKeys(form_.Table().FindGroup(form_.GroupList.Selected()));
     form_.SaveSettings();
   }
 
@@ -46,7 +46,7 @@ private:
 }  // namespace
 
 void TMainForm::HandleSysCommand(std::uint32_t code, std::intptr_t lParam) {
-  ctx_.features.ResetFadeTimer();
+  ctx_.features.fading.ResetFadeTimer();
   if (code == kSecondInstanceCommand) {
     const auto atom = static_cast<std::uint16_t>(lParam);
     const ForwardedCommand command =

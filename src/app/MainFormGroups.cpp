@@ -107,17 +107,32 @@ void TMainForm::FillGroupListAndMenus() {
 }
 
 int TMainForm::CreateNewGroup(const std::string& name) {
-  ctx_.table.AppendGroup(MakeNewGroup(name, ctx_.platform.clock.Now()));
-  ctx_.store.GroupOrder().push_back(name);
-  BuildGroupListAndMenus();
-  return GroupList.IndexOf(name);
+  GroupTable& table = ctx_.table;
+  auto& order = ctx_.store.GroupOrder();
+  const int groupsBefore = table.GroupCount();
+  const std::size_t orderBefore = order.size();
+  const bool made = CreateGroupOrUndo(
+      ctx_.dialogs,
+      [&] {
+        table.AppendGroup(MakeNewGroup(name, ctx_.platform.clock.Now()));
+        order.push_back(name);
+        FillGroupListAndMenus();
+      },
+      [&] {
+        while (table.GroupCount() > groupsBefore) table.DeleteGroup(table.GroupCount());
+        order.resize(std::min(order.size(), orderBefore));
+        BuildGroupListAndMenus();
+      });
+  return made ? GroupList.IndexOf(name) : -1;
 }
 
 void TMainForm::NewGroupMenuClick() {
   const std::string name =
       AskNewGroupName(ctx_.dialogs, ctx_.table.GroupCount(), ctx_.table.MaxGroups, Finder(ctx_.table));
   if (name.empty()) return;
-  GroupList.itemIndex = CreateNewGroup(name);
+  const int entry = CreateNewGroup(name);
+  if (entry < 0) return;
+  GroupList.itemIndex = entry;
   GroupListChange();
   BuildGroupListAndMenus();
   SaveSettings();
@@ -175,7 +190,7 @@ void TMainForm::DeleteGroup(const std::string& name, bool ask) {
   }
   auto& order = ctx_.store.GroupOrder();
   order.erase(std::remove(order.begin(), order.end(), name), order.end());
-  ctx_.features.UnregGroupHotKeys(group);
+  ctx_.features.shortcutKeys.UnregGroupHotKeys(group);
   const bool wasShown = group == ctx_.table.CurGroup;
   ctx_.table.DeleteGroup(group);
   ctx_.table.CurGroup = ShownGroupAfterDelete(ctx_.table.CurGroup, group);
@@ -209,24 +224,26 @@ void TMainForm::MenuSortButtonsClick() {
 
 void TMainForm::MenuSetPasswordClick() {
   GroupRec& group = ShownGroup();
-  if (SetGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name}) == PasswordChange::None) {
-    return;
-  }
+  const std::string name = group.Name;
+  const PasswordChange change = SetGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+  if (change == PasswordChange::None) return;
   GroupListChange();
   App().ProcessMessages();
   SaveSettings();
+  TellPasswordChange(ctx_.dialogs, change, name);
 }
 
 void TMainForm::MenuRemovePasswordClick() {
   GroupRec& group = ShownGroup();
-  if (RemoveGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name}) ==
-      PasswordChange::None) {
-    return;
-  }
+  const std::string name = group.Name;
+  const PasswordChange change =
+      RemoveGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+  if (change == PasswordChange::None) return;
   GroupUnlocked = true;
   GroupListChange();
   App().ProcessMessages();
   SaveSettings();
+  TellPasswordChange(ctx_.dialogs, change, name);
 }
 
 void TMainForm::MenuUnlockGroupClick() {
@@ -241,7 +258,7 @@ bool TMainForm::AskShownGroupPassword() {
 }
 
 void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
-  ctx_.features.ResetFadeTimer();
+  ctx_.features.fading.ResetFadeTimer();
   if (button != ui::MouseButton::Right) {
     // The name box never keeps the focus.
     Dummy.SetFocus();
@@ -268,11 +285,11 @@ void TMainForm::CatButtonClick() {
   }
   const Point origin = App().GetBackend().ClientOrigin(*this);
   GroupListMenu.Popup(origin.x + CatButton.Left(), origin.y + CatButton.Top() + CatButton.Height());
-  ctx_.features.ResetFadeTimer();
+  ctx_.features.fading.ResetFadeTimer();
 }
 
 void TMainForm::CatButtonMouseDown(ui::MouseButton button, ui::ShiftState shift) {
-  ctx_.features.ResetFadeTimer();
+  ctx_.features.fading.ResetFadeTimer();
   if (button != ui::MouseButton::Right || GroupList.items.empty()) return;
   const int count = static_cast<int>(GroupList.items.size());
   int index = GroupList.itemIndex;

@@ -86,7 +86,7 @@ void MainFormPressHost::UpdateLockItem() {
   form_.MenuUnlockGroup->Caption = LockItemCaption(form_.GroupUnlocked);
 }
 void MainFormPressHost::EnableHints() { form_.HintsOn = true; }
-void MainFormPressHost::ResetFadeTimer() { form_.Context().features.ResetFadeTimer(); }
+void MainFormPressHost::ResetFadeTimer() { form_.Context().features.fading.ResetFadeTimer(); }
 
 // Dragging buttons to new places comes with the button menu's own feature; a right press opens
 // the button menu at the cursor meanwhile.

@@ -1,6 +1,9 @@
 // The button window's start-up and its counterpart at exit.
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "app/FeatureServices.h"
 #include "app/MainForm.h"
@@ -24,7 +27,7 @@ public:
   explicit MainFormStartup(TMainForm& form) : form_(form), ctx_(form.Context()) {}
 
   void InstallErrorLog() override {
-    ctx_.app.OnException = [this](const std::exception& error) { ctx_.features.LogError(error); };
+    ctx_.app.OnException = [this](const std::exception& error) { ctx_.features.errorLog.LogError(error); };
   }
   void HideApplicationButton() override {}
   void MakeWindowTopmostHidden() override {
@@ -51,15 +54,14 @@ public:
   }
   void CreateHintWindow() override { form_.ButtonHintWindow.Tag = -1; }
   void ResolveFoldersAndAdminFile() override { ctx_.store.ResolveFoldersAndAdminFile(); }
-  void ApplyAdminLockDown() override {
-    ctx_.store.ApplyAdminLockDown();
-    form_.ApplyLockDown();
-  }
-  void CheckFolders() override { ctx_.store.CheckFolders(); }
+  void ApplyAdminLockDown() override { form_.ApplyLockDown(); }
+  // The folders were checked, fallen back and moved while they were resolved.
+  void CheckFolders() override {}
   bool IsFirstRun() override { return ctx_.store.IsFirstRun(); }
   void GreetFirstRun() override {
-    ctx_.features.OpenHelp();
-    ctx_.features.ShowBalloon(kProductName, kFirstRunGreeting, FeatureServices::BalloonIcon::Information,
+    // A first start without the help file greets without an error about it.
+    if (ctx_.features.help.IsPresent()) ctx_.features.help.OpenHelp();
+    ctx_.features.tray.ShowBalloon(kProductName, kFirstRunGreeting, TrayIcon::BalloonIcon::Information,
                               kGreetingSeconds);
   }
   bool IsReadOnlyMode() override { return ctx_.store.IsReadOnlyMode(); }
@@ -71,20 +73,21 @@ public:
       ScreenFacts screen;
       screen.desktop = ui::DesktopRect(monitors);
       screen.primary = Size{primary.Width(), primary.Height()};
+      screen.clientSizes = WindowClientSizes();
       ctx_.store.SetScreenFacts(screen);
     }
     if (!ctx_.store.LoadSettings()) return false;
     ApplySettings();
     return true;
   }
-  void LoadStatistics() override { ctx_.features.LoadStatistics(); }
-  void LoadVariables() override { ctx_.features.LoadVariables(); }
+  void LoadStatistics() override { ctx_.features.statistics.LoadStatistics(); }
+  void LoadVariables() override { ctx_.features.userVariables.LoadVariables(); }
   void RefuseDataFile() override {
     ctx_.dialogs.MyMessageDlg(kRefusedPasswordText, MsgDlgType::mtError, mbOK);
     ctx_.app.Terminate();
   }
-  void CreateShortcutKeyWindow() override { ctx_.features.CreateShortcutKeyWindow(); }
-  void ApplyAdminExchangeFolders() override { ctx_.features.ApplyAdminExchangeFolders(); }
+  void CreateShortcutKeyWindow() override { ctx_.features.shortcutKeys.CreateShortcutKeyWindow(); }
+  void ApplyAdminExchangeFolders() override { ctx_.store.ApplyAdminExchangeFolders(); }
   void TakePendingDataFolder() override { ctx_.store.TakePendingDataFolder(); }
   void StartKeyHook() override { ctx_.hooks.StartKeyHook(); }
   void ApplyAdvancedTrackingStyle() override { form_.SetNoActivate(ctx_.options.AdvTrack); }
@@ -93,9 +96,9 @@ public:
   void ProcessMessages() override { ctx_.app.ProcessMessages(); }
   void SeedRandom() override { std::srand(static_cast<unsigned>(std::time(nullptr))); }
   void StartMainTimer() override { form_.Timer1.SetEnabled(true); }
-  void EnsureClipboardGroup() override { ctx_.features.EnsureClipboardGroup(ctx_.table); }
-  void StartCopyTimer() override { ctx_.features.StartCopyTimer(); }
-  void JoinClipboardNotifications() override { ctx_.features.JoinClipboardNotifications(); }
+  void EnsureClipboardGroup() override { ctx_.features.clipboard.EnsureClipboardGroup(ctx_.table); }
+  void StartCopyTimer() override { ctx_.features.clipboard.StartCopyTimer(); }
+  void JoinClipboardNotifications() override { ctx_.features.clipboard.JoinClipboardNotifications(); }
   void Display() override {
     if (ctx_.table.CurGroup > 0) form_.Display();
   }
@@ -117,14 +120,29 @@ public:
   }
   void ShowButtonWindow() override {
     form_.Show();
-    if (form_.RolledUp) ctx_.features.RollUp();
+    if (form_.RolledUp) ctx_.features.fading.RollUp();
   }
   void SetFileAssociations() override { ctx_.store.SetFileAssociations(); }
   void StartMinuteTimer() override { form_.Minute.SetEnabled(true); }
-  void WatchShareFolder() override { ctx_.features.WatchShareFolder(); }
-  void ResetFadeTimer() override { ctx_.features.ResetFadeTimer(); }
+  void WatchShareFolder() override { ctx_.features.sharing.WatchShareFolder(); }
+  void ResetFadeTimer() override { ctx_.features.fading.ResetFadeTimer(); }
 
 private:
+  // The windows that exist now, by the settings section that keeps their places.
+  std::map<std::string, Size, std::less<>> WindowClientSizes() const {
+    static constexpr std::pair<const char*, const char*> kSections[] = {
+        {"MainForm", "Window"},         {"QlrForm", "TypeWindow"},     {"ListForm", "ListWindow"},
+        {"SetupForm", "SetupWindow"},   {"SearchForm", "SearchWindow"}, {"ColorForm", "ColorWindow"},
+    };
+    std::map<std::string, Size, std::less<>> sizes;
+    for (const auto& form : ctx_.app.Forms()) {
+      for (const auto& [formName, section] : kSections) {
+        if (form->Name() == formName) sizes[section] = Size{form->ClientWidth(), form->ClientHeight()};
+      }
+    }
+    return sizes;
+  }
+
   // What the settings file gave the button window: its place, cell size and font; the shown group.
   void ApplySettings() {
     Options& o = ctx_.options;

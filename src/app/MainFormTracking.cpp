@@ -137,13 +137,13 @@ std::vector<int> MainFormTrackerHost::GroupsMonitoringApplication(std::string_vi
 
 void MainFormTrackerHost::ForegroundLeftTarget() {
   form_.HidePhraseHint();
-  form_.Context().features.ForegroundLeftTarget();
+  form_.Context().features.phrases.ForegroundLeftTarget();
 }
 
 void MainFormTrackerHost::TrackedWindowMoved() {
   // A phrase offer goes; a watch offer stays.
   if (form_.PhraseHintKeyword.empty()) form_.HidePhraseHint();
-  form_.Context().features.TrackedWindowMoved();
+  form_.Context().features.phrases.TrackedWindowMoved();
 }
 
 void MainFormTrackerHost::TargetChanged() {
@@ -155,7 +155,7 @@ void MainFormTrackerHost::TargetChanged() {
 
 bool MainFormTrackerHost::SelectMonitoredGroup(int group, WindowHandle foreground) {
   ProgramContext& ctx = form_.Context();
-  if (form_.RolledUp) ctx.features.Unroll();
+  if (form_.RolledUp) ctx.features.fading.Unroll();
   const std::string& name = form_.Table().Groups[static_cast<std::size_t>(group)].Name;
   if (form_.GroupList.Selected() != name) {
     const int index = form_.GroupList.IndexOf(name);
@@ -166,7 +166,7 @@ bool MainFormTrackerHost::SelectMonitoredGroup(int group, WindowHandle foregroun
     }
   }
   if (!form_.Visible()) form_.Show();
-  ctx.features.ResetFadeTimer();
+  ctx.features.fading.ResetFadeTimer();
   return form_.ShownGroup().HideOnFocusLoss;
 }
 
@@ -186,13 +186,13 @@ void MainFormTrackerHost::OfferWatch(const WatchRec& entry, bool automatic, Wind
   form_.HidePhraseHint();
   form_.ShowHintOverWindow(window, text);
   form_.PhraseHintKeyword = std::to_string(entry.WatchGroup) + "," + std::to_string(entry.WatchButton);
-  form_.Context().features.OfferWatch(entry, text, window);
+  form_.Context().features.phrases.OfferWatch(entry, text, window);
 }
 
 void MainFormTrackerHost::PressButton(int group, int button) { form_.PressButton(group, button, ""); }
 void MainFormTrackerHost::HideWatchOffer() {
   form_.HidePhraseHint();
-  form_.Context().features.HideWatchOffer();
+  form_.Context().features.phrases.HideWatchOffer();
 }
 
 }  // namespace qlr

@@ -5,15 +5,20 @@
 
 namespace qlr {
 
-Program::Program(ProgramPorts ports, ui::Backend& backend, FeatureServices* features)
+Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBuilt)
     : ports_(ports),
       app_(backend),
       dialogs_(app_),
-      features_(features != nullptr ? *features : ownFeatures_),
-      store_(ports.platform, dialogs_, table_, options_),
+      notYetBuilt_(notYetBuilt != nullptr ? *notYetBuilt : ownNotYetBuilt_),
+      help_(ports.platform.files, ports.platform.shell, dialogs_, ports.platform.programModule.GetModuleFileNameA()),
+      features_{notYetBuilt_, notYetBuilt_, help_,        notYetBuilt_, notYetBuilt_, notYetBuilt_,
+                notYetBuilt_, notYetBuilt_, notYetBuilt_, notYetBuilt_, notYetBuilt_, notYetBuilt_},
+      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_} {
   app_.Title = kApplicationTitle;
+  // The Help button of a message box opens the help file.
+  dialogs_.OnHelp = [this](int) { features_.help.OpenHelp(); };
   // The backend names the application's own window when it is attached: again, now that it has a title.
   backend.Attach(app_);
 }
@@ -27,7 +32,7 @@ bool Program::Create() {
   // Ending the program saves everything into the data folder first.
   trayForm_->OnCloseQuery = [this](ui::Form&, bool&) { store_.SaveSettings(true); };
   qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
-  qlrForm_->OnHookKey = [this](std::uint32_t key, std::uint32_t data) { features_.KeyEvent(key, data); };
+  qlrForm_->OnHookKey = [this](std::uint32_t key, std::uint32_t data) { features_.phrases.KeyEvent(key, data); };
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   store_.SetButtonWindow(mainForm_.get());
   dialogs_.BringProgramForward = [this] {

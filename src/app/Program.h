@@ -5,7 +5,9 @@
 #include "app/DataStoreAccess.h"
 #include "app/FeatureServices.h"
 #include "app/MainForm.h"
+#include "app/NotYetBuilt.h"
 #include "app/ProgramContext.h"
+#include "app/ShellHelpFile.h"
 #include "editor/QlrForm.h"
 #include "ui/Application.h"
 #include "ui/FormDialogs.h"
@@ -25,8 +27,8 @@ inline constexpr char kApplicationTitle[] = "Quillora Main";
 // The running program: its model, its windows in the order they depend on each other, its loop.
 class Program {
 public:
-  // features: the services of features that live elsewhere; nullptr gives ones that do nothing.
-  Program(ProgramPorts ports, ui::Backend& backend, FeatureServices* features = nullptr);
+  // notYetBuilt: what stands in for the features not built yet; nullptr gives the program's own.
+  Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBuilt = nullptr);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -42,6 +44,7 @@ public:
   GroupTable& Table() { return table_; }
   Options& Opts() { return options_; }
   DataStoreAccess& Store() { return store_; }
+  FeatureServices& Features() { return features_; }
   TMainForm& MainForm() { return *mainForm_; }
   TQlrForm& QlrForm() { return *qlrForm_; }
   ui::Form& TrayForm() { return *trayForm_; }
@@ -52,8 +55,10 @@ private:
   ui::FormDialogs dialogs_;
   GroupTable table_;
   Options options_;
-  FeatureServices ownFeatures_;
-  FeatureServices& features_;
+  NotYetBuilt ownNotYetBuilt_;
+  NotYetBuilt& notYetBuilt_;
+  ShellHelpFile help_;
+  FeatureServices features_;
   DataStoreAccess store_;
   ProgramContext ctx_;
   std::unique_ptr<ui::Form> trayForm_;

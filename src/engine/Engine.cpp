@@ -16,6 +16,7 @@ class CancellingDialogs : public SharedDialogs {
 public:
   ModalResult MyMessageDlg(std::string_view, MsgDlgType, MsgDlgButtons, int) override { return mrCancel; }
   bool InputQuery(std::string_view, std::string_view, std::string&) override { return false; }
+  bool PlainQuery(std::string_view, std::string_view, std::string&) override { return false; }
   bool InputQueryPos(std::string_view, std::string_view, std::string&) override { return false; }
   bool InputCheckPos(std::string_view, std::string_view, std::string_view, std::string&, bool&) override {
     return false;

@@ -393,9 +393,13 @@ bool DataStore::StageSave(FileTransaction& transaction, const std::string& folde
     return false;
   }
   if (!transaction.Stage(folder + kDataFile, *data)) return error = transaction.Error(), false;
-  IniFile settings = ReadIniFile(s_.files, folder + kSettingsFile);
+  // The settings file follows the program-folder option even at exit, when the data file goes into
+  // the data folder: the loader then finds both where it looks.
+  const std::string settingsPath = SaveFolder(false) + kSettingsFile;
+  IniFile settings = ReadIniFile(s_.files, settingsPath);
+  s_.hooks.TakeWindowPlaces(options_);
   WriteFullSettings(settings, options_, GroupSettings{table_.GroupCount(), table_.CurGroup, groupOrder_, true}, locale);
-  if (!transaction.Stage(folder + kSettingsFile, settings.Text())) return error = transaction.Error(), false;
+  if (!transaction.Stage(settingsPath, settings.Text())) return error = transaction.Error(), false;
   if (stageAdminFile && !stageAdminFile(transaction, error)) return false;
   return s_.hooks.StageShortcutKeys(transaction, error) && s_.hooks.StageStatistics(transaction, error) &&
          s_.hooks.StageVariables(transaction, error);

@@ -4,29 +4,71 @@
 namespace qlr {
 
 class FileTransaction;
+struct Options;
 
-// What loading and saving the data ask of the rest of the program: the button window's lists and
-// tray icon, the settings window's folder choice, the backup restore, and the files other parts
-// keep (shortcut keys, statistics, user variables). Each does nothing until its part exists.
-class StoreHooks {
+// What loading and saving ask of the button window, which shows what the store holds.
+class StoreViewHooks {
 public:
-  virtual ~StoreHooks() = default;
+  virtual ~StoreViewHooks() = default;
 
   // Before a load: empty the group combo, the group-order list and the copy/move submenus.
-  virtual void ClearGroupLists() {}
-  virtual void SetTrayIconEnabled(bool) {}
-  virtual void RestoreBackup() {}
-  // The settings window's data-folder choice, after the data folder went missing.
-  virtual void FindDataDirButtonClick() {}
-  virtual void GroupListChange() {}
+  virtual void ClearGroupLists() = 0;
+  virtual void GroupListChange() = 0;
   // After a load: rebuild the group combo and menus and show group CurGroup.
-  virtual void BuildGroupListAndMenus() {}
-  virtual void FillWatchList() {}
+  virtual void BuildGroupListAndMenus() = 0;
+  virtual void FillWatchList() = 0;
+  // Before a full save: the windows' current places into the options, so they reopen where the
+  // user left them.
+  virtual void TakeWindowPlaces(Options& options) = 0;
+};
+
+// What loading and saving ask of features that keep windows and files of their own: the tray
+// icon, the settings window's folder choice, the backup restore, and the files of the shortcut
+// keys, the statistics and the user variables.
+class StoreFeatureHooks {
+public:
+  virtual ~StoreFeatureHooks() = default;
+
+  virtual void SetTrayIconEnabled(bool enabled) = 0;
+  virtual void RestoreBackup() = 0;
+  // The settings window's data-folder choice, after the data folder went missing.
+  virtual void FindDataDirButtonClick() = 0;
   // A full save: add the files of the other parts to the same transaction. False stops the save;
   // error then tells why.
-  virtual bool StageShortcutKeys(FileTransaction&, std::string&) { return true; }
-  virtual bool StageStatistics(FileTransaction&, std::string&) { return true; }
-  virtual bool StageVariables(FileTransaction&, std::string&) { return true; }
+  virtual bool StageShortcutKeys(FileTransaction& transaction, std::string& error) = 0;
+  virtual bool StageStatistics(FileTransaction& transaction, std::string& error) = 0;
+  virtual bool StageVariables(FileTransaction& transaction, std::string& error) = 0;
+};
+
+// Everything the store calls outside itself.
+class StoreHooks : public StoreViewHooks, public StoreFeatureHooks {};
+
+// The two halves given by different owners, as the store calls them.
+class JoinedStoreHooks final : public StoreHooks {
+public:
+  JoinedStoreHooks(StoreViewHooks& view, StoreFeatureHooks& features) : view_(view), features_(features) {}
+
+  void ClearGroupLists() override { view_.ClearGroupLists(); }
+  void GroupListChange() override { view_.GroupListChange(); }
+  void BuildGroupListAndMenus() override { view_.BuildGroupListAndMenus(); }
+  void FillWatchList() override { view_.FillWatchList(); }
+  void TakeWindowPlaces(Options& options) override { view_.TakeWindowPlaces(options); }
+  void SetTrayIconEnabled(bool enabled) override { features_.SetTrayIconEnabled(enabled); }
+  void RestoreBackup() override { features_.RestoreBackup(); }
+  void FindDataDirButtonClick() override { features_.FindDataDirButtonClick(); }
+  bool StageShortcutKeys(FileTransaction& transaction, std::string& error) override {
+    return features_.StageShortcutKeys(transaction, error);
+  }
+  bool StageStatistics(FileTransaction& transaction, std::string& error) override {
+    return features_.StageStatistics(transaction, error);
+  }
+  bool StageVariables(FileTransaction& transaction, std::string& error) override {
+    return features_.StageVariables(transaction, error);
+  }
+
+private:
+  StoreViewHooks& view_;
+  StoreFeatureHooks& features_;
 };
 
 }  // namespace qlr

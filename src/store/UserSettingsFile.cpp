@@ -44,12 +44,18 @@ constexpr PlaceRule kPlaces[] = {
     {"ColorWindow", &Options::ColorWindow, 0, 0, 200, 300},
 };
 
+Size ClientSizeOf(const ScreenFacts& screen, std::string_view section, Size otherwise) {
+  const auto found = screen.clientSizes.find(section);
+  return found != screen.clientSizes.end() ? found->second : otherwise;
+}
+
 WindowPlace ReadPlace(const IniFile& ini, const PlaceRule& rule, const ScreenFacts& screen) {
   WindowPlace place;
   place.Height = rule.height ? ini.ReadInteger(rule.section, "Height", rule.height) : 0;
   place.Width = rule.width ? ini.ReadInteger(rule.section, "Width", rule.width) : 0;
-  const int centredLeft = (screen.primary.width - rule.width) / 2;
-  const int centredTop = (screen.primary.height - rule.height) / 2;
+  const Size client = ClientSizeOf(screen, rule.section, Size{rule.width, rule.height});
+  const int centredLeft = (screen.primary.width - client.width) / 2;
+  const int centredTop = (screen.primary.height - client.height) / 2;
   const int fallbackLeft = rule.fallbackLeft < 0 ? centredLeft : rule.fallbackLeft;
   const int fallbackTop = rule.fallbackTop < 0 ? centredTop : rule.fallbackTop;
   const bool colorDialog = std::string_view(rule.section) == "ColorWindow";
@@ -128,7 +134,8 @@ LoadedSettings ReadUserSettings(const IniFile& ini, const SettingsReadContext& c
   o.ButtonWidth = ClampOr(ini.ReadInteger("Window", "ButtonWidth", 100), 50, 400, 100);
   o.ButtonHeight = ClampOr(ini.ReadInteger("Window", "ButtonHeight", 25), 10, 60, 25);
   o.WindowX = CheckedLeft(ini.ReadInteger("Window", "XPosition", screen.primary.width - 150), screen.desktop, 200);
-  o.WindowY = CheckedTop(ini.ReadInteger("Window", "YPosition", (screen.primary.height - screen.buttonWindowClientHeight) / 2),
+  const int buttonWindowClientHeight = ClientSizeOf(screen, "Window", Size{}).height;
+  o.WindowY = CheckedTop(ini.ReadInteger("Window", "YPosition", (screen.primary.height - buttonWindowClientHeight) / 2),
                          screen.desktop, 100, screen.desktop.top);
   o.ShowWindowOnStart = ini.ReadBool("Window", "ShowWindow", true);
   o.RolledUp = ini.ReadBool("Window", "Rollup", false);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,10 @@ namespace qlr {
 struct ScreenFacts {
   Rect desktop = Rect{0, 0, 1920, 1080};  // bounding rectangle of all monitors
   Size primary = Size{1920, 1080};         // the main monitor
-  int buttonWindowClientHeight = 300;
+  // The client size of each window that exists, by its settings section ("Window" for the button
+  // window, "TypeWindow", "ColorWindow", ...): a window the file has no place for is centred with
+  // its own size. A window not listed counts with the size the file would give it.
+  std::map<std::string, Size, std::less<>> clientSizes;
 };
 
 // What loading the settings file needs besides the file.

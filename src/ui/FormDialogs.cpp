@@ -22,6 +22,10 @@ bool FormDialogs::InputQuery(std::string_view caption, std::string_view prompt, 
   return input_.InputQuery(caption, prompt, text);
 }
 
+bool FormDialogs::PlainQuery(std::string_view caption, std::string_view prompt, std::string& text) {
+  return input_.PlainQuery(caption, prompt, text);
+}
+
 bool FormDialogs::InputQueryPos(std::string_view caption, std::string_view prompt, std::string& text) {
   return input_.InputQueryPos(caption, prompt, text);
 }

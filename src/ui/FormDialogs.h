@@ -26,6 +26,7 @@ public:
   ModalResult MyMessageDlg(std::string_view text, MsgDlgType type, MsgDlgButtons buttons,
                            int helpContext = 0) override;
   bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
+  bool PlainQuery(std::string_view caption, std::string_view prompt, std::string& text) override;
   bool InputQueryPos(std::string_view caption, std::string_view prompt, std::string& text) override;
   bool InputCheckPos(std::string_view caption, std::string_view prompt, std::string_view checkCaption,
                      std::string& text, bool& checked) override;

@@ -69,6 +69,11 @@ bool InputForm::InputQuery(std::string_view caption, std::string_view prompt, st
   return Ask(text, nullptr);
 }
 
+bool InputForm::PlainQuery(std::string_view caption, std::string_view prompt, std::string& text) {
+  Prepare(caption, prompt, text, false, false);
+  return Ask(text, nullptr);
+}
+
 bool InputForm::InputQueryPos(std::string_view caption, std::string_view prompt, std::string& text) {
   Prepare(caption, prompt, text, false, false);
   const Point at =

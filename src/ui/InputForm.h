@@ -31,6 +31,8 @@ public:
 
   // Masked, centred on the screen (passwords).
   bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text);
+  // Plain, centred on the screen.
+  bool PlainQuery(std::string_view caption, std::string_view prompt, std::string& text);
   // Plain, at the mouse cursor.
   bool InputQueryPos(std::string_view caption, std::string_view prompt, std::string& text);
   // Plain with a check box, at the mouse cursor.

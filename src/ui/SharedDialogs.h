@@ -61,6 +61,8 @@ public:
                                    int helpContext = 0) = 0;
   // Masked query, centred on the screen (passwords). False on Cancel; text then unchanged.
   virtual bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) = 0;
+  // Plain query, centred on the screen (sizes and counts: the answer stays readable).
+  virtual bool PlainQuery(std::string_view caption, std::string_view prompt, std::string& text) = 0;
   // Plain query at the mouse cursor.
   virtual bool InputQueryPos(std::string_view caption, std::string_view prompt, std::string& text) = 0;
   // Plain query with a check box, at the mouse cursor.

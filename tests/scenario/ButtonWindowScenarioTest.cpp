@@ -1,9 +1,12 @@
 // The whole program on the simulated desktop: start-up, clicks, a second start, window watch.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/FileHelpers.h"
 #include "store/DataStore.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StoreFixture.h"
 #include "support/ProgramFixture.h"
 #include "triggers/WatchList.h"
 #include "platform/VirtualKeys.h"
@@ -302,7 +305,7 @@ TEST_F(ButtonWindowScenario, ARefusedDataFilePasswordEndsTheStartWithoutWritingA
     StoreFolders folders;
     folders.DataDir = folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = dataDir;
     testsupport::ScriptedDialogs dialogs;
-    StoreHooks hooks;
+    testsupport::RecordingStoreHooks hooks;
     DataStore store({p.sim.files, dialogs, p.sim.clock, p.sim.systemInfo, hooks}, table, options, folders);
     store.GroupOrder() = {"Private"};
     store.Cipher().DataFilePassword = "only the owner knows";
@@ -563,6 +566,36 @@ TEST_F(ButtonWindowScenario, AHintShowsAfterTheCursorRestsOnAButtonAndOpensLeftN
   EXPECT_FALSE(Form().ButtonHintWindow.Visible()) << "leaving the window hides the hint";
 }
 
+TEST_F(ButtonWindowScenario, TheCellSizeAndColumnQueriesShowTheCurrentValueReadably) {
+  StartAndTrack();
+  struct Case {
+    const char* caption;
+    std::function<void()> command;
+    std::string current;
+  };
+  const Case cases[] = {
+      {"Button Width", [this] { Form().SetButtonWidthClick(); }, std::to_string(p.program.Opts().ButtonWidth)},
+      {"Button Height", [this] { Form().MenuButtonHeightClick(); }, std::to_string(p.program.Opts().ButtonHeight)},
+      {"Set number of Button Columns", [this] { Form().MenuNumColumnsClick(); },
+       std::to_string(Form().ShownGroup().NumColumns)},
+  };
+  for (const Case& c : cases) {
+    bool masked = true;
+    std::string shown, caption;
+    p.backend.AnswerNextModal([&](ui::Form& form) {
+      auto& query = static_cast<ui::InputForm&>(form);
+      masked = query.EditBox.PasswordChar() != '\0';
+      shown = query.EditBox.Text();
+      caption = form.Caption();
+      ui::headless::PressKey(form, vk::Escape);
+    });
+    c.command();
+    EXPECT_EQ(caption, c.caption);
+    EXPECT_FALSE(masked) << c.caption << ": a size is no secret";
+    EXPECT_EQ(shown, c.current) << c.caption;
+  }
+}
+
 TEST_F(ButtonWindowScenario, TheCellSizeAndColumnQueriesTakeOnlyNumbersInRange) {
   StartAndTrack();
   const int width = p.program.Opts().ButtonWidth;
@@ -633,6 +666,47 @@ TEST_F(ButtonWindowScenario, TheGroupMenuOfALockedGroupOpensOnlyAfterItsPassword
   }
   EXPECT_EQ(messages, std::vector<std::string>{"Invalid Password."});
   EXPECT_EQ(Form().MenuUnlockGroup->Caption, "Lock Group");
+}
+
+TEST_F(ButtonWindowScenario, ThePasswordInformationComesOnlyOnceThePasswordIsSaved) {
+  StartAndTrack();
+  AddGroup("Work", {{"One", "1"}});
+  ShowGroup("Work");
+  const std::string dataFile = std::string(testsupport::ProgramOnDesktop::kDataDir) + "datafile.enc";
+  struct Case {
+    const char* name;
+    std::function<void()> command;
+    std::vector<const char*> typed;
+    bool confirm;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"set", [this] { Form().MenuSetPasswordClick(); }, {"pw", "pw"}, false, "Password for Work group set."},
+      {"removed", [this] { Form().MenuRemovePasswordClick(); }, {"pw"}, true,
+       "Password protection for the Work group has been removed."},
+  };
+  for (const Case& c : cases) {
+    Form().SaveSettings();
+    const auto before = ReadFileText(p.sim.files, dataFile);
+    for (const char* typed : c.typed) {
+      p.backend.AnswerNextModal([typed](ui::Form& form) {
+        ui::headless::TypeText(form, typed);
+        ui::headless::PressKey(form, vk::Return);
+      });
+    }
+    if (c.confirm) AnswerMessage();  // "Are you sure ...?" Yes
+    bool savedBeforeTold = false;
+    p.backend.AnswerNextModal([&](ui::Form& form) {
+      messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
+      savedBeforeTold = ReadFileText(p.sim.files, dataFile) != before;
+      ui::headless::PressKey(form, vk::Return);
+    });
+    c.command();
+    ASSERT_FALSE(messages.empty()) << c.name;
+    EXPECT_EQ(messages.back().substr(0, c.told.size()), c.told) << c.name;
+    EXPECT_TRUE(savedBeforeTold) << c.name << ": the box reports what is already on disk";
+    EXPECT_TRUE(p.backend.AllAnswered()) << c.name;
+  }
 }
 
 TEST_F(ButtonWindowScenario, TheAdministratorFileLocksCommandsAndTurnsOnUsageCounts) {

@@ -12,8 +12,8 @@
 
 namespace qlr::testsupport {
 
-// What the button window asked of features that live elsewhere.
-class RecordingFeatures : public FeatureServices {
+// What the button window asked of features not built yet.
+class RecordingFeatures : public NotYetBuilt {
 public:
   std::vector<std::string> balloons;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> keyEvents;

@@ -14,7 +14,7 @@ namespace qlr::testsupport {
 class ScriptedDialogs : public SharedDialogs {
 public:
   struct Shown {
-    std::string kind;  // "message", "query", "querypos", "checkpos", "list"
+    std::string kind;  // "message", "query" (masked), "plainquery", "querypos", "checkpos", "list"
     std::string text;  // message text, or caption + "|" + prompt, or the list's caption
     MsgDlgType type = MsgDlgType::mtInformation;
     MsgDlgButtons buttons = 0;
@@ -46,6 +46,9 @@ public:
   }
   bool InputQuery(std::string_view caption, std::string_view prompt, std::string& text) override {
     return Query("query", caption, prompt, text, nullptr);
+  }
+  bool PlainQuery(std::string_view caption, std::string_view prompt, std::string& text) override {
+    return Query("plainquery", caption, prompt, text, nullptr);
   }
   bool InputQueryPos(std::string_view caption, std::string_view prompt, std::string& text) override {
     return Query("querypos", caption, prompt, text, nullptr);

@@ -20,6 +20,10 @@ public:
   void GroupListChange() override { calls.push_back("GroupListChange"); }
   void BuildGroupListAndMenus() override { calls.push_back("BuildGroupListAndMenus"); }
   void FillWatchList() override { calls.push_back("FillWatchList"); }
+  void TakeWindowPlaces(Options&) override { calls.push_back("TakeWindowPlaces"); }
+  bool StageShortcutKeys(FileTransaction&, std::string&) override { return true; }
+  bool StageStatistics(FileTransaction&, std::string&) override { return true; }
+  bool StageVariables(FileTransaction&, std::string&) override { return true; }
   int Count(const std::string& call) const {
     int n = 0;
     for (const auto& c : calls) n += c == call;

@@ -14,6 +14,7 @@
 
 #include "platform/win32/Win32Platform.h"
 #include "store/DataStore.h"
+#include "../common/StoreWithoutWindows.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ public:
     return qlr::mrCancel;
   }
   bool InputQuery(std::string_view, std::string_view, std::string&) override { return false; }
+  bool PlainQuery(std::string_view, std::string_view, std::string&) override { return false; }
   bool InputQueryPos(std::string_view, std::string_view, std::string&) override { return false; }
   bool InputCheckPos(std::string_view, std::string_view, std::string_view, std::string&, bool&) override {
     return false;
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
   table.CurGroup = 1;
 
   NoDialogs dialogs;
-  qlr::StoreHooks hooks;
+  qlrtools::StoreWithoutWindows hooks;
   qlr::DataStore store(qlr::DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, hooks},
                        table, options, folders);
   store.GroupOrder() = order;

@@ -11,6 +11,7 @@
 #include "store/DataStore.h"
 #include "store/Folders.h"
 #include "ui/SharedDialogs.h"
+#include "../common/StoreWithoutWindows.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ public:
     return (buttons & qlr::mbNo) ? qlr::mrNo : qlr::mrOk;
   }
   bool InputQuery(std::string_view caption, std::string_view, std::string&) override { return Refuse(caption); }
+  bool PlainQuery(std::string_view caption, std::string_view, std::string&) override { return Refuse(caption); }
   bool InputQueryPos(std::string_view caption, std::string_view, std::string&) override { return Refuse(caption); }
   bool InputCheckPos(std::string_view caption, std::string_view, std::string_view, std::string&, bool&) override {
     return Refuse(caption);
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
 
   qlr::GroupTable table;
   qlr::Options options;
-  qlr::StoreHooks hooks;
+  qlrtools::StoreWithoutWindows hooks;
   qlr::DataStore store({platform.files, dialogs, platform.clock, platform.systemInfo, hooks}, table, options, folders);
   if (!store.LoadSettings()) return 3;
   qlr::SetFileAssociations(platform.registry, platform.shell, programPath);

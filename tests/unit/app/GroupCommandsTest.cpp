@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "support/ScriptedDialogs.h"
@@ -70,6 +71,34 @@ TEST(GroupCommands, RenameRules) {
   clip.PushResult(mrOk);
   EXPECT_EQ(AskGroupRename(clip, 3, "Clipboard", true, find), "");
   EXPECT_EQ(clip.shown().back().text, "The Clipboard group can not be renamed.");
+}
+
+TEST(GroupCommands, AFailedNewGroupIsTakenAwayAndReported) {
+  struct Case {
+    const char* name;
+    bool fails;
+  };
+  for (const Case c : {Case{"made", false}, Case{"fails half-way", true}}) {
+    ScriptedDialogs dialogs;
+    std::vector<std::string> groups{"Mail"};
+    if (c.fails) dialogs.PushResult(mrOk);
+    const bool made = CreateGroupOrUndo(
+        dialogs,
+        [&] {
+          groups.push_back("Work");
+          if (c.fails) throw std::length_error("no room");
+        },
+        [&] { groups.resize(1); });
+    EXPECT_EQ(made, !c.fails) << c.name;
+    EXPECT_EQ(groups.size(), c.fails ? 1u : 2u) << c.name;
+    if (c.fails) {
+      ASSERT_EQ(dialogs.shown().size(), 1u);
+      EXPECT_EQ(dialogs.shown()[0].text, "Error creating new group.");
+      EXPECT_EQ(dialogs.shown()[0].type, MsgDlgType::mtError);
+    } else {
+      EXPECT_TRUE(dialogs.shown().empty());
+    }
+  }
 }
 
 TEST(GroupCommands, ShownGroupFollowsItsRecord) {

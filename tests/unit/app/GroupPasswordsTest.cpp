@@ -48,8 +48,13 @@ TEST(GroupPasswords, SetTable) {
     PasswordFixture f;
     f.password = c.before;
     for (const auto& a : c.answers) f.dialogs.Push(a);
-    EXPECT_EQ(SetGroupPassword(f.dialogs, f.Lock()), c.change) << c.name;
+    const PasswordChange change = SetGroupPassword(f.dialogs, f.Lock());
+    EXPECT_EQ(change, c.change) << c.name;
     EXPECT_EQ(f.password, c.after) << c.name;
+    // The information comes only when the caller has saved and asks for it.
+    const std::size_t asked = f.dialogs.shown().size();
+    TellPasswordChange(f.dialogs, change, "Mail");
+    EXPECT_EQ(f.dialogs.shown().size(), asked + (change == PasswordChange::None ? 0u : 1u)) << c.name;
     EXPECT_EQ(f.LastMessage(), c.lastMessage) << c.name;
     EXPECT_TRUE(f.dialogs.AllAnswered()) << c.name;
   }
@@ -69,6 +74,9 @@ TEST(GroupPasswords, RemoveAndLock) {
   EXPECT_EQ(RemoveGroupPassword(f.dialogs, f.Lock()), PasswordChange::Removed);
   EXPECT_TRUE(f.password.empty());
   EXPECT_TRUE(f.unlocked);
+  EXPECT_EQ(f.LastMessage(), "Are you sure you want to remove the password protection for the Mail group?");
+  TellPasswordChange(f.dialogs, PasswordChange::Removed, "Mail");
+  EXPECT_EQ(f.LastMessage(), "Password protection for the Mail group has been removed.");
 
   PasswordFixture lock;
   lock.password = "pw";

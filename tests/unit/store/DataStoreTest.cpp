@@ -492,6 +492,27 @@ TEST(DataStoreTest, SettingsAreReadBackFromTheProgramFolderWhenTheyAreWrittenThe
   EXPECT_EQ(restart.table.GroupCount(), 3);
 }
 
+TEST(DataStoreTest, WithTheProgramFolderOptionTheExitSaveStillWritesTheSettingsIntoTheProgramFolder) {
+  const std::string programIni = "C:\\Program Files\\Quillora\\quillora.ini";
+  const std::string programData = "C:\\Program Files\\Quillora\\datafile.enc";
+  struct Case {
+    const char* name;
+    bool atExit;
+    std::string dataFile;
+  };
+  for (const Case& c : {Case{"a save while running", false, programData}, Case{"the save at exit", true, kData}}) {
+    StoreMachine machine;
+    StoreProgram program(machine);
+    program.folders.UseProgDir = true;
+    FillRichTable(program.table);
+    program.options.TypeDelay = 9;
+    ASSERT_TRUE(program.store.SaveSettings(c.atExit)) << c.name;
+    EXPECT_TRUE(machine.files.Exists(c.dataFile)) << c.name;
+    EXPECT_TRUE(machine.files.Exists(programIni)) << c.name;
+    EXPECT_FALSE(machine.files.Exists(kIni)) << c.name << ": nothing the loader would not read";
+  }
+}
+
 // Every write of a full save, failed in turn: the previous files stay whole and load as before.
 TEST(DataStoreTest, AFailingWriteNeverLosesThePreviousFiles) {
   StoreMachine machine;

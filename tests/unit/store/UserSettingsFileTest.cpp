@@ -103,6 +103,21 @@ TEST(UserSettingsFile, EveryKeyGivenJunk) {
   }
 }
 
+TEST(UserSettingsFile, AWindowWithoutAStoredPlaceIsCentredWithItsOwnSize) {
+  SettingsReadContext context = Context();
+  context.screen.clientSizes = {{"Window", Size{100, 180}}, {"ColorWindow", Size{420, 260}},
+                                {"TypeWindow", Size{584, 361}}};
+  const Options o = ReadUserSettings(IniFile::Parse(""), context).options;
+  EXPECT_EQ(o.WindowX, 1920 - 150);
+  EXPECT_EQ(o.WindowY, (1080 - 180) / 2);
+  EXPECT_EQ(o.ColorWindow.XPosition, (1920 - 420) / 2);
+  EXPECT_EQ(o.ColorWindow.YPosition, (1080 - 260) / 2);
+  EXPECT_EQ(o.TypeWindow.XPosition, (1920 - 584) / 2);
+  EXPECT_EQ(o.TypeWindow.YPosition, (1080 - 361) / 2);
+  EXPECT_EQ(o.TypeWindow.Width, 600) << "the stored size keeps its own default";
+  EXPECT_EQ(o.ListWindow.XPosition, (1920 - 120) / 2) << "a window not given counts with its stored size";
+}
+
 TEST(UserSettingsFile, OtherWindowsFallBackToTheirOwnPlaces) {
   const Options o = Load("[TypeWindow]\nXPosition=5000\nYPosition=-9\n[ColorWindow]\nXPosition=10\nYPosition=-1\n"
                          "[ListWindow]\nXPosition=-2000\n[SetupWindow]\nYPosition=3000\n").options;

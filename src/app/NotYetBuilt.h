@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+
+#include "app/FeatureServices.h"
+#include "store/StoreHooks.h"
+
+namespace qlr {
+
+// The one list of features the program does not have yet. Each call does nothing, and each such
+// feature is named in the README's "What it does not do yet". A feature that gets built takes its
+// interface off this class and gives the program its own implementation; a wiring test checks that
+// every built feature reaches its effect.
+class NotYetBuilt : public TrayIcon,
+                    public ErrorLog,
+                    public FadeAndRollUp,
+                    public StatisticsFile,
+                    public UserVariableFile,
+                    public Backups,
+                    public Sharing,
+                    public ShortcutKeys,
+                    public ClipboardGroup,
+                    public GroupFiles,
+                    public ShortcutPhrases,
+                    public StoreFeatureHooks {
+public:
+  // The tray icon: no icon, so no balloons, and nothing to enable while a password is asked.
+  void ShowBalloon(std::string_view, std::string_view, BalloonIcon, int) override {}
+  void SetTrayIconEnabled(bool) override {}
+  // The error log: an error that escaped a handler is dropped, and the program goes on.
+  void LogError(const std::exception&) override {}
+  // Fading and roll-up: the window stays as it is.
+  void ResetFadeTimer() override {}
+  void RollUp() override {}
+  void Unroll() override {}
+  // The statistics file: usage counts live only until the program ends.
+  void LoadStatistics() override {}
+  bool StageStatistics(FileTransaction&, std::string&) override { return true; }
+  // The user-variable file.
+  void LoadVariables() override {}
+  bool StageVariables(FileTransaction&, std::string&) override { return true; }
+  // Backups: no automatic backup and no restore of a damaged data file.
+  void MinuteTick() override {}
+  void RestoreBackup() override {}
+  // Sharing groups.
+  void WatchShareFolder() override {}
+  // The settings window's data-folder choice, offered when the data folder went missing.
+  void FindDataDirButtonClick() override {}
+  // Shortcut keys: no hot keys, no key files.
+  void CreateShortcutKeyWindow() override {}
+  void RegGroupHotKeys(int) override {}
+  void UnregGroupHotKeys(int) override {}
+  bool StageShortcutKeys(FileTransaction&, std::string&) override { return true; }
+  // The clipboard group.
+  void EnsureClipboardGroup(GroupTable&) override {}
+  void JoinClipboardNotifications() override {}
+  void StartCopyTimer() override {}
+  // Group files: nothing is imported.
+  int LoadGroupFromFile(std::string_view) override { return 0; }
+  // Shortcut phrases: key events of the hook reach no listener; the watch hint is the button
+  // window's own.
+  void OfferWatch(const WatchRec&, std::string_view, WindowHandle) override {}
+  void HideWatchOffer() override {}
+  void ForegroundLeftTarget() override {}
+  void TrackedWindowMoved() override {}
+  void KeyEvent(std::uint32_t, std::uint32_t) override {}
+};
+
+}  // namespace qlr

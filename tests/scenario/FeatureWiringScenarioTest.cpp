@@ -1,0 +1,136 @@
+// The real program object on the simulated desktop: every built feature is wired to its effect,
+// never to a stand-in that does nothing.
+#include <gtest/gtest.h>
+
+#include "app/NotYetBuilt.h"
+#include "platform/FileHelpers.h"
+#include "platform/VirtualKeys.h"
+#include "support/ProgramFixture.h"
+#include "ui/Label.h"
+#include "ui/MessageDialog.h"
+#include "ui/headless/HeadlessUser.h"
+
+namespace qlr {
+namespace {
+
+constexpr char kHelpFile[] = "C:\\Program Files\\Quillora\\Quillora.chm";
+
+class FeatureWiring : public ::testing::Test {
+protected:
+  TMainForm& Form() { return p.program.MainForm(); }
+  std::string DataDir() const { return testsupport::ProgramOnDesktop::kDataDir; }
+  void WriteData(const std::string& name, const std::string& text) {
+    ForceDirectories(p.sim.files, DataDir());
+    WriteFileText(p.sim.files, DataDir() + name, text);
+  }
+  std::vector<std::string> OpenedFiles() const {
+    std::vector<std::string> files;
+    for (const auto& execution : p.sim.shell.executions) files.push_back(execution.verb + " " + execution.file);
+    return files;
+  }
+  // Answers the next message box with the button of that caption and keeps its text.
+  void AnswerMessageWith(const std::string& caption) {
+    p.backend.AnswerNextModal([this, caption](ui::Form& form) {
+      messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
+      for (const auto& control : form.Controls()) {
+        if (control->Caption() == caption) ui::headless::Click(*control);
+      }
+      if (form.Visible()) ui::headless::PressKey(form, vk::Escape);
+    });
+  }
+
+  testsupport::ProgramOnDesktop p;
+  std::vector<std::string> messages;
+};
+
+TEST_F(FeatureWiring, BuiltFeaturesHaveTheirOwnImplementationNotTheStandIn) {
+  ASSERT_TRUE(p.Start());
+  FeatureServices& features = p.program.Features();
+  EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.help), nullptr) << "the help file is built";
+}
+
+TEST_F(FeatureWiring, TheFirstStartOpensTheHelpFileBesideTheProgram) {
+  ForceDirectories(p.sim.files, "C:\\Program Files\\Quillora\\");
+  WriteFileText(p.sim.files, kHelpFile, "help");
+  ASSERT_TRUE(p.Start());
+  EXPECT_EQ(OpenedFiles(), std::vector<std::string>{std::string("open ") + kHelpFile});
+  ASSERT_EQ(p.sim.shell.executions.size(), 1u);
+  EXPECT_EQ(p.sim.shell.executions[0].showCommand, showcmd::Normal);
+
+  // A later start, with the settings file in place, opens nothing.
+  p.sim.shell.executions.clear();
+  testsupport::RecordingFeatures standIns;
+  Program again(p.ports, p.backend, &standIns);
+  ASSERT_TRUE(again.Create());
+  EXPECT_TRUE(p.sim.shell.executions.empty());
+  again.Shutdown();
+}
+
+TEST_F(FeatureWiring, AFirstStartWithoutTheHelpFileOpensNothingAndAsksNothing) {
+  ASSERT_TRUE(p.Start());  // a message box would find no answer and fail the test
+  EXPECT_TRUE(p.sim.shell.executions.empty());
+  EXPECT_EQ(p.features.balloons.size(), 1u) << "the greeting still shows";
+}
+
+TEST_F(FeatureWiring, TheHelpButtonOfAMessageBoxOpensTheHelpFileAndAMissingOneIsReported) {
+  ASSERT_TRUE(p.Start());
+  p.sim.shell.executions.clear();
+  struct Case {
+    const char* name;
+    std::intptr_t shellAnswer;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {"the help file opens", 42, {"Read this first."}},
+      {"the shell cannot open it", 2, {"Read this first.", "Unable to open the Quillora help file."}},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    p.sim.shell.executions.clear();
+    p.sim.shell.executeResult = c.shellAnswer;
+    AnswerMessageWith("&Help");
+    if (c.told.size() > 1) AnswerMessageWith("OK");
+    p.program.Dialogs().MyMessageDlg("Read this first.", MsgDlgType::mtInformation, mbOK | mbHelp, 53);
+    EXPECT_EQ(OpenedFiles(), std::vector<std::string>{std::string("open ") + kHelpFile}) << c.name;
+    EXPECT_EQ(messages, c.told) << c.name;
+  }
+}
+
+TEST_F(FeatureWiring, TheAdministratorsExchangeFoldersReplaceTheLastOnesAtStart) {
+  ForceDirectories(p.sim.files, "D:\\Team\\Out\\");
+  WriteData("qlrconfig.ini", "[Groups]\r\nDefaultSaveDir=D:\\Team\\Out\\\r\nDefaultLoadDir=C:\\Program Files\\Quillora\\\r\n");
+  WriteData("quillora.ini", "[Groups]\r\nSaveDir=C:\\Mine\\\r\nLoadDir=C:\\Mine\\\r\n");
+  ForceDirectories(p.sim.files, "C:\\Mine\\");
+  ASSERT_TRUE(p.Start());
+  EXPECT_EQ(p.program.Opts().SaveDir, "D:\\Team\\Out\\");
+  EXPECT_EQ(p.program.Opts().LoadDir, DataDir()) << "the program folder stands for the data folder";
+}
+
+TEST_F(FeatureWiring, TheButtonWindowReopensWhereItWasLeft) {
+  ASSERT_TRUE(p.Start());
+  Form().SetBounds(321, 234, Form().Width(), Form().Height());
+  ui::WindowMessage exit{0x0112, 1003, 0, 0};
+  ASSERT_TRUE(Form().Perform(exit));
+  ASSERT_TRUE(p.program.App().Terminated());
+  const auto settings = ReadFileText(p.sim.files, DataDir() + "quillora.ini");
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_NE(settings->find("XPosition=321\r\nYPosition=234"), std::string::npos);
+
+  testsupport::RecordingFeatures standIns;
+  Program again(p.ports, p.backend, &standIns);
+  ASSERT_TRUE(again.Create());
+  EXPECT_EQ(again.MainForm().Left(), 321);
+  EXPECT_EQ(again.MainForm().Top(), 234);
+  again.Shutdown();
+}
+
+TEST_F(FeatureWiring, AnyFullSaveTakesTheWindowsCurrentPlace) {
+  ASSERT_TRUE(p.Start());
+  Form().SetBounds(640, 80, Form().Width(), Form().Height());
+  Form().SaveSettings();
+  EXPECT_EQ(p.program.Opts().WindowX, 640);
+  EXPECT_EQ(p.program.Opts().WindowY, 80);
+}
+
+}  // namespace
+}  // namespace qlr
