@@ -38,10 +38,14 @@ public:
   virtual void OpenHelp() = 0;
 };
 
-// Fading out, rolling up and hiding the button window when the user leaves it alone.
-class FadeAndRollUp {
+// The button window's own system-menu commands, rolling it up, and fading it out or hiding it when
+// the user leaves it alone.
+class SystemMenuAndFading {
 public:
-  virtual ~FadeAndRollUp() = default;
+  virtual ~SystemMenuAndFading() = default;
+  virtual void BuildSystemMenu() = 0;
+  // Keeps the button window's extended style, which fading changes and restores.
+  virtual void SaveExStyle() = 0;
   virtual void ResetFadeTimer() = 0;
   virtual void RollUp() = 0;
   virtual void Unroll() = 0;
@@ -89,8 +93,24 @@ class ClipboardGroup {
 public:
   virtual ~ClipboardGroup() = default;
   virtual void EnsureClipboardGroup(GroupTable& table) = 0;
+  // From here on a change of the clipboard may be captured.
+  virtual void AllowClipboardCapture() = 0;
   virtual void JoinClipboardNotifications() = 0;
   virtual void StartCopyTimer() = 0;
+};
+
+// The edit window and the settings window, whose controls the start-up readies.
+class EditAndSettingsWindows {
+public:
+  virtual ~EditAndSettingsWindows() = default;
+  virtual void PrepareOtherWindows() = 0;
+};
+
+// Picture files for the paste functions of the command language.
+class PastedPictures {
+public:
+  virtual ~PastedPictures() = default;
+  virtual void StartPictureLoader() = 0;
 };
 
 // Group files.
@@ -118,13 +138,15 @@ struct FeatureServices {
   TrayIcon& tray;
   ErrorLog& errorLog;
   HelpFile& help;
-  FadeAndRollUp& fading;
+  SystemMenuAndFading& fading;
   StatisticsFile& statistics;
   UserVariableFile& userVariables;
   Backups& backups;
   Sharing& sharing;
   ShortcutKeys& shortcutKeys;
   ClipboardGroup& clipboard;
+  EditAndSettingsWindows& otherWindows;
+  PastedPictures& pictures;
   GroupFiles& groupFiles;
   ShortcutPhrases& phrases;
 };

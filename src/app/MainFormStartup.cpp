@@ -29,15 +29,13 @@ public:
   void InstallErrorLog() override {
     ctx_.app.OnException = [this](const std::exception& error) { ctx_.features.errorLog.LogError(error); };
   }
-  void HideApplicationButton() override {}
   void MakeWindowTopmostHidden() override {
     form_.SetStayOnTop(true);
     form_.Hide();
   }
-  void PrepareOtherWindows() override {}
+  void PrepareOtherWindows() override { ctx_.features.otherWindows.PrepareOtherWindows(); }
   void FindUnlockItem() override { form_.UnlockItemIndex = form_.GroupMenu.IndexOf("Unlock Group"); }
-  void ProbeProcessEnumeration() override {}
-  void BuildSystemMenu() override {}
+  void BuildSystemMenu() override { ctx_.features.fading.BuildSystemMenu(); }
   void PlaceSelectorControls() override {
     form_.CatName.SetBounds(0, 0, form_.CatName.Width(), form_.CatName.Height());
     form_.CatButton.SetTop(0);
@@ -55,8 +53,6 @@ public:
   void CreateHintWindow() override { form_.ButtonHintWindow.Tag = -1; }
   void ResolveFoldersAndAdminFile() override { ctx_.store.ResolveFoldersAndAdminFile(); }
   void ApplyAdminLockDown() override { form_.ApplyLockDown(); }
-  // The folders were checked, fallen back and moved while they were resolved.
-  void CheckFolders() override {}
   bool IsFirstRun() override { return ctx_.store.IsFirstRun(); }
   void GreetFirstRun() override {
     // A first start without the help file greets without an error about it.
@@ -91,8 +87,8 @@ public:
   void TakePendingDataFolder() override { ctx_.store.TakePendingDataFolder(); }
   void StartKeyHook() override { ctx_.hooks.StartKeyHook(); }
   void ApplyAdvancedTrackingStyle() override { form_.SetNoActivate(ctx_.options.AdvTrack); }
-  void SaveExStyle() override {}
-  void AllowClipboardCapture() override {}
+  void SaveExStyle() override { ctx_.features.fading.SaveExStyle(); }
+  void AllowClipboardCapture() override { ctx_.features.clipboard.AllowClipboardCapture(); }
   void ProcessMessages() override { ctx_.app.ProcessMessages(); }
   void SeedRandom() override { std::srand(static_cast<unsigned>(std::time(nullptr))); }
   void StartMainTimer() override { form_.Timer1.SetEnabled(true); }
@@ -105,7 +101,7 @@ public:
   void StartForegroundHook() override {
     ctx_.foregroundEvents.SetWinEventHook([this](WindowHandle window) { form_.Tracker().NoteForeground(window); });
   }
-  void StartPictureLoader() override {}
+  void StartPictureLoader() override { ctx_.features.pictures.StartPictureLoader(); }
   void UpdateGroupMenus() override {
     if (ctx_.table.CurGroup <= 0) return;
     const GroupRec& group = form_.ShownGroup();

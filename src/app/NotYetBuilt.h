@@ -12,13 +12,15 @@ namespace qlr {
 // every built feature reaches its effect.
 class NotYetBuilt : public TrayIcon,
                     public ErrorLog,
-                    public FadeAndRollUp,
+                    public SystemMenuAndFading,
                     public StatisticsFile,
                     public UserVariableFile,
                     public Backups,
                     public Sharing,
                     public ShortcutKeys,
                     public ClipboardGroup,
+                    public EditAndSettingsWindows,
+                    public PastedPictures,
                     public GroupFiles,
                     public ShortcutPhrases,
                     public StoreFeatureHooks {
@@ -28,7 +30,9 @@ public:
   void SetTrayIconEnabled(bool) override {}
   // The error log: an error that escaped a handler is dropped, and the program goes on.
   void LogError(const std::exception&) override {}
-  // Fading and roll-up: the window stays as it is.
+  // The system menu's own commands, fading and roll-up: the window stays as it is.
+  void BuildSystemMenu() override {}
+  void SaveExStyle() override {}
   void ResetFadeTimer() override {}
   void RollUp() override {}
   void Unroll() override {}
@@ -52,8 +56,13 @@ public:
   bool StageShortcutKeys(FileTransaction&, std::string&) override { return true; }
   // The clipboard group.
   void EnsureClipboardGroup(GroupTable&) override {}
+  void AllowClipboardCapture() override {}
   void JoinClipboardNotifications() override {}
   void StartCopyTimer() override {}
+  // The edit window and the settings window: nothing to ready.
+  void PrepareOtherWindows() override {}
+  // Pasting pictures.
+  void StartPictureLoader() override {}
   // Group files: nothing is imported.
   int LoadGroupFromFile(std::string_view) override { return 0; }
   // Shortcut phrases: key events of the hook reach no listener; the watch hint is the button

@@ -4,18 +4,15 @@ namespace qlr {
 
 bool RunStartup(StartupSteps& s) {
   s.InstallErrorLog();
-  s.HideApplicationButton();
   s.MakeWindowTopmostHidden();
   s.PrepareOtherWindows();
   s.FindUnlockItem();
-  s.ProbeProcessEnumeration();
   s.BuildSystemMenu();
   s.PlaceSelectorControls();
   s.ResetRunState();
   s.CreateHintWindow();
   s.ResolveFoldersAndAdminFile();
   s.ApplyAdminLockDown();
-  s.CheckFolders();
   if (s.IsFirstRun()) s.GreetFirstRun();
   if (!s.IsReadOnlyMode()) s.CheckFileReadOnly();
   if (!s.LoadSettings()) {

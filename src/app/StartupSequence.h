@@ -9,24 +9,24 @@ namespace qlr {
 // is loaded before hot keys are registered, the hook starts after the edit window exists, the
 // clipboard listener joins only after the clipboard group exists and pasting is cleared, the group
 // is laid out before the window is shown. The button window implements the steps; steps owned by
-// features not built yet do nothing.
+// features not built yet go to their stand-ins. Three steps happen elsewhere for good: the backend
+// gives the application's own window no taskbar button when it makes it, the desktop port reads a
+// window's program without enumerating processes, and the folders are checked, fallen back and
+// moved while they are resolved.
 class StartupSteps {
 public:
   virtual ~StartupSteps() = default;
 
   virtual void InstallErrorLog() = 0;
-  virtual void HideApplicationButton() = 0;
   virtual void MakeWindowTopmostHidden() = 0;
   virtual void PrepareOtherWindows() = 0;
   virtual void FindUnlockItem() = 0;
-  virtual void ProbeProcessEnumeration() = 0;
   virtual void BuildSystemMenu() = 0;
   virtual void PlaceSelectorControls() = 0;
   virtual void ResetRunState() = 0;
   virtual void CreateHintWindow() = 0;
   virtual void ResolveFoldersAndAdminFile() = 0;
   virtual void ApplyAdminLockDown() = 0;
-  virtual void CheckFolders() = 0;
   virtual bool IsFirstRun() = 0;
   virtual void GreetFirstRun() = 0;
   virtual bool IsReadOnlyMode() = 0;

@@ -50,24 +50,23 @@ public:
 
   // Opens a popup menu at a screen point. A real screen returns after the user chose an item (whose
   // OnClick has run then) or dismissed the menu.
-  virtual void TrackPopupMenu(PopupMenu& menu, Point at) {
-    (void)menu;
-    (void)at;
-  }
+  virtual void TrackPopupMenu(PopupMenu& menu, Point at) = 0;
   // Shows the font dialog modally; true when the user chose a font with OK.
-  virtual bool RunFontDialog(FontDialog& dialog) {
-    (void)dialog;
-    return false;
-  }
+  virtual bool RunFontDialog(FontDialog& dialog) = 0;
   // Makes the application's own hidden window stay on top, so the forms it owns that stay on top
   // are above every other program's windows.
-  virtual void SetApplicationTopmost() {}
+  virtual void SetApplicationTopmost() = 0;
   // Whether the real window of a form is on top of every other program's windows now, and putting
   // it there again (another program may have taken the place).
-  virtual bool IsTopmost(const Form& form);
-  virtual void MakeTopmost(const Form& form) { (void)form; }
+  virtual bool IsTopmost(const Form& form) = 0;
+  virtual void MakeTopmost(const Form& form) = 0;
   // The screen point of the top-left corner of a form's client area.
-  virtual Point ClientOrigin(const Form& form);
+  virtual Point ClientOrigin(const Form& form) = 0;
+
+protected:
+  // The client origin worked out from the form's frame, for a form without a real window: the frame
+  // is as thick at the left, right and bottom; the rest is caption.
+  Point FrameClientOrigin(const Form& form);
 };
 
 }  // namespace qlr::ui

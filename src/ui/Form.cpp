@@ -257,10 +257,7 @@ void Form::SelectNext(Control* from, bool forward) {
   order[next]->SetFocus();
 }
 
-bool Backend::IsTopmost(const Form& form) { return form.StayOnTop(); }
-
-Point Backend::ClientOrigin(const Form& form) {
-  // Without a real window: the frame is as thick at the left, right and bottom; the rest is caption.
+Point Backend::FrameClientOrigin(const Form& form) {
   const Size frame = FrameExtent(form);
   return Point{form.Left() + frame.width / 2, form.Top() + frame.height - frame.width / 2};
 }

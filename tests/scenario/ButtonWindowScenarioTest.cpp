@@ -341,7 +341,7 @@ TEST_F(ButtonWindowScenario, AnExitDuringAStartUpMessageSavesNothing) {
     StoreFolders folders;
     folders.DataDir = folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = dataDir;
     testsupport::ScriptedDialogs dialogs;
-    StoreHooks hooks;
+    testsupport::RecordingStoreHooks hooks;
     DataStore store({p.sim.files, dialogs, p.sim.clock, p.sim.systemInfo, hooks}, table, options, folders);
     store.GroupOrder() = {"Home", "Work"};
     ASSERT_TRUE(store.SaveSettings(false));

@@ -133,6 +133,10 @@ Size HeadlessBackend::MeasureText(const Font&, std::string_view text, int maxWid
   return {widest, lines * kLineHeight};
 }
 
+bool HeadlessBackend::IsTopmost(const Form& form) { return form.StayOnTop(); }
+
+void HeadlessBackend::MakeTopmost(const Form& form) { madeTopmost_.push_back(form.ClassName()); }
+
 bool HeadlessBackend::RunFontDialog(FontDialog& dialog) {
   if (fontResponders_.empty()) throw std::logic_error("a font dialog opened that the test did not answer");
   FontResponder responder = std::move(fontResponders_.front());

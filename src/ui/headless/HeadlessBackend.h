@@ -68,6 +68,15 @@ public:
     poppedUp_ = &menu;
     popupPoint_ = at;
   }
+  void SetApplicationTopmost() override { applicationTopmost_ = true; }
+  // A headless form is on top exactly while it asks to stay there.
+  bool IsTopmost(const Form& form) override;
+  void MakeTopmost(const Form& form) override;
+  Point ClientOrigin(const Form& form) override { return FrameClientOrigin(form); }
+
+  bool ApplicationTopmost() const { return applicationTopmost_; }
+  // The class names of the forms put on top of all windows again, in order.
+  const std::vector<std::string>& MadeTopmost() const { return madeTopmost_; }
 
   // The menu the program opened last and not yet chosen from (nullptr: none), and where.
   PopupMenu* PoppedUpMenu() const { return poppedUp_; }
@@ -102,6 +111,8 @@ private:
   WindowHandle nextControlHandle_ = kFirstControlHandle;
   PopupMenu* poppedUp_ = nullptr;
   Point popupPoint_;
+  bool applicationTopmost_ = false;
+  std::vector<std::string> madeTopmost_;
 };
 
 }  // namespace qlr::ui

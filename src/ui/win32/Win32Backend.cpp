@@ -301,7 +301,7 @@ void Win32Backend::TrackPopupMenu(PopupMenu& menu, Point at) {
 Point Win32Backend::ClientOrigin(const Form& form) {
   POINT origin{0, 0};
   HWND window = ToHwnd(form.Handle());
-  if (window == nullptr || !ClientToScreen(window, &origin)) return Backend::ClientOrigin(form);
+  if (window == nullptr || !ClientToScreen(window, &origin)) return FrameClientOrigin(form);
   return Point{origin.x, origin.y};
 }
 

@@ -17,18 +17,15 @@ public:
   std::map<std::string, bool> answers{{"LoadSettings", true}};
 
   void InstallErrorLog() override { log.push_back("InstallErrorLog"); }
-  void HideApplicationButton() override { log.push_back("HideApplicationButton"); }
   void MakeWindowTopmostHidden() override { log.push_back("MakeWindowTopmostHidden"); }
   void PrepareOtherWindows() override { log.push_back("PrepareOtherWindows"); }
   void FindUnlockItem() override { log.push_back("FindUnlockItem"); }
-  void ProbeProcessEnumeration() override { log.push_back("ProbeProcessEnumeration"); }
   void BuildSystemMenu() override { log.push_back("BuildSystemMenu"); }
   void PlaceSelectorControls() override { log.push_back("PlaceSelectorControls"); }
   void ResetRunState() override { log.push_back("ResetRunState"); }
   void CreateHintWindow() override { log.push_back("CreateHintWindow"); }
   void ResolveFoldersAndAdminFile() override { log.push_back("ResolveFoldersAndAdminFile"); }
   void ApplyAdminLockDown() override { log.push_back("ApplyAdminLockDown"); }
-  void CheckFolders() override { log.push_back("CheckFolders"); }
   bool IsFirstRun() override { log.push_back("IsFirstRun"); return answers.count("IsFirstRun") ? answers["IsFirstRun"] : false; }
   void GreetFirstRun() override { log.push_back("GreetFirstRun"); }
   bool IsReadOnlyMode() override { log.push_back("IsReadOnlyMode"); return answers.count("IsReadOnlyMode") ? answers["IsReadOnlyMode"] : false; }
@@ -78,8 +75,7 @@ TEST(StartupSequence, StepsDependOnEachOtherInThisOrder) {
   const std::pair<const char*, const char*> before[] = {
       {"InstallErrorLog", "ResolveFoldersAndAdminFile"},
       {"ResolveFoldersAndAdminFile", "ApplyAdminLockDown"},
-      {"ApplyAdminLockDown", "CheckFolders"},
-      {"CheckFolders", "IsFirstRun"},
+      {"ApplyAdminLockDown", "IsFirstRun"},
       {"LoadSettings", "LoadStatistics"},
       {"LoadStatistics", "LoadVariables"},
       {"LoadVariables", "CreateShortcutKeyWindow"},
