@@ -5,6 +5,7 @@
 #include "engine/UserVariables.h"
 #include "ui/SharedDialogs.h"
 #include "engine/KeyOutput.h"
+#include "engine/RunDialogs.h"
 #include "engine/TypingHost.h"
 #include "platform/VirtualKeys.h"
 
@@ -54,6 +55,7 @@ Engine::Engine(Platform& platform, TypingHost& host)
       userVariables_(&noUserVariables),
       randomState_(platform.clock.GetTickCount()) {
   Format = ProgramFormatSettings(platform.locale.GetUserFormatSettings());
+  Vars.LimitReached = [this] { StopForTooLongValue(); };
 }
 
 Engine::~Engine() = default;
@@ -88,6 +90,21 @@ std::int32_t Engine::Random(std::int32_t n) {
 }
 
 void Engine::HaltTyping() { host_.HaltTyping(); }
+
+void Engine::StopForTooLongValue() {
+  StopAtLimit("a variable would have grown beyond " + std::to_string(VarTable::MaxValueLength) + " characters (" +
+              std::to_string(VarTable::MaxTotalLength) + " for all variables together).");
+}
+
+void Engine::StopAtLimit(std::string_view reason) {
+  StopTyping = true;
+  if (!IsRunning()) return;
+  HaltTyping();
+  ShowRunMessage(*this,
+                 "Typing has been stopped because " + std::string(reason) + "\n\nButton: " + host_.RunningButtonCaption() +
+                     "\nGroup:  " + host_.RunningGroupName(),
+                 MsgDlgType::mtInformation, mbOK);
+}
 
 bool Engine::IsRunning() const { return host_.IsBlinkTimerEnabled(); }
 

@@ -40,6 +40,12 @@ public:
 
   // Stops the run through the button window (blink timer off).
   void HaltTyping();
+  // Stops the run because a text outgrew what the language allows, with the information box
+  // "Typing has been stopped because " + reason, naming the button and its group. A run that has
+  // already stopped shows nothing more.
+  void StopAtLimit(std::string_view reason);
+  // The same for a variable that would grow beyond what the variables may hold.
+  void StopForTooLongValue();
   // True while the run may go on (the button window's blink timer is enabled).
   bool IsRunning() const;
 
