@@ -91,7 +91,15 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     StartRun();
     host_.FocusDummy();
     if (host_.IsForeground()) GiveForegroundBack();
-    if (!host_.AdvancedTracking()) host_.SetForegroundWindow(host_.TargetWindow());
+    if (!host_.AdvancedTracking()) {
+      host_.SetForegroundWindow(host_.TargetWindow());
+    } else {
+      // Where a click on the never-activated window still moves the foreground (Wine puts the
+      // desktop window in front), the target comes forward as it does without advanced tracking.
+      // The click's own focus changes are handled first, so none of them comes after the check.
+      host_.ProcessMessages();
+      if (host_.ForegroundWindow() != host_.PrevTargetWindow()) GiveForegroundBack();
+    }
     host_.Sleep(host_.StartDelay());
 
     runningGroup_ = group;

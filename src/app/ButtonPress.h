@@ -51,7 +51,8 @@ public:
 
   // Window.
   virtual bool IsVisible() = 0;
-  virtual bool IsForeground() = 0;
+  virtual bool IsForeground() = 0;  // a window of the program is in front
+  virtual WindowHandle ForegroundWindow() = 0;
   virtual void FocusDummy() = 0;
   virtual void SetBlinkTimer(bool enabled) = 0;
   virtual void SetMainTimer(bool enabled) = 0;
