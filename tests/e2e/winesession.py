@@ -16,7 +16,8 @@ from pathlib import Path
 from winehost import PRESET, WINE_BIN_DIR
 
 PREFIX_READY_MARK = ".quillora-prefix-ready"
-PREFIX_SETTINGS = "unmanaged windows\n"  # what the mark says was set up; a change sets up again
+PREFIX_SETTINGS = "unmanaged windows\nwine fonts\n"  # what the mark says was set up; a change sets up again
+WINE_FONTS = Path("/usr/share/wine/fonts")  # Wine's own fonts (Debian: fonts-wine)
 
 
 class SetupError(Exception):
@@ -216,7 +217,21 @@ class WineSession:
                       "/f"], timeout=120) != 0:
             raise SetupError("cannot configure the Wine prefix")
         self._run(["wineserver", "-w"], timeout=120)
+        self._install_wine_fonts()
         mark.write_text(PREFIX_SETTINGS)
+
+    def _install_wine_fonts(self):
+        """Wine's own fonts (Marlett draws the glyphs of window frames and the system's arrows, Tahoma
+        stands in for the dialog font) go into the prefix's font folder, which Wine always reads: a
+        Wine started through its 64-bit loader looks for them beside its data folder instead, and a
+        prefix made before the fonts were installed has none."""
+        if not WINE_FONTS.is_dir():
+            raise SetupError(f"Wine's fonts are not installed ({WINE_FONTS}: fonts-wine)")
+        fonts = self.prefix / "drive_c" / "windows" / "Fonts"
+        fonts.mkdir(parents=True, exist_ok=True)
+        for font in WINE_FONTS.iterdir():
+            if font.is_file() and not (fonts / font.name).exists():
+                shutil.copy2(font, fonts / font.name)
 
     def _run(self, command, timeout):
         try:
