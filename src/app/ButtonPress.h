@@ -110,6 +110,8 @@ private:
   void StartRun();
   void StopBlink();
   void GiveForegroundBack();
+  // Advanced tracking: the tracked target comes forward unless it is in front; true when it had to.
+  bool BringTrackedTargetBack();
 
   PressHost& host_;
   RunTyper& typer_;

@@ -72,7 +72,13 @@ public:
     if (onForeground) onForeground(w);
   }
   std::function<void(WindowHandle)> onForeground;  // reaches a desktop, in scenarios
-  void Sleep(std::uint32_t) override {}
+  void Sleep(std::uint32_t) override {
+    if (!onSleep) return;
+    const auto action = std::move(onSleep);
+    onSleep = nullptr;
+    action();
+  }
+  std::function<void()> onSleep;  // runs once, at the next wait
   std::uint32_t StartDelay() override { return 0; }
   void ProcessMessages() override {}
   void ShowError(std::string_view t) override { messages.push_back(std::string(t)); }

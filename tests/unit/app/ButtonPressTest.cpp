@@ -91,6 +91,7 @@ TEST_F(ButtonPressTest, ClickBringsTheTrackedTargetForwardUnlessItIsInFront) {
     bool ownInFront;
     WindowHandle inFront;
     std::vector<WindowHandle> calls;  // before typing
+    WindowHandle inFrontAfterTheWait = 0;  // the platform moves the foreground late
   };
   const Case cases[] = {
       {"basic, button window in front", false, true, 0, {100, 100}},
@@ -100,6 +101,7 @@ TEST_F(ButtonPressTest, ClickBringsTheTrackedTargetForwardUnlessItIsInFront) {
       {"advanced, desktop window in front", true, false, kDesktopWindow, {200}},
       {"advanced, another program in front", true, false, 300, {200}},
       {"advanced, target kept in front", true, false, 200, {}},
+      {"advanced, desktop window in front after the wait", true, false, 200, {200}, kDesktopWindow},
   };
   for (const Case& c : cases) {
     FakePressHost h;
@@ -111,6 +113,9 @@ TEST_F(ButtonPressTest, ClickBringsTheTrackedTargetForwardUnlessItIsInFront) {
     h.inFront = c.inFront;
     std::vector<WindowHandle> beforeTyping;
     t.duringSend = [&](std::string_view) { beforeTyping = h.foregroundCalls; };
+    if (c.inFrontAfterTheWait != 0) {
+      h.onSleep = [&] { h.inFront = c.inFrontAfterTheWait; };
+    }
     p.ButtonMouseDown(1, MouseButton::Left, 5, 5);
     EXPECT_EQ(t.typed, "x") << c.name;
     EXPECT_EQ(beforeTyping, c.calls) << c.name;
