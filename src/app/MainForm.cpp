@@ -72,6 +72,7 @@ TMainForm::TMainForm(ProgramContext& context)
   PhraseHint.SetFont(phraseFont);
 
   CatName.SetReadOnly(true);
+  CatName.SetEndEllipsis(true);
   CatName.AutoSelect = false;
   CatName.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
     CatNameMouseDown(button, x, y);
