@@ -241,6 +241,7 @@ bool TMainForm::AskShownGroupPassword() {
 }
 
 void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
+  DismissButtonHint(0);
   ctx_.features.ResetFadeTimer();
   if (button != ui::MouseButton::Right) {
     // The name box never keeps the focus.

@@ -23,6 +23,7 @@ public:
   void SetGroupUnlocked(bool unlocked) override;
   bool IsVisible() override;
   bool IsForeground() override;
+  WindowHandle ForegroundWindow() override;
   void FocusDummy() override;
   void SetBlinkTimer(bool enabled) override;
   void SetMainTimer(bool enabled) override;

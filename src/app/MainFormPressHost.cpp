@@ -53,6 +53,9 @@ bool MainFormPressHost::IsForeground() {
   const WindowHandle foreground = desktop.GetForegroundWindow();
   return foreground != 0 && desktop.GetWindowThreadProcessId(foreground, nullptr) == desktop.GetCurrentThreadId();
 }
+WindowHandle MainFormPressHost::ForegroundWindow() {
+  return form_.Context().platform.desktop.GetForegroundWindow();
+}
 void MainFormPressHost::FocusDummy() {
   if (form_.Visible()) form_.Dummy.SetFocus();
 }

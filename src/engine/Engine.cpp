@@ -74,6 +74,7 @@ void Engine::BeginRun() {
   CtrlHeld = false;
   ShiftHeld = false;
   CodeMode = false;
+  keys_->ForgetCapsLock();
   // An Esc or Pause pressed earlier in another program must not stop this run at its first step.
   platform_.keyboard.GetAsyncKeyState(vk::Pause);
   platform_.keyboard.GetAsyncKeyState(vk::Escape);

@@ -16,6 +16,8 @@ void Edit::SetPasswordChar(char ch) { Assign(passwordChar_, ch, Change::Style); 
 
 void Edit::SetReadOnly(bool readOnly) { Assign(readOnly_, readOnly, Change::Style); }
 
+void Edit::SetEndEllipsis(bool endEllipsis) { Assign(endEllipsis_, endEllipsis, Change::Style); }
+
 void Edit::SelectAll() {
   allSelected_ = true;
   Changed(Change::Selection);

@@ -64,10 +64,9 @@ def alt_numpad(*codes):
 
 # -- the table --------------------------------------------------------------------------------
 
-# Its "{|}" is an unmatched item, typed as it stands. "(" and ")" are left out: the virtual X
-# keyboard has keypad keys of their own that Wine finds first and cannot type, so under Wine they
-# take the Alt+numpad road, which Wine does not compose.
-PRINTABLE_ASCII = bytes(c for c in range(0x20, 0x7F) if c not in b"()")
+# Its "{|}" is an unmatched item, typed as it stands. "(" and ")" type as Shift+9 and Shift+0 only
+# because the session's display drops the keypad's own parenthesis keys (winesession.py).
+PRINTABLE_ASCII = bytes(range(0x20, 0x7F))
 CAPS_TEXT = b"Hello World! abc"
 
 # Sets variables, loops, branches, jumps, computes and types today's date: the date pattern has no
@@ -87,7 +86,7 @@ GERMAN_ARRIVES = GERMAN_DAYS[datetime.date.today().weekday()].encode() + b"|2,5"
 
 CASES = [
     Case("plain key events reach the target (harness check)",
-         b"Hello, World! 123", b"Hello, World! 123", bare=True),
+         b"Hello, World! (123)", b"Hello, World! (123)", bare=True),
     Case("plain ASCII", b"Hello, World! 123 the quick brown fox", b"Hello, World! 123 the quick brown fox"),
     Case("shifted symbols and every printable ASCII character", PRINTABLE_ASCII, PRINTABLE_ASCII,
          checks=[key_downs(VK_MENU, 0)]),

@@ -97,6 +97,24 @@ TEST_F(ButtonWindowScenario, AClickTypesIntoTheWindowTheUserWorkedIn) {
   EXPECT_NE(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].LastUsed, 0.0) << "a finished run counts";
 }
 
+// With the settings of a first start (advanced tracking on), a platform that puts the desktop window
+// in front at a click on the never-activated window: the poll keeps the target, the click brings it
+// back and types there.
+TEST_F(ButtonWindowScenario, AClickThatPutTheDesktopWindowInFrontStillTypesIntoTheTarget) {
+  StartAndTrack();
+  ASSERT_TRUE(p.program.Opts().AdvTrack);
+  ASSERT_TRUE(Form().NoActivate());
+  ASSERT_EQ(Form().Tracker().PrevTargetWindow(), editor);
+  p.sim.desktop.MoveForegroundToDesktopWindow();
+  p.foreground.Report(FakeDesktop::DesktopWindow);
+  p.Wait(60);
+  EXPECT_EQ(Form().Tracker().TargetWindow(), editor);
+  EXPECT_EQ(Form().Tracker().PrevTargetWindow(), editor);
+  Click(*Form().ButtonControls[1]);
+  EXPECT_EQ(Typed(), "Example Button\r\n");
+  EXPECT_EQ(p.sim.desktop.GetForegroundWindow(), editor);
+}
+
 TEST_F(ButtonWindowScenario, TheTypingDelayOfTheSettingsPacesEveryKeyEvent) {
   StartAndTrack();
   AddGroup("Work", {{"Pair", "ab"}});
