@@ -6,6 +6,7 @@
 
 #include "base/FormatSettings.h"
 #include "engine/ClipboardViewerState.h"
+#include "engine/SubReturnStack.h"
 #include "engine/VarTable.h"
 #include "platform/Platform.h"
 #include "platform/WindowHandle.h"
@@ -102,6 +103,10 @@ public:
   std::uint32_t PasteWaitMs = 50;
   // Shared with the clipboard group's capture.
   ClipboardViewerState ClipboardViewer;
+  // The groups {SUB RETURN} goes back to, kept between runs; how deep {SUB group,button} calls
+  // are nested now.
+  SubReturnStack SubReturns;
+  int SubButtonDepth = 0;
 
 private:
   Platform& platform_;

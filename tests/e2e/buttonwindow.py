@@ -296,6 +296,53 @@ def hook_reports_key(session, work_dir):
     expect(text == b"q", f"arrived {text!r}")
 
 
+def sub_button_mid_run(session, work_dir):
+    data = ["--group", "Letters", "--button", "Sig", "Regards{Tab}Ann", "--group", "Work", "--button", "Go",
+            "<{SUB Letters,Sig}>{SUB letters,sig}."]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-sub") as run:
+        time.sleep(TRACK_SETTLE)
+        expect(program.second_start("Work", "Go") == 0, "the second start failed")
+        wait_until(lambda: typed(run).endswith(b"."), ARRIVE_TIMEOUT)
+        text = close_target(run)
+    expect(text == b"<Regards\tAnn>Regards\tAnn.", f"arrived {text!r}")
+
+
+def window_geometry(display, window_id):
+    """left, top, width, height of an X window on the screen."""
+    out = display.run("xdotool", "getwindowgeometry", "--shell", window_id).stdout
+    fields = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+
+def list_at_mouse(session, work_dir):
+    data = ["--group", "Work", "--button", "Pick", "{LIST first,second,third}!"]
+    mouse = (300, 420)  # over the target, clear of the button window
+    with Quillora(session, data), TargetRun(session, work_dir, "bw-list") as run:
+        focus_target(session, run)
+        display = Display(session)
+        display.move_mouse(*mouse)
+        # The press waits in the running program until the list is answered: the second start is
+        # left to end by itself.
+        second = session.start(QUILLORA, "Work", "Pick")
+        try:
+            # The list window is made once at start-up and only shown now: the visible one is wanted.
+            search = ("xdotool", "search", "--onlyvisible", "--name", "^Select$")
+            found = wait_until(lambda: display.run(*search).stdout.split(), 20)
+            expect(found, "no selection list came up")
+            left, top, width, _ = window_geometry(display, found[0])
+            expect(left <= mouse[0] < left + width and mouse[1] - 60 <= top <= mouse[1],
+                   f"the list at ({left}, {top}), {width} wide, is not at the mouse {mouse}")
+            display.run("xdotool", "windowfocus", "--sync", found[0])
+            time.sleep(0.3)
+            for key in ("Down", "Return"):
+                display.run("xdotool", "key", key)
+            wait_until(lambda: typed(run).endswith(b"!"), ARRIVE_TIMEOUT)
+        finally:
+            session.stop(second, timeout=20)
+        text = close_target(run)
+    expect(text == b"second!", f"arrived {text!r}, expected the second entry")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -312,6 +359,8 @@ CASES = [
     ButtonWindowCase("a command-line press into a locked group is refused and types nothing", locked_group_refused),
     ButtonWindowCase("an automatic window watch types once when its window comes to the front", window_watch),
     ButtonWindowCase("the hook library reports one key-down and one key-up, in order", hook_reports_key),
+    ButtonWindowCase("{SUB group,button} types another button's text in the middle of a run", sub_button_mid_run),
+    ButtonWindowCase("a {LIST} opens at the mouse; Down and Enter type its second entry", list_at_mouse),
 ]
 
 

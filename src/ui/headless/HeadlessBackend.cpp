@@ -142,4 +142,6 @@ bool HeadlessBackend::RunFontDialog(FontDialog& dialog) {
   return responder(dialog);
 }
 
+void HeadlessBackend::MakeTopmost(const Form& form) { madeTopmost_.push_back(form.ClassName()); }
+
 }  // namespace qlr::ui

@@ -42,6 +42,8 @@ public:
     bool stayOnTop = false;
   };
   const std::vector<ModalShow>& ModalShows() const { return modalShows_; }
+  // The class names of the forms put on top of all windows again, in order.
+  const std::vector<std::string>& MadeTopmost() const { return madeTopmost_; }
 
   void SetCursorPos(Point point);
   void SetMonitors(MonitorList monitors) { monitors_ = std::move(monitors); }
@@ -64,6 +66,7 @@ public:
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override { return kApplicationHandle; }
   bool RunFontDialog(FontDialog& dialog) override;
+  void MakeTopmost(const Form& form) override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override {
     poppedUp_ = &menu;
     popupPoint_ = at;
@@ -97,6 +100,7 @@ private:
   std::deque<Responder> responders_;
   std::deque<FontResponder> fontResponders_;
   std::vector<ModalShow> modalShows_;
+  std::vector<std::string> madeTopmost_;
   MonitorList monitors_{{Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1040}, true}};
   int ppi_ = 96;
   WindowHandle nextControlHandle_ = kFirstControlHandle;
