@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/AsciiCase.h"
-#include "platform/VirtualKeys.h"
 #include "ui/Form.h"
+#include "ui/KeyRules.h"
 #include "ui/PeerFactory.h"
 
 namespace qlr::ui {
@@ -62,14 +62,9 @@ void ComboBox::SetItemColours(int index, ItemColours colours) {
 }
 
 bool ComboBox::MoveByKey(std::uint16_t key) {
-  if (Count() == 0) return false;
-  int index = itemIndex_;
-  if (key == vk::Down) index = std::min(index + 1, Count() - 1);
-  else if (key == vk::Up) index = std::max(index - 1, 0);
-  else if (key == vk::Home) index = 0;
-  else if (key == vk::End) index = Count() - 1;
-  else return false;
-  Choose(index, true);
+  const std::optional<int> index = ListIndexAfterKey(key, itemIndex_, Count());
+  if (!index) return false;
+  Choose(*index, true);
   return true;
 }
 
@@ -87,15 +82,7 @@ void ComboBox::TypeChar(char ch) {
     return;
   }
   std::string text = Text();
-  if (ch == '\b') {
-    if (text.empty()) return;
-    text.pop_back();
-  } else if (static_cast<unsigned char>(ch) >= 0x20) {
-    text += ch;
-  } else {
-    return;
-  }
-  UserEdited(std::move(text));
+  if (TypeAtEnd(text, ch)) UserEdited(std::move(text));
 }
 
 void ComboBox::UserSelected(int index) { Choose(index, true); }

@@ -139,7 +139,7 @@ public:
     colours_.SetBounds(form_.Scale(220), form_.Scale(8), form_.Scale(180), form_.Scale(23));
     colours_.SetStyle(ComboStyle::DropDownList);
     colours_.SetOwnerDrawn(true);
-    colours_.SetItems({"Yellow", "Sky blue", "Black && white", "Custom..."});
+    colours_.SetItems({"Yellow", "Sky blue", "Black & white", "Custom..."});
     colours_.SetItemColours(0, {0x00FFFF, 0x000000});
     colours_.SetItemColours(1, {0xF0CAA6, 0x000000});
     colours_.SetItemColours(2, {0x000000, 0xFFFFFF});
