@@ -1,6 +1,7 @@
 #include "ui/Edit.h"
 
 #include "ui/Form.h"
+#include "ui/KeyRules.h"
 #include "ui/PeerFactory.h"
 
 namespace qlr::ui {
@@ -45,15 +46,7 @@ void Edit::TypeChar(char ch) {
       return;
     }
   }
-  if (ch == '\b') {
-    if (text.empty()) return;
-    text.pop_back();
-  } else if (static_cast<unsigned char>(ch) >= 0x20) {
-    text += ch;
-  } else {
-    return;
-  }
-  UserEdited(std::move(text));
+  if (TypeAtEnd(text, ch)) UserEdited(std::move(text));
 }
 
 std::unique_ptr<ControlPeer> Edit::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }

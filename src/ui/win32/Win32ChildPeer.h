@@ -55,6 +55,8 @@ protected:
   // Makes the window anew, for a style that is fixed when a window is made.
   void Recreate();
   virtual ChildWindowSpec Spec() const = 0;
+  // What the window reaches below the control's bounds (a combo box's dropped list).
+  virtual int ExtraHeight() const { return 0; }
   // The text the window is made with.
   virtual std::string InitialText() const { return control_.Caption(); }
   // Brings a new window up to the control's own state (items, check mark, icon...).
