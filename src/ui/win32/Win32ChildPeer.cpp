@@ -12,14 +12,14 @@ namespace qlr::ui {
 Win32ChildPeer* Win32ChildPeer::ChildFrom(HWND window) { return dynamic_cast<Win32ChildPeer*>(From(window)); }
 
 void Win32ChildPeer::Create() {
-  const ChildWindowSpec spec = Spec();
-  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | spec.style;
+  const ChildWindowStyle window = Style();
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | window.style;
   if (control_.Visible()) style |= WS_VISIBLE;
   if (!control_.Enabled()) style |= WS_DISABLED;
   if (control_.TabStop()) style |= WS_TABSTOP;
   HWND parent = ParentWindow();
   const std::string text = InitialText();
-  window_ = CreateWindowExA(spec.exStyle, spec.windowClass, text.c_str(), style, control_.Left(), control_.Top(),
+  window_ = CreateWindowExA(window.exStyle, window.windowClass, text.c_str(), style, control_.Left(), control_.Top(),
                             control_.Width(), control_.Height() + ExtraHeight(), parent,
                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(backend_.NextControlId())),
                             backend_.Instance(), nullptr);

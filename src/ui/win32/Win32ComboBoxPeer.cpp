@@ -44,7 +44,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override {
+  ChildWindowStyle Style() const override {
     DWORD style = WS_VSCROLL | CBS_AUTOHSCROLL |
                   (combo_.Style() == ComboStyle::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN);
     if (combo_.OwnerDrawn()) style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;

@@ -37,7 +37,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override { return {"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}; }
+  ChildWindowStyle Style() const override { return {"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}; }
   void Created() override { SyncOwn(Change::Style); }
   void SyncOwn(Change what) override {
     if (what == Change::Style) {

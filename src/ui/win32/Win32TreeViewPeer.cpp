@@ -40,7 +40,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override {
+  ChildWindowStyle Style() const override {
     return {WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
   }
   std::string InitialText() const override { return {}; }
