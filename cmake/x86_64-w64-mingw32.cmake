@@ -1,13 +1,4 @@
-# Cross-compiles the real Windows program: 64-bit (for Wine on hosts without 32-bit support), static runtime, no DLLs beside it but our own.
-set(CMAKE_SYSTEM_NAME Windows)
+# The same program for 64-bit Windows, for Wine on hosts that run no 32-bit code.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(QLR_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${QLR_TRIPLE}-gcc)
-set(CMAKE_CXX_COMPILER ${QLR_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${QLR_TRIPLE}-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/${QLR_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

@@ -31,6 +31,14 @@ void ButtonPress::GiveForegroundBack() {
   host_.SetForegroundWindow(host_.AdvancedTracking() ? host_.PrevTargetWindow() : host_.TargetWindow());
 }
 
+bool ButtonPress::BringTrackedTargetBack() {
+  // The focus changes that arrived meanwhile are handled first, so none of them comes after the check.
+  host_.ProcessMessages();
+  if (host_.ForegroundWindow() == host_.PrevTargetWindow()) return false;
+  GiveForegroundBack();
+  return true;
+}
+
 void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   const bool shownAndUnlocked = group == host_.CurGroup() && host_.GroupUnlocked();
   if (!host_.GroupPassword(group).empty() && !shownAndUnlocked) {
@@ -91,8 +99,17 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     StartRun();
     host_.FocusDummy();
     if (host_.IsForeground()) GiveForegroundBack();
-    if (!host_.AdvancedTracking()) host_.SetForegroundWindow(host_.TargetWindow());
-    host_.Sleep(host_.StartDelay());
+    if (!host_.AdvancedTracking()) {
+      host_.SetForegroundWindow(host_.TargetWindow());
+      host_.Sleep(host_.StartDelay());
+    } else {
+      // Where a click on the never-activated window still moves the foreground (Wine puts the
+      // desktop window in front), the target comes forward as it does without advanced tracking.
+      // The platform's reaction to the click may come late: it is looked for again after the wait.
+      BringTrackedTargetBack();
+      host_.Sleep(host_.StartDelay());
+      if (BringTrackedTargetBack()) host_.Sleep(host_.StartDelay());
+    }
 
     runningGroup_ = group;
     runningButton_ = button;

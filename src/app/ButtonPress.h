@@ -51,7 +51,8 @@ public:
 
   // Window.
   virtual bool IsVisible() = 0;
-  virtual bool IsForeground() = 0;
+  virtual bool IsForeground() = 0;  // a window of the program is in front
+  virtual WindowHandle ForegroundWindow() = 0;
   virtual void FocusDummy() = 0;
   virtual void SetBlinkTimer(bool enabled) = 0;
   virtual void SetMainTimer(bool enabled) = 0;
@@ -109,6 +110,8 @@ private:
   void StartRun();
   void StopBlink();
   void GiveForegroundBack();
+  // Advanced tracking: the tracked target comes forward unless it is in front; true when it had to.
+  bool BringTrackedTargetBack();
 
   PressHost& host_;
   RunTyper& typer_;

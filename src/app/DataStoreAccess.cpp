@@ -41,6 +41,9 @@ void DataStoreAccess::ResolveFoldersAndAdminFile() {
 
 bool DataStoreAccess::LoadSettings() {
   if (!store_.LoadSettings()) return false;
+  // From here on the button window stands where the settings put it; a save inside the load (the
+  // first start's) keeps the place it read.
+  windowPlaced_ = true;
   ApplyBackupTarget(platform_.files, folders_, store_.StoreOptions());
   return true;
 }
@@ -69,7 +72,7 @@ void DataStoreAccess::ClearGroupLists() {
 }
 
 void DataStoreAccess::TakeWindowPlaces(Options& options) {
-  if (form_ == nullptr) return;
+  if (form_ == nullptr || !windowPlaced_) return;
   options.WindowX = form_->Left();
   options.WindowY = form_->Top();
 }

@@ -63,6 +63,7 @@ private:
   DataStore store_;
   SavedVariablesFile savedVariables_{platform_.files, folders_};
   TMainForm* form_ = nullptr;
+  bool windowPlaced_ = false;
 };
 
 }  // namespace qlr

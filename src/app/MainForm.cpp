@@ -31,6 +31,10 @@ constexpr unsigned kBlinkMs = 250;
 constexpr unsigned kMinuteMs = 60000;
 // Where a window that left the desktop comes back.
 constexpr int kHomeLeft = 100, kHomeTop = 100;
+// The drop-down button shows the system's own arrow: the down triangle of its symbol font, which
+// is also what draws the arrows and boxes of window frames.
+constexpr char kSymbolFont[] = "Marlett";
+constexpr char kDownArrowGlyph[] = "6";
 }  // namespace
 
 TMainForm::TMainForm(ProgramContext& context)
@@ -68,11 +72,15 @@ TMainForm::TMainForm(ProgramContext& context)
   PhraseHint.SetFont(phraseFont);
 
   CatName.SetReadOnly(true);
+  CatName.SetEndEllipsis(true);
   CatName.AutoSelect = false;
   CatName.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
     CatNameMouseDown(button, x, y);
   };
-  CatButton.SetCaption("v");
+  ui::Font arrowFont = CatButton.Font();
+  arrowFont.name = kSymbolFont;
+  CatButton.SetFont(arrowFont);
+  CatButton.SetCaption(kDownArrowGlyph);
   CatButton.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int) {
     CatButtonMouseDown(button, shift);
   };
@@ -273,6 +281,7 @@ void TMainForm::PressButton(int group, int button, std::string_view prefix) {
 }
 
 void TMainForm::ButtonMouseDown(int control, ui::MouseButton button, int x, int y) {
+  DismissButtonHint(control);
   engine_->TargetWindow = tracker_.TargetWindow();
   const MouseButton which = button == ui::MouseButton::Left    ? MouseButton::Left
                             : button == ui::MouseButton::Right ? MouseButton::Right

@@ -56,6 +56,9 @@ public:
   void DisplayChanged();
   void ShowButtonHint(int x, int y, std::string_view text);
   void HideButtonHint();
+  // A press on a control (0: the group name box or its button) hides its hint until the cursor
+  // moves to another control.
+  void DismissButtonHint(int control);
   // Shows the hint centred at the top of a foreign window.
   void ShowHintOverWindow(WindowHandle window, std::string_view text);
   void HidePhraseHint();
@@ -177,6 +180,7 @@ private:
     std::vector<bool> clipboard;
     bool operator==(const BuiltGroupList&) const = default;
   } builtGroupList_;
+  int hintDismissedOn_ = -1;
   std::unique_ptr<MainFormTypingHost> typingHost_;
   UserVariablesOnTable userVariables_;
   std::unique_ptr<Engine> engine_;

@@ -258,6 +258,7 @@ bool TMainForm::AskShownGroupPassword() {
 }
 
 void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
+  DismissButtonHint(0);
   ctx_.features.fading.ResetFadeTimer();
   if (button != ui::MouseButton::Right) {
     // The name box never keeps the focus.

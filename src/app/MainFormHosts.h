@@ -23,6 +23,7 @@ public:
   void SetGroupUnlocked(bool unlocked) override;
   bool IsVisible() override;
   bool IsForeground() override;
+  WindowHandle ForegroundWindow() override;
   void FocusDummy() override;
   void SetBlinkTimer(bool enabled) override;
   void SetMainTimer(bool enabled) override;
@@ -72,6 +73,16 @@ public:
   std::string RunningGroupName() const override;
   void FocusSinkWhenVisible() override;
   std::optional<std::vector<std::string>> ClipboardGroupEntries() override;
+  std::optional<Rect> VisibleButtonWindowRect() const override;
+  void PutButtonWindowOnTop() override;
+  void ChangeWindowCaption(std::string_view caption) override;
+  void RollUpButtonWindow() override;
+  std::string ShownGroupName() const override;
+  bool ShowGroup(std::string_view name) override;
+  std::optional<SubButton> FindSubButton(std::string_view group, std::string_view button) const override;
+  bool ShownGroupUnlocked() const override;
+  void UnlockShownGroup() override;
+  void SetMainTimer(bool enabled) override;
 
 private:
   TMainForm& form_;

@@ -4,7 +4,9 @@
 #include "app/FeatureServices.h"
 #include "app/StoreAccess.h"
 #include "app/UsageStatistics.h"
+#include "base/AsciiCase.h"
 #include "ui/Application.h"
+#include "ui/Backend.h"
 
 namespace qlr {
 
@@ -52,6 +54,9 @@ bool MainFormPressHost::IsForeground() {
   Desktop& desktop = form_.Context().platform.desktop;
   const WindowHandle foreground = desktop.GetForegroundWindow();
   return foreground != 0 && desktop.GetWindowThreadProcessId(foreground, nullptr) == desktop.GetCurrentThreadId();
+}
+WindowHandle MainFormPressHost::ForegroundWindow() {
+  return form_.Context().platform.desktop.GetForegroundWindow();
 }
 void MainFormPressHost::FocusDummy() {
   if (form_.Visible()) form_.Dummy.SetFocus();
@@ -183,5 +188,54 @@ std::optional<std::vector<std::string>> MainFormTypingHost::ClipboardGroupEntrie
   }
   return texts;
 }
+
+std::optional<Rect> MainFormTypingHost::VisibleButtonWindowRect() const {
+  if (!form_.Visible()) return std::nullopt;
+  return form_.BoundsRect();
+}
+
+void MainFormTypingHost::PutButtonWindowOnTop() {
+  if (form_.Visible()) form_.App().GetBackend().MakeTopmost(form_);
+}
+
+void MainFormTypingHost::ChangeWindowCaption(std::string_view caption) {
+  form_.WindowCaption = std::string(caption);
+  form_.SetCaption(form_.WindowCaption);
+}
+
+// The roll-up itself comes with the system menu's own feature.
+void MainFormTypingHost::RollUpButtonWindow() { form_.Context().features.fading.RollUp(); }
+
+std::string MainFormTypingHost::ShownGroupName() const { return form_.GroupList.Selected(); }
+
+bool MainFormTypingHost::ShowGroup(std::string_view name) {
+  const std::vector<std::string>& items = form_.GroupList.items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!SameTextAscii(items[i], name)) continue;
+    form_.SelectGroupListEntry(static_cast<int>(i));
+    return true;
+  }
+  return false;
+}
+
+std::optional<TypingHost::SubButton> MainFormTypingHost::FindSubButton(std::string_view group,
+                                                                       std::string_view button) const {
+  const GroupTable& table = form_.Table();
+  const int g = table.FindGroup(group);
+  if (g == 0) return std::nullopt;
+  const int b = table.FindButton(g, button);
+  if (b < 1) return std::nullopt;
+  const GroupRec& rec = table.Groups[static_cast<std::size_t>(g)];
+  return SubButton{rec.Buttons[static_cast<std::size_t>(b)].Text, rec.Password, g == table.CurGroup};
+}
+
+bool MainFormTypingHost::ShownGroupUnlocked() const { return form_.GroupUnlocked; }
+
+void MainFormTypingHost::UnlockShownGroup() {
+  form_.GroupUnlocked = true;
+  if (form_.MenuUnlockGroup != nullptr) form_.MenuUnlockGroup->Caption = LockItemCaption(true);
+}
+
+void MainFormTypingHost::SetMainTimer(bool enabled) { form_.Timer1.SetEnabled(enabled); }
 
 }  // namespace qlr

@@ -99,7 +99,9 @@ public:
     if (ctx_.table.CurGroup > 0) form_.Display();
   }
   void StartForegroundHook() override {
-    ctx_.foregroundEvents.SetWinEventHook([this](WindowHandle window) { form_.Tracker().NoteForeground(window); });
+    // The start-up steps end with the start; the notification goes to the form, which stays.
+    TMainForm& form = form_;
+    ctx_.foregroundEvents.SetWinEventHook([&form](WindowHandle window) { form.Tracker().NoteForeground(window); });
   }
   void StartPictureLoader() override { ctx_.features.pictures.StartPictureLoader(); }
   void UpdateGroupMenus() override {

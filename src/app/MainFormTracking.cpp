@@ -54,16 +54,19 @@ void TMainForm::ButtonHintTick() {
   if (!onOwnControl) {
     HideButtonHint();
     HintCounter = 0;
+    hintDismissedOn_ = -1;
     return;
   }
+  // A press put the hint away: it stays away until the cursor moves to another control.
+  if (hovered != hintDismissedOn_) hintDismissedOn_ = -1;
+  if (hintDismissedOn_ >= 0) return;
   if (HintCounter < kHintRestTicks) {
     ++HintCounter;
     return;
   }
   if (hovered == 0) {
     if (ButtonHintWindow.Tag != 0 || !ButtonHintWindow.Visible()) {
-      ShowButtonHint(origin.x + CatName.Left() + 6,
-                     origin.y + CatName.Top() + ctx_.options.ButtonHeight, kGroupNameHint);
+      ShowButtonHint(Left() + CatName.Left() + 6, Top() + CatName.Top() + ctx_.options.ButtonHeight, kGroupNameHint);
       ButtonHintWindow.Tag = 0;
     }
     return;
@@ -92,7 +95,8 @@ void TMainForm::ButtonHintTick() {
     HideButtonHint();
     return;
   }
-  ShowButtonHint(origin.x + control.Left() + 6, origin.y + control.Top() + ctx_.options.ButtonHeight, text);
+  // Placed from the window's left and top, as the hint always was, not from the client area.
+  ShowButtonHint(Left() + control.Left() + 6, Top() + control.Top() + ctx_.options.ButtonHeight, text);
   ButtonHintWindow.Tag = control.Tag;
 }
 
@@ -115,6 +119,11 @@ void TMainForm::ShowHintOverWindow(WindowHandle window, std::string_view text) {
 void TMainForm::HidePhraseHint() {
   PhraseHint.ReleaseHandle();
   PhraseHintKeyword.clear();
+}
+
+void TMainForm::DismissButtonHint(int control) {
+  HideButtonHint();
+  hintDismissedOn_ = control;
 }
 
 void TMainForm::HideButtonHint() {

@@ -5,6 +5,7 @@
 #include "engine/UserVariables.h"
 #include "ui/SharedDialogs.h"
 #include "engine/KeyOutput.h"
+#include "engine/RunDialogs.h"
 #include "engine/TypingHost.h"
 #include "platform/VirtualKeys.h"
 
@@ -55,6 +56,7 @@ Engine::Engine(Platform& platform, TypingHost& host)
       userVariables_(&noUserVariables),
       randomState_(platform.clock.GetTickCount()) {
   Format = ProgramFormatSettings(platform.locale.GetUserFormatSettings());
+  Vars.LimitReached = [this] { StopForTooLongValue(); };
 }
 
 Engine::~Engine() = default;
@@ -73,6 +75,7 @@ void Engine::BeginRun() {
   CtrlHeld = false;
   ShiftHeld = false;
   CodeMode = false;
+  keys_->ForgetCapsLock();
   // An Esc or Pause pressed earlier in another program must not stop this run at its first step.
   platform_.keyboard.GetAsyncKeyState(vk::Pause);
   platform_.keyboard.GetAsyncKeyState(vk::Escape);
@@ -89,6 +92,21 @@ std::int32_t Engine::Random(std::int32_t n) {
 }
 
 void Engine::HaltTyping() { host_.HaltTyping(); }
+
+void Engine::StopForTooLongValue() {
+  StopAtLimit("a variable would have grown beyond " + std::to_string(VarTable::MaxValueLength) + " characters (" +
+              std::to_string(VarTable::MaxTotalLength) + " for all variables together).");
+}
+
+void Engine::StopAtLimit(std::string_view reason) {
+  StopTyping = true;
+  if (!IsRunning()) return;
+  HaltTyping();
+  ShowRunMessage(*this,
+                 "Typing has been stopped because " + std::string(reason) + "\n\nButton: " + host_.RunningButtonCaption() +
+                     "\nGroup:  " + host_.RunningGroupName(),
+                 MsgDlgType::mtInformation, mbOK);
+}
 
 bool Engine::IsRunning() const { return host_.IsBlinkTimerEnabled(); }
 

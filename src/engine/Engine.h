@@ -6,6 +6,7 @@
 
 #include "base/FormatSettings.h"
 #include "engine/ClipboardViewerState.h"
+#include "engine/SubReturnStack.h"
 #include "engine/VarTable.h"
 #include "platform/Platform.h"
 #include "platform/WindowHandle.h"
@@ -40,6 +41,12 @@ public:
 
   // Stops the run through the button window (blink timer off).
   void HaltTyping();
+  // Stops the run because a text outgrew what the language allows, with the information box
+  // "Typing has been stopped because " + reason, naming the button and its group. A run that has
+  // already stopped shows nothing more.
+  void StopAtLimit(std::string_view reason);
+  // The same for a variable that would grow beyond what the variables may hold.
+  void StopForTooLongValue();
   // True while the run may go on (the button window's blink timer is enabled).
   bool IsRunning() const;
 
@@ -96,6 +103,10 @@ public:
   std::uint32_t PasteWaitMs = 50;
   // Shared with the clipboard group's capture.
   ClipboardViewerState ClipboardViewer;
+  // The groups {SUB RETURN} goes back to, kept between runs; how deep {SUB group,button} calls
+  // are nested now.
+  SubReturnStack SubReturns;
+  int SubButtonDepth = 0;
 
 private:
   Platform& platform_;

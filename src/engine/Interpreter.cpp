@@ -28,6 +28,11 @@ constexpr auto FirstStoredLineCode = static_cast<unsigned char>(textcode::Stored
 constexpr std::array<std::string_view, 7> EntryWords = {"{RUN ", "{GROUP ", "{VAR", "{DELAY ",
                                                          "{PAUSE ", "{DIALOG ", "{FILE "};
 
+// Under Wine every look at the message queue is a round trip to its server, as long as sending a
+// character: after a step pending messages are handled once the clock has moved on, and at the
+// latest after this many steps, so a click still stops a run at once.
+constexpr int MaxStepsBetweenPumps = 16;
+
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view upperPrefix) {
@@ -81,8 +86,17 @@ void Interpreter::RunLevel(std::string_view text, bool stepMode) {
       pos = ItemStep(text, pos, itemEnds->At(pos), stepMode);
     }
 
-    platform.pump.ProcessMessages();
+    ProcessMessagesAfterStep();
   }
+}
+
+void Interpreter::ProcessMessagesAfterStep() {
+  Platform& platform = engine_.platform();
+  const std::uint32_t now = platform.clock.GetTickCount();
+  if (++stepsSincePump_ < MaxStepsBetweenPumps && now == lastPumpTick_) return;
+  stepsSincePump_ = 0;
+  lastPumpTick_ = now;
+  platform.pump.ProcessMessages();
 }
 
 std::size_t Interpreter::PlainStep(std::string_view text, std::size_t pos) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstddef>
 #include <string_view>
 
@@ -26,9 +27,12 @@ private:
   std::size_t PlainStep(std::string_view text, std::size_t pos);
   std::size_t PlainStepInStepMode(std::string_view text, std::size_t pos);
   std::size_t ItemStep(std::string_view text, std::size_t pos, std::size_t r, bool stepMode);
+  void ProcessMessagesAfterStep();
 
   Engine& engine_;
   int depth_ = 0;
+  int stepsSincePump_ = 0;
+  std::uint32_t lastPumpTick_ = 0;
 };
 
 }  // namespace qlr

@@ -50,10 +50,12 @@ struct ListBuild {
       request.caption = "[Multi] " + request.caption;
       request.multiSelect = true;
     }
+    request.buttonWindow = engine.host().VisibleButtonWindowRect();
     std::string listSelection;
     std::vector<int> selected;
     const ModalResult result = engine.dialogs().ShowListWindow(request, listSelection, selected);
     // The target window comes back with messages processed around the start delay.
+    engine.host().PutButtonWindowOnTop();
     Platform& platform = engine.platform();
     platform.pump.ProcessMessages();
     engine.host().BringTargetWindowBack(engine);

@@ -1,5 +1,6 @@
 #include "engine/StandaloneTypingHost.h"
 
+#include "base/AsciiCase.h"
 #include "engine/Engine.h"
 #include "engine/KeyOutput.h"
 
@@ -35,6 +36,48 @@ void StandaloneTypingHost::RestoreWindowCaption() {
 
 void StandaloneTypingHost::SelectStep(std::size_t start, std::size_t length) {
   selections.emplace_back(start, length);
+}
+
+std::optional<Rect> StandaloneTypingHost::VisibleButtonWindowRect() const {
+  if (!buttonWindowVisible) return std::nullopt;
+  return buttonWindowRect;
+}
+
+void StandaloneTypingHost::PutButtonWindowOnTop() {
+  if (buttonWindowVisible) ++buttonWindowPutOnTop;
+}
+
+void StandaloneTypingHost::ChangeWindowCaption(std::string_view text) {
+  windowCaption = text;
+  SetWindowCaption(text);
+}
+
+bool StandaloneTypingHost::ShowGroup(std::string_view name) {
+  for (const Group& group : groups) {
+    if (!SameTextAscii(group.name, name)) continue;
+    shownGroup = group.name;
+    shownGroupUnlocked = group.password.empty();
+    groupsShown.push_back(shownGroup);
+    return true;
+  }
+  return false;
+}
+
+std::optional<TypingHost::SubButton> StandaloneTypingHost::FindSubButton(std::string_view groupName,
+                                                                         std::string_view caption) const {
+  for (const Group& group : groups) {
+    if (!SameTextAscii(group.name, groupName)) continue;
+    for (const auto& [buttonCaption, text] : group.buttons) {
+      if (SameTextAscii(buttonCaption, caption)) return SubButton{text, group.password, group.name == shownGroup};
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void StandaloneTypingHost::SetMainTimer(bool enabled) {
+  mainTimerEnabled = enabled;
+  mainTimerChanges.push_back(enabled);
 }
 
 }  // namespace qlr

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,16 @@ public:
     if (buttonWindowVisible) ++focusSinkFocused;
   }
   std::optional<std::vector<std::string>> ClipboardGroupEntries() override { return clipboardEntries; }
+  std::optional<Rect> VisibleButtonWindowRect() const override;
+  void PutButtonWindowOnTop() override;
+  void ChangeWindowCaption(std::string_view text) override;
+  void RollUpButtonWindow() override { rolledUp = true; }
+  std::string ShownGroupName() const override { return shownGroup; }
+  bool ShowGroup(std::string_view name) override;
+  std::optional<SubButton> FindSubButton(std::string_view group, std::string_view button) const override;
+  bool ShownGroupUnlocked() const override { return shownGroupUnlocked; }
+  void UnlockShownGroup() override { shownGroupUnlocked = true; }
+  void SetMainTimer(bool enabled) override;
 
   bool blinkTimerEnabled = true;
   bool buttonWindowVisible = true;
@@ -51,6 +62,23 @@ public:
   std::string runningGroupName = "Runs";
   int focusSinkFocused = 0;
   std::optional<std::vector<std::string>> clipboardEntries;  // none: no clipboard group
+  Rect buttonWindowRect{0, 0, 200, 300};
+  int buttonWindowPutOnTop = 0;
+  bool rolledUp = false;
+
+  // A group selector and the buttons of its groups, for {GROUP} and {SUB}. Names are kept as
+  // written and found in any case.
+  struct Group {
+    std::string name;
+    std::string password;
+    std::vector<std::pair<std::string, std::string>> buttons;  // caption, text
+  };
+  std::vector<Group> groups;
+  std::string shownGroup;
+  bool shownGroupUnlocked = true;
+  std::vector<std::string> groupsShown;  // every group change, in order
+  bool mainTimerEnabled = true;
+  std::vector<bool> mainTimerChanges;
 };
 
 }  // namespace qlr

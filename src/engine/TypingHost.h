@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Geometry.h"
 
 namespace qlr {
 
@@ -54,6 +56,33 @@ public:
   virtual void FocusSinkWhenVisible() = 0;
   // The texts of the clipboard group's entries, in order; none when there is no clipboard group.
   virtual std::optional<std::vector<std::string>> ClipboardGroupEntries() = 0;
+
+  // The selection list: where the button window stands while it is visible (a cursor inside it
+  // moves the list aside), and the visible button window back on top of all windows afterwards.
+  virtual std::optional<Rect> VisibleButtonWindowRect() const = 0;
+  virtual void PutButtonWindowOnTop() = 0;
+
+  // {MSG}: the caption shown from now on, also after the run and after temporary captions.
+  virtual void ChangeWindowCaption(std::string_view caption) = 0;
+  // {ROLLUP}: the window rolled up to its group-name bar.
+  virtual void RollUpButtonWindow() = 0;
+
+  // {GROUP} and {SUB}: the group selector's entry shown now, and showing another entry by name
+  // (any case of the ASCII letters) as a choice in the selector does; false when there is none.
+  virtual std::string ShownGroupName() const = 0;
+  virtual bool ShowGroup(std::string_view name) = 0;
+
+  // {SUB group,button}: the button's text and its group's lock; none when either is unknown.
+  struct SubButton {
+    std::string text;
+    std::string password;    // empty: none
+    bool inShownGroup = false;
+  };
+  virtual std::optional<SubButton> FindSubButton(std::string_view group, std::string_view button) const = 0;
+  virtual bool ShownGroupUnlocked() const = 0;
+  virtual void UnlockShownGroup() = 0;
+  // The main timer (target tracking, window watch) rests while a password is asked.
+  virtual void SetMainTimer(bool enabled) = 0;
 };
 
 }  // namespace qlr

@@ -10,7 +10,14 @@ const std::string kNothing;
 const std::string& VarTable::Value(int n) const { return IsValidNumber(n) ? values_[n] : kNothing; }
 
 void VarTable::SetValue(int n, std::string value) {
-  if (IsValidNumber(n)) values_[n] = std::move(value);
+  if (!IsValidNumber(n)) return;
+  const std::size_t others = totalLength_ - values_[n].size();
+  if (value.size() > MaxValueLength || value.size() > MaxTotalLength - others) {
+    if (LimitReached) LimitReached();
+    return;
+  }
+  totalLength_ = others + value.size();
+  values_[n] = std::move(value);
 }
 
 const std::string& VarTable::Name(int n) const { return IsValidNumber(n) ? names_[n] : kNothing; }
@@ -28,6 +35,7 @@ int VarTable::FindName(std::string_view upperName) const {
 
 void VarTable::ClearValues() {
   for (auto& value : values_) value.clear();
+  totalLength_ = 0;
 }
 
 }  // namespace qlr

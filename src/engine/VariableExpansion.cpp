@@ -4,72 +4,122 @@
 #include "base/TextFunctions.h"
 #include "engine/Engine.h"
 #include "engine/ItemSyntax.h"
+#include "engine/RunWaits.h"
 #include "engine/VarReference.h"
 #include "engine/functions/TimingFunctions.h"
 
 namespace qlr {
 namespace {
 
-// Variables may hold templates that refer to other variables, so expansion goes round after
-// round. A value that refers to itself would go on for ever (or double with every round): the
-// expansion stops after this many rounds, or once the text has grown this long, and leaves the
-// remaining items as text.
-constexpr int kMaxRounds = 1000;
-constexpr std::size_t kMaxExpandedLength = 1 << 20;
-
 constexpr std::size_t kVarPrefixLength = 4;  // "{VAR"
 
-bool Exhausted(int rounds, const std::string& text) {
-  return rounds >= kMaxRounds || text.size() > kMaxExpandedLength;
-}
+// What one expansion may do. Variables may hold templates that refer to other variables, so
+// expansion goes round after round, and a value that refers to itself would go on for ever or
+// double with every round:
+// - after this many rounds of one kind the remaining items are left as text;
+constexpr int kMaxRounds = 1000;
+// - the text never grows beyond what a variable may hold;
+constexpr std::size_t kMaxExpandedLength = VarTable::MaxValueLength;
+// - all replacements together read and write at most this many characters; a legitimate
+//   expansion up to the longest value needs about two times that value.
+constexpr std::size_t kMaxWork = 4 * kMaxExpandedLength;
 
-void ExpandVariables(Engine& engine, std::string& text) {
-  for (int rounds = 0; !Exhausted(rounds, text); ++rounds) {
+class ExpansionBudget {
+public:
+  explicit ExpansionBudget(Engine& engine) : engine_(engine) {}
+
+  bool Overran() const { return overran_; }
+
+  // False when the expansion must end before this round. From the second round on the stop keys
+  // are read, so a long expansion can be stopped like a long text.
+  bool NextRound(int round) {
+    if (ended_ || round >= kMaxRounds) return false;
+    if (round > 0 && StopKeyDown(engine_.platform().keyboard)) {
+      engine_.StopTyping = true;
+      ended_ = true;
+    }
+    return !ended_;
+  }
+
+  // Every occurrence of item (any case) replaced; false, with the text unchanged, when the result
+  // would grow too long or the work of the whole expansion would pass its bound.
+  bool Replace(std::string& text, std::string_view item, std::string_view with) {
+    auto replaced = ReplaceAllIgnoringAsciiCaseWithin(text, item, with, kMaxExpandedLength);
+    if (!replaced) return Overrun();
+    work_ += text.size() + replaced->size();
+    if (work_ > kMaxWork) return Overrun();
+    text = std::move(*replaced);
+    return true;
+  }
+
+private:
+  bool Overrun() {
+    ended_ = overran_ = true;
+    engine_.StopAtLimit("the variables of one item expanded beyond " + std::to_string(kMaxExpandedLength) +
+                        " characters or took too long to expand.");
+    return false;
+  }
+
+  Engine& engine_;
+  std::size_t work_ = 0;
+  bool ended_ = false;
+  bool overran_ = false;
+};
+
+void ExpandVariables(Engine& engine, ExpansionBudget& budget, std::string& text) {
+  for (int round = 0; budget.NextRound(round); ++round) {
     const std::size_t p = FindIgnoringAsciiCase(text, "{VAR");
     if (p == std::string::npos) return;
     const VarReference ref = GetVarNum(engine.Vars, text, p + kVarPrefixLength, kArgumentReferenceEnd);
     // The closing brace is taken to follow the reference directly.
     const std::string item = text.substr(p, ref.length + kVarPrefixLength + 1);
-    text = MakeMultiLine(ReplaceAllIgnoringAsciiCase(text, item, engine.Vars.Value(ref.number)),
-                         engine.UseMultiLineEditor);
+    if (!budget.Replace(text, item, engine.Vars.Value(ref.number))) return;
+    text = MakeMultiLine(text, engine.UseMultiLineEditor);
   }
 }
 
 // Replaces every item that begins with the word (through its matching brace) by what produce
 // makes of its argument: the item without its first argumentOffset characters and its brace.
 template <typename Produce>
-void ExpandItems(std::string& text, std::string_view word, std::size_t argumentOffset, Produce produce) {
-  for (int rounds = 0; !Exhausted(rounds, text); ++rounds) {
+void ExpandItems(ExpansionBudget& budget, std::string& text, std::string_view word, std::size_t argumentOffset,
+                 Produce produce) {
+  for (int round = 0; budget.NextRound(round); ++round) {
     const std::size_t p = FindIgnoringAsciiCase(text, word);
     if (p == std::string::npos) return;
     const std::string item = text.substr(p, FindEndBracket(std::string_view(text).substr(p)));
     const std::string argument =
         item.size() > argumentOffset ? item.substr(argumentOffset, item.size() - argumentOffset - 1) : std::string();
-    text = ReplaceAllIgnoringAsciiCase(text, item, produce(argument));
+    if (!budget.Replace(text, item, produce(argument))) return;
   }
 }
 
 template <typename Produce>
-void ExpandWords(std::string& text, std::string_view word, Produce produce) {
-  for (int rounds = 0; !Exhausted(rounds, text) && FindIgnoringAsciiCase(text, word) != std::string::npos; ++rounds) {
-    text = ReplaceAllIgnoringAsciiCase(text, word, produce());
+void ExpandWords(ExpansionBudget& budget, std::string& text, std::string_view word, Produce produce) {
+  for (int round = 0; budget.NextRound(round) && FindIgnoringAsciiCase(text, word) != std::string::npos;
+       ++round) {
+    if (!budget.Replace(text, word, produce())) return;
   }
 }
 
 }  // namespace
 
 std::string ReplaceVars(Engine& engine, std::string_view text) {
+  ExpansionBudget budget(engine);
   std::string result(text);
-  ExpandVariables(engine, result);
+  ExpandVariables(engine, budget, result);
   // Date items come after the variables, so a variable may hold one; their output is not searched
   // for variables again.
-  ExpandItems(result, "{DATETIME", 10, [&](const std::string& a) { return TimingFunctions::DateTimeText(engine, a); });
-  ExpandItems(result, "{DATE", 6, [&](const std::string& a) { return TimingFunctions::DateText(engine, a); });
-  ExpandItems(result, "{TIME", 6, [&](const std::string& a) { return TimingFunctions::TimeText(engine, a); });
-  ExpandWords(result, "{DAY}", [&] { return TimingFunctions::DayText(engine); });
-  ExpandWords(result, "{MONTH}", [&] { return TimingFunctions::MonthText(engine); });
-  ExpandWords(result, "{DAYNUM}", [&] { return TimingFunctions::DayNumText(engine); });
-  ExpandWords(result, "{WEEKNUM}", [&] { return TimingFunctions::WeekNumText(engine); });
+  ExpandItems(budget, result, "{DATETIME", 10,
+              [&](const std::string& a) { return TimingFunctions::DateTimeText(engine, a); });
+  ExpandItems(budget, result, "{DATE", 6, [&](const std::string& a) { return TimingFunctions::DateText(engine, a); });
+  ExpandItems(budget, result, "{TIME", 6, [&](const std::string& a) { return TimingFunctions::TimeText(engine, a); });
+  ExpandWords(budget, result, "{DAY}", [&] { return TimingFunctions::DayText(engine); });
+  ExpandWords(budget, result, "{MONTH}", [&] { return TimingFunctions::MonthText(engine); });
+  ExpandWords(budget, result, "{DAYNUM}", [&] { return TimingFunctions::DayNumText(engine); });
+  ExpandWords(budget, result, "{WEEKNUM}", [&] { return TimingFunctions::WeekNumText(engine); });
+  // The run has stopped; the function that asked finishes with its argument as written, never
+  // with half an expansion.
+  if (budget.Overran()) return std::string(text);
   return result;
 }
 

@@ -23,6 +23,9 @@ public:
 
   virtual WindowHandle GetForegroundWindow() = 0;
   virtual bool SetForegroundWindow(WindowHandle window) = 0;
+  // The window that is the desktop itself. Some platforms put it in front after a click on a
+  // window that is never activated; nobody types into it.
+  virtual WindowHandle GetDesktopWindow() = 0;
 
   // Target tracking and window watch.
   // className or windowName may be nullptr (match any).

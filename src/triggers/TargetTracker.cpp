@@ -14,7 +14,7 @@ bool TargetTracker::IsOwn(WindowHandle window) {
 }
 
 void TargetTracker::NoteForeground(WindowHandle window) {
-  if (!IsOwn(window)) trackedWindow_ = window;
+  if (!IsOwn(window) && window != desktop_.GetDesktopWindow()) trackedWindow_ = window;
 }
 
 void TargetTracker::Tick(const std::vector<WatchRec>& watches) {
@@ -23,7 +23,12 @@ void TargetTracker::Tick(const std::vector<WatchRec>& watches) {
     host_.ForegroundLeftTarget();
     lastTitle_.clear();
   }
-  if (fg == 0 || IsOwn(fg) || fg == desktop_.FindWindowA("Shell_TrayWnd", nullptr) || desktop_.IsIconic(fg)) return;
+  // The desktop window counts as the taskbar does: where a click on the button window puts it in
+  // front, the window the user worked in stays the target.
+  if (fg == 0 || IsOwn(fg) || fg == desktop_.GetDesktopWindow() || fg == desktop_.FindWindowA("Shell_TrayWnd", nullptr) ||
+      desktop_.IsIconic(fg)) {
+    return;
+  }
 
   if (host_.AdvancedTracking()) {
     WindowHandle tracked = trackedWindow_;

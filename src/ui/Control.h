@@ -118,6 +118,8 @@ protected:
   virtual std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) = 0;
   // The real widget already shows this text (the user typed it): keep it without telling the peer.
   void KeepUserText(std::string text) { text_ = std::move(text); }
+  // The same, edited in place (a long text is not copied for one typed character).
+  std::string& EditUserText() { return text_; }
   void Changed(Change what) {
     if (peer_) peer_->Sync(what);
   }

@@ -1,6 +1,7 @@
 #include "ui/Edit.h"
 
 #include "ui/Form.h"
+#include "ui/KeyRules.h"
 #include "ui/PeerFactory.h"
 
 namespace qlr::ui {
@@ -15,6 +16,8 @@ Edit::Edit(Form& owner, std::string name) : Control(owner.App(), &owner, std::mo
 void Edit::SetPasswordChar(char ch) { Assign(passwordChar_, ch, Change::Style); }
 
 void Edit::SetReadOnly(bool readOnly) { Assign(readOnly_, readOnly, Change::Style); }
+
+void Edit::SetEndEllipsis(bool endEllipsis) { Assign(endEllipsis_, endEllipsis, Change::Style); }
 
 void Edit::SelectAll() {
   allSelected_ = true;
@@ -43,15 +46,7 @@ void Edit::TypeChar(char ch) {
       return;
     }
   }
-  if (ch == '\b') {
-    if (text.empty()) return;
-    text.pop_back();
-  } else if (static_cast<unsigned char>(ch) >= 0x20) {
-    text += ch;
-  } else {
-    return;
-  }
-  UserEdited(std::move(text));
+  if (TypeAtEnd(text, ch)) UserEdited(std::move(text));
 }
 
 std::unique_ptr<ControlPeer> Edit::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }

@@ -14,6 +14,10 @@ public:
   void SetPasswordChar(char ch);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
+  // A box that shows a name: narrow margins, and a text too wide for the box shows its start and
+  // an ellipsis. The text itself stays whole.
+  bool EndEllipsis() const { return endEllipsis_; }
+  void SetEndEllipsis(bool endEllipsis);
   // Focusing the edit from the keyboard or the program selects all of its text.
   bool AutoSelect = true;
   void SelectAll();
@@ -33,6 +37,7 @@ private:
   char passwordChar_ = 0;
   bool allSelected_ = false;
   bool readOnly_ = false;
+  bool endEllipsis_ = false;
 };
 
 }  // namespace qlr::ui

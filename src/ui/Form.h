@@ -14,7 +14,8 @@ namespace qlr::ui {
 
 class Button;
 
-enum class BorderStyle { None, Single, Sizeable, Dialog, ToolWindow, SizeToolWin };
+// Thin: a one-pixel line around the window and no caption.
+enum class BorderStyle { None, Thin, Single, Sizeable, Dialog, ToolWindow, SizeToolWin };
 enum class CloseAction { None, Hide, Free, Minimize };
 
 // A window message for a form's own handlers (WM_SYSCOMMAND codes, hot keys, registered messages).

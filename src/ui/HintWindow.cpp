@@ -7,13 +7,14 @@
 namespace qlr::ui {
 
 namespace {
-// Room around the text inside the hint's border.
+// Room around the text inside the hint's border, and the border itself.
 constexpr int kPadX = 6, kPadY = 4;
+constexpr int kBorder = 1;
 }  // namespace
 
 HintWindow::HintWindow(Application& app, std::string name)
     : Form(app, "THintWindow", std::move(name)), text_(Add<Label>("HintText")) {
-  SetBorderStyle(BorderStyle::None);
+  SetBorderStyle(BorderStyle::Thin);
   SetStayOnTop(true);
   SetBackColor(clInfoBk);
   SetNoActivate(true);
@@ -26,13 +27,14 @@ HintWindow::HintWindow(Application& app, std::string name)
 }
 
 Size HintWindow::CalcHintRect(int maxWidth, std::string_view text) const {
-  const Size measured = App().GetBackend().MeasureText(Font(), text, maxWidth > 0 ? maxWidth - kPadX : 0);
-  return Size{measured.width + kPadX, measured.height + kPadY};
+  const int frame = kPadX + 2 * kBorder;
+  const Size measured = App().GetBackend().MeasureText(Font(), text, maxWidth > 0 ? maxWidth - frame : 0);
+  return Size{measured.width + frame, measured.height + kPadY + 2 * kBorder};
 }
 
 void HintWindow::ActivateHint(const Rect& rect, std::string_view text) {
   SetBounds(rect.left, rect.top, rect.Width(), rect.Height());
-  text_.SetBounds(kPadX / 2, kPadY / 2, rect.Width() - kPadX / 2, rect.Height() - kPadY / 2);
+  text_.SetBounds(kPadX / 2, kPadY / 2, rect.Width() - 2 * kBorder - kPadX, rect.Height() - 2 * kBorder - kPadY);
   text_.SetCaption(std::string(text));
   Show();
 }

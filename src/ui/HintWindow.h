@@ -8,7 +8,7 @@ namespace qlr::ui {
 
 class Label;
 
-// A small borderless window of text beside another window (button hints, offers over a foreign
+// A small window of text in a thin frame beside another window (button hints, offers over a foreign
 // window). It never takes the focus.
 class HintWindow : public Form {
 public:

@@ -1,9 +1,7 @@
 #include "ui/ListBox.h"
 
-#include <algorithm>
-
-#include "platform/VirtualKeys.h"
 #include "ui/Form.h"
+#include "ui/KeyRules.h"
 #include "ui/PeerFactory.h"
 
 namespace qlr::ui {
@@ -78,14 +76,9 @@ void ListBox::SetColumns(int columns) { Assign(columns_, columns, Change::Style)
 void ListBox::SetItemHeight(int height) { Assign(itemHeight_, height, Change::Style); }
 
 bool ListBox::MoveByKey(std::uint16_t key) {
-  if (Count() == 0) return false;
-  int index = itemIndex_;
-  if (key == vk::Down) index = std::min(index + 1, Count() - 1);
-  else if (key == vk::Up) index = std::max(index - 1, 0);
-  else if (key == vk::Home) index = 0;
-  else if (key == vk::End) index = Count() - 1;
-  else return false;
-  SetItemIndex(index);
+  const std::optional<int> index = ListIndexAfterKey(key, itemIndex_, Count());
+  if (!index) return false;
+  SetItemIndex(*index);
   return true;
 }
 

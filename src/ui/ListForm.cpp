@@ -40,9 +40,10 @@ void ListForm::FormActivate() {
 }
 
 void ListForm::ListTimerTimer() {
-  // Once the window is up, take the foreground from the program the user was in.
-  BringToForeground();
   ListTimer.SetEnabled(false);
+  // Once the window is up, take the foreground from the program the user was in; a choice made
+  // before the timer came has closed it, and typing goes on in that program by then.
+  if (Visible()) BringToForeground();
 }
 
 void ListForm::ChooseCurrentLine() {

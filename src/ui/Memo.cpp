@@ -36,11 +36,10 @@ std::string Memo::SelText() const {
 }
 
 void Memo::ReplaceSelection(std::string_view text) {
-  std::string updated = Text();
   const int start = SelStart();
-  updated.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(SelLength()), text);
   replacement_.assign(text);
-  KeepUserText(std::move(updated));
+  // In place: typing into a long text moves its tail, never copies the whole.
+  EditUserText().replace(static_cast<std::size_t>(start), static_cast<std::size_t>(SelLength()), replacement_);
   anchor_ = caret_ = start + static_cast<int>(text.size());
   Changed(Change::SelectedText);
   if (OnChange) OnChange(*this);

@@ -7,6 +7,7 @@ namespace qlr::ui {
 
 class Button;
 class CheckBox;
+class ComboBox;
 class Edit;
 class Form;
 class IconView;
@@ -15,6 +16,7 @@ class ListBox;
 class Memo;
 class PageControl;
 class TabSheet;
+class TreeView;
 
 // Makes the backend's half of each kind of control. A control asks for its own kind (Control::
 // MakePeer), so every peer gets the control it serves with its real type.
@@ -31,6 +33,8 @@ public:
   virtual std::unique_ptr<ControlPeer> MakePeer(Memo& memo) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(PageControl& pages) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(TabSheet& page) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(ComboBox& combo) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(TreeView& tree) = 0;
 };
 
 }  // namespace qlr::ui

@@ -23,6 +23,7 @@ HOOKPROBE = BIN_DIR / "hookprobe.exe"
 REQUIRED = ("quillora.exe", "Quillora37.dll", "e2edata.exe", "e2ecommand.exe", "hookprobe.exe")
 
 EXIT_COMMAND = 1003
+SCREEN_RIGHT = 1024      # the test display's width
 WINDOW_TIMEOUT = 30      # for the button window to come up
 TRACK_SETTLE = 0.5       # the 50 ms poll takes the target as its own in this time
 ARRIVE_TIMEOUT = 20
@@ -88,17 +89,28 @@ class Quillora:
         return left + width // 2, top + index * button_height + button_height // 2
 
 
-def click(session, x, y):
-    """A real left click at a screen point. (xdotool's --sync waits for ever when the pointer is
-    there already.)"""
+def point_at(session, x, y):
+    """The pointer comes to a screen point from elsewhere, as a hand's would: a pointer resting on
+    the spot already gives the program no motion over its new window. (xdotool's --sync waits for
+    ever when the pointer is there already.)"""
     display = Display(session)
-    # The pointer comes from elsewhere, as a hand's would: a pointer resting on the spot already
-    # gives the program no motion over its new window.
     display.run("xdotool", "mousemove", str(max(x - 60, 0)), str(y + 60))
     time.sleep(0.2)
     display.run("xdotool", "mousemove", str(x), str(y))
+    return display
+
+
+def click(session, x, y):
+    """A real left click at a screen point."""
+    display = point_at(session, x, y)
     time.sleep(0.3)
     display.run("xdotool", "click", "1")
+
+
+def shown_hint(session):
+    """The screen rectangle (left, top, width, height) of the program's visible hint, or None."""
+    code, out, _ = session.run(E2ECOMMAND, "--hint", timeout=30)
+    return tuple(int(part) for part in out.split()) if code == 0 else None
 
 
 def focus_target(session, run):
@@ -124,22 +136,48 @@ def expect(condition, message):
         raise CaseFailure(message)
 
 
-def button_height(session):
-    """The cell height the settings file gives the button window."""
+def window_setting(session, key, default):
+    """A number of the [Window] section of the settings file."""
     ini = (data_dir(session) / "quillora.ini").read_text(encoding="latin-1")
     in_window = False
     for line in ini.splitlines():
         if line.startswith("["):
             in_window = line.strip().lower() == "[window]"
-        elif in_window and line.lower().startswith("buttonheight="):
+        elif in_window and line.lower().startswith(key.lower() + "="):
             return int(line.split("=", 1)[1])
-    return 25
+    return default
+
+
+def button_height(session):
+    """The cell height the settings file gives the button window."""
+    return window_setting(session, "ButtonHeight", 25)
+
+
+def check_example_hint(session, program):
+    """The example button's hint: shown after the pointer rests on the button, beside the cell as
+    placed from the window's left and top, gone when the pointer leaves."""
+    cell, width = button_height(session), window_setting(session, "ButtonWidth", 100)
+    x, y = program.cell_centre(1, cell)
+    point_at(session, x, y)
+    hint = wait_until(lambda: shown_hint(session), 5)
+    expect(hint, "no hint while the pointer rests on the example button")
+    screen = SCREENS_DIR / "button-hint.png"
+    expect(Display(session).screenshot(screen), "no screenshot could be taken")
+    left, top, _, _ = (int(part) for part in run_tool(session, E2ECOMMAND, "--window").split())
+    hint_left, hint_top, hint_width, _ = hint
+    cell_x = left + 6  # the window's left + the cell's left (0) + 6
+    expected_left = cell_x + width + 6 if cell_x + width + hint_width + 6 <= SCREEN_RIGHT else cell_x - hint_width
+    expect((hint_left, hint_top) == (expected_left, top + cell + cell),
+           f"the hint is at {hint_left},{hint_top}; expected {expected_left},{top + 2 * cell} (window at {left},{top})")
+    point_at(session, 5, 740)  # far from the button window
+    expect(wait_until(lambda: not shown_hint(session), 3), "the hint stayed after the pointer left the window")
 
 
 # -- the cases --------------------------------------------------------------------------------
 
 def first_start(session, work_dir):
-    with Quillora(session) as program:
+    """No data folder: the settings of a new user, advanced tracking among them."""
+    with Quillora(session) as program, TargetRun(session, work_dir, "bw-first-start") as run:
         folder = data_dir(session)
         expect((folder / "datafile.enc").exists(), "no datafile.enc in the new data folder")
         settings = folder / "quillora.ini"
@@ -150,7 +188,36 @@ def first_start(session, work_dir):
         expect(display.screenshot(screen), "no screenshot could be taken")
         left, top, width, height = program.client
         spread = display.region_spread(screen, (left, top, left + width, top + height))
-        expect(spread >= 0.02, f"the button window's part of {screen.name} is blank")
+        expect(spread >= 0.02, f"the button window's part {program.client} of {screen.name} is blank")
+
+        check_example_hint(session, program)
+        focus_target(session, run)
+        click(session, *program.cell_centre(1, button_height(session)))
+        expect(wait_until(lambda: not shown_hint(session), 3), "the hint stayed up after the click")
+        wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
+        time.sleep(1)
+        expect(not shown_hint(session), "the hint came back while the pointer rested on the pressed button")
+        text = close_target(run)
+    expect(text == b"Example Button\r\n", f"the example button typed {text!r} into the window that had the focus")
+
+
+def window_reopens_where_left(session, work_dir):
+    """The button window dragged to a new place is written back at the exit save and comes up there
+    at the next start."""
+    place = (317, 243)
+    with Quillora(session, ["--group", "Work", "--button", "One", "1"]):
+        run_tool(session, E2ECOMMAND, "--move", *map(str, place))
+        time.sleep(0.5)
+    saved = (window_setting(session, "XPosition", None), window_setting(session, "YPosition", None))
+    expect(saved == place, f"quillora.ini holds the place {saved}, the window was left at {place}")
+    process = session.start(QUILLORA)
+    try:
+        out = run_tool(session, E2ECOMMAND, "--window", timeout=WINDOW_TIMEOUT + 10)
+    finally:
+        session.run(E2ECOMMAND, "--syscommand", EXIT_COMMAND, timeout=30)
+        session.stop(process, timeout=15)
+    reopened = tuple(int(part) for part in out.split()[:2])
+    expect(reopened == place, f"the button window reopened at {reopened}, it was left at {place}")
 
 
 def command_line_press(session, work_dir):
@@ -197,6 +264,7 @@ def group_switch(session, work_dir):
         click(session, left + width - 5, top + cell // 2)  # the drop-down button of the group selector
         time.sleep(1)
         display = Display(session)
+        expect(display.screenshot(SCREENS_DIR / "group-list.png"), "no screenshot could be taken")
         for key in ("Down", "Down", "Return"):  # the second group of the list
             display.run("xdotool", "key", key)
         shown = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str(3 * cell), 10)
@@ -247,6 +315,53 @@ def hook_reports_key(session, work_dir):
     expect(text == b"q", f"arrived {text!r}")
 
 
+def sub_button_mid_run(session, work_dir):
+    data = ["--group", "Letters", "--button", "Sig", "Regards{Tab}Ann", "--group", "Work", "--button", "Go",
+            "<{SUB Letters,Sig}>{SUB letters,sig}."]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-sub") as run:
+        time.sleep(TRACK_SETTLE)
+        expect(program.second_start("Work", "Go") == 0, "the second start failed")
+        wait_until(lambda: typed(run).endswith(b"."), ARRIVE_TIMEOUT)
+        text = close_target(run)
+    expect(text == b"<Regards\tAnn>Regards\tAnn.", f"arrived {text!r}")
+
+
+def window_geometry(display, window_id):
+    """left, top, width, height of an X window on the screen."""
+    out = display.run("xdotool", "getwindowgeometry", "--shell", window_id).stdout
+    fields = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+
+def list_at_mouse(session, work_dir):
+    data = ["--group", "Work", "--button", "Pick", "{LIST first,second,third}!"]
+    mouse = (300, 420)  # over the target, clear of the button window
+    with Quillora(session, data), TargetRun(session, work_dir, "bw-list") as run:
+        focus_target(session, run)
+        display = Display(session)
+        display.move_mouse(*mouse)
+        # The press waits in the running program until the list is answered: the second start is
+        # left to end by itself.
+        second = session.start(QUILLORA, "Work", "Pick")
+        try:
+            # The list window is made once at start-up and only shown now: the visible one is wanted.
+            search = ("xdotool", "search", "--onlyvisible", "--name", "^Select$")
+            found = wait_until(lambda: display.run(*search).stdout.split(), 20)
+            expect(found, "no selection list came up")
+            left, top, width, _ = window_geometry(display, found[0])
+            expect(left <= mouse[0] < left + width and mouse[1] - 60 <= top <= mouse[1],
+                   f"the list at ({left}, {top}), {width} wide, is not at the mouse {mouse}")
+            display.run("xdotool", "windowfocus", "--sync", found[0])
+            time.sleep(0.3)
+            for key in ("Down", "Return"):
+                display.run("xdotool", "key", key)
+            wait_until(lambda: typed(run).endswith(b"!"), ARRIVE_TIMEOUT)
+        finally:
+            session.stop(second, timeout=20)
+        text = close_target(run)
+    expect(text == b"second!", f"arrived {text!r}, expected the second entry")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -254,7 +369,8 @@ class ButtonWindowCase:
 
 
 CASES = [
-    ButtonWindowCase("first start makes the data folder with the example group and shows the window", first_start),
+    ButtonWindowCase("first start makes the data folder with the example group and shows the window; a click on "
+                     "the example button types its text into the window that had the focus", first_start),
     ButtonWindowCase("a second start with GROUP CAPTION types that button and ends", command_line_press),
     ButtonWindowCase("a real mouse click on a button types into the program that had the focus", mouse_click),
     ButtonWindowCase("a second click during a long delay stops the run", second_click_stops),
@@ -262,6 +378,9 @@ CASES = [
     ButtonWindowCase("a command-line press into a locked group is refused and types nothing", locked_group_refused),
     ButtonWindowCase("an automatic window watch types once when its window comes to the front", window_watch),
     ButtonWindowCase("the hook library reports one key-down and one key-up, in order", hook_reports_key),
+    ButtonWindowCase("{SUB group,button} types another button's text in the middle of a run", sub_button_mid_run),
+    ButtonWindowCase("a {LIST} opens at the mouse; Down and Enter type its second entry", list_at_mouse),
+    ButtonWindowCase("the button window reopens where it was left", window_reopens_where_left),
 ]
 
 

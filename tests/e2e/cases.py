@@ -9,8 +9,11 @@ import datetime
 from dataclasses import dataclass, field
 
 from keylog import VK_CAPITAL, VK_MENU, VK_SHIFT
+from target import BUILD_DIR
+from winesession import windows_path
 
 VK_V, VK_X = 0x56, 0x58
+VK_TAB, VK_RETURN = 0x09, 0x0D
 VK_PRIOR, VK_END, VK_HOME, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_INSERT = 0x21, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x2D
 
 
@@ -24,6 +27,7 @@ class Case:
     restore: bytes = b""       # typed afterwards into a scratch target, to leave the desktop as found
     bare: bool = False
     environment: dict = field(default_factory=dict)  # for typeprobe only: LC_ALL sets its regional settings
+    setup: object = None       # called before the text is typed (writes the files the text works on)
 
 
 # -- checks on the key log ------------------------------------------------------------------
@@ -62,12 +66,25 @@ def alt_numpad(*codes):
     return check
 
 
+def file_holds(path, expected):
+    def check(log):
+        found = path.read_bytes() if path.exists() else None
+        return None if found == expected else f"{path.name} holds {found!r}, expected {expected!r}"
+    return check
+
+
+def writes(path, contents):
+    def setup():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(contents)
+    return setup
+
+
 # -- the table --------------------------------------------------------------------------------
 
-# Its "{|}" is an unmatched item, typed as it stands. "(" and ")" are left out: the virtual X
-# keyboard has keypad keys of their own that Wine finds first and cannot type, so under Wine they
-# take the Alt+numpad road, which Wine does not compose.
-PRINTABLE_ASCII = bytes(c for c in range(0x20, 0x7F) if c not in b"()")
+# Its "{|}" is an unmatched item, typed as it stands. "(" and ")" type as Shift+9 and Shift+0 only
+# because the session's display drops the keypad's own parenthesis keys (winesession.py).
+PRINTABLE_ASCII = bytes(range(0x20, 0x7F))
 CAPS_TEXT = b"Hello World! abc"
 
 # Sets variables, loops, branches, jumps, computes and types today's date: the date pattern has no
@@ -84,10 +101,16 @@ GERMAN = {"LC_ALL": "de_DE.UTF-8"}
 GERMAN_DAYS = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
 GERMAN_TEXT = b"{DAY}|{VAR1=1,5}{VAR1+1}{VAR1}"
 GERMAN_ARRIVES = GERMAN_DAYS[datetime.date.today().weekday()].encode() + b"|2,5"
+# Files of the file functions, in the work folder, named as a Windows program sees them.
+FILES_DIR = BUILD_DIR / "e2e" / "files"
+TYPED_FILE = FILES_DIR / "typed.txt"
+LINES_FILE = FILES_DIR / "lines.txt"
+TYPED_FILE_BYTES = b"one\r\ntwo\rthree\tfour{ENTER}five\r"
+LINES_BEFORE = b"first\r\nsecond\r\nthird\r\n"
 
 CASES = [
     Case("plain key events reach the target (harness check)",
-         b"Hello, World! 123", b"Hello, World! 123", bare=True),
+         b"Hello, World! (123)", b"Hello, World! (123)", bare=True),
     Case("plain ASCII", b"Hello, World! 123 the quick brown fox", b"Hello, World! 123 the quick brown fox"),
     Case("shifted symbols and every printable ASCII character", PRINTABLE_ASCII, PRINTABLE_ASCII,
          checks=[key_downs(VK_MENU, 0)]),
@@ -127,4 +150,15 @@ CASES = [
          b"a{xyz}b {ALT} c{ENTER }d{}e{"),
     Case("a German regional setting makes {DAY} type the German name", GERMAN_TEXT, GERMAN_ARRIVES,
          environment=GERMAN),
+    # CR LF and a lone CR are one Enter each, also as the last character; the item in the file runs.
+    Case("{FILE path} types the file: its line ends, tab and items",
+         b"{FILE " + windows_path(TYPED_FILE).encode() + b"}", b"one\r\ntwo\r\nthree\tfour\r\nfive\r\n",
+         setup=writes(TYPED_FILE, TYPED_FILE_BYTES), checks=[key_downs(VK_RETURN, 4), key_downs(VK_TAB, 1)]),
+    Case("{FILE WRITE} replaces a line that {FILE READ} then reads back, the rest untouched",
+         b"{VAR2=2nd}{FILE WRITE " + windows_path(LINES_FILE).encode() + b",2,new {VAR2}}"
+         b"{FILE READ " + windows_path(LINES_FILE).encode() + b",VAR1,-1}{VAR1}|"
+         b"{FILE WRITE " + windows_path(LINES_FILE).encode() + b",appended}{FILE NUM " +
+         windows_path(LINES_FILE).encode() + b",VAR3}{VAR3}",
+         b"new 2nd|4", setup=writes(LINES_FILE, LINES_BEFORE),
+         checks=[file_holds(LINES_FILE, b"first\r\nnew 2nd\r\nthird\r\nappended\r\n")]),
 ]

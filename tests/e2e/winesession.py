@@ -5,6 +5,7 @@ Everything started here is ended here, by its own process id (and `wineserver -k
 private prefix only); every wait has a timeout.
 """
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -15,7 +16,8 @@ from pathlib import Path
 from winehost import PRESET, WINE_BIN_DIR
 
 PREFIX_READY_MARK = ".quillora-prefix-ready"
-PREFIX_SETTINGS = "unmanaged windows\n"  # what the mark says was set up; a change sets up again
+PREFIX_SETTINGS = "unmanaged windows\nwine fonts\n"  # what the mark says was set up; a change sets up again
+WINE_FONTS = Path("/usr/share/wine/fonts")  # Wine's own fonts (Debian: fonts-wine)
 
 
 class SetupError(Exception):
@@ -123,8 +125,10 @@ class WineSession:
         read_end, write_end = os.pipe()
         try:
             # -displayfd: the server picks a free display number and writes it to us.
+            # -noreset: the server keeps the keymap set below when its last client goes.
             self.xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                 "-noreset"],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL, start_new_session=True)
         finally:
@@ -132,7 +136,36 @@ class WineSession:
         number = self._read_display_number(read_end)
         if number is None:
             raise SetupError("Xvfb did not start")
+        self._type_parentheses(":" + number)
         return ":" + number
+
+    # Keys whose first level is "(" or ")": the keypad's parenthesis keys of the default keymap.
+    _KEYPAD_PARENTHESIS = re.compile(r"^(\s*key <\w+> \{\s*\[\s*)(?:parenleft|parenright)(\s*\]\s*\};)[ \t]*$", re.M)
+
+    def _type_parentheses(self, display):
+        """The default keymap gives "(" and ")" to the keypad's parenthesis keys too, as their only
+        symbol. X finds a symbol's key there first, and Wine gives those keys no virtual key, so
+        VkKeyScan answers "no key" for both characters: nothing types them. Without the keypad's
+        pair they are Shift+9 and Shift+0, as on a real US keyboard."""
+        if not shutil.which("xkbcomp"):
+            raise SetupError("xkbcomp is not installed (x11-xkb-utils)")
+        try:
+            keymap = subprocess.run(["xkbcomp", "-w0", display, "-"], capture_output=True, text=True, timeout=30)
+            changed = self._KEYPAD_PARENTHESIS.sub(r"\1VoidSymbol\2", keymap.stdout)
+            if keymap.returncode != 0 or not changed.strip():
+                raise SetupError("cannot read the keymap of the test display")
+            if changed == keymap.stdout:
+                return
+            with tempfile.NamedTemporaryFile("w", suffix=".xkb", delete=False) as file:
+                file.write(changed)
+            try:
+                loaded = subprocess.run(["xkbcomp", "-w0", file.name, display], capture_output=True, timeout=30)
+            finally:
+                os.unlink(file.name)
+        except subprocess.TimeoutExpired:
+            raise SetupError("xkbcomp did not finish")
+        if loaded.returncode != 0:
+            raise SetupError("cannot set the keymap of the test display")
 
     def _read_display_number(self, fd, timeout=20):
         data = b""
@@ -184,7 +217,21 @@ class WineSession:
                       "/f"], timeout=120) != 0:
             raise SetupError("cannot configure the Wine prefix")
         self._run(["wineserver", "-w"], timeout=120)
+        self._install_wine_fonts()
         mark.write_text(PREFIX_SETTINGS)
+
+    def _install_wine_fonts(self):
+        """Wine's own fonts (Marlett draws the glyphs of window frames and the system's arrows, Tahoma
+        stands in for the dialog font) go into the prefix's font folder, which Wine always reads: a
+        Wine started through its 64-bit loader looks for them beside its data folder instead, and a
+        prefix made before the fonts were installed has none."""
+        if not WINE_FONTS.is_dir():
+            raise SetupError(f"Wine's fonts are not installed ({WINE_FONTS}: fonts-wine)")
+        fonts = self.prefix / "drive_c" / "windows" / "Fonts"
+        fonts.mkdir(parents=True, exist_ok=True)
+        for font in WINE_FONTS.iterdir():
+            if font.is_file() and not (fonts / font.name).exists():
+                shutil.copy2(font, fonts / font.name)
 
     def _run(self, command, timeout):
         try:

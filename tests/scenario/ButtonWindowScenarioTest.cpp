@@ -12,6 +12,8 @@
 #include "platform/VirtualKeys.h"
 #include "ui/InputForm.h"
 #include "ui/CheckBox.h"
+#include "ui/ListBox.h"
+#include "ui/ListForm.h"
 #include "ui/InputForm.h"
 #include "ui/Label.h"
 #include "ui/Backend.h"
@@ -98,6 +100,24 @@ TEST_F(ButtonWindowScenario, AClickTypesIntoTheWindowTheUserWorkedIn) {
   EXPECT_FALSE(Form().BlinkTimer.Enabled());
   EXPECT_EQ(Form().Caption(), "Quillora");
   EXPECT_NE(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].LastUsed, 0.0) << "a finished run counts";
+}
+
+// With the settings of a first start (advanced tracking on), a platform that puts the desktop window
+// in front at a click on the never-activated window: the poll keeps the target, the click brings it
+// back and types there.
+TEST_F(ButtonWindowScenario, AClickThatPutTheDesktopWindowInFrontStillTypesIntoTheTarget) {
+  StartAndTrack();
+  ASSERT_TRUE(p.program.Opts().AdvTrack);
+  ASSERT_TRUE(Form().NoActivate());
+  ASSERT_EQ(Form().Tracker().PrevTargetWindow(), editor);
+  p.sim.desktop.MoveForegroundToDesktopWindow();
+  p.foreground.Report(FakeDesktop::DesktopWindow);
+  p.Wait(60);
+  EXPECT_EQ(Form().Tracker().TargetWindow(), editor);
+  EXPECT_EQ(Form().Tracker().PrevTargetWindow(), editor);
+  Click(*Form().ButtonControls[1]);
+  EXPECT_EQ(Typed(), "Example Button\r\n");
+  EXPECT_EQ(p.sim.desktop.GetForegroundWindow(), editor);
 }
 
 TEST_F(ButtonWindowScenario, TheTypingDelayOfTheSettingsPacesEveryKeyEvent) {
@@ -783,6 +803,65 @@ TEST_F(ButtonWindowScenario, ShowingTheWindowLeavesTheFocusWithTheTarget) {
   p.SecondStart("", "");
   EXPECT_TRUE(Form().Visible());
   EXPECT_EQ(p.sim.desktop.GetForegroundWindow(), editor);
+}
+
+TEST_F(ButtonWindowScenario, FunctionsOfARunActOnTheButtonWindow) {
+  StartAndTrack();
+  AddGroup("Letters", {{"Sig", "Regards"}});
+  AddGroup("Play", {{"A", "a"}});
+  AddGroup("Work", {{"Go", "<{SUB letters,SIG}>{GROUP play}{MSG Step 2}{ROLLUP}"}, {"Visit", "{SUB Letters}"},
+                    {"Back", "{SUB RETURN}"}});
+  ShowGroup("Work");
+  EXPECT_EQ(p.SecondStart("Work", "Go"), 0);
+  EXPECT_EQ(Typed(), "<Regards>");
+  EXPECT_EQ(Form().CatName.Text(), "Play");
+  EXPECT_EQ(Form().Caption(), "Step 2") << "the caption stays after the run";
+  EXPECT_EQ(Form().WindowCaption, "Step 2");
+  EXPECT_EQ(p.features.rollUps, 1);
+
+  p.SecondStart("Work", "Visit");
+  EXPECT_EQ(Form().CatName.Text(), "Letters");
+  p.SecondStart("Work", "Back");
+  EXPECT_EQ(Form().CatName.Text(), "Play");
+}
+
+TEST_F(ButtonWindowScenario, ASubButtonOfAProtectedGroupAsksWhileThePollRests) {
+  StartAndTrack();
+  const int letters = AddGroup("Letters", {{"Sig", "Regards"}});
+  Table().Groups[static_cast<std::size_t>(letters)].Password = "pw";
+  AddGroup("Work", {{"Go", "<{SUB Letters,Sig}>"}});
+  bool pollRested = false;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    pollRested = !Form().Timer1.Enabled();
+    EXPECT_EQ(form.Caption(), "Group Password");
+    ui::headless::TypeText(form, "pw");
+    ui::headless::PressKey(form, vk::Return);
+  });
+  p.SecondStart("Work", "Go");
+  EXPECT_EQ(Typed(), "<Regards>");
+  EXPECT_TRUE(pollRested);
+  EXPECT_TRUE(Form().Timer1.Enabled());
+}
+
+TEST_F(ButtonWindowScenario, AListOverTheButtonWindowOpensBesideItAndTypesTheChoice) {
+  StartAndTrack();
+  AddGroup("Work", {{"Pick", "{LIST first,second,third}"}});
+  Form().SetBounds(400, 300, Form().Width(), Form().Height());  // away from the screen's edges
+  const Rect window = Form().BoundsRect();
+  const Point cursor{(window.left + window.right) / 2, (window.top + window.bottom) / 2};
+  p.backend.SetCursorPos(cursor);
+  int listLeft = 0, listWidth = 0;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    auto& list = static_cast<ui::ListForm&>(form);
+    listLeft = form.Left();
+    listWidth = form.Width();
+    ui::headless::DoubleClickLine(list.List, 1);
+  });
+  p.SecondStart("Work", "Pick");
+  EXPECT_EQ(Typed(), "second");
+  EXPECT_EQ(listLeft, cursor.x + 100 - listWidth / 2) << "a cursor over the button window moves the list aside";
+  ASSERT_FALSE(p.backend.MadeTopmost().empty());
+  EXPECT_EQ(p.backend.MadeTopmost().back(), "TMainForm");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "app/ButtonPress.h"
 #include "app/EngineRunTyper.h"
 #include "engine/Engine.h"
-#include "engine/TypingHost.h"
+#include "engine/StandaloneTypingHost.h"
 #include "platform/fake/SimulatedDesktop.h"
 #include "support/RecordingPressHost.h"
 
@@ -14,21 +14,12 @@ namespace qlr {
 namespace {
 
 // The engine's view of the button window: a run lasts while the press keeps its flag on.
-class PressTypingHost : public TypingHost {
+class PressTypingHost : public StandaloneTypingHost {
 public:
   ButtonPress* press = nullptr;
   bool IsBlinkTimerEnabled() const override { return press && press->IsRunning(); }
   void HaltTyping() override { press->HaltTyping(); }
   void UndoTyping(Engine&) override { press->UndoTyping(); }
-  void HideButtonWindow() override {}
-  void ShowButtonWindow() override {}
-  void SetWindowCaption(std::string_view) override {}
-  void RestoreWindowCaption() override {}
-  void SelectStep(std::size_t, std::size_t) override {}
-  std::string RunningButtonCaption() const override { return {}; }
-  std::string RunningGroupName() const override { return {}; }
-  void FocusSinkWhenVisible() override {}
-  std::optional<std::vector<std::string>> ClipboardGroupEntries() override { return std::nullopt; }
 };
 
 class ClickToTypeScenario : public ::testing::Test {

@@ -125,6 +125,17 @@ TEST_F(FeatureWiring, TheButtonWindowReopensWhereItWasLeft) {
   again.Shutdown();
 }
 
+TEST_F(FeatureWiring, AFirstStartPutsTheButtonWindowAtItsDefaultPlace) {
+  // The first start saves before the settings have placed the window: that save must not write the
+  // window's place from before, or the window comes up there.
+  ASSERT_TRUE(p.Start());
+  const int defaultLeft = 1920 - 150;
+  EXPECT_EQ(Form().Left(), defaultLeft);
+  const auto settings = ReadFileText(p.sim.files, DataDir() + "quillora.ini");
+  ASSERT_TRUE(settings.has_value());
+  EXPECT_NE(settings->find("XPosition=" + std::to_string(defaultLeft) + "\r\n"), std::string::npos) << *settings;
+}
+
 TEST_F(FeatureWiring, AnyFullSaveTakesTheWindowsCurrentPlace) {
   ASSERT_TRUE(p.Start());
   Form().SetBounds(640, 80, Form().Width(), Form().Height());

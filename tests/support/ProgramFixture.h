@@ -18,11 +18,13 @@ public:
   std::vector<std::string> balloons;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> keyEvents;
   std::vector<std::string> offers;
+  int rollUps = 0;
   void ShowBalloon(std::string_view, std::string_view text, BalloonIcon, int) override {
     balloons.emplace_back(text);
   }
   void KeyEvent(std::uint32_t key, std::uint32_t data) override { keyEvents.emplace_back(key, data); }
   void OfferWatch(const WatchRec&, std::string_view text, WindowHandle) override { offers.emplace_back(text); }
+  void RollUp() override { ++rollUps; }
 };
 
 // The whole program on the simulated desktop with headless windows, its data folder in the user's

@@ -26,6 +26,8 @@ public:
   bool unlocked = true;
   bool visible = true, foreground = true, advanced = false;
   WindowHandle target = 100, prevTarget = 200;
+  static constexpr WindowHandle kOwnWindow = 1;
+  WindowHandle inFront = 0;  // the window in front while no window of the program is
   std::map<int, std::int32_t> fontColours;
   std::vector<std::string> messages;
   std::vector<std::string> uses;
@@ -47,6 +49,7 @@ public:
   void SetGroupUnlocked(bool u) override { unlocked = u; }
   bool IsVisible() override { return visible; }
   bool IsForeground() override { return foreground; }
+  WindowHandle ForegroundWindow() override { return foreground ? kOwnWindow : inFront; }
   void FocusDummy() override {}
   void SetBlinkTimer(bool e) override { blink = e; }
   void SetMainTimer(bool e) override { mainTimer = e; }
@@ -65,10 +68,17 @@ public:
   void SetForegroundWindow(WindowHandle w) override {
     foregroundCalls.push_back(w);
     foreground = false;
+    inFront = w;
     if (onForeground) onForeground(w);
   }
   std::function<void(WindowHandle)> onForeground;  // reaches a desktop, in scenarios
-  void Sleep(std::uint32_t) override {}
+  void Sleep(std::uint32_t) override {
+    if (!onSleep) return;
+    const auto action = std::move(onSleep);
+    onSleep = nullptr;
+    action();
+  }
+  std::function<void()> onSleep;  // runs once, at the next wait
   std::uint32_t StartDelay() override { return 0; }
   void ProcessMessages() override {}
   void ShowError(std::string_view t) override { messages.push_back(std::string(t)); }

@@ -1,8 +1,13 @@
-// e2ecommand.exe --client | --syscommand CODE | --dialog-text TEXT
+// e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
 //                   "left top width height"
+//   --window        the same for the whole button window, frame and caption included
+//   --move L T      moves the button window's top-left corner to (L, T), as a drag of its caption
+//                   ends
+//   --hint          prints the screen rectangle of the program's visible hint window at once:
+//                   "left top width height"; exit code 4 when none is visible
 //   --syscommand N  sends the button window WM_SYSCOMMAND N (1003 ends the program)
 //   --dialog-text T waits for a visible window of the program that shows a text containing T,
 //                   prints that text, and closes that window
@@ -72,6 +77,53 @@ int Client() {
   return 0;
 }
 
+int Move(int left, int top) {
+  HWND window = WaitFor(ButtonWindow);
+  if (window == nullptr) return 3;
+  // The same messages as the end of a drag: the place changes, then the move loop ends.
+  SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
+  return 0;
+}
+
+int Window() {
+  HWND window = WaitFor(ButtonWindow);
+  if (window == nullptr) return 3;
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  return 0;
+}
+
+struct HintSearch {
+  DWORD process;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindVisibleHint(HWND top, LPARAM data) {
+  auto& search = *reinterpret_cast<HintSearch*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(top, &process);
+  char className[64] = {};
+  GetClassNameA(top, className, sizeof className);
+  if (process != search.process || !IsWindowVisible(top) || std::strcmp(className, "THintWindow") != 0) return TRUE;
+  search.found = top;
+  return FALSE;
+}
+
+int Hint() {
+  HWND button = FindWindowA("TMainForm", nullptr);
+  if (button == nullptr) return 3;
+  HintSearch search{0};
+  GetWindowThreadProcessId(button, &search.process);
+  EnumWindows(FindVisibleHint, reinterpret_cast<LPARAM>(&search));
+  if (search.found == nullptr) return 4;
+  RECT rect{};
+  GetWindowRect(search.found, &rect);
+  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  return 0;
+}
+
 int DialogText(const char* wanted) {
   HWND button = FindWindowA("TMainForm", nullptr);
   if (button == nullptr) return 3;
@@ -93,6 +145,9 @@ int DialogText(const char* wanted) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && !std::strcmp(argv[1], "--client")) return Client();
+  if (argc == 2 && !std::strcmp(argv[1], "--window")) return Window();
+  if (argc == 4 && !std::strcmp(argv[1], "--move")) return Move(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (argc == 2 && !std::strcmp(argv[1], "--hint")) return Hint();
   if (argc == 3 && !std::strcmp(argv[1], "--syscommand")) {
     HWND window = FindWindowA("TMainForm", nullptr);
     if (window == nullptr) return 3;
@@ -100,6 +155,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && !std::strcmp(argv[1], "--dialog-text")) return DialogText(argv[2]);
-  std::fprintf(stderr, "usage: e2ecommand.exe --client | --syscommand CODE | --dialog-text TEXT\n");
+  std::fprintf(stderr,
+               "usage: e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | "
+               "--dialog-text TEXT\n");
   return 2;
 }

@@ -57,10 +57,6 @@ int main(int argc, char** argv) {
   qlr::Options options;
   options.WindowX = 720;
   options.WindowY = 100;
-  // Under Wine a click on any window takes the keyboard focus from the user's window, even from a
-  // window that is not activated: the basic tracking, which brings the target back on every
-  // click, is the one that holds there.
-  options.AdvTrack = false;
   qlr::StoreFolders folders;
   std::vector<std::string> order;
   const double now = platform.clock.Now();

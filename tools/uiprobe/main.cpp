@@ -5,6 +5,7 @@
 //   uiprobe <result-file> query|querypos <caption> <prompt> <text>
 //   uiprobe <result-file> checkpos <caption> <prompt> <check caption> <text> <0|1>
 //   uiprobe <result-file> list <caption> <0|1 multiple> <columns> <line>...
+//   uiprobe <result-file> gallery <family>      (Gallery.h)
 //
 // <buttons> is a comma list of yes,no,ok,cancel,abort,retry,ignore,all,notoall,yestoall,help.
 // In texts "\n" stands for a line feed. Once the dialog is up, "<result-file>.shown" gets its
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Gallery.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/FormDialogs.h"
@@ -109,6 +111,7 @@ int Run(const std::vector<std::string>& args) {
   std::unique_ptr<Backend> backend = CreateWin32Backend();
   Application app(*backend);
   app.Title = "uiprobe";
+  if (dialog == "gallery") return RunGallery(app, resultPath, arg(3));
   FormDialogs dialogs(app);
   Timer reporter(app, 500, true);
   reporter.OnTimer = [&](Timer& timer) {

@@ -211,7 +211,10 @@ void Replace(Engine& engine, int n, std::string_view a) {
   if (bar == std::string::npos) return;
   const std::string find = LineCodes(std::string_view(rest).substr(0, bar));
   const std::string with = LineCodes(std::string_view(rest).substr(bar + 1));
-  Set(engine, n, ReplaceAll(engine.Vars.Value(n), find, with));
+  // A short find and a long with would multiply a long value: refused before it is built.
+  auto replaced = ReplaceAllWithin(engine.Vars.Value(n), find, with, VarTable::MaxValueLength);
+  if (!replaced) return engine.StopForTooLongValue();
+  Set(engine, n, std::move(*replaced));
 }
 
 void Random(Engine& engine, int n, std::string_view a) {

@@ -32,6 +32,8 @@ class FakeDesktop : public Desktop, public KeyEventSink {
 public:
   // The program's own thread; windows made by the program itself use it.
   static constexpr std::uint32_t OwnThreadId = 1;
+  // The desktop window: no program's, no title; only the platform puts it in front.
+  static constexpr WindowHandle DesktopWindow = 0x10;
 
   // A window of another program with a focused edit control, brought to the foreground.
   FakeWindow& OpenEditorWindow(std::string title, std::string program = "notepad.exe");
@@ -46,6 +48,9 @@ public:
   // The port.
   WindowHandle GetForegroundWindow() override { return foreground_; }
   bool SetForegroundWindow(WindowHandle window) override;
+  WindowHandle GetDesktopWindow() override { return DesktopWindow; }
+  // What a click on a window that is never activated does on some platforms.
+  void MoveForegroundToDesktopWindow() { foreground_ = DesktopWindow; }
   WindowHandle FindWindowA(const char* className, const char* windowName) override;
   bool IsIconic(WindowHandle window) override;
   std::string GetWindowTextA(WindowHandle window) override;

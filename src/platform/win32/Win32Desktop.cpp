@@ -12,6 +12,8 @@ bool Win32Desktop::SetForegroundWindow(WindowHandle window) {
   return ::SetForegroundWindow(ToHwnd(window)) != FALSE;
 }
 
+WindowHandle Win32Desktop::GetDesktopWindow() { return ToWindowHandle(::GetDesktopWindow()); }
+
 WindowHandle Win32Desktop::FindWindowA(const char* className, const char* windowName) {
   return win32::FindTopWindow(className, windowName);
 }

@@ -8,6 +8,7 @@ class Win32Desktop final : public Desktop {
 public:
   WindowHandle GetForegroundWindow() override;
   bool SetForegroundWindow(WindowHandle window) override;
+  WindowHandle GetDesktopWindow() override;
   WindowHandle FindWindowA(const char* className, const char* windowName) override;
   bool IsIconic(WindowHandle window) override;
   std::string GetWindowTextA(WindowHandle window) override;

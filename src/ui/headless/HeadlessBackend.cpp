@@ -103,6 +103,8 @@ Size HeadlessBackend::FrameExtent(const Form& form) {
   switch (form.GetBorderStyle()) {
     case BorderStyle::None:
       return {0, 0};
+    case BorderStyle::Thin:
+      return {2, 2};
     case BorderStyle::Sizeable:
       return {16, 39};
     case BorderStyle::SizeToolWin:

@@ -64,6 +64,7 @@ public:
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override { return kApplicationHandle; }
   bool RunFontDialog(FontDialog& dialog) override;
+  void MakeTopmost(const Form& form) override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override {
     poppedUp_ = &menu;
     popupPoint_ = at;
@@ -71,7 +72,6 @@ public:
   void SetApplicationTopmost() override { applicationTopmost_ = true; }
   // A headless form is on top exactly while it asks to stay there.
   bool IsTopmost(const Form& form) override;
-  void MakeTopmost(const Form& form) override;
   Point ClientOrigin(const Form& form) override { return FrameClientOrigin(form); }
 
   bool ApplicationTopmost() const { return applicationTopmost_; }

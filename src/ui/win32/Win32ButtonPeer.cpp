@@ -40,7 +40,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override { return {"BUTTON", ButtonType(button_)}; }
+  ChildWindowStyle Style() const override { return {"BUTTON", ButtonType(button_)}; }
 
   void SyncOwn(Change what) override {
     if (what != Change::Style) return;

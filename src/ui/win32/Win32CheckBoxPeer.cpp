@@ -19,7 +19,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override { return {"BUTTON", BS_CHECKBOX}; }
+  ChildWindowStyle Style() const override { return {"BUTTON", BS_CHECKBOX}; }
   void Created() override { SyncOwn(Change::Checked); }
   void SyncOwn(Change what) override {
     if (what == Change::Checked) SendMessageA(window_, BM_SETCHECK, checkBox_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);

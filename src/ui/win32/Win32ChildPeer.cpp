@@ -12,15 +12,15 @@ namespace qlr::ui {
 Win32ChildPeer* Win32ChildPeer::ChildFrom(HWND window) { return dynamic_cast<Win32ChildPeer*>(From(window)); }
 
 void Win32ChildPeer::Create() {
-  const ChildWindowSpec spec = Spec();
-  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | spec.style;
+  const ChildWindowStyle window = Style();
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS | window.style;
   if (control_.Visible()) style |= WS_VISIBLE;
   if (!control_.Enabled()) style |= WS_DISABLED;
   if (control_.TabStop()) style |= WS_TABSTOP;
   HWND parent = ParentWindow();
   const std::string text = InitialText();
-  window_ = CreateWindowExA(spec.exStyle, spec.windowClass, text.c_str(), style, control_.Left(), control_.Top(),
-                            control_.Width(), control_.Height(), parent,
+  window_ = CreateWindowExA(window.exStyle, window.windowClass, text.c_str(), style, control_.Left(), control_.Top(),
+                            control_.Width(), control_.Height() + ExtraHeight(), parent,
                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(backend_.NextControlId())),
                             backend_.Instance(), nullptr);
   if (window_ == nullptr) return;
@@ -50,7 +50,7 @@ void Win32ChildPeer::Sync(Change what) {
   syncing_ = true;
   switch (what) {
     case Change::Bounds:
-      MoveWindow(window_, control_.Left(), control_.Top(), control_.Width(), control_.Height(), TRUE);
+      MoveWindow(window_, control_.Left(), control_.Top(), control_.Width(), control_.Height() + ExtraHeight(), TRUE);
       break;
     case Change::Visible:
       ShowWindow(window_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
@@ -69,7 +69,7 @@ void Win32ChildPeer::Sync(Change what) {
       break;
     case Change::Parent:
       ::SetParent(window_, ParentWindow());
-      MoveWindow(window_, control_.Left(), control_.Top(), control_.Width(), control_.Height(), TRUE);
+      MoveWindow(window_, control_.Left(), control_.Top(), control_.Width(), control_.Height() + ExtraHeight(), TRUE);
       break;
     default:
       break;

@@ -9,7 +9,7 @@
 namespace qlr::ui {
 
 // The window class and the style bits that one kind of control adds to those of every child.
-struct ChildWindowSpec {
+struct ChildWindowStyle {
   const char* windowClass;
   DWORD style = 0;
   DWORD exStyle = 0;
@@ -54,7 +54,9 @@ protected:
   void Create();
   // Makes the window anew, for a style that is fixed when a window is made.
   void Recreate();
-  virtual ChildWindowSpec Spec() const = 0;
+  virtual ChildWindowStyle Style() const = 0;
+  // What the window reaches below the control's bounds (a combo box's dropped list).
+  virtual int ExtraHeight() const { return 0; }
   // The text the window is made with.
   virtual std::string InitialText() const { return control_.Caption(); }
   // Brings a new window up to the control's own state (items, check mark, icon...).

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "ui/Edit.h"
 #include "ui/win32/Win32Backend.h"
 #include "ui/win32/Win32ChildPeer.h"
@@ -6,6 +8,25 @@
 namespace qlr::ui {
 
 namespace {
+
+constexpr int kNameMargin = 1;  // pixels left and right of a name
+constexpr char kEllipsis[] = "...";
+
+int TextWidth(HDC dc, const std::string& text) {
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+// The text, or its longest start that fits with an ellipsis after it.
+std::string FitWithEllipsis(HDC dc, const std::string& text, int width) {
+  if (TextWidth(dc, text) <= width) return text;
+  for (std::size_t length = text.size(); length-- > 0;) {
+    std::string start = text.substr(0, length) + kEllipsis;
+    if (TextWidth(dc, start) <= width) return start;
+  }
+  return kEllipsis;
+}
 
 class EditPeer final : public Win32ChildPeer {
 public:
@@ -16,7 +37,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override { return {"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}; }
+  ChildWindowStyle Style() const override { return {"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}; }
   void Created() override { SyncOwn(Change::Style); }
   void SyncOwn(Change what) override {
     if (what == Change::Style) {
@@ -26,9 +47,27 @@ protected:
     } else if (what == Change::Selection) {
       SendMessageA(window_, EM_SETSEL, 0, -1);
     }
+    if (edit_.EndEllipsis() && (what == Change::Style || what == Change::Text || what == Change::Bounds ||
+                                what == Change::Font)) {
+      ShowNameFitted();
+    }
   }
 
 private:
+  // The system's margins and a long name would hide the end of a name that fits the box.
+  void ShowNameFitted() {
+    SendMessageA(window_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(kNameMargin, kNameMargin));
+    RECT client{};
+    GetClientRect(window_, &client);
+    HDC dc = GetDC(window_);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window_, WM_GETFONT, 0, 0)));
+    // One pixel more for the caret.
+    const std::string shown = FitWithEllipsis(dc, edit_.Caption(), client.right - 2 * kNameMargin - 1);
+    SelectObject(dc, oldFont);
+    ReleaseDC(window_, dc);
+    SetWindowTextA(window_, shown.c_str());
+  }
+
   Edit& edit_;
 };
 

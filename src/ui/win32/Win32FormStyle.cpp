@@ -11,6 +11,9 @@ Win32FormStyle FormStyleOf(const Form& form) {
     case BorderStyle::None:
       s.style |= WS_POPUP;
       break;
+    case BorderStyle::Thin:
+      s.style |= WS_POPUP | WS_BORDER;
+      break;
     case BorderStyle::Single:
       s.style |= WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER;
       break;

@@ -28,7 +28,7 @@ public:
   IconViewPeer(Win32Backend& backend, IconView& icon) : Win32ChildPeer(backend, icon), icon_(icon) { Create(); }
 
 protected:
-  ChildWindowSpec Spec() const override { return {"STATIC", SS_ICON}; }
+  ChildWindowStyle Style() const override { return {"STATIC", SS_ICON}; }
   std::string InitialText() const override { return {}; }
   void Created() override { SyncOwn(Change::Icon); }
   void SyncOwn(Change what) override {

@@ -19,7 +19,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override {
+  ChildWindowStyle Style() const override {
     return {"STATIC", static_cast<DWORD>(SS_NOPREFIX | (label_.WordWrap() ? SS_LEFT : SS_LEFTNOWORDWRAP))};
   }
   void SyncOwn(Change what) override {

@@ -24,7 +24,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override {
+  ChildWindowStyle Style() const override {
     DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL;
     if (list_.MultiSelect()) style |= LBS_EXTENDEDSEL;
     if (list_.Columns() > 1) style |= LBS_MULTICOLUMN | WS_HSCROLL;

@@ -20,7 +20,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override {
+  ChildWindowStyle Style() const override {
     DWORD style = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | ES_NOHIDESEL | WS_VSCROLL;
     if (!memo_.WordWrap()) style |= ES_AUTOHSCROLL | WS_HSCROLL;
     return {"EDIT", style, WS_EX_CLIENTEDGE};

@@ -33,7 +33,7 @@ public:
   }
 
 protected:
-  ChildWindowSpec Spec() const override { return {WC_TABCONTROLA, WS_CLIPCHILDREN | TCS_FOCUSONBUTTONDOWN}; }
+  ChildWindowStyle Style() const override { return {WC_TABCONTROLA, WS_CLIPCHILDREN | TCS_FOCUSONBUTTONDOWN}; }
   std::string InitialText() const override { return {}; }
   void Created() override { SyncOwn(Change::Items); }
   void SyncOwn(Change what) override {
@@ -62,7 +62,7 @@ public:
   TabSheetPeer(Win32Backend& backend, TabSheet& page) : Win32ChildPeer(backend, page), page_(page) { Create(); }
 
 protected:
-  ChildWindowSpec Spec() const override { return {Win32Backend::kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT}; }
+  ChildWindowStyle Style() const override { return {Win32Backend::kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT}; }
   void SyncOwn(Change what) override {
     if (what != Change::Text) return;
     // The caption is the tab's text.

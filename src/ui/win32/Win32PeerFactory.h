@@ -20,6 +20,8 @@ public:
   std::unique_ptr<ControlPeer> MakePeer(Memo& memo) override;
   std::unique_ptr<ControlPeer> MakePeer(PageControl& pages) override;
   std::unique_ptr<ControlPeer> MakePeer(TabSheet& page) override;
+  std::unique_ptr<ControlPeer> MakePeer(ComboBox& combo) override;
+  std::unique_ptr<ControlPeer> MakePeer(TreeView& tree) override;
 
 private:
   Win32Backend& backend_;

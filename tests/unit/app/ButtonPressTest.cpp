@@ -81,6 +81,47 @@ TEST_F(ButtonPressTest, ClickWithoutTheWindowInFrontStillBringsTheTargetForward)
   EXPECT_EQ(host.foregroundCalls, (std::vector<WindowHandle>{100}));
 }
 
+// Which windows a left click brings forward before it types, by tracking mode and by the window
+// the platform left in front after the click.
+TEST_F(ButtonPressTest, ClickBringsTheTrackedTargetForwardUnlessItIsInFront) {
+  constexpr WindowHandle kDesktopWindow = 0x10;
+  struct Case {
+    const char* name;
+    bool advanced;
+    bool ownInFront;
+    WindowHandle inFront;
+    std::vector<WindowHandle> calls;  // before typing
+    WindowHandle inFrontAfterTheWait = 0;  // the platform moves the foreground late
+  };
+  const Case cases[] = {
+      {"basic, button window in front", false, true, 0, {100, 100}},
+      {"basic, desktop window in front", false, false, kDesktopWindow, {100}},
+      {"basic, target in front", false, false, 100, {100}},
+      {"advanced, button window in front", true, true, 0, {200}},
+      {"advanced, desktop window in front", true, false, kDesktopWindow, {200}},
+      {"advanced, another program in front", true, false, 300, {200}},
+      {"advanced, target kept in front", true, false, 200, {}},
+      {"advanced, desktop window in front after the wait", true, false, 200, {200}, kDesktopWindow},
+  };
+  for (const Case& c : cases) {
+    FakePressHost h;
+    ScriptedTyper t;
+    ButtonPress p{h, t};
+    h.groups[1][1] = {"x"};
+    h.advanced = c.advanced;
+    h.foreground = c.ownInFront;
+    h.inFront = c.inFront;
+    std::vector<WindowHandle> beforeTyping;
+    t.duringSend = [&](std::string_view) { beforeTyping = h.foregroundCalls; };
+    if (c.inFrontAfterTheWait != 0) {
+      h.onSleep = [&] { h.inFront = c.inFrontAfterTheWait; };
+    }
+    p.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+    EXPECT_EQ(t.typed, "x") << c.name;
+    EXPECT_EQ(beforeTyping, c.calls) << c.name;
+  }
+}
+
 TEST_F(ButtonPressTest, SecondPressDuringARunStopsItAndCountsNothing) {
   typer.duringSend = [&](std::string_view) {
     host.fontColours[1] = kWhite;  // mid-blink

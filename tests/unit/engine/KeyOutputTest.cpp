@@ -53,6 +53,23 @@ TEST_F(TypingFixture, CapsLockOnTypesLowerCaseAndStaysOn) {
   EXPECT_EQ(engine.TypedKeyCount, 6);
 }
 
+// The Caps Lock state is read again after a Caps Lock key of our own at once, and after the user's
+// own key once the state read is 50 ms old.
+TEST_F(TypingFixture, CapsLockStateIsReadAgainAfterOurOwnKeyAndWhenOld) {
+  KeyOutput& keys = engine.keys();
+  keys.SendKey('a');
+  keys.SimulateKeystroke(vk::Capital);
+  sim.keyboard.ClearEvents();
+  keys.SendKey('a');
+  EXPECT_EQ(Events(), "+Caps -Caps +A -A +Caps -Caps") << "our own Caps Lock key is seen at the next character";
+
+  sim.keyboard.SetToggled(vk::Capital, false);  // the user's key
+  sim.clock.Advance(50);
+  sim.keyboard.ClearEvents();
+  keys.SendKey('a');
+  EXPECT_EQ(Events(), "+A -A") << "the user's Caps Lock key is seen once the state read is old";
+}
+
 TEST_F(TypingFixture, KeyPauseFollowsSpeedOverrideThenTypeDelay) {
   engine.TypeDelay = 5;
   auto start = sim.clock.Elapsed();

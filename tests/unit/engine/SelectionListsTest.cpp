@@ -148,5 +148,22 @@ TEST_F(SelectionLists, FileListTypesTheChosenLinesValue) {
   EXPECT_EQ(Typed(), "Hello there\r\n[]");
 }
 
+TEST_F(SelectionLists, ListKnowsWhereTheButtonWindowIsAndBringsTheTargetBack) {
+  FakeWindow& other = sim.desktop.OpenEditorWindow("Other");
+  sim.desktop.SetForegroundWindow(other.handle);
+  host.buttonWindowRect = Rect{10, 20, 110, 220};
+  dialogs.PushLines({0});
+  Type("{LIST a}");
+  EXPECT_EQ(dialogs.listRequests()[0].buttonWindow, (Rect{10, 20, 110, 220}));
+  EXPECT_EQ(Typed(), "a");
+  EXPECT_EQ(host.buttonWindowPutOnTop, 1);
+
+  host.buttonWindowVisible = false;
+  dialogs.PushLines({0});
+  Type("{LIST b}");
+  EXPECT_FALSE(dialogs.listRequests()[1].buttonWindow.has_value());
+  EXPECT_EQ(host.buttonWindowPutOnTop, 1);  // only the visible window goes back on top
+}
+
 }  // namespace
 }  // namespace qlr

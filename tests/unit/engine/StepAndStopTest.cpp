@@ -103,6 +103,15 @@ TEST_F(TypingFixture, HaltFromAMessageEndsTheRunAtTheNextStep) {
   EXPECT_FALSE(host.IsBlinkTimerEnabled());
 }
 
+// With no time passing between steps, pending messages are still handled every few steps.
+TEST_F(TypingFixture, HaltFromAMessageEndsARunWithoutPausesWithinAFewSteps) {
+  sim.pump.PostMessage([this] { host.HaltTyping(); });
+  Type(std::string(200, 'a'));
+  EXPECT_GE(Typed().size(), 1u);
+  EXPECT_LE(Typed().size(), 16u);
+  EXPECT_FALSE(host.IsBlinkTimerEnabled());
+}
+
 TEST_F(TypingFixture, AStaleEscFromBeforeTheRunDoesNotStopIt) {
   sim.keyboard.UserTap(vk::Escape);
   sim.keyboard.UserTap(vk::Pause);

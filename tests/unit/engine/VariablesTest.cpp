@@ -5,6 +5,8 @@
 #include <string>
 
 #include "LanguageFixture.h"
+#include "engine/VariableExpansion.h"
+#include "platform/VirtualKeys.h"
 
 namespace qlr {
 namespace {
@@ -87,13 +89,102 @@ TEST_F(LanguageFixture, TypedValueRunsTheItemsItHolds) {
   EXPECT_EQ(Typed(), "a\tb\r\nc");
 }
 
+// A short value that refers to itself ends its expansion quietly after a fixed number of rounds,
+// leaving the rest as text.
 TEST_F(LanguageFixture, ReferenceToItselfEndsTheExpansion) {
   engine.Vars.SetValue(1, "x{VAR1}");
-  engine.Vars.SetValue(3, "{VAR3}{VAR3}");
-  Type("{VAR2={VAR1}}{VAR4={VAR3}}done");
+  Type("{VAR2={VAR1}}done");
   EXPECT_EQ(Typed(), "done");
-  EXPECT_EQ(Var(2).substr(0, 3), "xxx");
-  EXPECT_LE(Var(4).size(), 4u << 20);
+  EXPECT_EQ(Var(2), std::string(1000, 'x') + "{VAR1}");
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+const std::string kValueTooLong =
+    "Typing has been stopped because a variable would have grown beyond 16777216 characters (67108864 for all "
+    "variables together).\n\nButton: Running\nGroup:  Runs";
+const std::string kExpansionTooLarge =
+    "Typing has been stopped because the variables of one item expanded beyond 16777216 characters or took too "
+    "long to expand.\n\nButton: Running\nGroup:  Runs";
+
+// Texts that grow without measure stop the run at the bound, say so once and type nothing more:
+// a variable doubling itself in a loop, a replacement multiplying a long value, a value that
+// doubles with every round of its own expansion, and one that refers to itself behind a long text
+// (every round then copies the long text once more).
+struct RunawayCase {
+  const char* name;
+  std::string var1, var3;  // held before the run
+  std::string text;
+  std::string message;
+  std::size_t var1Length;
+};
+
+class RunawayTexts : public LanguageFixture, public ::testing::WithParamInterface<RunawayCase> {};
+
+TEST_P(RunawayTexts, StopAtTheBoundWithAMessage) {
+  const RunawayCase& c = GetParam();
+  dialogs.PushResult(mrOk);
+  sim.pump.SetCallLimit(100000);
+  engine.Vars.SetValue(1, c.var1);
+  engine.Vars.SetValue(3, c.var3);
+  Type(c.text + "{VAR9=after}typed");
+  EXPECT_EQ(Typed(), "") << c.name;
+  ASSERT_EQ(dialogs.shown().size(), 1u) << c.name;
+  EXPECT_EQ(dialogs.shown()[0].text, c.message) << c.name;
+  EXPECT_FALSE(host.blinkTimerEnabled) << c.name << ": the run counts as stopped";
+  EXPECT_EQ(Var(1).size(), c.var1Length) << c.name;
+  EXPECT_EQ(Var(9), "") << c.name;
+  EXPECT_LE(engine.Vars.TotalLength(), VarTable::MaxTotalLength) << c.name;
+}
+
+const std::string kLongText(std::size_t{900} << 10, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RunawayTexts,
+    ::testing::Values(
+        RunawayCase{"doubling in a loop", "", "", "{VAR1=x}{LABEL a}{VAR1+{VAR1}}{GOTO a}", kValueTooLong,
+                    std::size_t{1} << 24},
+        RunawayCase{"doubling in a REPEAT", "", "", "{VAR1=ab}{REPEAT 100,{VAR1+{VAR1}}}", kValueTooLong,
+                    std::size_t{1} << 24},
+        RunawayCase{"multiplying replacement", "", "", "{VAR1=aaaa}{REPEAT 100,{VAR1 REPLACE a|aaaaaaaaaaaaaaaa}}",
+                    kValueTooLong, std::size_t{1} << 22},
+        RunawayCase{"doubling expansion", "{VAR1}{VAR1}", "", "{VAR2={VAR1}}", kExpansionTooLarge, 12},
+        RunawayCase{"self-reference behind a long text", kLongText + "{VAR3}", "{VAR3}", "{VAR4={VAR1}}",
+                    kExpansionTooLarge, kLongText.size() + 6}));
+
+// The stop keys end a long expansion between two rounds, as they end a long text between steps.
+TEST_F(LanguageFixture, StopKeysEndALongExpansion) {
+  engine.Vars.SetValue(1, "a{VAR1}");
+  host.StartRun();
+  sim.keyboard.UserKeyDown(vk::Escape);
+  EXPECT_EQ(ReplaceVars(engine, "{VAR1}"), "a{VAR1}");
+  EXPECT_TRUE(engine.StopTyping);
+  sim.keyboard.UserKeyUp(vk::Escape);
+}
+
+// One value and all values together are bounded; a refused value leaves the variable as it was.
+TEST(VarTableBounds, RefuseValuesBeyondEitherBound) {
+  VarTable vars;
+  int refused = 0;
+  vars.LimitReached = [&] { ++refused; };
+  const std::string full(VarTable::MaxValueLength, 'f');
+  vars.SetValue(1, "old");
+  vars.SetValue(1, full + "x");
+  EXPECT_EQ(vars.Value(1), "old");
+  EXPECT_EQ(refused, 1);
+  for (int n = 1; n <= 4; ++n) vars.SetValue(n, full);
+  EXPECT_EQ(refused, 1) << "four full values fit together";
+  EXPECT_EQ(vars.TotalLength(), VarTable::MaxTotalLength);
+  vars.SetValue(5, "y");
+  EXPECT_EQ(refused, 2);
+  EXPECT_EQ(vars.Value(5), "");
+  vars.SetValue(4, "short");
+  vars.SetValue(5, "y");
+  EXPECT_EQ(vars.Value(5), "y") << "replacing a value frees its room";
+  EXPECT_EQ(vars.TotalLength(), 3 * VarTable::MaxValueLength + 6);
+  vars.ClearValues();
+  EXPECT_EQ(vars.TotalLength(), 0u);
+  vars.SetValue(200, full + full);
+  EXPECT_EQ(refused, 2) << "numbers outside the table are dropped, not refused";
 }
 
 TEST_F(LanguageFixture, NumbersFollowTheDecimalSeparator) {

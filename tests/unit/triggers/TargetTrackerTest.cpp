@@ -68,12 +68,21 @@ protected:
   TargetTracker tracker{desktop, host};
 };
 
-TEST_F(TargetTrackerTest, TaskbarMinimisedAndOwnWindowsAreIgnored) {
+TEST_F(TargetTrackerTest, TaskbarMinimisedOwnAndDesktopWindowsAreIgnored) {
+  host.advanced = true;
+  tracker.NoteForeground(editor);
   Front(editor);
   EXPECT_EQ(tracker.TargetWindow(), editor);
-  for (WindowHandle ignored : {taskbar, iconic, own}) {
-    Front(ignored);
+  for (WindowHandle ignored : {taskbar, iconic, own, FakeDesktop::DesktopWindow}) {
+    tracker.NoteForeground(ignored);
+    if (ignored == FakeDesktop::DesktopWindow) {
+      desktop.MoveForegroundToDesktopWindow();
+      tracker.Tick(watches);
+    } else {
+      Front(ignored);
+    }
     EXPECT_EQ(tracker.TargetWindow(), editor) << ignored;
+    EXPECT_EQ(tracker.PrevTargetWindow(), editor) << ignored;
   }
   EXPECT_TRUE(host.log.empty());
 }

@@ -124,6 +124,14 @@ TEST_F(ListFormTest, TakesTheForegroundFiftyMillisecondsAfterOpening) {
   Show({"a"});
 }
 
+TEST_F(ListFormTest, AChoiceMadeAtOnceLeavesTheForegroundWithTheProgramTypedInto) {
+  ui.backend.AnswerNextModal([&](Form& f) { PressKey(f, vk::Return); });
+  Show({"a"});
+  const WindowHandle program = ui.desktop.desktop.OpenEditorWindow("Notepad").handle;  // typing goes on here
+  ui.Wait(100);
+  EXPECT_EQ(ui.desktop.desktop.GetForegroundWindow(), program);
+}
+
 TEST_F(ListFormTest, SizedToItsRowsAndPlacedAtTheCursor) {
   ui.backend.SetCursorPos({700, 400});
   ui.backend.AnswerNextModal([&](Form& f) {

@@ -1,0 +1,11 @@
+# What both Windows toolchains share; the file that includes this sets QLR_TRIPLE and the processor.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_C_COMPILER ${QLR_TRIPLE}-gcc)
+set(CMAKE_CXX_COMPILER ${QLR_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${QLR_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${QLR_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -1,0 +1,99 @@
+#include "ui/ComboBox.h"
+
+#include <algorithm>
+
+#include "base/AsciiCase.h"
+#include "ui/Form.h"
+#include "ui/KeyRules.h"
+#include "ui/PeerFactory.h"
+
+namespace qlr::ui {
+
+ComboBox::ComboBox(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
+  SetTabStop(true);
+  SetBackColor(clWindow);
+  SetBounds(0, 0, 145, 23);
+  CreatePeer();
+}
+
+std::unique_ptr<ControlPeer> ComboBox::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }
+
+void ComboBox::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
+  colours_.assign(items_.size(), ItemColours{});
+  itemIndex_ = -1;
+  Changed(Change::Items);
+}
+
+void ComboBox::AddItem(std::string item) {
+  items_.push_back(std::move(item));
+  colours_.push_back(ItemColours{});
+  Changed(Change::Items);
+}
+
+void ComboBox::SetItemIndex(int index) { Choose(index, false); }
+
+void ComboBox::Choose(int index, bool byUser) {
+  if (index < -1 || index >= Count()) index = -1;
+  const bool changed = index != itemIndex_;
+  itemIndex_ = index;
+  if (index >= 0) KeepUserText(items_[static_cast<std::size_t>(index)]);
+  else if (style_ == ComboStyle::DropDownList) KeepUserText({});
+  if (!byUser) {
+    Changed(Change::Selection);
+    return;
+  }
+  if (changed && OnChange) OnChange(*this);
+}
+
+void ComboBox::SetStyle(ComboStyle style) { Assign(style_, style, Change::Style); }
+
+void ComboBox::SetOwnerDrawn(bool ownerDrawn) { Assign(ownerDrawn_, ownerDrawn, Change::Style); }
+
+ComboBox::ItemColours ComboBox::ColoursOf(int index) const {
+  if (index < 0 || index >= Count()) return {};
+  return colours_[static_cast<std::size_t>(index)];
+}
+
+void ComboBox::SetItemColours(int index, ItemColours colours) {
+  if (index < 0 || index >= Count()) return;
+  colours_[static_cast<std::size_t>(index)] = colours;
+  Changed(Change::Color);
+}
+
+bool ComboBox::MoveByKey(std::uint16_t key) {
+  const std::optional<int> index = ListIndexAfterKey(key, itemIndex_, Count());
+  if (!index) return false;
+  Choose(*index, true);
+  return true;
+}
+
+void ComboBox::TypeChar(char ch) {
+  if (style_ == ComboStyle::DropDownList) {
+    // The next item after the chosen one that starts with the letter, round to the top.
+    for (int step = 1; step <= Count(); ++step) {
+      const int index = (itemIndex_ + step + Count()) % Count();
+      const std::string& item = items_[static_cast<std::size_t>(index)];
+      if (!item.empty() && AsciiUpperOf(item[0]) == AsciiUpperOf(ch)) {
+        Choose(index, true);
+        return;
+      }
+    }
+    return;
+  }
+  std::string text = Text();
+  if (TypeAtEnd(text, ch)) UserEdited(std::move(text));
+}
+
+void ComboBox::UserSelected(int index) { Choose(index, true); }
+
+void ComboBox::UserEdited(std::string text) {
+  if (text == Text()) return;
+  KeepUserText(std::move(text));
+  // A typed text that is an item chooses it, as a real combo's list follows.
+  const auto found = std::find(items_.begin(), items_.end(), Text());
+  itemIndex_ = found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
+  if (OnChange) OnChange(*this);
+}
+
+}  // namespace qlr::ui

@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ui/Control.h"
+
+namespace qlr::ui {
+
+enum class ComboStyle {
+  DropDown,      // an edit box with a list to choose from
+  DropDownList,  // a list only: the text is always one of the items
+};
+
+// A drop-down list of text items. ItemIndex is the chosen item (-1: none); choosing one sets the
+// text to it. Owner-drawn items show in their own face and text colours (a colour combo).
+class ComboBox : public Control {
+public:
+  ComboBox(Form& owner, std::string name);
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
+  bool TakesTyping() const override { return true; }
+
+  const std::vector<std::string>& Items() const { return items_; }
+  void SetItems(std::vector<std::string> items);
+  void AddItem(std::string item);
+  void Clear() { SetItems({}); }
+  int Count() const { return static_cast<int>(items_.size()); }
+
+  int ItemIndex() const { return itemIndex_; }
+  // Out of range: nothing chosen.
+  void SetItemIndex(int index);
+
+  ComboStyle Style() const { return style_; }
+  void SetStyle(ComboStyle style);
+  bool OwnerDrawn() const { return ownerDrawn_; }
+  void SetOwnerDrawn(bool ownerDrawn);
+  struct ItemColours {
+    Color face = clWindow;
+    Color text = clWindowText;
+  };
+  // The colours of an owner-drawn item; out of range: the window's own.
+  ItemColours ColoursOf(int index) const;
+  void SetItemColours(int index, ItemColours colours);
+
+  // The user chose an item or edited the text.
+  NotifyEvent OnChange;
+
+  // What the widget does itself (headless; a real combo does it by itself): Up, Down, Home and
+  // End choose; a typed character edits the text, or in a list picks the next item starting with it.
+  bool MoveByKey(std::uint16_t key);
+  void TypeChar(char ch);
+  // The real widget's choice or text changed by the user.
+  void UserSelected(int index);
+  void UserEdited(std::string text);
+
+private:
+  void Choose(int index, bool byUser);
+
+  std::vector<std::string> items_;
+  std::vector<ItemColours> colours_;
+  int itemIndex_ = -1;
+  ComboStyle style_ = ComboStyle::DropDown;
+  bool ownerDrawn_ = false;
+};
+
+}  // namespace qlr::ui

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qlr::ui {
+
+// The current line of a list (or a combo's choice) after Down, Up, Home or End, among count
+// items; nothing for any other key or an empty list.
+std::optional<int> ListIndexAfterKey(std::uint16_t key, int index, int count);
+// A character typed at the end of a one-line text: Backspace takes the last one, a control
+// character does nothing. True when the text changed.
+bool TypeAtEnd(std::string& text, char ch);
+
+}  // namespace qlr::ui

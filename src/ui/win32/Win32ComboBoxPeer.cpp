@@ -1,0 +1,83 @@
+#include "ui/ComboBox.h"
+#include "ui/win32/Win32Backend.h"
+#include "ui/win32/Win32ChildPeer.h"
+#include "ui/win32/Win32PeerFactory.h"
+
+namespace qlr::ui {
+
+namespace {
+
+// How far the list drops below the box.
+constexpr int kListHeight = 200;
+
+class ComboBoxPeer final : public Win32ChildPeer {
+public:
+  ComboBoxPeer(Win32Backend& backend, ComboBox& combo) : Win32ChildPeer(backend, combo), combo_(combo) { Create(); }
+
+  void Notify(WORD code) override {
+    if (code == CBN_SELCHANGE) {
+      const int index = static_cast<int>(SendMessageA(window_, CB_GETCURSEL, 0, 0));
+      Report([&] { combo_.UserSelected(index); });
+    } else if (code == CBN_EDITCHANGE) {
+      Report([&] { combo_.UserEdited(WindowText(window_)); });
+    }
+  }
+
+  bool DrawItem(const DRAWITEMSTRUCT& item) override {
+    if (!combo_.OwnerDrawn()) return false;
+    const int index = static_cast<int>(item.itemID);
+    const ComboBox::ItemColours colours = combo_.ColoursOf(index);
+    RECT rect = item.rcItem;
+    FillRect(item.hDC, &rect, backend_.SolidBrush(ColourOf(colours.face)));
+    if (index >= 0 && index < combo_.Count()) {
+      const std::string& text = combo_.Items()[static_cast<std::size_t>(index)];
+      SetBkMode(item.hDC, TRANSPARENT);
+      SetTextColor(item.hDC, ColourOf(colours.text));
+      HGDIOBJ oldFont = SelectObject(item.hDC, backend_.FontHandle(combo_.Font()));
+      InflateRect(&rect, -3, 0);
+      DrawTextA(item.hDC, text.c_str(), static_cast<int>(text.size()), &rect,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_EXPANDTABS);
+      SelectObject(item.hDC, oldFont);
+    }
+    if ((item.itemState & ODS_SELECTED) != 0) DrawFocusRect(item.hDC, &item.rcItem);
+    return true;
+  }
+
+protected:
+  ChildWindowStyle Style() const override {
+    DWORD style = WS_VSCROLL | CBS_AUTOHSCROLL |
+                  (combo_.Style() == ComboStyle::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN);
+    if (combo_.OwnerDrawn()) style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    return {"COMBOBOX", style};
+  }
+  int ExtraHeight() const override { return kListHeight; }
+  void Created() override { SyncItems(); }
+  void SyncOwn(Change what) override {
+    if (what == Change::Items) SyncItems();
+    if (what == Change::Selection) SyncSelection();
+    if (what == Change::Style) Recreate();
+  }
+
+private:
+  void SyncItems() {
+    SendMessageA(window_, CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : combo_.Items()) {
+      SendMessageA(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    }
+    SyncSelection();
+  }
+  void SyncSelection() {
+    SendMessageA(window_, CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
+    if (combo_.ItemIndex() < 0 && combo_.Style() == ComboStyle::DropDown) SetWindowTextA(window_, combo_.Text().c_str());
+  }
+
+  ComboBox& combo_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> Win32PeerFactory::MakePeer(ComboBox& combo) {
+  return std::make_unique<ComboBoxPeer>(backend_, combo);
+}
+
+}  // namespace qlr::ui

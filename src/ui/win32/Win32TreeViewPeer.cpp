@@ -1,0 +1,100 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "ui/TreeView.h"
+#include "ui/win32/Win32Backend.h"
+#include "ui/win32/Win32ChildPeer.h"
+#include "ui/win32/Win32PeerFactory.h"
+
+namespace qlr::ui {
+
+namespace {
+
+// A tree-view common control holding the shown items; each item's lParam is its id.
+class TreeViewPeer final : public Win32ChildPeer {
+public:
+  TreeViewPeer(Win32Backend& backend, TreeView& tree) : Win32ChildPeer(backend, tree), tree_(tree) { Create(); }
+
+  bool NotifyEx(const NMHDR& header, LRESULT& result) override {
+    if (header.code == TVN_SELCHANGEDA) {
+      const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
+      const int id = static_cast<int>(change.itemNew.lParam);
+      Report([&] { tree_.UserSelected(change.itemNew.hItem != nullptr ? id : -1); });
+      return true;
+    }
+    if (header.code == TVN_ITEMEXPANDEDA) {
+      const auto& change = reinterpret_cast<const NMTREEVIEWA&>(header);
+      const int id = static_cast<int>(change.itemNew.lParam);
+      const bool expanded = (change.action & TVE_EXPAND) != 0;
+      Report([&] { tree_.UserExpanded(id, expanded); });
+      return true;
+    }
+    if (header.code == NM_DBLCLK) {
+      Report([&] { tree_.HandleDblClick(); });
+      result = 0;
+      return true;
+    }
+    return false;
+  }
+
+protected:
+  ChildWindowStyle Style() const override {
+    return {WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
+  }
+  std::string InitialText() const override { return {}; }
+  void Created() override { SyncItems(); }
+  void SyncOwn(Change what) override {
+    if (what == Change::Items) SyncItems();
+    if (what == Change::Selection) SyncSelection();
+  }
+
+private:
+  void SyncItems() {
+    SendMessageA(window_, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(window_, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    handles_.assign(static_cast<std::size_t>(tree_.Count()), nullptr);
+    // Parents come before their children, so each parent's handle exists when a child needs it.
+    for (int id = 0; id < tree_.Count(); ++id) {
+      if (!tree_.Shown(id)) continue;
+      const int parent = tree_.ParentOf(id);
+      std::string text = tree_.ItemText(id);
+      TVINSERTSTRUCTA insert{};
+      insert.hParent = parent == -1 ? TVI_ROOT : handles_[static_cast<std::size_t>(parent)];
+      insert.hInsertAfter = TVI_LAST;
+      insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_STATE;
+      insert.item.pszText = text.data();
+      insert.item.lParam = id;
+      insert.item.stateMask = TVIS_BOLD;
+      insert.item.state = tree_.Bold(id) ? TVIS_BOLD : 0;
+      handles_[static_cast<std::size_t>(id)] = reinterpret_cast<HTREEITEM>(
+          SendMessageA(window_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    }
+    for (int id = 0; id < tree_.Count(); ++id) {
+      if (handles_[static_cast<std::size_t>(id)] != nullptr && tree_.Expanded(id)) {
+        SendMessageA(window_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(handles_[static_cast<std::size_t>(id)]));
+      }
+    }
+    SyncSelection();
+    SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(window_, nullptr, TRUE);
+  }
+
+  void SyncSelection() {
+    const int id = tree_.Selected();
+    HTREEITEM item = id >= 0 && id < static_cast<int>(handles_.size()) ? handles_[static_cast<std::size_t>(id)] : nullptr;
+    SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+  }
+
+  TreeView& tree_;
+  std::vector<HTREEITEM> handles_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> Win32PeerFactory::MakePeer(TreeView& tree) {
+  return std::make_unique<TreeViewPeer>(backend_, tree);
+}
+
+}  // namespace qlr::ui

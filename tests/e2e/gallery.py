@@ -1,0 +1,119 @@
+"""End-to-end cases of the widget gallery: uiprobe.exe shows one window per family of controls
+(tools/uiprobe/Gallery.cpp), the cases drive it with real keys and clicks, and read back the state
+that the probe writes every 100 ms. Screenshots of each window go to build/e2e/screens/."""
+from dialogs import SCREENS_DIR, UIPROBE, Display, read_fields
+from winesession import wait_until, windows_path
+
+SHOWN_TIMEOUT = 30
+STATE_TIMEOUT = 10
+
+MEMO_START = "Dear {Key}\\r\\nThe & sign, a\ttab and a long line that wraps at the memo's edge."
+
+
+def _point(shown, name):
+    x, y = shown[name].split(",")
+    return int(x), int(y)
+
+
+class Gallery:
+    """One gallery window of uiprobe, its state file and the display it is on."""
+
+    def __init__(self, session, work_dir, family):
+        self.session = session
+        self.display = Display(session)
+        self.result = work_dir / f"gallery-{family}.result"
+        self.shown_path = work_dir / f"gallery-{family}.result.shown"
+        for stale in (self.result, self.shown_path):
+            stale.unlink(missing_ok=True)
+        self.probe = session.start(UIPROBE, windows_path(self.result), "gallery", family)
+        self.shown = None
+
+    def wait_shown(self):
+        # The probe writes the file whole (a rename), once the window is up.
+        if not wait_until(self.shown_path.exists, SHOWN_TIMEOUT):
+            return False
+        self.shown = read_fields(self.shown_path)
+        return self.display.focus_window(self.shown["caption"])
+
+    def state(self):
+        try:
+            return read_fields(self.result)
+        except OSError:
+            return {}
+
+    def wait_state(self, wanted):
+        """Waits until the state holds every wanted field; answers the failures (empty: it does)."""
+        if wait_until(lambda: all(self.state().get(k) == v for k, v in wanted.items()), STATE_TIMEOUT):
+            return []
+        state = self.state()
+        return [f"{k}={state.get(k)!r}, expected {v!r}" for k, v in wanted.items() if state.get(k) != v]
+
+    def click(self, name):
+        x, y = _point(self.shown, name)
+        self.display.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def close(self):
+        self.session.stop(self.probe, timeout=0)
+
+
+def check_pages(gallery, report):
+    gallery.display.screenshot(SCREENS_DIR / "gallery-pages.png")
+    failures = []
+    gallery.display.send("key", "ctrl+Tab")
+    failures += gallery.wait_state({"page": "1", "changes": "1"})
+    gallery.click("tab2")
+    failures += gallery.wait_state({"page": "2", "changes": "2"})
+    gallery.display.send("key", "ctrl+shift+Tab")
+    failures += gallery.wait_state({"page": "1", "changes": "3"})
+    gallery.click("tab0")
+    failures += gallery.wait_state({"page": "0", "changes": "4"})
+    report("gallery: pages turn by Ctrl+Tab, Ctrl+Shift+Tab and by clicks on the tabs", failures)
+
+    gallery.click("memo")
+    gallery.display.send("key", "ctrl+End")
+    gallery.display.send("type", "aXb")
+    gallery.display.send("key", "shift+Left")
+    gallery.display.send("key", "shift+Left")
+    # Two characters typed, two selected back: the selection starts where the old text ended.
+    start = len(MEMO_START.replace("\\r\\n", "\r\n"))
+    failures = gallery.wait_state({"text": MEMO_START + "ab", "selstart": str(start), "sellength": "2",
+                                   "swallowed": "1"})
+    gallery.display.screenshot(SCREENS_DIR / "gallery-pages-typed.png")
+    report("gallery: typing into the memo reads back as text and selection; X is swallowed in key-down", failures)
+
+
+def check_lists(gallery, report):
+    gallery.display.screenshot(SCREENS_DIR / "gallery-lists.png")
+    gallery.display.send("key", "Right")
+    failures = gallery.wait_state({"expanded": "10", "selected": "Keys"})
+    gallery.display.send("key", "Down")
+    failures += gallery.wait_state({"selected": "{ENTER}"})
+    report("gallery: a tree section opens by the Right key and Down selects its first item", failures)
+
+    gallery.click("combo")
+    gallery.display.screenshot(SCREENS_DIR / "gallery-lists-dropped.png")
+    gallery.display.send("key", "Down")
+    gallery.display.send("key", "Return")
+    failures = gallery.wait_state({"combo": "1", "combotext": "Sky blue"})
+    report("gallery: an owner-drawn combo item is chosen from the dropped list", failures)
+
+
+FAMILIES = [("pages", check_pages), ("lists", check_lists)]
+
+
+def run_gallery_cases(session, work_dir, report):
+    """Runs the gallery's cases, one window per family; report(name, failures) prints one line each."""
+    if not UIPROBE.exists():
+        report("gallery", ["uiprobe.exe is not built"])
+        return
+    for family, check in FAMILIES:
+        gallery = Gallery(session, work_dir, family)
+        try:
+            if not gallery.wait_shown():
+                report(f"gallery: {family}", [f"the window did not come up within {SHOWN_TIMEOUT} s"])
+                continue
+            check(gallery, report)
+        except Exception as error:  # a fault of the harness counts against the case, never hangs it
+            report(f"gallery: {family}", [f"harness error: {error!r}"])
+        finally:
+            gallery.close()
