@@ -14,10 +14,14 @@ namespace qlr::ui {
 
 class Application;
 class Control;
+class FileDialog;
+class FolderDialog;
 class FontDialog;
 class Form;
 class PopupMenu;
 class Timer;
+class TrayIcon;
+class TrayIconPeer;
 
 // What the widget layer needs of a window system. Two exist: real Win32 windows and the headless
 // one of the tests. The program picks one when it starts and hands it to its Application.
@@ -29,6 +33,7 @@ public:
   // Makes the backend's half of each control.
   virtual PeerFactory& Peers() = 0;
   virtual std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) = 0;
+  virtual std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) = 0;
 
   // Processes events until done() answers true (the modal form's loop).
   virtual void RunModal(Form& form, const std::function<bool()>& done) = 0;
@@ -53,6 +58,9 @@ public:
   virtual void TrackPopupMenu(PopupMenu& menu, Point at) = 0;
   // Shows the font dialog modally; true when the user chose a font with OK.
   virtual bool RunFontDialog(FontDialog& dialog) = 0;
+  // The file and folder pickers, modal; true when the user chose with OK.
+  virtual bool RunFileDialog(FileDialog& dialog) = 0;
+  virtual bool RunFolderDialog(FolderDialog& dialog) = 0;
   // Makes the application's own hidden window stay on top, so the forms it owns that stay on top
   // are above every other program's windows.
   virtual void SetApplicationTopmost() = 0;

@@ -19,6 +19,7 @@ enum class Change {
   Parent,        // moved into another container (a page, a group box)
   SelectedText,  // the selected text was replaced
   Scroll,        // brings the caret or the current item into view
+  SystemMenu,    // a form's own window-menu commands
 };
 
 // The backend's half of a control. The portable control holds the state; its peer shows it (a

@@ -163,6 +163,39 @@ bool Form::Perform(WindowMessage& message) {
   return found != handlers_.end() && found->second && found->second(message);
 }
 
+void Form::UserSystemCommand(int id) {
+  WindowMessage message{kSystemCommandMessage, static_cast<std::uintptr_t>(id), 0, 0};
+  if (!Perform(message)) systemMenu_.Run(id);
+}
+
+Control* Form::ControlAt(Point at) const {
+  Control* found = nullptr;
+  int foundDepth = -1;
+  for (const auto& control : controls_) {
+    if (control.get() == focusSink_ || !control->Showing()) continue;
+    Point origin{control->Left(), control->Top()};
+    int depth = 0;
+    for (const Control* up = control->Parent(); up != nullptr; up = up->Parent(), ++depth) {
+      origin.x += up->Left();
+      origin.y += up->Top();
+    }
+    const bool inside = at.x >= origin.x && at.y >= origin.y && at.x < origin.x + control->Width() &&
+                        at.y < origin.y + control->Height();
+    // A control inside another one lies on it; among equals the later one lies on top.
+    if (inside && depth >= foundDepth) {
+      found = control.get();
+      foundDepth = depth;
+    }
+  }
+  return found;
+}
+
+void Form::UserDroppedFiles(std::vector<std::string> paths, Point at) {
+  if (!acceptsFiles_ || paths.empty() || !OnDropFiles) return;
+  const FileDrop drop{std::move(paths), at, ControlAt(at)};
+  OnDropFiles(*this, drop);
+}
+
 void Form::HandleActivate() {
   if (activeControl_ == nullptr || !activeControl_->CanFocus()) SelectNext(nullptr, true);
   if (activeControl_ != nullptr && activeControl_->Peer()) activeControl_->Peer()->SetFocus();

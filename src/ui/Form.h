@@ -9,6 +9,7 @@
 
 #include "ui/Control.h"
 #include "ui/SharedDialogs.h"
+#include "ui/SystemMenu.h"
 
 namespace qlr::ui {
 
@@ -24,6 +25,15 @@ struct WindowMessage {
   std::uintptr_t wParam = 0;
   std::intptr_t lParam = 0;
   std::intptr_t result = 0;
+};
+// The message of a window-menu command: wParam is the command's id.
+inline constexpr std::uint32_t kSystemCommandMessage = 0x0112;
+// Files dropped on a form (from a file manager): their full paths in the order the drop gave
+// them, the point in the form's client area, and the control under it (nullptr: the form).
+struct FileDrop {
+  std::vector<std::string> paths;
+  Point at;
+  Control* target = nullptr;
 };
 // Answers true when it handled the message; the window's normal handling is then skipped.
 using MessageHandler = std::function<bool(WindowMessage& message)>;
@@ -89,6 +99,17 @@ public:
   Button& FocusSink();
   void DropFocus();
 
+  // Whether files may be dropped on the form; each drop is one OnDropFiles.
+  bool AcceptsFiles() const { return acceptsFiles_; }
+  void SetAcceptsFiles(bool accepts) { Assign(acceptsFiles_, accepts, Change::Style); }
+  // The innermost showing control at a point of the client area; nullptr: none, the form itself.
+  Control* ControlAt(Point at) const;
+
+  // The window menu, with the form's own commands.
+  ui::SystemMenu& SystemMenu() { return systemMenu_; }
+  const ui::SystemMenu& SystemMenu() const { return systemMenu_; }
+  void SystemMenuChanged() { Changed(Change::SystemMenu); }
+
   void SetMessageHandler(std::uint32_t msg, MessageHandler handler);
   // Runs the form's own handler of a message; true when it handled it.
   bool Perform(WindowMessage& message);
@@ -101,9 +122,15 @@ public:
   NotifyEvent OnResize;
   std::function<void(Form& sender, bool& canClose)> OnCloseQuery;
   std::function<void(Form& sender, CloseAction& action)> OnClose;
+  std::function<void(Form& sender, const FileDrop& drop)> OnDropFiles;
 
   // Called by the backends.
   void UserClose() { Close(); }
+  // The user chose a command of the window menu: the form's handlers of the system-command
+  // message see it first, then the menu's OnCommand.
+  void UserSystemCommand(int id);
+  // Files were dropped at a point of the client area.
+  void UserDroppedFiles(std::vector<std::string> paths, Point at);
   void HandleActivate();
   void HandleDeactivate();
   void UserMovedTo(const Rect& bounds) override;
@@ -124,6 +151,7 @@ private:
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool stayOnTop_ = false;
   bool noActivate_ = false;
+  bool acceptsFiles_ = false;
   Size minTrackSize_;
   bool modal_ = false;
   bool closeRequested_ = false;
@@ -131,6 +159,7 @@ private:
   Control* activeControl_ = nullptr;
   Button* focusSink_ = nullptr;
   std::map<std::uint32_t, MessageHandler> handlers_;
+  ui::SystemMenu systemMenu_{*this};
 };
 
 }  // namespace qlr::ui

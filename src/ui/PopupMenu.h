@@ -29,6 +29,10 @@ public:
 
   // Appends an item and answers it.
   MenuItem& Add(std::string caption, std::function<void(MenuItem&)> onClick = {});
+  // A line between items: an item captioned "-", which is never chosen.
+  MenuItem& AddSeparator() { return Add(kSeparator); }
+  bool IsSeparator() const { return Caption == kSeparator; }
+  static constexpr char kSeparator[] = "-";
   const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
   MenuItem& operator[](std::size_t index) const { return *items_[index]; }
   std::size_t Count() const { return items_.size(); }
@@ -53,6 +57,10 @@ public:
   explicit PopupMenu(Application& app) : app_(app) {}
   void Popup(int x, int y);
   Application& App() const { return app_; }
+
+  // The menu opens to the left of the point, its right edge there (the notification area's menu
+  // at the screen's right edge).
+  bool AlignRight = false;
 
 private:
   Application& app_;

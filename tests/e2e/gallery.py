@@ -2,6 +2,7 @@
 (tools/uiprobe/Gallery.cpp), the cases drive it with real keys and clicks, and read back the state
 that the probe writes every 100 ms. Screenshots of each window go to build/e2e/screens/."""
 from dialogs import SCREENS_DIR, UIPROBE, Display, read_fields
+from shellcases import check_shell
 from winesession import wait_until, windows_path
 
 SHOWN_TIMEOUT = 30
@@ -98,7 +99,7 @@ def check_lists(gallery, report):
     report("gallery: an owner-drawn combo item is chosen from the dropped list", failures)
 
 
-FAMILIES = [("pages", check_pages), ("lists", check_lists)]
+FAMILIES = [("pages", check_pages), ("lists", check_lists), ("shell", check_shell)]
 
 
 def run_gallery_cases(session, work_dir, report):

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "GalleryWindow.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -41,15 +42,6 @@ std::string ScreenCentre(HWND window, RECT rect) {
   MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
   return std::to_string((rect.left + rect.right) / 2) + "," + std::to_string((rect.top + rect.bottom) / 2);
 }
-
-// One window of the gallery: its form, its state and the points that the tests click.
-class GalleryWindow {
-public:
-  virtual ~GalleryWindow() = default;
-  virtual Form& Window() = 0;
-  virtual std::string State() const = 0;
-  virtual std::string Points() const = 0;
-};
 
 // The pages and the memo: three pages, a memo on the first whose key-down swallows X.
 class PagesWindow final : public GalleryWindow {
@@ -194,6 +186,7 @@ int RunGallery(Application& app, const std::string& resultPath, const std::strin
   std::unique_ptr<GalleryWindow> made;
   if (family == "pages") made = std::make_unique<PagesWindow>(app);
   if (family == "lists") made = std::make_unique<ListsWindow>(app);
+  if (family == "shell") made = MakeShellGallery(app);
   if (!made) return 2;
   GalleryWindow& window = *made;
   Form& form = window.Window();

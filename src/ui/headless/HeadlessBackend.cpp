@@ -139,11 +139,23 @@ bool HeadlessBackend::IsTopmost(const Form& form) { return form.StayOnTop(); }
 
 void HeadlessBackend::MakeTopmost(const Form& form) { madeTopmost_.push_back(form.ClassName()); }
 
-bool HeadlessBackend::RunFontDialog(FontDialog& dialog) {
-  if (fontResponders_.empty()) throw std::logic_error("a font dialog opened that the test did not answer");
-  FontResponder responder = std::move(fontResponders_.front());
-  fontResponders_.pop_front();
+namespace {
+// The next scripted answer of one kind of dialog, which a test must have given.
+template <class Dialog, class Responder>
+bool AnswerFrom(std::deque<Responder>& responders, Dialog& dialog, const char* what) {
+  if (responders.empty()) throw std::logic_error(std::string("a ") + what + " opened that the test did not answer");
+  Responder responder = std::move(responders.front());
+  responders.pop_front();
   return responder(dialog);
+}
+}  // namespace
+
+bool HeadlessBackend::RunFontDialog(FontDialog& dialog) { return AnswerFrom(fontResponders_, dialog, "font dialog"); }
+
+bool HeadlessBackend::RunFileDialog(FileDialog& dialog) { return AnswerFrom(fileResponders_, dialog, "file dialog"); }
+
+bool HeadlessBackend::RunFolderDialog(FolderDialog& dialog) {
+  return AnswerFrom(folderResponders_, dialog, "folder dialog");
 }
 
 }  // namespace qlr::ui

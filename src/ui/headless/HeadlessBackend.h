@@ -6,6 +6,7 @@
 
 #include "ui/Backend.h"
 #include "ui/headless/HeadlessPeerFactory.h"
+#include "ui/headless/HeadlessTray.h"
 
 namespace qlr {
 class FakeClock;
@@ -32,6 +33,12 @@ public:
   // answers whether it was chosen with OK.
   using FontResponder = std::function<bool(FontDialog& dialog)>;
   void AnswerNextFontDialog(FontResponder responder) { fontResponders_.push_back(std::move(responder)); }
+  // The file and folder pickers too: an answer sets the dialog's result (FileName, FilterIndex;
+  // UserChose for a folder) and answers whether OK was chosen.
+  using FileResponder = std::function<bool(FileDialog& dialog)>;
+  void AnswerNextFileDialog(FileResponder responder) { fileResponders_.push_back(std::move(responder)); }
+  using FolderResponder = std::function<bool(FolderDialog& dialog)>;
+  void AnswerNextFolderDialog(FolderResponder responder) { folderResponders_.push_back(std::move(responder)); }
   bool AllAnswered() const { return responders_.empty(); }
 
   // What a modal form looked like when it opened.
@@ -53,6 +60,7 @@ public:
   void Attach(Application& application) override { app_ = &application; }
   PeerFactory& Peers() override { return peers_; }
   std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) override;
+  std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) override { return tray_.CreatePeer(icon); }
   void RunModal(Form& form, const std::function<bool()>& done) override;
   void RunMessageLoop(const std::function<bool()>& done) override;
   void ProcessMessages() override;
@@ -64,6 +72,8 @@ public:
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override { return kApplicationHandle; }
   bool RunFontDialog(FontDialog& dialog) override;
+  bool RunFileDialog(FileDialog& dialog) override;
+  bool RunFolderDialog(FolderDialog& dialog) override;
   void MakeTopmost(const Form& form) override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override {
     poppedUp_ = &menu;
@@ -77,6 +87,9 @@ public:
   bool ApplicationTopmost() const { return applicationTopmost_; }
   // The class names of the forms put on top of all windows again, in order.
   const std::vector<std::string>& MadeTopmost() const { return madeTopmost_; }
+
+  // The notification area of the taskbar.
+  HeadlessTray& Tray() { return tray_; }
 
   // The menu the program opened last and not yet chosen from (nullptr: none), and where.
   PopupMenu* PoppedUpMenu() const { return poppedUp_; }
@@ -102,9 +115,12 @@ private:
   FakeMessagePump& pump_;
   FakeDesktop& desktop_;
   HeadlessPeerFactory peers_;
+  HeadlessTray tray_;
   Application* app_ = nullptr;
   std::deque<Responder> responders_;
   std::deque<FontResponder> fontResponders_;
+  std::deque<FileResponder> fileResponders_;
+  std::deque<FolderResponder> folderResponders_;
   std::vector<ModalShow> modalShows_;
   MonitorList monitors_{{Rect{0, 0, 1920, 1080}, Rect{0, 0, 1920, 1040}, true}};
   int ppi_ = 96;

@@ -12,6 +12,7 @@
 #include "ui/ListBox.h"
 #include "ui/PageControl.h"
 #include "ui/PopupMenu.h"
+#include "ui/TrayIcon.h"
 #include "ui/headless/HeadlessBackend.h"
 #include "ui/headless/HeadlessPeer.h"
 
@@ -214,7 +215,7 @@ void ChooseMenuItem(PopupMenu& menu, std::initializer_list<std::string_view> pat
   MenuItem* item = &menu;
   for (const std::string_view caption : path) {
     MenuItem* next = item->Find(caption);
-    if (next == nullptr || !next->Visible || !next->Enabled) {
+    if (next == nullptr || !next->Visible || !next->Enabled || next->IsSeparator()) {
       throw std::logic_error("the menu has no usable item \"" + std::string(caption) + "\"");
     }
     item = next;
@@ -227,5 +228,53 @@ void ChooseMenuItem(PopupMenu& menu, std::initializer_list<std::string_view> pat
 }
 
 void DismissMenu(PopupMenu& menu) { BackendOf(menu).MenuClosed(); }
+
+void DropFiles(Control& target, std::vector<std::string> paths) {
+  Form& form = target.Owner();
+  if (&target != &form) RequireUsable(target);
+  if (!form.Visible()) throw std::logic_error("files were dropped on a hidden window");
+  if (!form.AcceptsFiles()) throw std::logic_error("\"" + form.Name() + "\" takes no dropped files");
+  Point at{form.ClientWidth() / 2, form.ClientHeight() / 2};
+  if (&target != &form) {
+    at = {target.Left() + target.Width() / 2, target.Top() + target.Height() / 2};
+    for (const Control* up = target.Parent(); up != nullptr; up = up->Parent()) {
+      at.x += up->Left();
+      at.y += up->Top();
+    }
+  }
+  Act(form, [&] { form.UserDroppedFiles(std::move(paths), at); });
+}
+
+namespace {
+void RequireInTray(TrayIcon& icon) {
+  auto* backend = dynamic_cast<HeadlessBackend*>(&icon.App().GetBackend());
+  if (backend == nullptr || !backend->Tray().Shows(icon)) throw std::logic_error("the tray icon is not shown");
+}
+}  // namespace
+
+void ClickTrayIcon(TrayIcon& icon) {
+  RequireInTray(icon);
+  icon.UserClick();
+  icon.App().RethrowPending();
+}
+
+void RightClickTrayIcon(TrayIcon& icon) {
+  RequireInTray(icon);
+  Application& app = icon.App();
+  app.Dispatch([&] { icon.UserMenuClick(app.CursorPos()); });
+  app.RethrowPending();
+}
+
+void ChooseSystemMenuItem(Form& form, std::string_view caption) {
+  if (!form.Visible()) throw std::logic_error("the window menu of a hidden window was opened");
+  for (const SystemMenu::Command& command : form.SystemMenu().Commands()) {
+    if (command.caption != caption) continue;
+    if (!command.enabled) throw std::logic_error("the window-menu command \"" + std::string(caption) + "\" is greyed");
+    const int id = command.id;
+    Act(form, [&] { form.UserSystemCommand(id); });
+    return;
+  }
+  throw std::logic_error("the window menu has no command \"" + std::string(caption) + "\"");
+}
 
 }  // namespace qlr::ui::headless

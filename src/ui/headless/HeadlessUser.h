@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@ class Form;
 class ListBox;
 class PageControl;
 class PopupMenu;
+class TrayIcon;
 }  // namespace qlr::ui
 
 // A test's hands on headless widgets: each action goes where a user's would (keys to the focused
@@ -50,5 +52,15 @@ void ResizeWindow(Form& form, int width, int height);
 void ChooseMenuItem(PopupMenu& menu, std::initializer_list<std::string_view> path);
 // The popup menu is dismissed without a choice.
 void DismissMenu(PopupMenu& menu);
+// Files dropped on a control (or on the form itself), at the control's centre. Dropping on a
+// hidden window or on one that takes no files is a fault of the test and throws.
+void DropFiles(Control& target, std::vector<std::string> paths);
+// A click on the icon in the notification area, with the left button or the right one (which
+// opens its menu at the cursor). Clicking an icon that the area does not show throws.
+void ClickTrayIcon(TrayIcon& icon);
+void RightClickTrayIcon(TrayIcon& icon);
+// Chooses one of the form's own commands in its window menu by caption. A hidden window, a
+// caption the menu lacks or a greyed command is a fault of the test and throws.
+void ChooseSystemMenuItem(Form& form, std::string_view caption);
 
 }  // namespace qlr::ui::headless

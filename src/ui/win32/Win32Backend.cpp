@@ -267,6 +267,10 @@ namespace {
 void AppendMenuItems(HMENU menu, const MenuItem& parent, std::vector<MenuItem*>& items) {
   for (const auto& item : parent.Items()) {
     if (!item->Visible) continue;
+    if (item->IsSeparator()) {
+      AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
     UINT flags = MF_STRING;
     if (!item->Enabled) flags |= MF_GRAYED;
     if (item->Checked) flags |= MF_CHECKED;
@@ -288,8 +292,9 @@ void Win32Backend::TrackPopupMenu(PopupMenu& menu, Point at) {
   AppendMenuItems(handle, menu, items);
   // A popup menu closes properly only when its owner is the foreground window.
   SetForegroundWindow(appWindow_);
-  const UINT chosen = static_cast<UINT>(::TrackPopupMenu(handle, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x,
-                                                         at.y, 0, appWindow_, nullptr));
+  const UINT align = menu.AlignRight ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
+  const UINT chosen = static_cast<UINT>(::TrackPopupMenu(handle, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | align,
+                                                         at.x, at.y, 0, appWindow_, nullptr));
   PostMessageA(appWindow_, WM_NULL, 0, 0);
   DestroyMenu(handle);
   if (chosen >= 1 && chosen <= items.size()) {

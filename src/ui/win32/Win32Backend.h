@@ -22,6 +22,7 @@ public:
   void Attach(Application& application) override;
   PeerFactory& Peers() override { return peers_; }
   std::unique_ptr<TimerPeer> CreateTimerPeer(Timer& timer) override;
+  std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) override;  // Win32TrayIconPeer.cpp
   void RunModal(Form& form, const std::function<bool()>& done) override;
   void RunMessageLoop(const std::function<bool()>& done) override;
   void ProcessMessages() override;
@@ -34,6 +35,8 @@ public:
   WindowHandle ApplicationHandle() override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override;
   bool RunFontDialog(FontDialog& dialog) override;
+  bool RunFileDialog(FileDialog& dialog) override;      // Win32FileDialogs.cpp
+  bool RunFolderDialog(FolderDialog& dialog) override;  // Win32FileDialogs.cpp
   void SetApplicationTopmost() override;
   bool IsTopmost(const Form& form) override;
   void MakeTopmost(const Form& form) override;

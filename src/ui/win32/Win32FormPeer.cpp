@@ -1,6 +1,10 @@
 #include "ui/win32/Win32FormPeer.h"
 
+#include <shellapi.h>
+
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -62,6 +66,9 @@ public:
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         break;
       }
+      case Change::SystemMenu:
+        SyncSystemMenu();
+        break;
       default:
         break;
     }
@@ -79,6 +86,15 @@ public:
       case WM_CLOSE:
         app.Dispatch([&] { form_.UserClose(); });
         return 0;
+      case WM_DROPFILES:
+        DroppedFiles(reinterpret_cast<HDROP>(wParam));
+        return 0;
+      case WM_SYSCOMMAND: {
+        bool ran = false;
+        app.Dispatch([&] { ran = form_.SystemMenu().Run(static_cast<int>(wParam)); });
+        if (ran) return 0;
+        break;
+      }
       case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
           if (backend_.ActiveForm() != &form_) {
@@ -129,6 +145,37 @@ public:
   }
 
 private:
+  void DroppedFiles(HDROP drop) {
+    std::vector<std::string> paths;
+    const UINT count = DragQueryFileA(drop, 0xFFFFFFFFu, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+      std::string path(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
+      path.resize(DragQueryFileA(drop, i, path.data(), static_cast<UINT>(path.size())));
+      paths.push_back(std::move(path));
+    }
+    POINT at{};
+    DragQueryPoint(drop, &at);
+    DragFinish(drop);
+    form_.App().Dispatch([&] { form_.UserDroppedFiles(std::move(paths), Point{at.x, at.y}); });
+  }
+
+  // Builds the window menu anew from the system's own: the own commands on top, then what is left
+  // of the system's.
+  void SyncSystemMenu() {
+    GetSystemMenu(window_, TRUE);
+    HMENU menu = GetSystemMenu(window_, FALSE);
+    if (menu == nullptr) return;
+    const ui::SystemMenu& own = form_.SystemMenu();
+    if (own.SizeCommandsRemoved()) {
+      for (const UINT command : {SC_RESTORE, SC_MINIMIZE, SC_MAXIMIZE}) RemoveMenu(menu, command, MF_BYCOMMAND);
+    }
+    UINT position = 0;
+    for (const ui::SystemMenu::Command& command : own.Commands()) {
+      const UINT flags = MF_BYPOSITION | MF_STRING | (command.enabled ? MF_ENABLED : MF_GRAYED);
+      InsertMenuA(menu, position++, flags, static_cast<UINT_PTR>(command.id), command.caption.c_str());
+    }
+  }
+
   Form& form_;
 };
 

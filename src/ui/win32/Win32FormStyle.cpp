@@ -35,6 +35,7 @@ Win32FormStyle FormStyleOf(const Form& form) {
   }
   if (form.StayOnTop()) s.exStyle |= WS_EX_TOPMOST;
   if (form.NoActivate()) s.exStyle |= WS_EX_NOACTIVATE;
+  if (form.AcceptsFiles()) s.exStyle |= WS_EX_ACCEPTFILES;
   return s;
 }
 
