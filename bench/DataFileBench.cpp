@@ -18,7 +18,7 @@ using qlr::testsupport::ProgramOnDesktop;
 constexpr int kButtons = 50;
 constexpr std::size_t kTextBytes = 200;
 
-// The program started, its groups replaced by `groups` groups of 50 buttons, saved once.
+// The program started, its groups replaced by `groups` groups of 50 buttons, saved.
 std::unique_ptr<ProgramOnDesktop> ProgramWithDataSet(int groups) {
   auto p = std::make_unique<ProgramOnDesktop>();
   if (!p->Start()) return nullptr;
@@ -42,7 +42,9 @@ std::unique_ptr<ProgramOnDesktop> ProgramWithDataSet(int groups) {
   }
   table.CurGroup = 1;
   p->program.MainForm().BuildGroupListAndMenus();
-  p->program.Store().SaveSettings(false);
+  // Saved twice: the simulated disk then has free space of a data file this size, as a real disk
+  // has, and a timed save measures the save rather than the process's first touch of new memory.
+  for (int i = 0; i < 2; ++i) p->program.Store().SaveSettings(false);
   return p;
 }
 

@@ -79,14 +79,22 @@ void DataStoreAccess::TakeWindowPlaces(Options& options) {
 
 void DataStoreAccess::GroupListChange() {
   // The store changed the shown group (the example group of a first start): show it by name.
-  if (form_ == nullptr || table_.CurGroup < 1 || table_.CurGroup > table_.GroupCount()) return;
-  form_->BuildGroupListAndMenus();
-  form_->GroupList.itemIndex = form_->GroupList.IndexOf(table_.Groups[static_cast<std::size_t>(table_.CurGroup)].Name);
-  if (form_->GroupList.itemIndex >= 0) form_->GroupListChange();
+  if (!SelectCurrentGroup()) return;
+  form_->GroupListChange();
 }
 
 void DataStoreAccess::BuildGroupListAndMenus() {
-  if (form_ != nullptr) form_->BuildGroupListAndMenus();
+  // The lists were emptied before the load: the selector names the loaded group again. Its
+  // buttons are shown by whoever shows the window (the start-up does it once).
+  SelectCurrentGroup();
+}
+
+bool DataStoreAccess::SelectCurrentGroup() {
+  if (form_ == nullptr) return false;
+  form_->BuildGroupListAndMenus();
+  if (table_.CurGroup < 1 || table_.CurGroup > table_.GroupCount()) return false;
+  form_->GroupList.itemIndex = form_->GroupList.IndexOf(table_.Groups[static_cast<std::size_t>(table_.CurGroup)].Name);
+  return form_->GroupList.itemIndex >= 0;
 }
 
 void DataStoreAccess::FillWatchList() { qlr::FillWatchList(table_); }

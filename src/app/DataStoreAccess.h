@@ -53,6 +53,8 @@ private:
   void BuildGroupListAndMenus() override;
   void FillWatchList() override;
   void TakeWindowPlaces(Options& options) override;
+  // Builds the lists and selects group CurGroup in the selector; false when it is not there.
+  bool SelectCurrentGroup();
 
   Platform& platform_;
   SharedDialogs& dialogs_;

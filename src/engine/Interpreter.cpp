@@ -28,10 +28,12 @@ constexpr auto FirstStoredLineCode = static_cast<unsigned char>(textcode::Stored
 constexpr std::array<std::string_view, 7> EntryWords = {"{RUN ", "{GROUP ", "{VAR", "{DELAY ",
                                                          "{PAUSE ", "{DIALOG ", "{FILE "};
 
-// Under Wine every look at the message queue is a round trip to its server, as long as sending a
-// character: after a step pending messages are handled once the clock has moved on, and at the
-// latest after this many steps, so a click still stops a run at once.
-constexpr int MaxStepsBetweenPumps = 16;
+// Under Wine every look at the message queue or at a key's state is a round trip to its server,
+// as long as sending a character (and a key state read after our own key events is never served
+// from its cache): after a step pending messages are handled and the stop keys read once the
+// clock has moved on, and at the latest after this many steps, so a click or a stop key still
+// ends a run at once.
+constexpr int MaxStepsBetweenLooks = 16;
 
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -65,12 +67,9 @@ bool Interpreter::PassesEntryCheck(std::string_view text, bool stepMode) const {
 }
 
 void Interpreter::RunLevel(std::string_view text, bool stepMode) {
-  Platform& platform = engine_.platform();
   std::optional<ItemEnds> itemEnds;  // built at the first item: plain texts never need it
   std::size_t pos = 0;
   while (pos < text.size()) {
-    if (StopKeyDown(platform.keyboard)) engine_.StopTyping = true;
-
     if (!engine_.PendingLabel.empty()) FlowFunctions::SearchPendingLabel(engine_, text, pos);
     if (!engine_.IsRunning() || engine_.StopTyping) break;
 
@@ -86,17 +85,18 @@ void Interpreter::RunLevel(std::string_view text, bool stepMode) {
       pos = ItemStep(text, pos, itemEnds->At(pos), stepMode);
     }
 
-    ProcessMessagesAfterStep();
+    LookOutsideAfterStep();
   }
 }
 
-void Interpreter::ProcessMessagesAfterStep() {
+void Interpreter::LookOutsideAfterStep() {
   Platform& platform = engine_.platform();
   const std::uint32_t now = platform.clock.GetTickCount();
-  if (++stepsSincePump_ < MaxStepsBetweenPumps && now == lastPumpTick_) return;
-  stepsSincePump_ = 0;
-  lastPumpTick_ = now;
+  if (++stepsSinceLook_ < MaxStepsBetweenLooks && now == lastLookTick_) return;
+  stepsSinceLook_ = 0;
+  lastLookTick_ = now;
   platform.pump.ProcessMessages();
+  if (StopKeyDown(platform.keyboard)) engine_.StopTyping = true;
 }
 
 std::size_t Interpreter::PlainStep(std::string_view text, std::size_t pos) {

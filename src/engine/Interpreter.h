@@ -27,12 +27,13 @@ private:
   std::size_t PlainStep(std::string_view text, std::size_t pos);
   std::size_t PlainStepInStepMode(std::string_view text, std::size_t pos);
   std::size_t ItemStep(std::string_view text, std::size_t pos, std::size_t r, bool stepMode);
-  void ProcessMessagesAfterStep();
+  // Pending messages and the stop keys, which may stop the run.
+  void LookOutsideAfterStep();
 
   Engine& engine_;
   int depth_ = 0;
-  int stepsSincePump_ = 0;
-  std::uint32_t lastPumpTick_ = 0;
+  int stepsSinceLook_ = 0;
+  std::uint32_t lastLookTick_ = 0;
 };
 
 }  // namespace qlr

@@ -16,6 +16,10 @@ bool FileTransaction::Failed(std::string message) {
 }
 
 bool FileTransaction::Stage(std::string_view path, std::string_view contents) {
+  return Stage(path, [contents](const PieceWriter& write) { return write(contents); });
+}
+
+bool FileTransaction::Stage(std::string_view path, const ContentsWriter& writeContents) {
   // A fresh name created exclusively, so a leftover of an earlier crash is never reused.
   FileHandle file = 0;
   std::string temporary;
@@ -27,12 +31,18 @@ bool FileTransaction::Stage(std::string_view path, std::string_view contents) {
   if (!file) {
     return Failed("Cannot create file \"" + std::string(path) + "\". " + SystemErrorMessage(files_.GetLastError()));
   }
-  const bool written = WriteAll(files_, file, contents) && files_.FlushFileBuffers(file);
+  bool writeFailed = false;
+  const bool made = writeContents([&](std::string_view piece) {
+    writeFailed = writeFailed || !WriteAll(files_, file, piece);
+    return !writeFailed;
+  });
+  writeFailed = writeFailed || (made && !files_.FlushFileBuffers(file));
   const std::uint32_t code = files_.GetLastError();
   files_.CloseHandle(file);
-  if (!written) {
+  if (!made || writeFailed) {
     files_.DeleteFileA(temporary);
-    return Failed("Cannot write file \"" + std::string(path) + "\". " + SystemErrorMessage(code));
+    const std::string why = writeFailed ? " " + SystemErrorMessage(code) : std::string();
+    return Failed("Cannot write file \"" + std::string(path) + "\"." + why);
   }
   staged_.push_back({std::string(path), temporary});
   return true;

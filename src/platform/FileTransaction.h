@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,16 @@ public:
   FileTransaction& operator=(const FileTransaction&) = delete;
   ~FileTransaction();
 
+  // Hands one piece of a file's contents on; false when it could not be written.
+  using PieceWriter = std::function<bool(std::string_view piece)>;
+  // Writes a file's whole contents through write, piece after piece; false stops it.
+  using ContentsWriter = std::function<bool(const PieceWriter& write)>;
+
   // False when the temporary file could not be written; Error() then tells why.
   bool Stage(std::string_view path, std::string_view contents);
+  // The same for contents made while they are written, so a large file is never held whole in
+  // memory: false also when writeContents stopped.
+  bool Stage(std::string_view path, const ContentsWriter& writeContents);
   // False when a target is read-only or a rename failed: every target then holds its old contents.
   bool Commit();
   const std::string& Error() const { return error_; }

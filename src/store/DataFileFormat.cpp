@@ -14,11 +14,6 @@ constexpr std::string_view kClipboardName = "Clipboard";
 
 const char* Flag(bool value) { return value ? "True" : "False"; }
 
-void AddLine(std::string& out, std::string_view line) {
-  out += line;
-  out += "\r\n";
-}
-
 // False when the line does not parse (the colours then default).
 bool ReadColours(std::string_view line, ButtonRec& button) {
   button.TextColor = 0;
@@ -72,53 +67,84 @@ std::string_view DataFileMarker() { return build::DataFileMarker; }
 
 std::string DataFileHeaderFor(LineCipher& cipher) { return cipher.Encrypt(DataFileMarker()); }
 
-std::optional<std::string> WriteDataFile(const GroupTable& table, LineCipher& cipher, std::string_view ownerText) {
+namespace {
+
+// The lines of a file collected into pieces of about kPieceBytes, each handed on when full: a
+// large table is never held a second time, as text, in memory.
+class PieceBuffer {
+public:
+  explicit PieceBuffer(const std::function<bool(std::string_view)>& write) : write_(write) { buffer_.reserve(kPieceBytes + 4096); }
+
+  void Line(std::string_view line) {
+    buffer_ += line;
+    buffer_ += "\r\n";
+    if (buffer_.size() >= kPieceBytes) Flush();
+  }
+  // False once a piece could not be written: the rest is not worth making.
+  bool Good() const { return good_; }
+  bool Finish() {
+    if (!buffer_.empty()) Flush();
+    return good_;
+  }
+
+private:
+  static constexpr std::size_t kPieceBytes = 64 * 1024;
+
+  void Flush() {
+    good_ = good_ && write_(buffer_);
+    buffer_.clear();
+  }
+
+  const std::function<bool(std::string_view)>& write_;
+  std::string buffer_;
+  bool good_ = true;
+};
+
+}  // namespace
+
+bool WriteDataFile(const GroupTable& table, LineCipher& cipher, std::string_view ownerText,
+                   const std::function<bool(std::string_view)>& write) {
   const LineCipher::FileSession session(cipher);
   const std::string header = DataFileHeaderFor(cipher);
-  if (header.empty()) return std::nullopt;
+  if (header.empty()) return false;
   const auto& groups = table.Groups;
   const int count = table.GroupCount();
-  std::string out;
-  std::size_t estimate = 64;
-  for (int g = 1; g <= count; ++g) {
-    for (const ButtonRec& b : groups[g].Buttons) estimate += 2 * (b.Name.size() + b.Hint.size() + b.Text.size()) + 200;
-  }
-  out.reserve(estimate);
-  AddLine(out, header);
-  for (int g = 1; g <= count; ++g) {
+  PieceBuffer out(write);
+  out.Line(header);
+  for (int g = 1; g <= count && out.Good(); ++g) {
     const GroupRec& group = groups[g];
-    AddLine(out, cipher.Encrypt(group.Name));
-    AddLine(out, std::to_string(group.NumButtons()));
-    AddLine(out, std::to_string(group.NumColumns));
-    AddLine(out, std::to_string(group.WindowLocationX));
-    AddLine(out, std::to_string(group.WindowLocationY));
-    AddLine(out, Flag(group.RememberPosition));
-    AddLine(out, cipher.Encrypt(group.Password));
+    out.Line(cipher.Encrypt(group.Name));
+    out.Line(std::to_string(group.NumButtons()));
+    out.Line(std::to_string(group.NumColumns));
+    out.Line(std::to_string(group.WindowLocationX));
+    out.Line(std::to_string(group.WindowLocationY));
+    out.Line(Flag(group.RememberPosition));
+    out.Line(cipher.Encrypt(group.Password));
     for (int b = 1; b <= group.NumButtons(); ++b) {
       const ButtonRec& button = group.Buttons[b];
-      AddLine(out, std::to_string(button.TextColor) + "," + std::to_string(button.ButtonColor));
-      AddLine(out, cipher.Encrypt(button.Name));
-      AddLine(out, cipher.Encrypt(button.Hint));
-      AddLine(out, cipher.Encrypt(group.IsClipboardGroup() ? RemoveSpecialChars(button.Text) : button.Text));
+      out.Line(std::to_string(button.TextColor) + "," + std::to_string(button.ButtonColor));
+      out.Line(cipher.Encrypt(button.Name));
+      out.Line(cipher.Encrypt(button.Hint));
+      out.Line(cipher.Encrypt(group.IsClipboardGroup() ? RemoveSpecialChars(button.Text) : button.Text));
     }
   }
   for (int g = 1; g <= count; ++g) {
-    AddLine(out, std::to_string(groups[g].IsClipboardGroup() ? ClipboardGroupStamp : groups[g].FileStamp));
-    AddLine(out, std::string(Flag(groups[g].EditAllowed)) + "," + Flag(groups[g].HideOnFocusLoss));
+    out.Line(std::to_string(groups[g].IsClipboardGroup() ? ClipboardGroupStamp : groups[g].FileStamp));
+    out.Line(std::string(Flag(groups[g].EditAllowed)) + "," + Flag(groups[g].HideOnFocusLoss));
   }
   for (int g = 1; g <= count; ++g) {
-    AddLine(out, cipher.Encrypt(groups[g].MonitorApplication));
-    AddLine(out, cipher.Encrypt(groups[g].MonitorWindow));
+    out.Line(cipher.Encrypt(groups[g].MonitorApplication));
+    out.Line(cipher.Encrypt(groups[g].MonitorWindow));
   }
-  for (int g = 1; g <= count; ++g) {
-    for (int b = 1; b <= groups[g].NumButtons(); ++b) AddLine(out, cipher.Encrypt(groups[g].Buttons[b].ShortcutPhrase));
+  for (int g = 1; g <= count && out.Good(); ++g) {
+    for (int b = 1; b <= groups[g].NumButtons(); ++b) out.Line(cipher.Encrypt(groups[g].Buttons[b].ShortcutPhrase));
   }
-  for (int g = 1; g <= count; ++g) {
-    for (int b = 1; b <= groups[g].NumButtons(); ++b) AddLine(out, cipher.Encrypt(groups[g].Buttons[b].WindowWatch));
+  for (int g = 1; g <= count && out.Good(); ++g) {
+    for (int b = 1; b <= groups[g].NumButtons(); ++b) out.Line(cipher.Encrypt(groups[g].Buttons[b].WindowWatch));
   }
-  AddLine(out, cipher.Encrypt(ownerText));
-  for (int g = 1; g <= count; ++g) AddLine(out, Flag(groups[g].ShareChanges));
-  return out;
+  out.Line(cipher.Encrypt(ownerText));
+  for (int g = 1; g <= count; ++g) out.Line(Flag(groups[g].ShareChanges));
+  return out.Finish();
 }
 
 LineReader::LineReader(std::string_view text) : text_(text) {}

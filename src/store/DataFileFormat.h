@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +17,11 @@ std::string DataFileHeaderFor(LineCipher& cipher);
 // The marker text itself.
 std::string_view DataFileMarker();
 
-// The whole file, CR LF lines. Nothing when the marker does not encipher (the password cannot be
-// used), so a save never writes a file of empty fields.
-std::optional<std::string> WriteDataFile(const GroupTable& table, LineCipher& cipher, std::string_view ownerText);
+// The whole file, CR LF lines, handed to write piece after piece. False, with nothing written, when
+// the marker does not encipher (the password cannot be used), so a save never writes a file of
+// empty fields; false also when write refused a piece.
+bool WriteDataFile(const GroupTable& table, LineCipher& cipher, std::string_view ownerText,
+                   const std::function<bool(std::string_view)>& write);
 
 // Lines of a stored text file; a missing line reads as "".
 class LineReader {

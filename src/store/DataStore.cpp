@@ -387,12 +387,15 @@ void DataStore::ReportDamage(const std::string& folder, const LoadDamage& damage
 }
 
 bool DataStore::StageSave(FileTransaction& transaction, const std::string& folder, std::string& error) {
-  const auto data = WriteDataFile(table_, cipher_, OwnerText());
-  if (!data) {
+  // One key set-up for the check and the whole file.
+  const LineCipher::FileSession session(cipher_);
+  if (DataFileHeaderFor(cipher_).empty()) {
     error = "Unable to save Data Files.\n\nThe data file password cannot be used for encryption: it must have 1 to 255 characters.";
     return false;
   }
-  if (!transaction.Stage(folder + kDataFile, *data)) return error = transaction.Error(), false;
+  const std::string owner = OwnerText();
+  const auto writeData = [&](const FileTransaction::PieceWriter& write) { return WriteDataFile(table_, cipher_, owner, write); };
+  if (!transaction.Stage(folder + kDataFile, writeData)) return error = transaction.Error(), false;
   // The settings file follows the program-folder option even at exit, when the data file goes into
   // the data folder: the loader then finds both where it looks.
   const std::string settingsPath = SaveFolder(false) + kSettingsFile;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/NotYetBuilt.h"
+#include "base/IniFile.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
 #include "support/ProgramFixture.h"
@@ -142,6 +143,42 @@ TEST_F(FeatureWiring, AnyFullSaveTakesTheWindowsCurrentPlace) {
   Form().SaveSettings();
   EXPECT_EQ(p.program.Opts().WindowX, 640);
   EXPECT_EQ(p.program.Opts().WindowY, 80);
+}
+
+// A load empties the group selector and its menus before it reads the files, so nothing shown
+// while it runs offers a group that may be gone; its end builds them anew from what it read.
+TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) {
+  ASSERT_TRUE(p.Start());
+  p.program.Table().AppendGroup(MakeNewGroup("Work", 0));
+  p.program.Store().GroupOrder().push_back("Work");
+  Form().BuildGroupListAndMenus();
+  Form().SaveSettings();
+  ASSERT_EQ(Form().GroupList.items.size(), 2u);
+  ASSERT_EQ(Form().CopyToGroupMenu->Count(), 2u);
+
+  // The settings file counts more groups than the data file holds: the load tells the user.
+  IniFile settings = ReadIniFile(p.sim.files, DataDir() + "quillora.ini");
+  settings.WriteInteger("Groups", "NumGroups", 5);
+  WriteData("quillora.ini", settings.Text());
+  struct {
+    std::size_t selector = 99, selectorMenu = 99, copyMenu = 99, moveMenu = 99;
+  } duringLoad;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
+    duringLoad = {Form().GroupList.items.size(), Form().GroupListMenu.Count(), Form().CopyToGroupMenu->Count(),
+                  Form().MoveToGroupMenu->Count()};
+    ui::headless::PressKey(form, vk::Return);
+  });
+  ASSERT_TRUE(p.program.Store().LoadSettings());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(duringLoad.selector, 0u);
+  EXPECT_EQ(duringLoad.selectorMenu, 0u);
+  EXPECT_EQ(duringLoad.copyMenu, 0u);
+  EXPECT_EQ(duringLoad.moveMenu, 0u);
+  EXPECT_EQ(Form().GroupList.items, (std::vector<std::string>{"Examples", "Work"}));
+  EXPECT_EQ(Form().GroupList.Selected(), "Examples") << "the selector names the shown group again";
+  EXPECT_EQ(Form().GroupListMenu.Count(), 2u);
+  EXPECT_EQ(Form().CopyToGroupMenu->Count(), 2u);
 }
 
 }  // namespace

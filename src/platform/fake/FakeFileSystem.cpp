@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "base/AsciiCase.h"
 #include "base/WindowsPath.h"
@@ -98,6 +99,29 @@ std::uint64_t FakeFileSystem::BytesOnDrive(char letter) const {
   return total;
 }
 
+void FakeFileSystem::KeepSpace(std::shared_ptr<std::string> data) {
+  constexpr std::size_t kMostKept = 4;
+  if (!data || data.use_count() != 1 || data->capacity() == 0) return;
+  data->clear();
+  spareSpace_.push_back(std::move(data));
+  if (spareSpace_.size() <= kMostKept) return;
+  const auto smallest = std::min_element(spareSpace_.begin(), spareSpace_.end(),
+                                         [](const auto& a, const auto& b) { return a->capacity() < b->capacity(); });
+  spareSpace_.erase(smallest);
+}
+
+void FakeFileSystem::MakeRoom(std::shared_ptr<std::string>& contents, std::size_t size) {
+  const std::size_t needed = contents->size() + size;
+  if (needed <= contents->capacity() || spareSpace_.empty()) return;
+  const auto largest = std::max_element(spareSpace_.begin(), spareSpace_.end(),
+                                        [](const auto& a, const auto& b) { return a->capacity() < b->capacity(); });
+  if ((*largest)->capacity() < needed) return;
+  std::shared_ptr<std::string> room = std::move(*largest);
+  spareSpace_.erase(largest);
+  room->assign(*contents);
+  contents = std::move(room);
+}
+
 FileHandle FakeFileSystem::CreateFileA(std::string_view path, FileAccess access, FileCreation creation) {
   const auto full = Resolve(path);
   if (!full || full->size() <= 3) {
@@ -114,7 +138,7 @@ FileHandle FakeFileSystem::CreateFileA(std::string_view path, FileAccess access,
     if (creation == FileCreation::CreateNew) return Fail(fileerror::FileExists), 0;
     if ((writes || truncates) && (entry->attributes & fileattr::ReadOnly)) return Fail(fileerror::AccessDenied), 0;
     if (truncates) {
-      entry->data = std::make_shared<std::string>();
+      KeepSpace(std::exchange(entry->data, std::make_shared<std::string>()));
       entry->lastWrite = now_;
     }
   } else {
@@ -154,13 +178,18 @@ bool FakeFileSystem::WriteFile(FileHandle file, const void* data, std::uint32_t 
   if (!Wants(it->second.access, FileAccess::Write)) return Fail(fileerror::AccessDenied);
   if (++writeCount_ == failWriteAt_) return Fail(fileerror::WriteFault);
   Entry& entry = entries_.at(it->second.key);
-  std::string& contents = *entry.data;
   const std::uint64_t end = it->second.position + size;
   const Drive& drive = drives_.at(it->second.key[0]);
-  const std::uint64_t growth = end > contents.size() ? end - contents.size() : 0;
+  const std::uint64_t growth = end > entry.data->size() ? end - entry.data->size() : 0;
   if (drive.capacity && BytesOnDrive(it->second.key[0]) + growth > *drive.capacity) return Fail(fileerror::DiskFull);
-  if (end > contents.size()) contents.resize(end);
-  if (size) std::memcpy(contents.data() + it->second.position, data, size);
+  if (it->second.position == entry.data->size()) {
+    MakeRoom(entry.data, size);
+    entry.data->append(static_cast<const char*>(data), size);
+  } else {
+    std::string& contents = *entry.data;
+    if (end > contents.size()) contents.resize(end);
+    if (size) std::memcpy(contents.data() + it->second.position, data, size);
+  }
   it->second.position = end;
   entry.lastWrite = now_;
   return true;
@@ -277,6 +306,7 @@ bool FakeFileSystem::DeleteFileA(std::string_view path) {
     return Fail(fileerror::AccessDenied);
   }
   if (IsOpen(key)) return Fail(fileerror::SharingViolation);
+  KeepSpace(std::move(Find(key)->data));
   entries_.erase(key);
   return true;
 }
@@ -305,6 +335,7 @@ bool FakeFileSystem::CopyFileA(std::string_view existing, std::string_view targe
   if (drive.capacity && BytesOnDrive(toKey[0]) - freed + source->data->size() > *drive.capacity) {
     return Fail(fileerror::DiskFull);
   }
+  if (old) KeepSpace(std::move(old->data));
   Entry copy = *source;
   copy.path = old ? old->path : *to;
   copy.data = std::make_shared<std::string>(*source->data);
@@ -348,6 +379,7 @@ bool FakeFileSystem::MoveFileExA(std::string_view existing, std::string_view tar
     }
     for (auto& [key, child] : inside) entries_[key] = child;
   }
+  if (old && old != source) KeepSpace(std::move(old->data));
   entries_.erase(fromKey);
   entries_[toKey] = moved;
   return true;

@@ -90,11 +90,18 @@ private:
   bool IsOpen(const std::string& key) const;
   std::uint64_t BytesOnDrive(char letter) const;
   Drive* DriveOf(const std::string& normalisedPath);
+  // The space of a file's old contents is kept for the next file that grows, as a disk reuses
+  // free blocks: memory the process has not touched yet costs far more than memory it reuses, so
+  // without this a large file would cost more a byte than a small one.
+  void KeepSpace(std::shared_ptr<std::string> data);
+  // Room for size more bytes after contents, taken from kept space where there is enough.
+  void MakeRoom(std::shared_ptr<std::string>& contents, std::size_t size);
 
   std::map<std::string, Entry> entries_;
   std::map<char, Drive> drives_;
   std::map<FileHandle, OpenFile> handles_;
   std::vector<std::string> deniedFolders_;
+  std::vector<std::shared_ptr<std::string>> spareSpace_;
   FileHandle nextHandle_ = 1;
   std::uint32_t lastError_ = 0;
   int writeCount_ = 0;

@@ -90,6 +90,7 @@ char FakeKeyboard::CharToOemA(char ch) {
 }
 
 std::int16_t FakeKeyboard::GetKeyState(int vk) {
+  ++stateReads_;
   if (vk < 0 || vk > 0xFF) return 0;
   const auto key = static_cast<std::uint8_t>(vk);
   // The state byte sign-extended, as Windows answers: a key that is down reads 0xFF80 or 0xFF81.
@@ -97,6 +98,7 @@ std::int16_t FakeKeyboard::GetKeyState(int vk) {
 }
 
 std::int16_t FakeKeyboard::GetAsyncKeyState(int vk) {
+  ++stateReads_;
   if (vk < 0 || vk > 0xFF) return 0;
   const auto key = static_cast<std::uint8_t>(vk);
   const bool pressed = pressedSinceRead_[key];

@@ -51,6 +51,10 @@ public:
   // The nth keybd_event from now on (1 = the next) throws once, as a failing call inside a run.
   void FailAtEvent(std::uint64_t nth);
 
+  // How often a key's state was read (GetKeyState, GetAsyncKeyState): under Wine each read is as
+  // slow as a key event.
+  int StateReadCount() const { return stateReads_; }
+
 private:
   void Apply(const FakeKeyEvent& event);
   void SetDown(std::uint8_t vk, bool down);
@@ -62,6 +66,7 @@ private:
   bool recording_ = true;
   std::vector<KeyEventSink*> sinks_;
   std::optional<std::uint64_t> failCountdown_;
+  int stateReads_ = 0;
 };
 
 }  // namespace qlr

@@ -112,6 +112,24 @@ TEST_F(TypingFixture, HaltFromAMessageEndsARunWithoutPausesWithinAFewSteps) {
   EXPECT_FALSE(host.IsBlinkTimerEnabled());
 }
 
+// With no time passing between steps, a stop key held down still ends the run within a few
+// steps, and the key states are read every few characters, not at each one.
+TEST_F(TypingFixture, StopKeysAreReadEveryFewStepsOfARunWithoutPauses) {
+  const int readsBefore = sim.keyboard.StateReadCount();
+  Type(std::string(320, 'a'));
+  EXPECT_EQ(Typed().size(), 320u);
+  EXPECT_LE(sim.keyboard.StateReadCount() - readsBefore, 2 * (320 / 16) + 8);
+
+  for (const std::uint8_t stopKey : {vk::Escape, vk::Pause}) {
+    const std::size_t typedBefore = Typed().size();
+    sim.keyboard.UserKeyDown(stopKey);
+    Type(std::string(200, 'b'));
+    EXPECT_LE(Typed().size() - typedBefore, 16u) << int(stopKey);
+    EXPECT_TRUE(engine.StopTyping) << int(stopKey);
+    sim.keyboard.UserKeyUp(stopKey);
+  }
+}
+
 TEST_F(TypingFixture, AStaleEscFromBeforeTheRunDoesNotStopIt) {
   sim.keyboard.UserTap(vk::Escape);
   sim.keyboard.UserTap(vk::Pause);

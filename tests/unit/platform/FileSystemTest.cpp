@@ -2,6 +2,9 @@
 // helpers on top of it (paths, whole files, the replace transaction) keep files whole.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "base/WindowsPath.h"
 #include "platform/FileHelpers.h"
 #include "platform/FileTransaction.h"
@@ -127,6 +130,79 @@ TEST_F(FakeFiles, TransactionRenamesOnlyAfterEveryFileWasWritten) {
   EXPECT_EQ(files.FileContents("C:\\d\\a.txt"), "new a");
   EXPECT_EQ(files.FileContents("C:\\d\\b.txt"), "new b");
   EXPECT_EQ(files.FileContents("C:\\d\\a.txt.0.tmp"), "leftover of a crash");
+  EXPECT_EQ(files.OpenHandleCount(), 0);
+}
+
+// The space of a file that goes is reused by the next file that grows: it must hold only the new
+// file's bytes, and a file that still exists must never lose its own.
+TEST_F(FakeFiles, SpaceOfFilesThatWentHoldsOnlyTheNewBytes) {
+  const std::string oldBytes(300 * 1024, 'o');
+  const struct {
+    const char* how;
+    std::function<void(FakeFileSystem&)> freeOld;
+    std::optional<std::string> oldPathHolds;
+  } rows[] = {
+      {"deleted", [](FakeFileSystem& f) { f.DeleteFileA("C:\\d\\old.txt"); }, std::nullopt},
+      {"truncated",
+       [](FakeFileSystem& f) { f.CloseHandle(f.CreateFileA("C:\\d\\old.txt", FileAccess::Write, FileCreation::CreateAlways)); },
+       ""},
+      {"renamed over", [](FakeFileSystem& f) { f.MoveFileExA("C:\\d\\keep.txt", "C:\\d\\old.txt", movefile::ReplaceExisting); },
+       "kept"},
+      {"copied over", [](FakeFileSystem& f) { f.CopyFileA("C:\\d\\keep.txt", "C:\\d\\old.txt", false); }, "kept"},
+  };
+  for (const auto& row : rows) {
+    FakeFileSystem fresh;
+    fresh.PutFile("C:\\d\\old.txt", "");
+    ASSERT_TRUE(WriteFileText(fresh, "C:\\d\\old.txt", oldBytes)) << row.how;
+    fresh.PutFile("C:\\d\\keep.txt", "kept");
+    row.freeOld(fresh);
+    const std::string newBytes = std::string(100 * 1024, 'n') + "end";
+    ASSERT_TRUE(WriteFileText(fresh, "C:\\d\\new.txt", newBytes)) << row.how;
+    ASSERT_TRUE(WriteFileText(fresh, "C:\\d\\small.txt", "s")) << row.how;
+    EXPECT_EQ(fresh.FileContents("C:\\d\\new.txt"), newBytes) << row.how;
+    EXPECT_EQ(fresh.FileContents("C:\\d\\small.txt"), "s") << row.how;
+    EXPECT_EQ(fresh.FileContents("C:\\d\\old.txt"), row.oldPathHolds) << row.how;
+  }
+}
+
+TEST_F(FakeFiles, StagedContentsMayComeInPieces) {
+  files.PutFile("C:\\d\\a.txt", "old a");
+  const std::vector<std::string> pieces = {"one ", "", std::string(70 * 1024, 'x'), " three"};
+  const auto writePieces = [&](const FileTransaction::PieceWriter& write) {
+    for (const std::string& piece : pieces) {
+      if (!write(piece)) return false;
+    }
+    return true;
+  };
+  {
+    FileTransaction transaction(files);
+    ASSERT_TRUE(transaction.Stage("C:\\d\\a.txt", writePieces));
+    ASSERT_TRUE(transaction.Commit());
+  }
+  EXPECT_EQ(files.FileContents("C:\\d\\a.txt"), pieces[0] + pieces[2] + pieces[3]);
+
+  // A writer that gives up, and a write that fails between pieces: nothing changes, nothing is
+  // left behind, and the error names the file.
+  const std::size_t paths = files.AllPaths().size();
+  for (const bool failWrite : {false, true}) {
+    FileTransaction transaction(files);
+    if (failWrite) files.FailWriteNumber(2);
+    int calls = 0;
+    const bool staged = transaction.Stage("C:\\d\\a.txt", [&](const FileTransaction::PieceWriter& write) {
+      for (const std::string& piece : pieces) {
+        ++calls;
+        if (!write(piece)) return false;
+      }
+      return failWrite;  // without a failing write, the writer gives up at its end
+    });
+    EXPECT_FALSE(staged) << failWrite;
+    EXPECT_NE(transaction.Error().find("C:\\d\\a.txt"), std::string::npos) << failWrite;
+    if (failWrite) {
+      EXPECT_EQ(calls, 3) << "the writer stops at the first piece that could not be written";
+    }
+    EXPECT_EQ(files.AllPaths().size(), paths) << failWrite;
+  }
+  EXPECT_EQ(files.FileContents("C:\\d\\a.txt"), pieces[0] + pieces[2] + pieces[3]);
   EXPECT_EQ(files.OpenHandleCount(), 0);
 }
 

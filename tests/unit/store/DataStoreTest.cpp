@@ -143,6 +143,29 @@ TEST(DataStoreTest, SavedDataReadsBackWhole) {
   EXPECT_TRUE(restart.dialogs.shown().empty());
 }
 
+// A data file far larger than one written piece: lines of every length fall across the pieces.
+TEST(DataStoreTest, ALargeDataSetReadsBackWhole) {
+  StoreMachine machine;
+  StoreProgram program(machine);
+  FillRichTable(program.table);
+  program.table.Groups[3].Buttons[1].Name = "Blank-1";
+  for (int g = 0; g < 30; ++g) {
+    GroupRec big = Group("Big" + std::to_string(g), {});
+    for (int b = 0; b < 40; ++b) {
+      big.AddButton(Button("b" + std::to_string(b), std::string(b % 7, 'h'), std::string(37 * b + g, 'a' + b % 26)));
+      big.Buttons.back().ShortcutPhrase = b % 5 == 0 ? "p" + std::to_string(b) : "";
+    }
+    program.table.AppendGroup(big);
+  }
+  ASSERT_TRUE(program.store.SaveSettings(false));
+  ASSERT_GT(machine.files.FileContents(kData)->size(), 1000000u);
+
+  StoreProgram restart(machine);
+  ASSERT_TRUE(restart.store.LoadSettings());
+  ExpectSameGroups(program.table, restart.table);
+  EXPECT_TRUE(restart.dialogs.shown().empty());
+}
+
 TEST(DataStoreTest, AGroupNameWithAnEqualsSignStaysInTheGroupOrder) {
   StoreMachine machine;
   StoreProgram program(machine);
