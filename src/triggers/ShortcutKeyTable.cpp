@@ -25,28 +25,24 @@ bool ValueMatches(const std::string& text, std::int32_t value) {
 
 ShortcutKeyTable::ShortcutKeyTable(GroupTable& table, HotKeys& hotKeys) : table_(table), hotKeys_(hotKeys) {}
 
-std::int32_t* ShortcutKeyTable::ValueSlot(FunctionId f) {
-  if (f.group == 0) return f.index >= 0 && f.index < kSystemFunctionCount ? &SystemKeys[static_cast<std::size_t>(f.index)].value : nullptr;
-  if (f.group < 1 || f.group > table_.GroupCount()) return nullptr;
+ShortcutKeyTable::Slots ShortcutKeyTable::SlotsOf(FunctionId f) {
+  if (f.group == 0) {
+    if (f.index < 0 || f.index >= kSystemFunctionCount) return {};
+    SystemKey& key = SystemKeys[static_cast<std::size_t>(f.index)];
+    return {&key.value, &key.id};
+  }
+  if (f.group < 1 || f.group > table_.GroupCount()) return {};
   GroupRec& group = table_.Groups[static_cast<std::size_t>(f.group)];
-  if (f.index == 0) return &group.ShortcutKey;
-  if (f.index < 1 || f.index > group.NumButtons()) return nullptr;
-  return &group.Buttons[static_cast<std::size_t>(f.index)].ShortcutKey;
+  if (f.index == 0) return {&group.ShortcutKey, &group.HotKeyAtom};
+  if (f.index < 1 || f.index > group.NumButtons()) return {};
+  ButtonRec& button = group.Buttons[static_cast<std::size_t>(f.index)];
+  return {&button.ShortcutKey, &button.HotKeyAtom};
 }
 
-std::int32_t* ShortcutKeyTable::IdSlot(FunctionId f) {
-  if (f.group == 0) return f.index >= 0 && f.index < kSystemFunctionCount ? &SystemKeys[static_cast<std::size_t>(f.index)].id : nullptr;
-  if (f.group < 1 || f.group > table_.GroupCount()) return nullptr;
-  GroupRec& group = table_.Groups[static_cast<std::size_t>(f.group)];
-  if (f.index == 0) return &group.HotKeyAtom;
-  if (f.index < 1 || f.index > group.NumButtons()) return nullptr;
-  return &group.Buttons[static_cast<std::size_t>(f.index)].HotKeyAtom;
-}
-
-const std::int32_t* ShortcutKeyTable::IdSlot(FunctionId f) const { return const_cast<ShortcutKeyTable*>(this)->IdSlot(f); }
+const std::int32_t* ShortcutKeyTable::IdSlot(FunctionId f) const { return const_cast<ShortcutKeyTable*>(this)->SlotsOf(f).id; }
 
 std::int32_t ShortcutKeyTable::KeyValue(FunctionId f) const {
-  const std::int32_t* slot = const_cast<ShortcutKeyTable*>(this)->ValueSlot(f);
+  const std::int32_t* slot = const_cast<ShortcutKeyTable*>(this)->SlotsOf(f).value;
   return slot != nullptr ? *slot : 0;
 }
 
@@ -90,9 +86,10 @@ void ShortcutKeyTable::Release(std::int32_t& id) {
 }
 
 bool ShortcutKeyTable::LoadKey(FunctionId f, std::int32_t value) {
-  std::int32_t* valueSlot = ValueSlot(f);
-  std::int32_t* idSlot = IdSlot(f);
-  if (valueSlot == nullptr || idSlot == nullptr) return false;
+  const Slots slots = SlotsOf(f);
+  if (slots.value == nullptr) return false;
+  std::int32_t* valueSlot = slots.value;
+  std::int32_t* idSlot = slots.id;
   Release(*idSlot);
   *valueSlot = value;
   *idSlot = Register(f, value);
@@ -124,9 +121,10 @@ bool ShortcutKeyTable::IsExcluded(std::int32_t value) const {
 }
 
 bool ShortcutKeyTable::UpdateShortCut(FunctionId f, std::int32_t value) {
-  std::int32_t* valueSlot = ValueSlot(f);
-  std::int32_t* idSlot = IdSlot(f);
-  if (valueSlot == nullptr || idSlot == nullptr) return false;
+  const Slots slots = SlotsOf(f);
+  if (slots.value == nullptr) return false;
+  std::int32_t* valueSlot = slots.value;
+  std::int32_t* idSlot = slots.id;
   // Clearing a key is never refused, not even by a "None" row of the exclude list.
   if (value != 0 && IsExcluded(value)) return false;
   if (value == 0) {

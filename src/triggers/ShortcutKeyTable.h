@@ -104,8 +104,12 @@ public:
   const GroupTable& Table() const { return table_; }
 
 private:
-  std::int32_t* ValueSlot(FunctionId function);
-  std::int32_t* IdSlot(FunctionId function);
+  // Where a function keeps its key value and its registration id; both null for no function.
+  struct Slots {
+    std::int32_t* value = nullptr;
+    std::int32_t* id = nullptr;
+  };
+  Slots SlotsOf(FunctionId function);
   const std::int32_t* IdSlot(FunctionId function) const;
   // Registers value under a fresh id; the id, or 0 when the system refused it.
   std::int32_t Register(FunctionId function, std::int32_t value);

@@ -20,12 +20,7 @@ protected:
   GroupTable& Table() { return p.program.Table(); }
   std::string DataFile(const char* name) { return std::string(testsupport::ProgramOnDesktop::kDataDir) + name; }
   std::string Typed() { return p.sim.desktop.Find(editor)->edit->text(); }
-  void StartAndTrack() {
-    ASSERT_TRUE(p.Start());
-    p.sim.desktop.SetForegroundWindow(editor);
-    p.Wait(60);
-    ASSERT_EQ(Form().Tracker().TargetWindow(), editor);
-  }
+  void StartAndTrack() { ASSERT_TRUE(p.StartAndTrack(editor)); }
   int AddGroup(const std::string& name, const std::string& caption, const std::string& text) {
     GroupRec group = MakeNewGroup(name, 0);
     group.Buttons.resize(1);
