@@ -11,11 +11,11 @@ constexpr char kSettingsFileName[] = "quillora.ini";
 }  // namespace
 
 DataStoreAccess::DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options,
-                                 StoreFeatureHooks& features)
+                                 StoreFeatureHooks& features, ShortcutKeyFileHooks& keyFiles)
     : platform_(platform),
       dialogs_(dialogs),
       table_(table),
-      hooks_(*this, features),
+      hooks_(*this, features, keyFiles),
       store_(DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, hooks_}, table, options,
              folders_) {
   // The files keep times and numbers in the user's regional format, read once at start.

@@ -16,9 +16,10 @@ class TMainForm;
 // settings file.
 class DataStoreAccess final : public StoreAccess, private StoreViewHooks {
 public:
-  // features: what the store asks of features that keep windows and files of their own.
+  // features: what the store asks of features that keep windows and files of their own; keyFiles:
+  // the shortcut keys, whose files every full save writes.
   DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options,
-                  StoreFeatureHooks& features);
+                  StoreFeatureHooks& features, ShortcutKeyFileHooks& keyFiles);
   ~DataStoreAccess() override;
 
   // The button window that shows what was loaded; set once it exists.
@@ -41,7 +42,7 @@ public:
   // The administrator file as read at start-up: defaults, sharing, statistics and lock-down.
   const AdminConfig& Admin() const { return admin_; }
 
-  const StoreFolders& Folders() const { return folders_; }
+  const StoreFolders& Folders() const override { return folders_; }
   DataStore& Store() { return store_; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,10 @@ public:
   // The 50 ms poll: target tracking, monitoring, window watch and button hints.
   void Timer1Timer();
   void ButtonHintTick();
+
+  // What a pressed hot key does; group keys are refused while the edit window is open.
+  void HandleHotKey(std::int32_t id, std::intptr_t lParam);
+  std::function<bool()> EditWindowVisible;
 
   // Own system commands (1001: a second start's command line).
   void HandleSysCommand(std::uint32_t code, std::intptr_t lParam);

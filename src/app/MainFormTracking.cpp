@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/MainFormHosts.h"
 #include "base/AsciiCase.h"
+#include "triggers/KeyCombo.h"
 #include "triggers/WatchList.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
@@ -80,6 +81,7 @@ void TMainForm::ButtonHintTick() {
   const ButtonRec& button = group.Buttons[static_cast<std::size_t>(control.Tag)];
   std::string text;
   AddLine(text, button.Hint);
+  if (ctx_.options.ShowHintKey && button.ShortcutKey != 0) AddLine(text, "Shortcut key: " + PrintKeyCombo(button.ShortcutKey));
   if (ctx_.options.ShowHintPhrase && !button.ShortcutPhrase.empty()) {
     AddLine(text, "Shortcut phrase: " + button.ShortcutPhrase);
   }

@@ -17,7 +17,6 @@ class NotYetBuilt : public TrayIcon,
                     public UserVariableFile,
                     public Backups,
                     public Sharing,
-                    public ShortcutKeys,
                     public ClipboardGroup,
                     public EditAndSettingsWindows,
                     public PastedPictures,
@@ -49,11 +48,6 @@ public:
   void WatchShareFolder() override {}
   // The settings window's data-folder choice, offered when the data folder went missing.
   void FindDataDirButtonClick() override {}
-  // Shortcut keys: no hot keys, no key files.
-  void CreateShortcutKeyWindow() override {}
-  void RegGroupHotKeys(int) override {}
-  void UnregGroupHotKeys(int) override {}
-  bool StageShortcutKeys(FileTransaction&, std::string&) override { return true; }
   // The clipboard group.
   void EnsureClipboardGroup(GroupTable&) override {}
   void AllowClipboardCapture() override {}

@@ -11,6 +11,8 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
       dialogs_(app_),
       notYetBuilt_(notYetBuilt != nullptr ? *notYetBuilt : ownNotYetBuilt_),
       help_(ports.platform.files, ports.platform.shell, dialogs_, ports.platform.programModule.GetModuleFileNameA()),
+      keyTable_(table_, ports.platform.hotKeys),
+      shortcutKeys_(ports.platform.files, keyTable_, store_, notYetBuilt_),
       features_{.tray = notYetBuilt_,
                 .errorLog = notYetBuilt_,
                 .help = help_,
@@ -19,15 +21,15 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .userVariables = notYetBuilt_,
                 .backups = notYetBuilt_,
                 .sharing = notYetBuilt_,
-                .shortcutKeys = notYetBuilt_,
+                .shortcutKeys = shortcutKeys_,
                 .clipboard = notYetBuilt_,
                 .otherWindows = notYetBuilt_,
                 .pictures = notYetBuilt_,
                 .groupFiles = notYetBuilt_,
                 .phrases = notYetBuilt_},
-      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_),
+      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, shortcutKeys_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
-           store_, features_} {
+           store_, features_, keyTable_} {
   app_.Title = kApplicationTitle;
   // The Help button of a message box opens the help file.
   dialogs_.OnHelp = [this](int) { features_.help.OpenHelp(); };
@@ -46,6 +48,10 @@ bool Program::Create() {
   qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
   qlrForm_->OnHookKey = [this](std::uint32_t key, std::uint32_t data) { features_.phrases.KeyEvent(key, data); };
   mainForm_ = std::make_unique<TMainForm>(ctx_);
+  mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
+  // Every hot key of the program comes here, also during a run (which pumps messages).
+  ports_.platform.hotKeys.SetHotKeyHandler(
+      [this](std::int32_t id, std::intptr_t lParam) { mainForm_->HandleHotKey(id, lParam); });
   store_.SetButtonWindow(mainForm_.get());
   dialogs_.BringProgramForward = [this] {
     if (mainForm_->Visible()) mainForm_->BringToForeground();
@@ -63,6 +69,7 @@ void Program::Run() {
 void Program::Shutdown() {
   if (shutDown_ || !mainForm_) return;
   shutDown_ = true;
+  ports_.platform.hotKeys.SetHotKeyHandler(nullptr);
   mainForm_->FormDestroy();
 }
 

@@ -8,6 +8,7 @@
 #include "app/NotYetBuilt.h"
 #include "app/ProgramContext.h"
 #include "app/ShellHelpFile.h"
+#include "app/ShortcutKeyFeature.h"
 #include "editor/QlrForm.h"
 #include "ui/Application.h"
 #include "ui/FormDialogs.h"
@@ -45,6 +46,7 @@ public:
   Options& Opts() { return options_; }
   DataStoreAccess& Store() { return store_; }
   FeatureServices& Features() { return features_; }
+  ShortcutKeyTable& Keys() { return keyTable_; }
   TMainForm& MainForm() { return *mainForm_; }
   TQlrForm& QlrForm() { return *qlrForm_; }
   ui::Form& TrayForm() { return *trayForm_; }
@@ -58,6 +60,8 @@ private:
   NotYetBuilt ownNotYetBuilt_;
   NotYetBuilt& notYetBuilt_;
   ShellHelpFile help_;
+  ShortcutKeyTable keyTable_;
+  ShortcutKeyFeature shortcutKeys_;
   FeatureServices features_;
   DataStoreAccess store_;
   ProgramContext ctx_;

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "store/GroupTable.h"
 #include "store/Options.h"
+#include "triggers/ShortcutKeyTable.h"
 #include "ui/SharedDialogs.h"
 
 namespace qlr {
@@ -28,6 +29,7 @@ struct ProgramContext {
   Options& options;
   StoreAccess& store;
   FeatureServices& features;
+  ShortcutKeyTable& keyTable;
 };
 
 }  // namespace qlr

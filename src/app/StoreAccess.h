@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/UsageStatistics.h"
+#include "store/StoreFolders.h"
 #include "store/UserSettingsFile.h"
 
 namespace qlr {
@@ -39,6 +40,8 @@ public:
   virtual bool IsEnabled(const std::string& control) const = 0;
   // How a finished run counts in the button's usage statistics.
   virtual UsageOptions Usage() const = 0;
+  // The folders resolved at start-up.
+  virtual const StoreFolders& Folders() const = 0;
 };
 
 }  // namespace qlr

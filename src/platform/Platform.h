@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
+#include "platform/HotKeys.h"
 #include "platform/Keyboard.h"
 #include "platform/Locale.h"
 #include "platform/MessagePump.h"
@@ -39,6 +40,7 @@ struct Platform {
   Sound& sound;
   Telephone& telephone;
   Browser& browser;
+  HotKeys& hotKeys;
 };
 
 }  // namespace qlr

@@ -23,8 +23,8 @@ public:
 };
 
 // What loading and saving ask of features that keep windows and files of their own: the tray
-// icon, the settings window's folder choice, the backup restore, and the files of the shortcut
-// keys, the statistics and the user variables.
+// icon, the settings window's folder choice, the backup restore, and the files of the statistics
+// and the user variables.
 class StoreFeatureHooks {
 public:
   virtual ~StoreFeatureHooks() = default;
@@ -35,18 +35,25 @@ public:
   virtual void FindDataDirButtonClick() = 0;
   // A full save: add the files of the other parts to the same transaction. False stops the save;
   // error then tells why.
-  virtual bool StageShortcutKeys(FileTransaction& transaction, std::string& error) = 0;
   virtual bool StageStatistics(FileTransaction& transaction, std::string& error) = 0;
   virtual bool StageVariables(FileTransaction& transaction, std::string& error) = 0;
 };
 
+// A full save asks the shortcut keys to add their files to the same transaction.
+class ShortcutKeyFileHooks {
+public:
+  virtual ~ShortcutKeyFileHooks() = default;
+  virtual bool StageShortcutKeys(FileTransaction& transaction, std::string& error) = 0;
+};
+
 // Everything the store calls outside itself.
-class StoreHooks : public StoreViewHooks, public StoreFeatureHooks {};
+class StoreHooks : public StoreViewHooks, public StoreFeatureHooks, public ShortcutKeyFileHooks {};
 
 // The two halves given by different owners, as the store calls them.
 class JoinedStoreHooks final : public StoreHooks {
 public:
-  JoinedStoreHooks(StoreViewHooks& view, StoreFeatureHooks& features) : view_(view), features_(features) {}
+  JoinedStoreHooks(StoreViewHooks& view, StoreFeatureHooks& features, ShortcutKeyFileHooks& keyFiles)
+      : view_(view), features_(features), keyFiles_(keyFiles) {}
 
   void ClearGroupLists() override { view_.ClearGroupLists(); }
   void GroupListChange() override { view_.GroupListChange(); }
@@ -57,7 +64,7 @@ public:
   void RestoreBackup() override { features_.RestoreBackup(); }
   void FindDataDirButtonClick() override { features_.FindDataDirButtonClick(); }
   bool StageShortcutKeys(FileTransaction& transaction, std::string& error) override {
-    return features_.StageShortcutKeys(transaction, error);
+    return keyFiles_.StageShortcutKeys(transaction, error);
   }
   bool StageStatistics(FileTransaction& transaction, std::string& error) override {
     return features_.StageStatistics(transaction, error);
@@ -69,6 +76,7 @@ public:
 private:
   StoreViewHooks& view_;
   StoreFeatureHooks& features_;
+  ShortcutKeyFileHooks& keyFiles_;
 };
 
 }  // namespace qlr

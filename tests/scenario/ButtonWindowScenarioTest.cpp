@@ -37,12 +37,7 @@ protected:
   std::string Typed() { return p.sim.desktop.Find(editor)->edit->text(); }
   // Starts the program (its window comes to the front), then the user goes back to the editor and
   // the poll takes it as the target.
-  void StartAndTrack() {
-    ASSERT_TRUE(p.Start());
-    p.sim.desktop.SetForegroundWindow(editor);
-    p.Wait(60);
-    ASSERT_EQ(Form().Tracker().TargetWindow(), editor);
-  }
+  void StartAndTrack() { ASSERT_TRUE(p.StartAndTrack(editor)); }
   // A group "Work" with buttons of these captions and texts, shown.
   int AddGroup(const std::string& name, std::vector<std::pair<std::string, std::string>> buttons) {
     GroupRec group = MakeNewGroup(name, 0);

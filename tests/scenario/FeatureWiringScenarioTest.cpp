@@ -48,6 +48,7 @@ TEST_F(FeatureWiring, BuiltFeaturesHaveTheirOwnImplementationNotTheStandIn) {
   ASSERT_TRUE(p.Start());
   FeatureServices& features = p.program.Features();
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.help), nullptr) << "the help file is built";
+  EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.shortcutKeys), nullptr) << "the shortcut keys are built";
   EXPECT_TRUE(p.backend.ApplicationTopmost()) << "the forms that stay on top stay above other programs";
 }
 

@@ -54,6 +54,14 @@ struct ProgramOnDesktop {
       program.App().ProcessMessages();
     }
   }
+  // Starts the program (its window comes to the front), then the user goes back to the window and
+  // the poll takes it as the target. False when either did not happen.
+  bool StartAndTrack(WindowHandle window) {
+    if (!Start()) return false;
+    sim.desktop.SetForegroundWindow(window);
+    Wait(60);
+    return program.MainForm().Tracker().TargetWindow() == window;
+  }
   // A second start of the program with these parameters; answers its exit code.
   int SecondStart(std::string_view first, std::string_view second) {
     return ProgramMain(ports, backend, first, second);

@@ -4,13 +4,17 @@ namespace qlr {
 
 SimulatedDesktop::SimulatedDesktop()
     : platform_{keyboard, clock, pump, desktop, files, environment, programModule, registry, shell, systemInfo,
-                clipboard, locale, mouse, processes, sound, telephone, browser} {
+                clipboard, locale, mouse, processes, sound, telephone, browser, hotKeys} {
   keyboard.AddSink(desktop);
+  keyboard.AddSink(hotKeys);
   desktop.clipboard = &clipboard;
   desktop.clock = &clock;
 }
 
-SimulatedDesktop::~SimulatedDesktop() { keyboard.RemoveSink(desktop); }
+SimulatedDesktop::~SimulatedDesktop() {
+  keyboard.RemoveSink(hotKeys);
+  keyboard.RemoveSink(desktop);
+}
 
 void SimulatedDesktop::UserKeyDownAt(std::uint64_t at, std::uint8_t vk) {
   clock.At(at, [this, vk] { keyboard.UserKeyDown(vk); });

@@ -6,6 +6,7 @@
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeEnvironment.h"
 #include "platform/fake/FakeFileSystem.h"
+#include "platform/fake/FakeHotKeys.h"
 #include "platform/fake/FakeKeyboard.h"
 #include "platform/fake/FakeLocale.h"
 #include "platform/fake/FakeMessagePump.h"
@@ -21,7 +22,7 @@
 namespace qlr {
 
 // The whole simulated desktop: one virtual clock with the scripted user, the message queue, the
-// US keyboard, the windows, mouse, files, environment, registry, shell, programs, sound, telephone and browsers, wired together and offered as a Platform.
+// US keyboard, the windows, mouse, files, environment, registry, shell, programs, sound, telephone, browsers and hot keys, wired together and offered as a Platform.
 class SimulatedDesktop {
 public:
   SimulatedDesktop();
@@ -55,6 +56,7 @@ public:
   FakeSound sound;
   FakeTelephone telephone;
   FakeBrowser browser;
+  FakeHotKeys hotKeys{pump};
 
 private:
   Platform platform_;

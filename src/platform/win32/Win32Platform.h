@@ -6,6 +6,7 @@
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Environment.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32HotKeys.h"
 #include "platform/win32/Win32Keyboard.h"
 #include "platform/win32/Win32Locale.h"
 #include "platform/win32/Win32MessagePump.h"
@@ -49,9 +50,10 @@ private:
   Win32Sound sound_;
   Win32Telephone telephone_;
   Win32Browser browser_;
+  Win32HotKeys hotKeys_;
   Platform platform_{keyboard_,  clock_,      pump_,   desktop_,   files_,     environment_, programModule_,
                      registry_,  shell_,      systemInfo_, clipboard_, locale_, mouse_,       processes_,
-                     sound_,     telephone_,  browser_};
+                     sound_,     telephone_,  browser_, hotKeys_};
 };
 
 }  // namespace qlr

@@ -1,0 +1,39 @@
+#include "app/ShortcutKeyFeature.h"
+
+#include "app/MainForm.h"
+#include "triggers/ShortcutKeyFiles.h"
+
+namespace qlr {
+
+namespace {
+constexpr int kBalloonSeconds = 10;
+constexpr char kRefusedKeysText[] = "These shortcut keys are in use by another program and do not work now:";
+}  // namespace
+
+void ShortcutKeyFeature::CreateShortcutKeyWindow() {
+  const StoreFolders& folders = store_.Folders();
+  LoadKeys(files_, keys_, KeyFileFolders{folders.DataDir, folders.ProgramDir});
+  ReportRefusedKeys();
+}
+
+void ShortcutKeyFeature::RegGroupHotKeys(int group) {
+  keys_.RegGroupHotKeys(group);
+  ReportRefusedKeys();
+}
+
+void ShortcutKeyFeature::UnregGroupHotKeys(int group) { keys_.UnregGroupHotKeys(group); }
+
+bool ShortcutKeyFeature::StageShortcutKeys(FileTransaction& transaction, std::string& error) {
+  return StageKeys(transaction, keys_, keys_.Table(), GroupsInListOrder(keys_.Table(), store_.GroupOrder()),
+                   store_.Folders().DataDir, error);
+}
+
+void ShortcutKeyFeature::ReportRefusedKeys() {
+  const std::vector<std::string> refused = keys_.TakeRefusedKeys();
+  if (refused.empty()) return;
+  std::string text = kRefusedKeysText;
+  for (const std::string& line : refused) text += "\n" + line;
+  tray_.ShowBalloon(kProductName, text, TrayIcon::BalloonIcon::Information, kBalloonSeconds);
+}
+
+}  // namespace qlr

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "app/FeatureServices.h"
+#include "app/StoreAccess.h"
+#include "platform/FileSystem.h"
+#include "store/StoreHooks.h"
+#include "triggers/ShortcutKeyTable.h"
+
+namespace qlr {
+
+// The program's shortcut keys: the key files read at start, a group's keys registered afresh or
+// released, and the key files written with every full save. Keys another program holds are named
+// in one balloon each time some were refused.
+class ShortcutKeyFeature final : public ShortcutKeys, public ShortcutKeyFileHooks {
+public:
+  ShortcutKeyFeature(FileSystem& files, ShortcutKeyTable& keys, StoreAccess& store, TrayIcon& tray)
+      : files_(files), keys_(keys), store_(store), tray_(tray) {}
+
+  void CreateShortcutKeyWindow() override;
+  void RegGroupHotKeys(int group) override;
+  void UnregGroupHotKeys(int group) override;
+  bool StageShortcutKeys(FileTransaction& transaction, std::string& error) override;
+
+private:
+  void ReportRefusedKeys();
+
+  FileSystem& files_;
+  ShortcutKeyTable& keys_;
+  StoreAccess& store_;
+  TrayIcon& tray_;
+};
+
+}  // namespace qlr

@@ -1,0 +1,104 @@
+// Shortcut keys of the whole program on the simulated desktop: typed on the keyboard, held by
+// another program at start, kept in the key file, shown in button hints.
+#include <gtest/gtest.h>
+
+#include "platform/FileHelpers.h"
+#include "platform/VirtualKeys.h"
+#include "support/ProgramFixture.h"
+#include "ui/Backend.h"
+
+namespace qlr {
+namespace {
+
+constexpr std::int32_t kCtrlAltK = 3 * 256 + 'K';
+constexpr std::int32_t kCtrlShiftG = 6 * 256 + 'G';
+
+class HotKeyScenario : public ::testing::Test {
+protected:
+  HotKeyScenario() { editor = p.sim.desktop.OpenEditorWindow("Letter - Editor").handle; }
+  TMainForm& Form() { return p.program.MainForm(); }
+  GroupTable& Table() { return p.program.Table(); }
+  std::string DataFile(const char* name) { return std::string(testsupport::ProgramOnDesktop::kDataDir) + name; }
+  std::string Typed() { return p.sim.desktop.Find(editor)->edit->text(); }
+  void StartAndTrack() { ASSERT_TRUE(p.StartAndTrack(editor)); }
+  int AddGroup(const std::string& name, const std::string& caption, const std::string& text) {
+    GroupRec group = MakeNewGroup(name, 0);
+    group.Buttons.resize(1);
+    group.AddButton(MakeNewButton(caption, "", text, 0));
+    const int index = Table().AppendGroup(std::move(group));
+    p.program.Store().GroupOrder().push_back(name);
+    Form().BuildGroupListAndMenus();
+    return index;
+  }
+  // The user holds the modifiers, taps the key and lets go, as a person types a combination.
+  void UserTypes(std::initializer_list<std::uint8_t> modifiers, std::uint8_t key) {
+    for (const std::uint8_t m : modifiers) p.sim.keyboard.UserKeyDown(m);
+    p.sim.keyboard.UserTap(key);
+    p.Wait(20);
+    for (const std::uint8_t m : modifiers) p.sim.keyboard.UserKeyUp(m);
+  }
+
+  testsupport::ProgramOnDesktop p;
+  WindowHandle editor = 0;
+};
+
+TEST_F(HotKeyScenario, ASystemKeyFromTheKeyFileShowsTheHiddenWindow) {
+  p.sim.files.PutFile(DataFile("KeyFile.dat"), "0,2:" + std::to_string(kCtrlAltK) + "\r\n");
+  StartAndTrack();
+  Form().Close();
+  ASSERT_FALSE(Form().Visible());
+  UserTypes({vk::Control, vk::Menu}, 'K');
+  EXPECT_TRUE(Form().Visible());
+}
+
+TEST_F(HotKeyScenario, AButtonKeyTypesTheButtonTextIntoTheTarget) {
+  StartAndTrack();
+  const int work = AddGroup("Work", "Greeting", "Dear Sir,");
+  ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 1}, kCtrlShiftG));
+  UserTypes({vk::Control, vk::Shift}, 'G');
+  p.Wait(200);
+  EXPECT_EQ(Typed(), "Dear Sir,");
+  EXPECT_FALSE(p.sim.keyboard.IsDown(vk::Control)) << "the program let go of the modifiers before typing";
+}
+
+TEST_F(HotKeyScenario, AKeyHeldByAnotherProgramAtStartIsReportedOnceAndKeptAtExit) {
+  p.sim.files.PutFile(DataFile("KeyFile.dat"), "0,2:" + std::to_string(kCtrlAltK) + "\r\n0,3:" +
+                                                   std::to_string(kCtrlShiftG) + "\r\n");
+  p.sim.hotKeys.HoldByOtherProgram(3, 'K');
+  StartAndTrack();
+  const auto reports = std::count_if(p.features.balloons.begin(), p.features.balloons.end(),
+                                     [](const std::string& text) { return text.find("another program") != std::string::npos; });
+  ASSERT_EQ(reports, 1);
+  const std::string& report = *std::find_if(p.features.balloons.begin(), p.features.balloons.end(),
+                                            [](const std::string& text) { return text.find("another program") != std::string::npos; });
+  EXPECT_NE(report.find("<ALT><CTRL>K (Show Button Window)"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Hide Button Window"), std::string::npos) << "that key was registered";
+
+  ui::WindowMessage exit{0x0112, 1003, 0, 0};
+  Form().Perform(exit);
+  const auto saved = ReadFileText(p.sim.files, DataFile("KeyFile.dat"));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_NE(saved->find("0,2:" + std::to_string(kCtrlAltK) + "\r\n"), std::string::npos) << *saved;
+  EXPECT_NE(saved->find("0,3:" + std::to_string(kCtrlShiftG) + "\r\n"), std::string::npos) << *saved;
+}
+
+TEST_F(HotKeyScenario, DeletingAGroupReleasesItsKeysAndTheHintNamesAButtonsKey) {
+  StartAndTrack();
+  const int work = AddGroup("Work", "Greeting", "Hello");
+  ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 1}, kCtrlShiftG));
+  Form().SelectGroupListEntry(Form().GroupList.IndexOf("Work"));
+  const ui::Button& button = *Form().ButtonControls[1];
+  const Point origin = p.backend.ClientOrigin(Form());
+  p.backend.SetCursorPos(Point{origin.x + button.Left() + 5, origin.y + button.Top() + 5});
+  p.Wait(600);
+  ASSERT_TRUE(Form().ButtonHintWindow.Visible());
+  EXPECT_EQ(Form().ButtonHintWindow.HintText(), "Shortcut key: <CTRL><SHIFT>G");
+
+  const std::size_t before = p.sim.hotKeys.RegisteredCount();
+  Form().DeleteGroup("Work", false);
+  EXPECT_EQ(p.sim.hotKeys.RegisteredCount(), before - 1);
+  EXPECT_FALSE(p.sim.hotKeys.Press(6, 'G'));
+}
+
+}  // namespace
+}  // namespace qlr
