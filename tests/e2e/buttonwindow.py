@@ -53,11 +53,13 @@ def run_tool(session, exe, *args, timeout=30):
 
 
 class Quillora:
-    """One run of quillora.exe on a data folder written for the case (None: a first start)."""
+    """One run of quillora.exe on a data folder written for the case (None: a first start), with
+    the shortcut keys of key_file ("g,i:value" lines) when it is given."""
 
-    def __init__(self, session, data_args=None):
+    def __init__(self, session, data_args=None, key_file=None):
         self.session = session
         self.data_args = data_args
+        self.key_file = key_file
         self.process = None
         self.client = None  # left, top, width, height of the button window's client area
 
@@ -67,6 +69,8 @@ class Quillora:
         if self.data_args is not None:
             folder.mkdir(parents=True)
             run_tool(self.session, E2EDATA, "--dir", windows_path(folder), *self.data_args)
+        if self.key_file is not None:
+            (folder / "KeyFile.dat").write_bytes(self.key_file)
         self.process = self.session.start(QUILLORA)
         out = run_tool(self.session, E2ECOMMAND, "--client", timeout=WINDOW_TIMEOUT + 10)
         self.client = tuple(int(part) for part in out.split())
@@ -362,6 +366,63 @@ def list_at_mouse(session, work_dir):
     expect(text == b"second!", f"arrived {text!r}, expected the second entry")
 
 
+# Shortcut key values: modifier bits (Alt 1, Control 2, Shift 4) * 256 + virtual key. Ctrl+Alt+Fn
+# never reaches Wine from the X server, so the cases keep to letters and Ctrl+Shift+F9.
+CTRL_ALT_K = 3 * 256 + ord("K")
+CTRL_ALT_J = 3 * 256 + ord("J")
+CTRL_SHIFT_F9 = 6 * 256 + 120
+
+
+def key_file(*lines):
+    return "".join(f"{function}:{value}\r\n" for function, value in lines).encode("latin-1")
+
+
+def button_window_visible(session):
+    found = Display(session).run("xdotool", "search", "--onlyvisible", "--name", "^Quillora$")
+    return bool(found.stdout.split())
+
+
+def system_hot_keys(session, work_dir):
+    data = ["--group", "Work", "--button", "One", "1"]
+    keys = key_file(("0,2", CTRL_ALT_K), ("0,3", CTRL_ALT_J))
+    with Quillora(session, data, keys), TargetRun(session, work_dir, "bw-system-keys") as run:
+        focus_target(session, run)
+        display = Display(session)
+        display.run("xdotool", "key", "ctrl+alt+j")
+        expect(wait_until(lambda: not button_window_visible(session), 10), "Ctrl+Alt+J did not hide the button window")
+        display.run("xdotool", "key", "ctrl+alt+k")
+        expect(wait_until(lambda: button_window_visible(session), 10), "Ctrl+Alt+K did not show the hidden window")
+        text = close_target(run)
+    expect(text == b"", f"the hot keys typed {text!r} into the target")
+
+
+def button_hot_key(session, work_dir):
+    data = ["--group", "Work", "--button", "Greeting", "typed by a hot key{Enter}"]
+    with Quillora(session, data, key_file(("1,1", CTRL_SHIFT_F9))), \
+            TargetRun(session, work_dir, "bw-button-key") as run:
+        focus_target(session, run)
+        Display(session).run("xdotool", "key", "ctrl+shift+F9")
+        wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
+        text = close_target(run)
+    expect(text == b"typed by a hot key\r\n", f"arrived {text!r}")
+
+
+def key_held_elsewhere(session, work_dir):
+    """A key another program holds at start stays in the key file after the exit save."""
+    with tempfile.TemporaryFile() as out:
+        holder = session.start(E2ECOMMAND, "--hold-hotkey", 3, ord("K"), 60, stdout=out)
+        try:
+            expect(wait_until(lambda: (out.seek(0), b"held" in out.read())[1], 20), "no program took Ctrl+Alt+K")
+            data = ["--group", "Work", "--button", "One", "1"]
+            with Quillora(session, data, key_file(("0,2", CTRL_ALT_K), ("1,1", CTRL_SHIFT_F9))):
+                time.sleep(1)
+        finally:
+            session.stop(holder, timeout=1)
+    saved = (data_dir(session) / "KeyFile.dat").read_bytes()
+    for line in (f"0,2:{CTRL_ALT_K}\r\n", f"1,1:{CTRL_SHIFT_F9}\r\n"):
+        expect(line.encode() in saved, f"KeyFile.dat lost {line.strip()!r}: {saved!r}")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -381,6 +442,10 @@ CASES = [
     ButtonWindowCase("{SUB group,button} types another button's text in the middle of a run", sub_button_mid_run),
     ButtonWindowCase("a {LIST} opens at the mouse; Down and Enter type its second entry", list_at_mouse),
     ButtonWindowCase("the button window reopens where it was left", window_reopens_where_left),
+    ButtonWindowCase("system hot keys typed on the keyboard hide the button window and show it again", system_hot_keys),
+    ButtonWindowCase("a button's hot key types its text into the program that has the focus", button_hot_key),
+    ButtonWindowCase("a key another program holds at start is kept in KeyFile.dat by the exit save",
+                     key_held_elsewhere),
 ]
 
 

@@ -1,4 +1,5 @@
 // e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
+//                 | --hold-hotkey MODIFIERS KEY SECONDS
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -11,6 +12,8 @@
 //   --syscommand N  sends the button window WM_SYSCOMMAND N (1003 ends the program)
 //   --dialog-text T waits for a visible window of the program that shows a text containing T,
 //                   prints that text, and closes that window
+//   --hold-hotkey M K S  registers the hot key (modifier bits M, virtual key K) as another program
+//                   would, prints "held" (or "refused" with exit code 5), keeps it for S seconds
 // Every wait lasts at most 20 s. Exit code 0 on success.
 #include <windows.h>
 
@@ -141,6 +144,18 @@ int DialogText(const char* wanted) {
   return 0;
 }
 
+int HoldHotKey(UINT modifiers, UINT key, DWORD seconds) {
+  if (!RegisterHotKey(nullptr, 1, modifiers, key)) {
+    std::printf("refused\n");
+    return 5;
+  }
+  std::printf("held\n");
+  std::fflush(stdout);
+  Sleep(seconds * 1000);
+  UnregisterHotKey(nullptr, 1);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,8 +170,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && !std::strcmp(argv[1], "--dialog-text")) return DialogText(argv[2]);
+  if (argc == 5 && !std::strcmp(argv[1], "--hold-hotkey")) {
+    return HoldHotKey(static_cast<UINT>(std::atoi(argv[2])), static_cast<UINT>(std::atoi(argv[3])),
+                      static_cast<DWORD>(std::atoi(argv[4])));
+  }
   std::fprintf(stderr,
                "usage: e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | "
-               "--dialog-text TEXT\n");
+               "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS\n");
   return 2;
 }
