@@ -2,7 +2,7 @@
 (tools/uiprobe/Gallery.cpp), the cases drive it with real keys and clicks, and read back the state
 that the probe writes every 100 ms. Screenshots of each window go to build/e2e/screens/."""
 from dialogs import SCREENS_DIR, UIPROBE, Display, read_fields
-from shellcases import check_shell
+from shellcases import check_shell, run_picker_cases
 from winesession import wait_until, windows_path
 
 SHOWN_TIMEOUT = 30
@@ -118,3 +118,4 @@ def run_gallery_cases(session, work_dir, report):
             report(f"gallery: {family}", [f"harness error: {error!r}"])
         finally:
             gallery.close()
+    run_picker_cases(session, work_dir, report)

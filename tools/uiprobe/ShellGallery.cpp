@@ -1,5 +1,5 @@
 // The gallery's shell window: a form with its own window-menu commands that takes dropped files,
-// and the tray icon with a balloon. Once the window is up it posts itself a drop of two files on
+// and the tray icon with a balloon and a menu (a checked item, a hidden one and a separator). Once the window is up it posts itself a drop of two files on
 // its group-name label, as a file manager would.
 #include <windows.h>
 #include <shellapi.h>
@@ -14,6 +14,7 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
@@ -74,6 +75,14 @@ public:
       dropTarget_ = drop.target != nullptr ? drop.target->Name() : "form";
     };
 
+    trayMenu_.AlignRight = true;
+    trayMenu_.Add("&Checked").Checked = true;
+    trayMenu_.Add("Hidden", [this](MenuItem&) { ++hiddenChosen_; }).Visible = false;
+    trayMenu_.AddSeparator();
+    trayMenu_.Add("C&ount", [this](MenuItem&) { ++menuChoices_; });
+    tray_.Menu = &trayMenu_;
+    tray_.OnClick = [this](TrayIcon&) { ++trayClicks_; };
+
     form_.Show();
     trayAdded_ = tray_.Add();
     balloonShown_ = tray_.ShowBalloon("Quillora", "The gallery's balloon", BalloonIcon::Information, 10);
@@ -94,7 +103,8 @@ public:
     out << "trayadded=" << trayAdded_ << "\nballoon=" << balloonShown_ << "\ntrayshown=" << tray_.Shown()
         << "\nsyscommand=" << lastCommand_ << "\nsyscommands=" << commands_ << "\ndrops=" << drops_ << "\ndropped=";
     for (std::size_t i = 0; i < dropped_.size(); ++i) out << (i ? "|" : "") << dropped_[i];
-    out << "\ndroptarget=" << dropTarget_ << "\n";
+    out << "\ndroptarget=" << dropTarget_ << "\ntrayclicks=" << trayClicks_ << "\nmenuchoices=" << menuChoices_
+        << "\nhiddenchosen=" << hiddenChosen_ << "\n";
     return out.str();
   }
 
@@ -106,6 +116,7 @@ private:
   Label& catName_ = form_.Add<Label>("CatName");
   Label& note_ = form_.Add<Label>("Note");
   TrayIcon tray_;
+  PopupMenu trayMenu_{form_.App()};
   Timer poster_;
   bool trayAdded_ = false;
   bool balloonShown_ = false;
@@ -114,6 +125,9 @@ private:
   int drops_ = 0;
   std::vector<std::string> dropped_;
   std::string dropTarget_;
+  int trayClicks_ = 0;
+  int menuChoices_ = 0;
+  int hiddenChosen_ = 0;
 };
 
 }  // namespace

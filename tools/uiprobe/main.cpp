@@ -6,6 +6,7 @@
 //   uiprobe <result-file> checkpos <caption> <prompt> <check caption> <text> <0|1>
 //   uiprobe <result-file> list <caption> <0|1 multiple> <columns> <line>...
 //   uiprobe <result-file> gallery <family>      (Gallery.h)
+//   uiprobe <result-file> pick <kind> ...        (Pickers.h)
 //
 // <buttons> is a comma list of yes,no,ok,cancel,abort,retry,ignore,all,notoall,yestoall,help.
 // In texts "\n" stands for a line feed. Once the dialog is up, "<result-file>.shown" gets its
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "Gallery.h"
+#include "Pickers.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/FormDialogs.h"
@@ -112,6 +114,7 @@ int Run(const std::vector<std::string>& args) {
   Application app(*backend);
   app.Title = "uiprobe";
   if (dialog == "gallery") return RunGallery(app, resultPath, arg(3));
+  if (dialog == "pick") return RunPicker(app, resultPath, args);
   FormDialogs dialogs(app);
   Timer reporter(app, 500, true);
   reporter.OnTimer = [&](Timer& timer) {

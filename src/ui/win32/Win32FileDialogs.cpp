@@ -64,8 +64,9 @@ HWND OwnerOf(Form* owner, HWND fallback) {
 }
 
 // The labels under the folder picker's caption: the selected path, and the caller's note for it.
-constexpr int kPathLabelId = 0x3741;
-constexpr int kNoteLabelId = 0x3742;
+// Their ids stay clear of the picker's own controls (0x3741 and up).
+constexpr int kPathLabelId = 0x5101;
+constexpr int kNoteLabelId = 0x5102;
 
 void AddFolderLabels(HWND picker) {
   RECT client{};
@@ -73,9 +74,10 @@ void AddFolderLabels(HWND picker) {
   const HFONT font = reinterpret_cast<HFONT>(SendMessageA(picker, WM_GETFONT, 0, 0));
   const struct {
     int id, left, top;
-  } labels[] = {{kPathLabelId, 16, 30}, {kNoteLabelId, 175, 11}};
+    DWORD ellipsis;
+  } labels[] = {{kPathLabelId, 16, 30, SS_PATHELLIPSIS}, {kNoteLabelId, 175, 11, SS_ENDELLIPSIS}};
   for (const auto& label : labels) {
-    HWND made = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_PATHELLIPSIS, label.left, label.top,
+    HWND made = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | label.ellipsis, label.left, label.top,
                                 client.right - label.left - 16, 24, picker, reinterpret_cast<HMENU>(
                                     static_cast<INT_PTR>(label.id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
