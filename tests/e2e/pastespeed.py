@@ -8,7 +8,11 @@ import re
 from target import FILLED_MARK, TargetRun, TYPEPROBE
 from winesession import windows_path
 
-TEXT = (b"The quick brown fox jumps over the lazy dog; PACK MY BOX WITH 5 DOZEN LIQUOR JUGS! " * 1300)[:100 * 1024]
+# Lines of text: one 100 KB line would measure the edit control's word wrap instead.
+_LINE = b"The quick brown fox jumps over the lazy dog; PACK MY BOX WITH 5 DOZEN LIQUOR JUGS!"
+_LINES = 100 * 1024 // (len(_LINE) + 2)
+TEXT = (_LINE + b"\r\n") * _LINES           # what the target holds afterwards
+WRITTEN = (_LINE + b"{Enter}") * _LINES     # what the button text says
 RUN_TIMEOUT = 1800  # typing 100 KB key by key takes minutes under Wine
 
 _STARTED = re.compile(r"typing started t=(\d+)")
@@ -20,7 +24,7 @@ def _one_measurement(session, work_dir, name, command_text):
         input_path.write_bytes(command_text)
         code, out, err = session.run(TYPEPROBE, "--title", run.title, "--file", windows_path(input_path),
                                      "--type-delay", "0", timeout=RUN_TIMEOUT)
-        filled = run.wait_for_log(FILLED_MARK, timeout=60)
+        filled = run.wait_for_log(FILLED_MARK, timeout=300)
         log, text = run.close()
     started = _STARTED.search(out)
     if code != 0 or not started or not filled or log.filled_at is None:
@@ -32,8 +36,8 @@ def _one_measurement(session, work_dir, name, command_text):
 
 def measure_paste_speed(session, work_dir):
     try:
-        pasted = _one_measurement(session, work_dir, "paste-speed", b"{PASTE " + TEXT + b"}")
-        typed = _one_measurement(session, work_dir, "type-speed", TEXT)
+        pasted = _one_measurement(session, work_dir, "paste-speed", b"{PASTE " + WRITTEN + b"}")
+        typed = _one_measurement(session, work_dir, "type-speed", WRITTEN)
     except RuntimeError as error:
         print(f"paste speed: measurement failed: {error}")
         return 1
