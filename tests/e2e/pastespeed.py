@@ -13,7 +13,7 @@ _LINE = b"The quick brown fox jumps over the lazy dog; PACK MY BOX WITH 5 DOZEN 
 _LINES = 100 * 1024 // (len(_LINE) + 2)
 TEXT = (_LINE + b"\r\n") * _LINES           # what the target holds afterwards
 WRITTEN = (_LINE + b"{Enter}") * _LINES     # what the button text says
-RUN_TIMEOUT = 1800  # typing 100 KB key by key takes minutes under Wine
+RUN_TIMEOUT = 3600  # typing 100 KB key by key takes many minutes under Wine
 
 _STARTED = re.compile(r"typing started t=(\d+)")
 
@@ -24,7 +24,7 @@ def _one_measurement(session, work_dir, name, command_text):
         input_path.write_bytes(command_text)
         code, out, err = session.run(TYPEPROBE, "--title", run.title, "--file", windows_path(input_path),
                                      "--type-delay", "0", timeout=RUN_TIMEOUT)
-        filled = run.wait_for_log(FILLED_MARK, timeout=300)
+        filled = run.wait_for_log(FILLED_MARK, timeout=RUN_TIMEOUT)
         log, text = run.close()
     started = _STARTED.search(out)
     if code != 0 or not started or not filled or log.filled_at is None:
