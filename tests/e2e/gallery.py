@@ -59,6 +59,15 @@ class Gallery:
             self.display.move_mouse(x, y)
         self.display.run("xdotool", "click", "1")
 
+    def drag(self, start, end):
+        """Presses at one point, moves in steps past the drag threshold and lets go at the other."""
+        (x0, y0), (x1, y1) = _point(self.shown, start), _point(self.shown, end)
+        self.display.move_mouse(x0, y0)
+        self.display.run("xdotool", "mousedown", "1")
+        for step in range(1, 5):
+            self.display.move_mouse(x0 + (x1 - x0) * step // 4, y0 + (y1 - y0) * step // 4 + (3 if step < 4 else 0))
+        self.display.run("xdotool", "mouseup", "1")
+
     def close(self):
         self.session.stop(self.probe, timeout=0)
 
@@ -137,7 +146,42 @@ def check_grids(gallery, report):
     report("gallery: a row of the list view and of the grid with a header is chosen by click and by keys", failures)
 
 
-FAMILIES = [("pages", check_pages), ("lists", check_lists), ("shell", check_shell), ("grids", check_grids)]
+def check_checks(gallery, report):
+    gallery.display.screenshot(SCREENS_DIR / "gallery-checks.png")
+    gallery.click("checkbox0")
+    failures = gallery.wait_state({"ticks": "xx-x-", "clickchecks": "1", "columnindex": "0"})
+    gallery.display.send("key", "space")
+    failures += gallery.wait_state({"ticks": "-x-x-", "clickchecks": "2"})
+    gallery.click("checkline1")
+    failures += gallery.wait_state({"ticks": "-x-x-", "columnindex": "1", "clickchecks": "2"})
+    gallery.display.send("key", "Down")
+    failures += gallery.wait_state({"columns": "User name|Target window & app|Date|Times used|Last\tused",
+                                    "ticks": "--xx-", "columnindex": "2"})
+    report("gallery: a check list ticks by a click on the box and by Space; Down carries a line with its tick",
+           failures)
+
+    gallery.drag("group0", "group3")
+    failures = gallery.wait_state({"groups": "Mail|Clipboard|Home & garden|Work|Games", "lastdrop": "0>3"})
+    gallery.drag("group4", "group1")
+    failures += gallery.wait_state({"groups": "Mail|Clipboard|Home & garden|Work|Games", "lastdrop": "0>3"})
+    gallery.drag("group4", "group0")
+    failures += gallery.wait_state({"groups": "Games|Mail|Clipboard|Home & garden|Work", "lastdrop": "4>0"})
+    gallery.display.screenshot(SCREENS_DIR / "gallery-checks-dragged.png")
+    report("gallery: a dragged group lands on the line under the pointer; the clipboard line takes no drop",
+           failures)
+
+    gallery.click("group1")
+    gallery.display.run("xdotool", "keydown", "ctrl")
+    gallery.click("group3")
+    gallery.display.run("xdotool", "keyup", "ctrl")
+    failures = gallery.wait_state({"groupselection": "1,3"})
+    gallery.click("favourite1")
+    failures += gallery.wait_state({"favourite": "1"})
+    report("gallery: Ctrl+click selects a second group; a coloured favourite line is chosen", failures)
+
+
+FAMILIES = [("pages", check_pages), ("lists", check_lists), ("shell", check_shell), ("grids", check_grids),
+            ("checks", check_checks)]
 
 
 def run_gallery_cases(session, work_dir, report):

@@ -169,6 +169,7 @@ int RunGallery(Application& app, const std::string& resultPath, const std::strin
   if (family == "lists") made = std::make_unique<ListsWindow>(app);
   if (family == "shell") made = MakeShellGallery(app);
   if (family == "grids") made = MakeGridsWindow(app);
+  if (family == "checks") made = MakeListsOfLinesWindow(app);
   if (!made) return 2;
   GalleryWindow& window = *made;
   Form& form = window.Window();

@@ -30,3 +30,4 @@ std::string ScreenCentre(HWND window, RECT rect);
 std::unique_ptr<GalleryWindow> MakeShellGallery(qlr::ui::Application& app);
 // The windows of the lists and grids (GridGallery.cpp).
 std::unique_ptr<GalleryWindow> MakeGridsWindow(qlr::ui::Application& app);
+std::unique_ptr<GalleryWindow> MakeListsOfLinesWindow(qlr::ui::Application& app);

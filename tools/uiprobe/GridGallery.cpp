@@ -7,6 +7,7 @@
 
 #include "GalleryWindow.h"
 #include "ui/Application.h"
+#include "ui/CheckListBox.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/ListView.h"
@@ -123,6 +124,122 @@ private:
   int listChanges_ = 0;
 };
 
+// The centre of a line of a list box, on the screen; with boxOnly, the centre of its check box.
+std::string LinePoint(const ListBox& list, int index, bool boxOnly = false) {
+  RECT rect{};
+  SendMessageA(WindowOf(list), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+  if (boxOnly) rect.right = rect.left + (rect.bottom - rect.top);
+  return ScreenCentre(WindowOf(list), rect);
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string joined;
+  for (const std::string& item : items) joined += (joined.empty() ? "" : "|") + item;
+  return joined;
+}
+
+// The lists: statistics columns with ticks that Up and Down reorder, groups reordered by dragging
+// (the clipboard group's line takes no drop), and favourite colour pairs in their own colours.
+class ListsOfLinesWindow final : public GalleryWindow {
+public:
+  explicit ListsOfLinesWindow(Application& app) : form_(app, "TGalleryChecks") {
+    form_.SetCaption("Gallery: check and drag lists");
+    form_.SetBorderStyle(BorderStyle::Dialog);
+    form_.SetBounds(60, 60, form_.Scale(560), form_.Scale(260));
+    const int width = (form_.ClientWidth() - form_.Scale(32)) / 3;
+    const int height = form_.ClientHeight() - form_.Scale(36);
+    const int lineHeight = form_.Scale(18);
+    int left = form_.Scale(8);
+    for (auto [label, caption] : {std::pair{&columnsLabel_, "Columns (Up/Down move):"},
+                                  std::pair{&groupsLabel_, "Groups (drag to reorder):"},
+                                  std::pair{&favouritesLabel_, "Favorites:"}}) {
+      label->SetBounds(left, form_.Scale(8), width, form_.Scale(17));
+      label->SetCaption(caption);
+      left += width + form_.Scale(8);
+    }
+
+    columns_.SetBounds(form_.Scale(8), form_.Scale(28), width, height);
+    columns_.SetItemHeight(lineHeight);
+    columns_.SetItems({"User name", "Date", "Target window & app", "Times used", "Last\tused"});
+    columns_.SetChecked(1, true);
+    columns_.SetChecked(3, true);
+    columns_.OnClickCheck = [this](Control&) { ++clickChecks_; };
+    columns_.OnKeyDown = [this](Control&, KeyEvent& event) {
+      const int index = columns_.ItemIndex();
+      if (event.key == VK_UP && index > 0) columns_.MoveItem(index, index - 1);
+      else if (event.key == VK_DOWN && index >= 0 && index + 1 < columns_.Count()) columns_.MoveItem(index, index + 1);
+      else return;
+      event.Accept();
+    };
+
+    groups_.SetBounds(form_.Scale(16) + width, form_.Scale(28), width, height);
+    groups_.SetItemHeight(lineHeight);
+    groups_.SetMultiSelect(true);
+    groups_.SetDragEnabled(true);
+    groups_.SetItems({"Work", "Mail", "Clipboard", "Home & garden", "Games"});
+    groups_.OnDragOver = [this](ListBox& target, ListDrag& drag) {
+      if (&drag.source == &target && target.Items()[static_cast<std::size_t>(drag.targetIndex)] != "Clipboard") {
+        drag.Accept();
+      }
+    };
+    groups_.OnDragDrop = [this](ListBox& target, ListDrag& drag) {
+      lastDrop_ = std::to_string(drag.sourceIndex) + ">" + std::to_string(drag.targetIndex);
+      target.MoveItem(drag.sourceIndex, drag.targetIndex);
+    };
+
+    favourites_.SetBounds(form_.Scale(24) + 2 * width, form_.Scale(28), width, height);
+    favourites_.SetItemHeight(lineHeight);
+    favourites_.SetOwnerDrawn(true);
+    favourites_.SetItems({"Favorite", "Favorite", "Favorite", "Tab\tand & sign"});
+    favourites_.SetItemColours(0, {0x00FFFF, 0x000080});
+    favourites_.SetItemColours(1, {0x800000, 0xFFFFFF});
+    favourites_.SetItemColours(2, {0xFFFFFF, 0x000000});
+    favourites_.SetItemIndex(0);
+    form_.Show();
+    columns_.SetFocus();
+  }
+
+  std::string State() const override {
+    std::ostringstream out;
+    out << "ticks=";
+    for (int i = 0; i < columns_.Count(); ++i) out << (columns_.Checked(i) ? 'x' : '-');
+    out << "\ncolumns=" << Escaped(Joined(columns_.Items())) << "\ncolumnindex=" << columns_.ItemIndex()
+        << "\nclickchecks=" << clickChecks_ << "\ngroups=" << Joined(groups_.Items()) << "\ngroupselection=";
+    const std::vector<int> selected = groups_.SelectedIndexes();
+    for (std::size_t i = 0; i < selected.size(); ++i) out << (i ? "," : "") << selected[i];
+    out << "\nlastdrop=" << lastDrop_ << "\nfavourite=" << favourites_.ItemIndex() << "\n";
+    return out.str();
+  }
+
+  std::string Points() const override {
+    std::ostringstream out;
+    for (int i = 0; i < columns_.Count(); ++i) {
+      out << "checkbox" << i << "=" << LinePoint(columns_, i, true) << "\ncheckline" << i << "="
+          << LinePoint(columns_, i) << "\n";
+    }
+    for (int i = 0; i < groups_.Count(); ++i) out << "group" << i << "=" << LinePoint(groups_, i) << "\n";
+    out << "favourite1=" << LinePoint(favourites_, 1) << "\n";
+    return out.str();
+  }
+
+  Form& Window() override { return form_; }
+
+private:
+  Form form_;
+  Label& columnsLabel_ = form_.Add<Label>("ColumnsLabel");
+  Label& groupsLabel_ = form_.Add<Label>("GroupsLabel");
+  Label& favouritesLabel_ = form_.Add<Label>("FavouritesLabel");
+  CheckListBox& columns_ = form_.Add<CheckListBox>("StatList");
+  ListBox& groups_ = form_.Add<ListBox>("GroupOrderList");
+  ListBox& favourites_ = form_.Add<ListBox>("FavList");
+  int clickChecks_ = 0;
+  std::string lastDrop_ = "none";
+};
+
 }  // namespace
 
 std::unique_ptr<GalleryWindow> MakeGridsWindow(Application& app) { return std::make_unique<GridsWindow>(app); }
+
+std::unique_ptr<GalleryWindow> MakeListsOfLinesWindow(Application& app) {
+  return std::make_unique<ListsOfLinesWindow>(app);
+}

@@ -121,21 +121,30 @@ private:
   void SyncColumns() {
     SendMessageA(window_, WM_SETREDRAW, FALSE, 0);
     const LONG_PTR style = GetWindowLongPtrA(window_, GWL_STYLE);
-    const LONG_PTR header = grid_.ShowsHeader() ? 0 : LVS_NOCOLUMNHEADER;
-    SetWindowLongPtrA(window_, GWL_STYLE, (style & ~static_cast<LONG_PTR>(LVS_NOCOLUMNHEADER)) | header);
-    while (SendMessageA(window_, LVM_DELETECOLUMN, 0, 0) != FALSE) {
-    }
+    const LONG_PTR noHeader = grid_.ShowsHeader() ? 0 : LVS_NOCOLUMNHEADER;
+    SetWindowLongPtrA(window_, GWL_STYLE, (style & ~static_cast<LONG_PTR>(LVS_NOCOLUMNHEADER)) | noHeader);
     shown_.clear();
     for (int col = 0; col < grid_.ColCount(); ++col) {
-      if (!grid_.ColShown(col)) continue;
+      if (grid_.ColShown(col)) shown_.push_back(col);
+    }
+    // The first real column is never deleted (not every list view allows it): the columns there
+    // are are changed in place, the missing ones added, the extra ones deleted from the end.
+    HWND header = reinterpret_cast<HWND>(SendMessageA(window_, LVM_GETHEADER, 0, 0));
+    int present = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+    const int wanted = std::max(static_cast<int>(shown_.size()), 1);
+    while (present > wanted && SendMessageA(window_, LVM_DELETECOLUMN, static_cast<WPARAM>(present - 1), 0) != FALSE) {
+      --present;
+    }
+    for (int i = 0; i < wanted; ++i) {
+      const int col = i < static_cast<int>(shown_.size()) ? shown_[static_cast<std::size_t>(i)] : -1;
       std::string caption = ShownOnOneLine(grid_.HeaderCell(col));
       LVCOLUMNA column{};
       column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
       column.fmt = LVCFMT_LEFT;
       column.cx = grid_.ColWidth(col);
       column.pszText = caption.data();
-      SendMessageA(window_, LVM_INSERTCOLUMNA, shown_.size(), reinterpret_cast<LPARAM>(&column));
-      shown_.push_back(col);
+      SendMessageA(window_, i < present ? LVM_SETCOLUMNA : LVM_INSERTCOLUMNA, static_cast<WPARAM>(i),
+                   reinterpret_cast<LPARAM>(&column));
     }
     SyncSortArrow();
     SyncRowHeight();

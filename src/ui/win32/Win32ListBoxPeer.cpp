@@ -134,7 +134,8 @@ bool ListBoxPeer::OwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
       ReportSelection();
       const int index = LineAt(point);
       PressedAt(index, point.x);
-      if (msg == WM_LBUTTONDOWN && list_.DragEnabled() && index >= 0) {
+      // A quick second press (a double click to the system) may begin a drag as well.
+      if (list_.DragEnabled() && index >= 0) {
         pressed_ = true;
         pressPoint_ = point;
         dragIndex_ = index;
@@ -148,17 +149,21 @@ bool ListBoxPeer::OwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& re
       TrackDrag(point);
       result = 0;
       return true;
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
       if (!pressed_) return false;
+      // The drag ends before the list ends its own tracking, which lets go of the mouse.
+      const bool wasDragging = dragging_;
+      EndDrag();
       result = CallOriginal(msg, wParam, lParam);
-      EndDrag(point, true);
+      if (wasDragging) Drop(point);
       return true;
+    }
     case WM_CAPTURECHANGED:
-      if (pressed_ && reinterpret_cast<HWND>(lParam) != window_) EndDrag(point, false);
+      if (pressed_ && reinterpret_cast<HWND>(lParam) != window_) EndDrag();
       return false;
     case WM_KEYDOWN:
       if (dragging_ && wParam == VK_ESCAPE) {
-        EndDrag(point, false);
+        EndDrag();
         result = 0;
         return true;
       }
@@ -188,13 +193,16 @@ void ListBoxPeer::TrackDrag(POINT point) {
   SetCursor(LoadCursorA(nullptr, accepted ? IDC_SIZENS : IDC_NO));
 }
 
-void ListBoxPeer::EndDrag(POINT point, bool drop) {
+void ListBoxPeer::EndDrag() {
   const bool wasDragging = dragging_;
   pressed_ = false;
   dragging_ = false;
+  if (!wasDragging) return;
   if (GetCapture() == window_) ReleaseCapture();
   SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-  if (!wasDragging || !drop) return;
+}
+
+void ListBoxPeer::Drop(POINT point) {
   POINT screen = point;
   ClientToScreen(window_, &screen);
   POINT client{};

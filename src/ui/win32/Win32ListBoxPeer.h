@@ -43,7 +43,9 @@ private:
   void ReportSelection();
   void ReadTopIndex();
   void TrackDrag(POINT point);
-  void EndDrag(POINT point, bool drop);
+  void EndDrag();
+  // The dragged line let go at a point of this list's client area.
+  void Drop(POINT point);
   // The list box of the program under a screen point, and the point in its client area.
   static ListBoxPeer* ListUnder(POINT screen, POINT& client);
 

@@ -26,11 +26,27 @@ using headless::PressKey;
 // The headless screen's rows: text height 15, a grid line and 3.
 constexpr int kRowHeight = HeadlessBackend::kLineHeight + 4;
 
+// A string grid on a shown window, with the focus; the rows the user selected are noted.
+class StringGridTest : public ::testing::Test {
+protected:
+  StringGridTest(const char* formClass, const char* gridName)
+      : form(ui.app, formClass), grid(form.Add<StringGrid>(gridName)) {
+    grid.OnSelectCell = [this](Control&) { selections.push_back(grid.Row()); };
+    form.Show();
+    headless::Focus(grid);
+  }
+
+  testsupport::HeadlessUi ui;
+  Form form;
+  StringGrid& grid;
+  std::vector<int> selections;
+};
+
 // A key list as the shortcut-key window has it: name, key text and a hidden id, no fixed row,
 // four rows to a page.
-class KeyGridTest : public ::testing::Test {
+class KeyGridTest : public StringGridTest {
 protected:
-  KeyGridTest() {
+  KeyGridTest() : StringGridTest("TShortCutForm", "KeyList") {
     grid.SetColCount(3);
     grid.SetColWidth(0, 200);
     grid.SetColWidth(1, 100);
@@ -43,15 +59,7 @@ protected:
                   {"Mail: Signature", "<WIN>M", "2,1"},
                   {"Mail: Address", "None", "2,2"},
                   {"Mail: Phone", "None", "2,3"}});
-    grid.OnSelectCell = [this](Control&) { selections.push_back(grid.Row()); };
-    form.Show();
-    headless::Focus(grid);
   }
-
-  testsupport::HeadlessUi ui;
-  Form form{ui.app, "TShortCutForm"};
-  StringGrid& grid = form.Add<StringGrid>("KeyList");
-  std::vector<int> selections;
 };
 
 TEST_F(KeyGridTest, KeysMoveTheSelectedRowAndKeepItInView) {
@@ -175,9 +183,9 @@ TEST_F(KeyGridTest, RowsAreAsHighAsTheFontsTextWithItsLine) {
 }
 
 // The search window's grid: a fixed header row of captions above the results.
-class HeaderGridTest : public ::testing::Test {
+class HeaderGridTest : public StringGridTest {
 protected:
-  HeaderGridTest() {
+  HeaderGridTest() : StringGridTest("TSearchForm", "Grid") {
     grid.SetColCount(4);
     grid.SetFixedRows(1);
     grid.SetCell(0, 0, "Group");
@@ -185,15 +193,7 @@ protected:
     grid.SetCell(2, 0, "Text");
     grid.SetColWidth(3, 0);
     grid.SetHeight(3 * kRowHeight);
-    grid.OnSelectCell = [this](Control&) { selections.push_back(grid.Row()); };
-    form.Show();
-    headless::Focus(grid);
   }
-
-  testsupport::HeadlessUi ui;
-  Form form{ui.app, "TSearchForm"};
-  StringGrid& grid = form.Add<StringGrid>("Grid");
-  std::vector<int> selections;
 };
 
 TEST_F(HeaderGridTest, TheFixedRowHoldsTheCaptionsAndIsNeverSelected) {
