@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/ItemColours.h"
 
 namespace qlr::ui {
 
@@ -33,10 +34,7 @@ public:
   void SetStyle(ComboStyle style);
   bool OwnerDrawn() const { return ownerDrawn_; }
   void SetOwnerDrawn(bool ownerDrawn);
-  struct ItemColours {
-    Color face = clWindow;
-    Color text = clWindowText;
-  };
+  using ItemColours = ui::ItemColours;
   // The colours of an owner-drawn item; out of range: the window's own.
   ItemColours ColoursOf(int index) const;
   void SetItemColours(int index, ItemColours colours);

@@ -1,46 +1,79 @@
 #include "ui/ListBox.h"
 
+#include <algorithm>
+
 #include "ui/Form.h"
 #include "ui/KeyRules.h"
 #include "ui/PeerFactory.h"
 
 namespace qlr::ui {
 
-ListBox::ListBox(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
+ListBox::ListBox(Form& owner, std::string name) : ListBox(owner, std::move(name), DerivedKind{}) { CreatePeer(); }
+
+ListBox::ListBox(Form& owner, std::string name, DerivedKind) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
   SetBounds(0, 0, 121, 97);
-  CreatePeer();
 }
 
 void ListBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
-  selection_.assign(items_.size(), false);
+  states_.assign(items_.size(), LineState{});
   itemIndex_ = -1;
+  topIndex_ = 0;
   Changed(Change::Items);
 }
 
 void ListBox::AddItem(std::string item) {
   items_.push_back(std::move(item));
-  selection_.push_back(false);
+  states_.emplace_back();
+  Changed(Change::Items);
+}
+
+void ListBox::MoveItem(int from, int to) {
+  if (!InRange(from)) return;
+  to = std::clamp(to, 0, Count() - 1);
+  if (from == to) return;
+  // One rotation moves the line and shifts the ones between.
+  const auto rotate = [from, to](auto& lines) {
+    if (from < to) std::rotate(lines.begin() + from, lines.begin() + from + 1, lines.begin() + to + 1);
+    else std::rotate(lines.begin() + to, lines.begin() + from, lines.begin() + from + 1);
+  };
+  rotate(items_);
+  rotate(states_);
+  if (itemIndex_ == from) itemIndex_ = to;
+  else if (from < itemIndex_ && itemIndex_ <= to) --itemIndex_;
+  else if (to <= itemIndex_ && itemIndex_ < from) ++itemIndex_;
+  Changed(Change::Items);
+}
+
+void ListBox::DeleteItem(int index) {
+  if (!InRange(index)) return;
+  items_.erase(items_.begin() + index);
+  states_.erase(states_.begin() + index);
+  if (itemIndex_ == index) itemIndex_ = -1;
+  else if (itemIndex_ > index) --itemIndex_;
+  topIndex_ = std::min(topIndex_, std::max(Count() - 1, 0));
   Changed(Change::Items);
 }
 
 void ListBox::SetItemIndex(int index) {
-  if (index < -1 || index >= Count()) index = -1;
+  if (!InRange(index)) index = -1;
   itemIndex_ = index;
-  if (!multiSelect_) selection_.assign(items_.size(), false);
-  if (index >= 0) selection_[static_cast<std::size_t>(index)] = true;
+  if (!multiSelect_) {
+    for (LineState& state : states_) state.selected = false;
+  }
+  if (index >= 0) states_[static_cast<std::size_t>(index)].selected = true;
   Changed(Change::Selection);
 }
 
 bool ListBox::Selected(int index) const {
-  if (index < 0 || index >= Count()) return false;
-  return multiSelect_ ? static_cast<bool>(selection_[static_cast<std::size_t>(index)]) : index == itemIndex_;
+  if (!InRange(index)) return false;
+  return multiSelect_ ? states_[static_cast<std::size_t>(index)].selected : index == itemIndex_;
 }
 
 void ListBox::SetSelected(int index, bool selected) {
-  if (index < 0 || index >= Count()) return;
+  if (!InRange(index)) return;
   if (!multiSelect_) {
     if (selected) {
       SetItemIndex(index);
@@ -49,7 +82,7 @@ void ListBox::SetSelected(int index, bool selected) {
     }
     return;
   }
-  selection_[static_cast<std::size_t>(index)] = selected;
+  states_[static_cast<std::size_t>(index)].selected = selected;
   Changed(Change::Selection);
 }
 
@@ -66,14 +99,44 @@ std::vector<int> ListBox::SelectedIndexes() const {
 void ListBox::SetMultiSelect(bool multiSelect) {
   if (multiSelect == multiSelect_) return;
   multiSelect_ = multiSelect;
-  selection_.assign(items_.size(), false);
-  if (itemIndex_ >= 0) selection_[static_cast<std::size_t>(itemIndex_)] = true;
+  for (int i = 0; i < Count(); ++i) states_[static_cast<std::size_t>(i)].selected = i == itemIndex_;
   Changed(Change::Style);
 }
 
 void ListBox::SetColumns(int columns) { Assign(columns_, columns, Change::Style); }
 
-void ListBox::SetItemHeight(int height) { Assign(itemHeight_, height, Change::Style); }
+void ListBox::SetItemHeight(int height) { Assign(itemHeight_, std::max(height, 1), Change::Style); }
+
+void ListBox::SetTopIndex(int index) {
+  Assign(topIndex_, std::clamp(index, 0, std::max(Count() - 1, 0)), Change::Scroll);
+}
+
+int ListBox::ItemAtY(int y) const {
+  if (Count() == 0) return -1;
+  return std::clamp(std::max(y, 0) / itemHeight_ + topIndex_, 0, Count() - 1);
+}
+
+void ListBox::SetOwnerDrawn(bool ownerDrawn) { Assign(ownerDrawn_, ownerDrawn, Change::Style); }
+
+ItemColours ListBox::ColoursOf(int index) const {
+  return InRange(index) ? states_[static_cast<std::size_t>(index)].colours : ItemColours{};
+}
+
+void ListBox::SetItemColours(int index, ItemColours colours) {
+  if (!InRange(index)) return;
+  states_[static_cast<std::size_t>(index)].colours = colours;
+  Changed(Change::Color);
+}
+
+bool ListBox::CheckedState(int index) const {
+  return InRange(index) && states_[static_cast<std::size_t>(index)].checked;
+}
+
+bool ListBox::SetCheckedState(int index, bool checked) {
+  if (!InRange(index) || states_[static_cast<std::size_t>(index)].checked == checked) return false;
+  states_[static_cast<std::size_t>(index)].checked = checked;
+  return true;
+}
 
 bool ListBox::MoveByKey(std::uint16_t key) {
   const std::optional<int> index = ListIndexAfterKey(key, itemIndex_, Count());
@@ -83,8 +146,28 @@ bool ListBox::MoveByKey(std::uint16_t key) {
 }
 
 void ListBox::UserSelected(int itemIndex, std::vector<bool> selection) {
-  itemIndex_ = itemIndex >= -1 && itemIndex < Count() ? itemIndex : -1;
-  if (selection.size() == items_.size()) selection_ = std::move(selection);
+  itemIndex_ = InRange(itemIndex) ? itemIndex : -1;
+  if (selection.size() != items_.size()) return;
+  for (std::size_t i = 0; i < selection.size(); ++i) states_[i].selected = selection[i];
+}
+
+void ListBox::UserScrolledTo(int topIndex) {
+  if (topIndex >= 0 && topIndex < std::max(Count(), 1)) topIndex_ = topIndex;
+}
+
+ListDrag ListBox::DragOver(ListBox& source, int sourceIndex, int y) {
+  ListDrag drag(source, sourceIndex, ItemAtY(y));
+  if (!source.InRange(sourceIndex) || &source.Owner() != &Owner()) return drag;
+  if (OnDragOver) OnDragOver(*this, drag);
+  else if (&source == this) drag.Accept();
+  return drag;
+}
+
+bool ListBox::AcceptsDrop(ListBox& source, int sourceIndex, int y) { return DragOver(source, sourceIndex, y).Accepted(); }
+
+void ListBox::UserDropped(ListBox& source, int sourceIndex, int y) {
+  ListDrag drag = DragOver(source, sourceIndex, y);
+  if (drag.Accepted() && OnDragDrop) OnDragDrop(*this, drag);
 }
 
 std::unique_ptr<ControlPeer> ListBox::MakePeer(PeerFactory& factory) { return factory.MakePeer(*this); }

@@ -7,14 +7,17 @@ namespace qlr::ui {
 
 class Button;
 class CheckBox;
+class CheckListBox;
 class ComboBox;
 class Edit;
 class Form;
 class IconView;
 class Label;
 class ListBox;
+class ListView;
 class Memo;
 class PageControl;
+class StringGrid;
 class TabSheet;
 class TreeView;
 
@@ -35,6 +38,9 @@ public:
   virtual std::unique_ptr<ControlPeer> MakePeer(TabSheet& page) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(ComboBox& combo) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(TreeView& tree) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(StringGrid& grid) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(ListView& list) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(CheckListBox& list) = 0;
 };
 
 }  // namespace qlr::ui

@@ -1,11 +1,14 @@
 """End-to-end cases of the widget gallery: uiprobe.exe shows one window per family of controls
 (tools/uiprobe/Gallery.cpp), the cases drive it with real keys and clicks, and read back the state
 that the probe writes every 100 ms. Screenshots of each window go to build/e2e/screens/."""
+import time
+
 from dialogs import SCREENS_DIR, UIPROBE, Display, read_fields
 from shellcases import check_shell, run_picker_cases
 from winesession import wait_until, windows_path
 
 SHOWN_TIMEOUT = 30
+DOUBLE_CLICK_TIME = 0.6
 STATE_TIMEOUT = 10
 
 MEMO_START = "Dear {Key}\\r\\nThe & sign, a\ttab and a long line that wraps at the memo's edge."
@@ -51,7 +54,19 @@ class Gallery:
 
     def click(self, name):
         x, y = _point(self.shown, name)
-        self.display.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+        # A synchronous move to where the pointer already is waits for a motion that never comes.
+        if self.display.run("xdotool", "getmouselocation").stdout.split()[:2] != [f"x:{x}", f"y:{y}"]:
+            self.display.move_mouse(x, y)
+        self.display.run("xdotool", "click", "1")
+
+    def drag(self, start, end):
+        """Presses at one point, moves in steps past the drag threshold and lets go at the other."""
+        (x0, y0), (x1, y1) = _point(self.shown, start), _point(self.shown, end)
+        self.display.move_mouse(x0, y0)
+        self.display.run("xdotool", "mousedown", "1")
+        for step in range(1, 5):
+            self.display.move_mouse(x0 + (x1 - x0) * step // 4, y0 + (y1 - y0) * step // 4 + (3 if step < 4 else 0))
+        self.display.run("xdotool", "mouseup", "1")
 
     def close(self):
         self.session.stop(self.probe, timeout=0)
@@ -99,7 +114,74 @@ def check_lists(gallery, report):
     report("gallery: an owner-drawn combo item is chosen from the dropped list", failures)
 
 
-FAMILIES = [("pages", check_pages), ("lists", check_lists), ("shell", check_shell)]
+def check_grids(gallery, report):
+    gallery.display.screenshot(SCREENS_DIR / "gallery-grids.png")
+    gallery.display.send("key", "Down")
+    gallery.display.send("key", "Down")
+    failures = gallery.wait_state({"keyrow": "2", "keyselections": "2", "keyid": "1,1"})
+    gallery.display.send("key", "End")
+    failures += gallery.wait_state({"keyrow": "19", "keyid": "2,16"})
+    if int(gallery.state().get("keytop", "0")) <= 0:
+        failures.append(f"the key grid did not scroll to its last row: top {gallery.state().get('keytop')}")
+    report("gallery: the key grid's row moves by Down and End, scrolls, and reads its hidden id", failures)
+
+    gallery.click("listcaption1")
+    failures = gallery.wait_state({"listorder": "1,2 1,1 2,1 3,1", "listsort": "1+"})
+    time.sleep(DOUBLE_CLICK_TIME)  # a second click, not a double click
+    gallery.click("listcaption1")
+    failures += gallery.wait_state({"listorder": "2,1 3,1 1,1 1,2", "listsort": "1-"})
+    gallery.click("listcaption0")
+    failures += gallery.wait_state({"listorder": "3,1 1,1 1,2 2,1", "listsort": "0+"})
+    gallery.display.screenshot(SCREENS_DIR / "gallery-grids-sorted.png")
+    report("gallery: clicks on the list view's captions sort it, a second click the other way round", failures)
+
+    gallery.click("listrow3")
+    failures = gallery.wait_state({"listindex": "3", "listchanges": "1"})
+    gallery.display.send("key", "Up")
+    failures += gallery.wait_state({"listindex": "2", "listchanges": "2"})
+    gallery.click("resultrow1")
+    failures += gallery.wait_state({"resultrow": "2"})
+    gallery.display.send("key", "Up")
+    failures += gallery.wait_state({"resultrow": "1"})
+    report("gallery: a row of the list view and of the grid with a header is chosen by click and by keys", failures)
+
+
+def check_checks(gallery, report):
+    gallery.display.screenshot(SCREENS_DIR / "gallery-checks.png")
+    gallery.click("checkbox0")
+    failures = gallery.wait_state({"ticks": "xx-x-", "clickchecks": "1", "columnindex": "0"})
+    gallery.display.send("key", "space")
+    failures += gallery.wait_state({"ticks": "-x-x-", "clickchecks": "2"})
+    gallery.click("checkline1")
+    failures += gallery.wait_state({"ticks": "-x-x-", "columnindex": "1", "clickchecks": "2"})
+    gallery.display.send("key", "Down")
+    failures += gallery.wait_state({"columns": "User name|Target window & app|Date|Times used|Last\tused",
+                                    "ticks": "--xx-", "columnindex": "2"})
+    report("gallery: a check list ticks by a click on the box and by Space; Down carries a line with its tick",
+           failures)
+
+    gallery.drag("group0", "group3")
+    failures = gallery.wait_state({"groups": "Mail|Clipboard|Home & garden|Work|Games", "lastdrop": "0>3"})
+    gallery.drag("group4", "group1")
+    failures += gallery.wait_state({"groups": "Mail|Clipboard|Home & garden|Work|Games", "lastdrop": "0>3"})
+    gallery.drag("group4", "group0")
+    failures += gallery.wait_state({"groups": "Games|Mail|Clipboard|Home & garden|Work", "lastdrop": "4>0"})
+    gallery.display.screenshot(SCREENS_DIR / "gallery-checks-dragged.png")
+    report("gallery: a dragged group lands on the line under the pointer; the clipboard line takes no drop",
+           failures)
+
+    gallery.click("group1")
+    gallery.display.run("xdotool", "keydown", "ctrl")
+    gallery.click("group3")
+    gallery.display.run("xdotool", "keyup", "ctrl")
+    failures = gallery.wait_state({"groupselection": "1,3"})
+    gallery.click("favourite1")
+    failures += gallery.wait_state({"favourite": "1"})
+    report("gallery: Ctrl+click selects a second group; a coloured favourite line is chosen", failures)
+
+
+FAMILIES = [("pages", check_pages), ("lists", check_lists), ("shell", check_shell), ("grids", check_grids),
+            ("checks", check_checks)]
 
 
 def run_gallery_cases(session, work_dir, report):

@@ -24,25 +24,6 @@ namespace {
 
 using namespace qlr::ui;
 
-HWND WindowOf(const Control& control) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(control.Handle())); }
-
-// Line breaks and backslashes written so that every value stays on its line.
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (const char ch : text) {
-    if (ch == '\\') out += "\\\\";
-    else if (ch == '\r') out += "\\r";
-    else if (ch == '\n') out += "\\n";
-    else out += ch;
-  }
-  return out;
-}
-
-std::string ScreenCentre(HWND window, RECT rect) {
-  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
-  return std::to_string((rect.left + rect.right) / 2) + "," + std::to_string((rect.top + rect.bottom) / 2);
-}
-
 // The pages and the memo: three pages, a memo on the first whose key-down swallows X.
 class PagesWindow final : public GalleryWindow {
 public:
@@ -187,6 +168,8 @@ int RunGallery(Application& app, const std::string& resultPath, const std::strin
   if (family == "pages") made = std::make_unique<PagesWindow>(app);
   if (family == "lists") made = std::make_unique<ListsWindow>(app);
   if (family == "shell") made = MakeShellGallery(app);
+  if (family == "grids") made = MakeGridsWindow(app);
+  if (family == "checks") made = MakeListsOfLinesWindow(app);
   if (!made) return 2;
   GalleryWindow& window = *made;
   Form& form = window.Window();

@@ -1,9 +1,12 @@
 #pragma once
+#include <windows.h>
+
 #include <memory>
 #include <string>
 
 namespace qlr::ui {
 class Application;
+class Control;
 class Form;
 }  // namespace qlr::ui
 
@@ -12,9 +15,19 @@ class GalleryWindow {
 public:
   virtual ~GalleryWindow() = default;
   virtual qlr::ui::Form& Window() = 0;
+  // "name=value" lines.
   virtual std::string State() const = 0;
   virtual std::string Points() const = 0;
 };
 
+HWND WindowOf(const qlr::ui::Control& control);
+// Line breaks and backslashes written so that every value stays on its line.
+std::string Escaped(const std::string& text);
+// The screen point at the centre of a rectangle of a window's client area, as "x,y".
+std::string ScreenCentre(HWND window, RECT rect);
+
 // The window of the program's shell parts: window menu, tray icon and file drops (ShellGallery.cpp).
 std::unique_ptr<GalleryWindow> MakeShellGallery(qlr::ui::Application& app);
+// The windows of the lists and grids (GridGallery.cpp).
+std::unique_ptr<GalleryWindow> MakeGridsWindow(qlr::ui::Application& app);
+std::unique_ptr<GalleryWindow> MakeListsOfLinesWindow(qlr::ui::Application& app);

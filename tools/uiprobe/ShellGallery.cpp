@@ -26,8 +26,6 @@ constexpr int kCountCommand = 1000;
 constexpr int kGreyedCommand = 1005;
 const char* const kDroppedPaths[] = {"C:\\Notes\\first.txt", "C:\\Tools\\run, fast.exe"};
 
-HWND WindowOf(const Control& control) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(control.Handle())); }
-
 // A drop as the shell hands it over: the list of paths in global memory, owned by the receiver.
 void PostFileDrop(HWND window, POINT at, const std::vector<std::string>& paths) {
   std::string list;

@@ -13,25 +13,13 @@
 #include "ui/PageControl.h"
 #include "ui/PopupMenu.h"
 #include "ui/TrayIcon.h"
+#include "ui/headless/HeadlessAct.h"
 #include "ui/headless/HeadlessBackend.h"
 #include "ui/headless/HeadlessPeer.h"
 
 namespace qlr::ui::headless {
 
 namespace {
-
-template <class Action>
-void Act(Control& control, Action&& action) {
-  Application& app = control.App();
-  app.Dispatch(std::forward<Action>(action));
-  app.RethrowPending();
-}
-
-void RequireUsable(const Control& control) {
-  if (!control.Owner().Visible() || !control.Showing() || !control.Enabled()) {
-    throw std::logic_error("the user cannot reach \"" + control.Name() + "\": hidden or disabled");
-  }
-}
 
 Control& FocusedOn(Form& form) {
   Control* active = form.ActiveControl();

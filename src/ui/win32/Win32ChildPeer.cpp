@@ -45,6 +45,10 @@ void Win32ChildPeer::Recreate() {
   if (hadFocus && window_ != nullptr) ::SetFocus(window_);
 }
 
+LRESULT Win32ChildPeer::CallOriginal(UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcA(original_, window_, msg, wParam, lParam);
+}
+
 void Win32ChildPeer::Sync(Change what) {
   if (window_ == nullptr) return;
   syncing_ = true;
@@ -110,10 +114,16 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
     default:
       break;
   }
-  // The handler may have destroyed the control; the original procedure still gets the message.
-  const LRESULT result = CallWindowProcA(original, window, msg, wParam, lParam);
+  // The handler may have destroyed the control; the original procedure still gets the message,
+  // unless the peer takes it itself.
+  LRESULT result = 0;
+  Win32ChildPeer* own = ChildFrom(window);
+  if (own == nullptr || !own->OwnMessage(msg, wParam, lParam, result)) {
+    result = CallWindowProcA(original, window, msg, wParam, lParam);
+  }
   const bool input = (msg >= WM_KEYFIRST && msg <= WM_KEYLAST) || msg == WM_LBUTTONUP || msg == WM_LBUTTONDOWN ||
-                     (msg == WM_MOUSEMOVE && (wParam & MK_LBUTTON) != 0);
+                     (msg == WM_MOUSEMOVE && (wParam & MK_LBUTTON) != 0) || msg == WM_VSCROLL ||
+                     msg == WM_MOUSEWHEEL;
   if (input) {
     if (Win32ChildPeer* still = ChildFrom(window)) still->AfterInput();
   }

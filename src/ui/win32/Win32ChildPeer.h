@@ -63,9 +63,20 @@ protected:
   virtual void Created() {}
   // Changes beyond the bounds, visibility, enabling, text, font and colour that all share.
   virtual void SyncOwn(Change what) { (void)what; }
-  // The window processed a key or a mouse message: a control whose state the window changes
-  // without a notification (a memo's caret) reads it back here.
+  // The window processed a key, a mouse or a scroll message: a control whose state the window
+  // changes without a notification (a memo's caret, a list's scroll position) reads it back here.
   virtual void AfterInput() {}
+  // A message of the window after the control's key and mouse events ran: true when the peer
+  // took it (result is the answer), false to leave it to the window's own procedure.
+  virtual bool OwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    (void)msg;
+    (void)wParam;
+    (void)lParam;
+    (void)result;
+    return false;
+  }
+  // The window's own procedure, for a peer that takes a message but lets the window see it first.
+  LRESULT CallOriginal(UINT msg, WPARAM wParam, LPARAM lParam);
   // A control whose handler may run for long takes its own press first, so that its release
   // arrives in order.
   virtual bool TakesPressFirst() const { return false; }

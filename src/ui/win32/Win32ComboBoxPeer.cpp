@@ -1,6 +1,7 @@
 #include "ui/ComboBox.h"
 #include "ui/win32/Win32Backend.h"
 #include "ui/win32/Win32ChildPeer.h"
+#include "ui/win32/Win32ItemDrawing.h"
 #include "ui/win32/Win32PeerFactory.h"
 
 namespace qlr::ui {
@@ -26,20 +27,9 @@ public:
   bool DrawItem(const DRAWITEMSTRUCT& item) override {
     if (!combo_.OwnerDrawn()) return false;
     const int index = static_cast<int>(item.itemID);
-    const ComboBox::ItemColours colours = combo_.ColoursOf(index);
-    RECT rect = item.rcItem;
-    FillRect(item.hDC, &rect, backend_.SolidBrush(ColourOf(colours.face)));
-    if (index >= 0 && index < combo_.Count()) {
-      const std::string& text = combo_.Items()[static_cast<std::size_t>(index)];
-      SetBkMode(item.hDC, TRANSPARENT);
-      SetTextColor(item.hDC, ColourOf(colours.text));
-      HGDIOBJ oldFont = SelectObject(item.hDC, backend_.FontHandle(combo_.Font()));
-      InflateRect(&rect, -3, 0);
-      DrawTextA(item.hDC, text.c_str(), static_cast<int>(text.size()), &rect,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_EXPANDTABS);
-      SelectObject(item.hDC, oldFont);
-    }
-    if ((item.itemState & ODS_SELECTED) != 0) DrawFocusRect(item.hDC, &item.rcItem);
+    const bool exists = index >= 0 && index < combo_.Count();
+    DrawItemLine(backend_, item, exists ? combo_.Items()[static_cast<std::size_t>(index)] : std::string(),
+                 combo_.ColoursOf(index), combo_.Font(), 0);
     return true;
   }
 

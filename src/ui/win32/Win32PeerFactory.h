@@ -22,6 +22,9 @@ public:
   std::unique_ptr<ControlPeer> MakePeer(TabSheet& page) override;
   std::unique_ptr<ControlPeer> MakePeer(ComboBox& combo) override;
   std::unique_ptr<ControlPeer> MakePeer(TreeView& tree) override;
+  std::unique_ptr<ControlPeer> MakePeer(StringGrid& grid) override;
+  std::unique_ptr<ControlPeer> MakePeer(ListView& list) override;
+  std::unique_ptr<ControlPeer> MakePeer(CheckListBox& list) override;
 
 private:
   Win32Backend& backend_;
