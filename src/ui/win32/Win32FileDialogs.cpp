@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <commctrl.h>
 #include <commdlg.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -84,6 +85,22 @@ void AddFolderLabels(HWND picker) {
   }
 }
 
+BOOL CALLBACK FindFolderTree(HWND child, LPARAM found) {
+  char className[32] = {};
+  GetClassNameA(child, className, sizeof className);
+  if (lstrcmpiA(className, WC_TREEVIEWA) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = child;
+  return FALSE;
+}
+
+// The picker of the new style selects the start folder without scrolling it into view.
+void ShowSelectedFolder(HWND picker) {
+  HWND tree = nullptr;
+  EnumChildWindows(picker, &FindFolderTree, reinterpret_cast<LPARAM>(&tree));
+  if (tree == nullptr) return;
+  if (HTREEITEM selected = TreeView_GetSelection(tree)) TreeView_EnsureVisible(tree, selected);
+}
+
 int CALLBACK FolderDialogCallback(HWND picker, UINT msg, LPARAM param, LPARAM data) {
   auto* dialog = reinterpret_cast<FolderDialog*>(data);
   if (msg == BFFM_INITIALIZED) {
@@ -96,6 +113,7 @@ int CALLBACK FolderDialogCallback(HWND picker, UINT msg, LPARAM param, LPARAM da
     if (!SHGetPathFromIDListA(reinterpret_cast<LPCITEMIDLIST>(param), path)) path[0] = '\0';
     SetDlgItemTextA(picker, kPathLabelId, path);
     SetDlgItemTextA(picker, kNoteLabelId, path[0] != '\0' ? dialog->UserSelected(path).c_str() : "");
+    ShowSelectedFolder(picker);
   }
   return 0;
 }
