@@ -82,6 +82,56 @@ TEST_F(HotKeyScenario, AKeyHeldByAnotherProgramAtStartIsReportedOnceAndKeptAtExi
   EXPECT_NE(saved->find("0,3:" + std::to_string(kCtrlShiftG) + "\r\n"), std::string::npos) << *saved;
 }
 
+TEST_F(HotKeyScenario, GroupKeysShowTheirGroupAtTheMouseAndTheSwitchesReportThemselves) {
+  StartAndTrack();
+  const int work = AddGroup("Work", "Greeting", "Hello");
+  ShortcutKeyTable& keys = p.program.Keys();
+  ASSERT_TRUE(keys.UpdateShortCut({work, 0}, 3 * 256 + 'W'));
+  ASSERT_TRUE(keys.UpdateShortCut({0, 1}, 3 * 256 + 'D'));
+  ASSERT_TRUE(keys.UpdateShortCut({0, 0}, 3 * 256 + 'E'));
+  ASSERT_TRUE(keys.UpdateShortCut({0, 4}, 3 * 256 + 'M'));
+  Form().Close();
+
+  UserTypes({vk::Control, vk::Menu}, 'W');
+  EXPECT_TRUE(Form().Visible());
+  EXPECT_EQ(Form().CatName.Text(), "Work");
+
+  Form().Close();
+  p.backend.SetCursorPos(Point{321, 234});
+  UserTypes({vk::Control, vk::Menu}, 'M');
+  EXPECT_TRUE(Form().Visible());
+  EXPECT_EQ(Form().BoundsRect().TopLeft(), (Point{321, 234}));
+
+  // Switched off, a group key does nothing until the keys are switched on again.
+  Form().Close();
+  const std::size_t balloons = p.features.balloons.size();
+  UserTypes({vk::Control, vk::Menu}, 'D');
+  UserTypes({vk::Control, vk::Menu}, 'W');
+  EXPECT_FALSE(Form().Visible());
+  UserTypes({vk::Control, vk::Menu}, 'E');
+  ASSERT_EQ(p.features.balloons.size(), balloons + 2);
+  EXPECT_EQ(p.features.balloons[balloons], "Quillora shortcut keys Disabled.");
+  EXPECT_EQ(p.features.balloons[balloons + 1], "Quillora shortcut keys Enabled.");
+  UserTypes({vk::Control, vk::Menu}, 'W');
+  EXPECT_TRUE(Form().Visible());
+}
+
+TEST_F(HotKeyScenario, WhileTheEditWindowIsOpenGroupKeysAreRefusedAndButtonKeysStillType) {
+  StartAndTrack();
+  const int work = AddGroup("Work", "Greeting", "Hi");
+  ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 0}, 3 * 256 + 'W'));
+  ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 1}, kCtrlShiftG));
+  p.program.QlrForm().Show();
+  p.sim.desktop.SetForegroundWindow(editor);
+  UserTypes({vk::Control, vk::Menu}, 'W');
+  ASSERT_FALSE(p.features.balloons.empty());
+  EXPECT_EQ(p.features.balloons.back(), "Unable to switch to group.\nButton Edit Window is active.");
+  EXPECT_NE(Form().CatName.Text(), "Work");
+  UserTypes({vk::Control, vk::Shift}, 'G');
+  p.Wait(200);
+  EXPECT_EQ(Typed(), "Hi");
+}
+
 TEST_F(HotKeyScenario, DeletingAGroupReleasesItsKeysAndTheHintNamesAButtonsKey) {
   StartAndTrack();
   const int work = AddGroup("Work", "Greeting", "Hello");
