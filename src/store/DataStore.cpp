@@ -115,7 +115,7 @@ DataStore::LoadOutcome DataStore::LoadOnce() {
   dataFileHeader_ = DataFileHeaderFor(cipher_);
   LoadDamage damage;
   if (dataFileThere) {
-    const LoadOutcome outcome = ReadDataFile(folder, damage);
+    const LoadOutcome outcome = ReadDataFile(folder, storedCount, damage);
     if (outcome != LoadOutcome::Loaded) return outcome;
   } else if (const auto legacy = ReadFileText(s_.files, legacyPath)) {
     const DataFileReadResult read = ReadLegacyDataFile(*legacy, table_, storedCount, dataEncrypted_);
@@ -144,9 +144,8 @@ std::uint64_t DataStore::FileSize(const std::string& path) {
   return size;
 }
 
-DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, LoadDamage& damage) {
+DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int storedCount, LoadDamage& damage) {
   const LineCipher::FileSession session(cipher_);
-  const int storedCount = table_.GroupCount();
   const auto text = ReadFileText(s_.files, folder + kDataFile);
   LineReader lines(text ? std::string_view(*text) : std::string_view());
   dataFileHeader_ = std::string(lines.Next());

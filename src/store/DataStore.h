@@ -74,7 +74,9 @@ private:
   };
 
   LoadOutcome LoadOnce();
-  LoadOutcome ReadDataFile(const std::string& folder, LoadDamage& damage);
+  // storedCount: the groups the settings file counts. The room made for them is no measure: it
+  // stops at the group limit, which a data file may go beyond.
+  LoadOutcome ReadDataFile(const std::string& folder, int storedCount, LoadDamage& damage);
   LoadOutcome CorruptFilePath(const std::string& folder);
   LoadOutcome NewFilePath(const std::string& folder);
   void FinishLoad(const std::string& folder, const LoadDamage& damage);

@@ -1,7 +1,7 @@
 """Start-up time of quillora.exe under Wine against e2etarget.exe: from the start of the process
 to its visible window, both seen the same way (xdotool polling the X display). Printed as figures
-and a ratio, with the example data and with 1,000 groups of 50 buttons of 200-byte texts; nothing
-fails on them."""
+and a ratio, with the example data and with 1,000 and 10,000 groups of 50 buttons of 200-byte
+texts, and the ratio of the two large data sets; nothing fails on them."""
 import shutil
 import statistics
 import time
@@ -13,6 +13,8 @@ from winesession import wait_until, windows_path
 
 RUNS = 5
 WINDOW_TIMEOUT = 120
+THOUSAND = "1,000 groups of 50 buttons of 200-byte texts"
+TEN_THOUSAND = "10,000 groups of 50 buttons of 200-byte texts"
 
 
 def time_to_window(session, display, exe, args, title):
@@ -52,7 +54,8 @@ def measure_startup(session, work_dir):
                             end_target)
     folder = data_dir(session)
     results = []
-    for name, data in (("example data", None), ("1,000 groups of 50 buttons of 200-byte texts", ["--generate", "1000", "50"])):
+    for name, data in (("example data", None), (THOUSAND, ["--generate", "1000", "50"]),
+                       (TEN_THOUSAND, ["--generate", "10000", "50"])):
         shutil.rmtree(folder, ignore_errors=True)
         if data is None:
             # The first start writes the example group; the measured starts read it.
@@ -69,4 +72,8 @@ def measure_startup(session, work_dir):
             print(f"quillora.exe with {name}: no window")
             continue
         print(f"quillora.exe to the button window with {name}: {seconds:.3f} s; ratio {seconds / baseline:.2f}")
+    by_name = dict(results)
+    if by_name.get(THOUSAND) and by_name.get(TEN_THOUSAND):
+        print(f"10,000 groups against 1,000 groups: ratio {by_name[TEN_THOUSAND] / by_name[THOUSAND]:.2f} "
+              "(10.00 is linear)")
     return 0

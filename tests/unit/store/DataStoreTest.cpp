@@ -166,6 +166,25 @@ TEST(DataStoreTest, ALargeDataSetReadsBackWhole) {
   EXPECT_TRUE(restart.dialogs.shown().empty());
 }
 
+// The group limit stops the user making more groups; a data file that already holds more is whole,
+// not damaged: it loads with no message and no copies kept aside.
+TEST(DataStoreTest, MoreGroupsThanTheGroupLimitLoadWithoutAMessage) {
+  StoreMachine machine;
+  StoreProgram program(machine);
+  FillRichTable(program.table);
+  program.table.Groups[3].Buttons[1].Name = "Blank-1";
+  for (const char* name : {"Four", "Five"}) program.table.AppendGroup(Group(name, {Button("b", "", name)}));
+  ASSERT_TRUE(program.store.SaveSettings(false));
+  const std::size_t paths = machine.files.AllPaths().size();
+
+  StoreProgram restart(machine);
+  restart.table.MaxGroups = 3;
+  ASSERT_TRUE(restart.store.LoadSettings());
+  ExpectSameGroups(program.table, restart.table);
+  EXPECT_TRUE(restart.dialogs.shown().empty());
+  EXPECT_EQ(machine.files.AllPaths().size(), paths) << "nothing was copied aside";
+}
+
 TEST(DataStoreTest, AGroupNameWithAnEqualsSignStaysInTheGroupOrder) {
   StoreMachine machine;
   StoreProgram program(machine);
