@@ -143,7 +143,11 @@ def check_grids(gallery, report):
     failures += gallery.wait_state({"resultrow": "2"})
     gallery.display.send("key", "Up")
     failures += gallery.wait_state({"resultrow": "1"})
-    report("gallery: a row of the list view and of the grid with a header is chosen by click and by keys", failures)
+    gallery.click("resultbelow")
+    time.sleep(0.3)
+    failures += gallery.wait_state({"resultrow": "1", "resultshown": "0"})
+    report("gallery: a row of the list view and of the grid with a header is chosen by click and by keys; "
+           "a click below the rows keeps it", failures)
 
 
 def check_checks(gallery, report):

@@ -25,6 +25,14 @@ std::string RowPoint(const GridControl& grid, int row) {
   return ScreenCentre(WindowOf(grid), rect);
 }
 
+// A point of the grid's client area below its last row.
+std::string BelowRowsPoint(const GridControl& grid) {
+  RECT client{};
+  GetClientRect(WindowOf(grid), &client);
+  client.top = client.bottom - 8;
+  return ScreenCentre(WindowOf(grid), client);
+}
+
 std::string CaptionPoint(const GridControl& grid, int shownColumn) {
   HWND header = reinterpret_cast<HWND>(SendMessageA(WindowOf(grid), LVM_GETHEADER, 0, 0));
   RECT rect{};
@@ -90,7 +98,9 @@ public:
         << "\nlistchanges=" << listChanges_ << "\nlistsort=" << found_.SortColumn() << (found_.SortAscending() ? "+" : "-")
         << "\nlistorder=";
     for (int i = 0; i < found_.Count(); ++i) out << (i ? " " : "") << found_.Cell(3, i);
-    out << "\nresultrow=" << results_.Row() << "\n";
+    // The row the real grid shows selected, below its header.
+    const LRESULT shown = SendMessageA(WindowOf(results_), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    out << "\nresultrow=" << results_.Row() << "\nresultshown=" << shown << "\n";
     return out.str();
   }
 
@@ -98,7 +108,7 @@ public:
     std::ostringstream out;
     out << "keyrow1=" << RowPoint(keys_, 1) << "\nlistcaption0=" << CaptionPoint(found_, 0)
         << "\nlistcaption1=" << CaptionPoint(found_, 1) << "\nlistrow3=" << RowPoint(found_, 3)
-        << "\nresultrow1=" << RowPoint(results_, 1) << "\n";
+        << "\nresultrow1=" << RowPoint(results_, 1) << "\nresultbelow=" << BelowRowsPoint(results_) << "\n";
     return out.str();
   }
 

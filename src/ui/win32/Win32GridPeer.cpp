@@ -60,6 +60,16 @@ public:
         Report([&] { grid_.HandleDblClick(); });
         result = 0;
         return true;
+      case NM_CLICK:
+      case NM_RCLICK:
+        // A click below the last row takes the real list's selection away; a grid keeps its row.
+        if (grid_.SelectedBodyRow() >= 0 && SendMessageA(window_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                                          LVNI_SELECTED) == -1) {
+          syncing_ = true;
+          SyncSelection();
+          syncing_ = false;
+        }
+        return false;
       default:
         return false;
     }
