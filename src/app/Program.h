@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "app/DataStoreAccess.h"
-#include "app/FeatureServices.h"
 #include "app/ErrorLogFile.h"
+#include "app/FeatureServices.h"
 #include "app/MainForm.h"
 #include "app/NotYetBuilt.h"
 #include "app/ProgramContext.h"

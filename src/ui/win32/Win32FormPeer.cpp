@@ -91,7 +91,7 @@ public:
         return 0;
       case WM_SYSCOMMAND: {
         bool ran = false;
-        app.Dispatch([&] { ran = form_.SystemMenu().Run(static_cast<int>(wParam)); });
+        app.Dispatch([&] { ran = form_.SystemMenu().Run(static_cast<int>(wParam)); }, form_.ClassName());
         if (ran) return 0;
         break;
       }
@@ -156,7 +156,7 @@ private:
     POINT at{};
     DragQueryPoint(drop, &at);
     DragFinish(drop);
-    form_.App().Dispatch([&] { form_.UserDroppedFiles(std::move(paths), Point{at.x, at.y}); });
+    form_.App().Dispatch([&] { form_.UserDroppedFiles(std::move(paths), Point{at.x, at.y}); }, form_.ClassName());
   }
 
   // Builds the window menu anew from the system's own: the own commands on top, then what is left
