@@ -26,7 +26,8 @@ public:
 class ErrorLog {
 public:
   virtual ~ErrorLog() = default;
-  virtual void LogError(const std::exception& error) = 0;
+  // sender: the class of the window or object whose event handler the error escaped.
+  virtual void LogError(const std::exception& error, std::string_view sender) = 0;
 };
 
 // The program's help file.

@@ -27,7 +27,10 @@ public:
   explicit MainFormStartup(TMainForm& form) : form_(form), ctx_(form.Context()) {}
 
   void InstallErrorLog() override {
-    ctx_.app.OnException = [this](const std::exception& error) { ctx_.features.errorLog.LogError(error); };
+    // The start-up ends long before the program does: the handler holds the log itself.
+    ctx_.app.OnException = [&log = ctx_.features.errorLog](const std::exception& error, std::string_view sender) {
+      log.LogError(error, sender);
+    };
   }
   void MakeWindowTopmostHidden() override {
     form_.SetStayOnTop(true);

@@ -11,7 +11,6 @@ namespace qlr {
 // interface off this class and gives the program its own implementation; a wiring test checks that
 // every built feature reaches its effect.
 class NotYetBuilt : public TrayIcon,
-                    public ErrorLog,
                     public SystemMenuAndFading,
                     public StatisticsFile,
                     public UserVariableFile,
@@ -27,8 +26,6 @@ public:
   // The tray icon: no icon, so no balloons, and nothing to enable while a password is asked.
   void ShowBalloon(std::string_view, std::string_view, BalloonIcon, int) override {}
   void SetTrayIconEnabled(bool) override {}
-  // The error log: an error that escaped a handler is dropped, and the program goes on.
-  void LogError(const std::exception&) override {}
   // The system menu's own commands, fading and roll-up: the window stays as it is.
   void BuildSystemMenu() override {}
   void SaveExStyle() override {}

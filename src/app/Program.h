@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/DataStoreAccess.h"
+#include "app/ErrorLogFile.h"
 #include "app/FeatureServices.h"
 #include "app/MainForm.h"
 #include "app/NotYetBuilt.h"
@@ -62,6 +63,7 @@ private:
   ShellHelpFile help_;
   ShortcutKeyTable keyTable_;
   ShortcutKeyFeature shortcutKeys_;
+  ErrorLogFile errorLog_;
   FeatureServices features_;
   DataStoreAccess store_;
   ProgramContext ctx_;

@@ -28,7 +28,7 @@ void Application::Terminate() {
   backend_.Wake();
 }
 
-void Application::HandleException(std::exception_ptr error) noexcept {
+void Application::HandleException(std::exception_ptr error, std::string_view sender) noexcept {
   if (!OnException) {
     if (!pending_) pending_ = error;
     return;
@@ -37,9 +37,9 @@ void Application::HandleException(std::exception_ptr error) noexcept {
     try {
       std::rethrow_exception(error);
     } catch (const std::exception& e) {
-      OnException(e);
+      OnException(e, sender);
     } catch (...) {
-      OnException(std::runtime_error("unknown error"));
+      OnException(std::runtime_error("unknown error"), sender);
     }
   } catch (...) {
     // The handler itself failed: nothing more can be done for this error.

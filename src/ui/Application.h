@@ -40,17 +40,18 @@ public:
 
   // Gets every error that escapes an event handler. Without one, the error leaves Run or
   // ProcessMessages (or the headless action that caused it).
-  std::function<void(const std::exception& error)> OnException;
+  // sender: the class of the form (or object) whose handler it escaped; "" when unknown.
+  std::function<void(const std::exception& error, std::string_view sender)> OnException;
   // Runs an event handler; an error that escapes it goes to HandleException.
   template <class Handler>
-  void Dispatch(Handler&& handler) noexcept {
+  void Dispatch(Handler&& handler, std::string_view sender = {}) noexcept {
     try {
       handler();
     } catch (...) {
-      HandleException(std::current_exception());
+      HandleException(std::current_exception(), sender);
     }
   }
-  void HandleException(std::exception_ptr error) noexcept;
+  void HandleException(std::exception_ptr error, std::string_view sender = {}) noexcept;
   // Throws the error kept because no OnException was set.
   void RethrowPending();
 

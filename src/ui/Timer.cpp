@@ -25,9 +25,11 @@ void Timer::SetEnabled(bool enabled) {
 
 void Timer::Fire() {
   if (!enabled_ || interval_ == 0) return;
-  app_.Dispatch([this] {
-    if (OnTimer) OnTimer(*this);
-  });
+  app_.Dispatch(
+      [this] {
+        if (OnTimer) OnTimer(*this);
+      },
+      "TTimer");
 }
 
 }  // namespace qlr::ui

@@ -2,6 +2,8 @@
 // never to a stand-in that does nothing.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "app/NotYetBuilt.h"
 #include "base/IniFile.h"
 #include "platform/FileHelpers.h"
@@ -136,6 +138,14 @@ TEST_F(FeatureWiring, AFirstStartPutsTheButtonWindowAtItsDefaultPlace) {
   const auto settings = ReadFileText(p.sim.files, DataDir() + "quillora.ini");
   ASSERT_TRUE(settings.has_value());
   EXPECT_NE(settings->find("XPosition=" + std::to_string(defaultLeft) + "\r\n"), std::string::npos) << *settings;
+}
+
+TEST_F(FeatureWiring, AnErrorEscapingAHandlerIsWrittenToTheErrorLogAndNothingIsShown) {
+  ASSERT_TRUE(p.Start());
+  p.program.App().HandleException(std::make_exception_ptr(std::runtime_error("disk full")), "TMainForm");
+  const auto log = ReadFileText(p.sim.files, DataDir() + "Quillora-error.txt");
+  ASSERT_TRUE(log.has_value());
+  EXPECT_NE(log->find(": std::runtime_error disk full TMainForm\r\n"), std::string::npos) << *log;
 }
 
 TEST_F(FeatureWiring, AnyFullSaveTakesTheWindowsCurrentPlace) {

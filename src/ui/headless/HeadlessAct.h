@@ -14,7 +14,7 @@ namespace qlr::ui::headless {
 template <class Action>
 void Act(Control& control, Action&& action) {
   Application& app = control.App();
-  app.Dispatch(std::forward<Action>(action));
+  app.Dispatch(std::forward<Action>(action), control.Owner().ClassName());
   app.RethrowPending();
 }
 

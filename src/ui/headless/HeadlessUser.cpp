@@ -211,7 +211,7 @@ void ChooseMenuItem(PopupMenu& menu, std::initializer_list<std::string_view> pat
   if (item->Count() != 0) throw std::logic_error("that item opens a submenu");
   backend.MenuClosed();
   Application& app = menu.App();
-  app.Dispatch([&] { item->Click(); });
+  app.Dispatch([&] { item->Click(); }, "TMenuItem");
   app.RethrowPending();
 }
 

@@ -299,7 +299,7 @@ void Win32Backend::TrackPopupMenu(PopupMenu& menu, Point at) {
   DestroyMenu(handle);
   if (chosen >= 1 && chosen <= items.size()) {
     MenuItem* item = items[chosen - 1];
-    app_->Dispatch([item] { item->Click(); });
+    app_->Dispatch([item] { item->Click(); }, "TMenuItem");
   }
 }
 
@@ -388,7 +388,7 @@ UINT_PTR CALLBACK FontDialogHook(HWND dialog, UINT msg, WPARAM wParam, LPARAM lP
       ReleaseDC(nullptr, screen);
       const int size = MulDiv(log.lfHeight < 0 ? -log.lfHeight : log.lfHeight, 72, dpi > 0 ? dpi : 96);
       chooser->SelectedFont = FontOf(log, size, chooser->SelectedFont.color);
-      chooser->App().Dispatch([chooser] { chooser->OnApply(*chooser); });
+      chooser->App().Dispatch([chooser] { chooser->OnApply(*chooser); }, "TFontDialog");
     }
     return TRUE;
   }

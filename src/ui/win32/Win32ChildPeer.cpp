@@ -33,6 +33,8 @@ void Win32ChildPeer::Create() {
   syncing_ = false;
 }
 
+std::string_view Win32ChildPeer::OwnerClassName() const { return control_.Owner().ClassName(); }
+
 HWND Win32ChildPeer::ParentWindow() const {
   const Control* parent = control_.Parent();
   return ToHwnd(parent != nullptr ? parent->Handle() : control_.Owner().Handle());
@@ -96,7 +98,7 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
       if (peer->KeyMessage(window, msg, wParam)) return 0;
       break;
     case WM_SETFOCUS:
-      control.App().Dispatch([&] { control.UserFocused(); });
+      control.App().Dispatch([&] { control.UserFocused(); }, control.Owner().ClassName());
       break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: {
@@ -105,10 +107,10 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
       if (peer->TakesPressFirst()) {
         const LRESULT result = CallWindowProcA(original, window, msg, wParam, lParam);
         if (msg == WM_LBUTTONDOWN) ReleaseCapture();
-        control.App().Dispatch([&] { control.HandleMouseDown(button, CurrentShift(), x, y); });
+        control.App().Dispatch([&] { control.HandleMouseDown(button, CurrentShift(), x, y); }, control.Owner().ClassName());
         return result;
       }
-      control.App().Dispatch([&] { control.HandleMouseDown(button, CurrentShift(), x, y); });
+      control.App().Dispatch([&] { control.HandleMouseDown(button, CurrentShift(), x, y); }, control.Owner().ClassName());
       break;
     }
     default:

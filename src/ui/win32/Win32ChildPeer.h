@@ -84,10 +84,12 @@ protected:
   // Runs a user action on the control, unless the peer itself caused the notification.
   template <class Action>
   void Report(Action&& action) {
-    if (!syncing_) control_.App().Dispatch(std::forward<Action>(action));
+    if (!syncing_) control_.App().Dispatch(std::forward<Action>(action), OwnerClassName());
   }
 
 private:
+  // Names the form whose handler an escaping error came from.
+  std::string_view OwnerClassName() const;
   HWND ParentWindow() const;
   static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 

@@ -79,19 +79,19 @@ public:
     Application& app = form_.App();
     WindowMessage message{msg, static_cast<std::uintptr_t>(wParam), static_cast<std::intptr_t>(lParam), 0};
     bool handled = false;
-    app.Dispatch([&] { handled = form_.Perform(message); });
+    app.Dispatch([&] { handled = form_.Perform(message); }, form_.ClassName());
     if (handled) return message.result;
     if (LRESULT result = 0; Win32ChildPeer::ForwardToChild(msg, wParam, lParam, result)) return result;
     switch (msg) {
       case WM_CLOSE:
-        app.Dispatch([&] { form_.UserClose(); });
+        app.Dispatch([&] { form_.UserClose(); }, form_.ClassName());
         return 0;
       case WM_DROPFILES:
         DroppedFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
       case WM_SYSCOMMAND: {
         bool ran = false;
-        app.Dispatch([&] { ran = form_.SystemMenu().Run(static_cast<int>(wParam)); });
+        app.Dispatch([&] { ran = form_.SystemMenu().Run(static_cast<int>(wParam)); }, form_.ClassName());
         if (ran) return 0;
         break;
       }
@@ -99,7 +99,7 @@ public:
         if (LOWORD(wParam) != WA_INACTIVE) {
           if (backend_.ActiveForm() != &form_) {
             backend_.SetActiveForm(&form_);
-            app.Dispatch([&] { form_.HandleActivate(); });
+            app.Dispatch([&] { form_.HandleActivate(); }, form_.ClassName());
           } else if (Control* active = form_.ActiveControl(); active != nullptr && active->Peer() != nullptr) {
             active->Peer()->SetFocus();
           }
@@ -129,7 +129,7 @@ public:
         if (!syncing_) {
           RECT rect{};
           GetWindowRect(window, &rect);
-          app.Dispatch([&] { form_.UserMovedTo(Rect{rect.left, rect.top, rect.right, rect.bottom}); });
+          app.Dispatch([&] { form_.UserMovedTo(Rect{rect.left, rect.top, rect.right, rect.bottom}); }, form_.ClassName());
         }
         break;
       case WM_KEYDOWN:
@@ -156,7 +156,7 @@ private:
     POINT at{};
     DragQueryPoint(drop, &at);
     DragFinish(drop);
-    form_.App().Dispatch([&] { form_.UserDroppedFiles(std::move(paths), Point{at.x, at.y}); });
+    form_.App().Dispatch([&] { form_.UserDroppedFiles(std::move(paths), Point{at.x, at.y}); }, form_.ClassName());
   }
 
   // Builds the window menu anew from the system's own: the own commands on top, then what is left

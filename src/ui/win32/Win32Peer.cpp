@@ -52,7 +52,7 @@ bool Win32Peer::KeyMessage(HWND window, UINT msg, WPARAM& wParam) {
   Application& app = control_.App();
   if (msg == WM_KEYDOWN) {
     KeyEvent event(static_cast<std::uint16_t>(wParam), CurrentShift());
-    app.Dispatch([&] { taken = control_.HandleKeyDown(event); });
+    app.Dispatch([&] { taken = control_.HandleKeyDown(event); }, control_.Owner().ClassName());
     // A key used here must not also arrive as a character.
     if (taken) {
       MSG pending;
@@ -63,16 +63,16 @@ bool Win32Peer::KeyMessage(HWND window, UINT msg, WPARAM& wParam) {
   }
   if (msg == WM_CHAR) {
     CharEvent event(static_cast<char>(wParam));
-    app.Dispatch([&] { taken = control_.HandleChar(event); });
+    app.Dispatch([&] { taken = control_.HandleChar(event); }, control_.Owner().ClassName());
     wParam = static_cast<unsigned char>(event.ch);
     return taken;
   }
   if (msg == WM_SYSCHAR) {
-    app.Dispatch([&] { taken = control_.Owner().Mnemonic(control_, static_cast<char>(wParam), true); });
+    app.Dispatch([&] { taken = control_.Owner().Mnemonic(control_, static_cast<char>(wParam), true); }, control_.Owner().ClassName());
     return taken;
   }
   KeyEvent event(static_cast<std::uint16_t>(wParam), CurrentShift());
-  app.Dispatch([&] { taken = control_.HandleKeyUp(event); });
+  app.Dispatch([&] { taken = control_.HandleKeyUp(event); }, control_.Owner().ClassName());
   wParam = event.key;
   return taken;
 }

@@ -30,14 +30,16 @@ protected:
 
 TEST_F(ApplicationTest, AnErrorEscapingAHandlerGoesToTheApplicationsHandler) {
   std::vector<std::string> logged;
-  ui.app.OnException = [&](const std::exception& error) { logged.push_back(error.what()); };
+  ui.app.OnException = [&](const std::exception& error, std::string_view sender) {
+    logged.push_back(std::string(error.what()) + " in " + std::string(sender));
+  };
   button.OnClick = [](Control&) { throw std::runtime_error("disk full"); };
   Timer timer(ui.app, 100, true);
   timer.OnTimer = [](Timer&) { throw 42; };
   form.Show();
   Click(button);
   ui.Wait(100);
-  EXPECT_EQ(logged, (std::vector<std::string>{"disk full", "unknown error"}));
+  EXPECT_EQ(logged, (std::vector<std::string>{"disk full in TTestForm", "unknown error in TTimer"}));
 }
 
 TEST_F(ApplicationTest, WithoutAHandlerTheErrorReachesTheCaller) {

@@ -106,7 +106,7 @@ TEST_F(FileDialogTest, ATypeChangeLetsTheHandlerRewriteTheShownName) {
 
 TEST_F(FileDialogTest, AnErrorInTheTypeChangeGoesToTheApplicationAndTheNameStays) {
   std::string caught;
-  ui.app.OnException = [&](const std::exception& error) { caught = error.what(); };
+  ui.app.OnException = [&](const std::exception& error, std::string_view) { caught = error.what(); };
   FileDialog save(ui.app, FileDialogKind::Save);
   save.OnTypeChange = [](FileDialog&, std::string&) { throw std::runtime_error("no extension"); };
   EXPECT_EQ(save.UserTypeChanged(2, "Work.qgf"), "Work.qgf");

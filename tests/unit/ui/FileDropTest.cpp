@@ -97,7 +97,7 @@ TEST_F(FileDropTest, AnEmptyDropIsNoEventAndAnErrorInTheHandlerGoesToTheApplicat
   headless::DropFiles(name, {});
   EXPECT_TRUE(drops.empty());
   std::string caught;
-  ui.app.OnException = [&](const std::exception& error) { caught = error.what(); };
+  ui.app.OnException = [&](const std::exception& error, std::string_view) { caught = error.what(); };
   form.OnDropFiles = [](Form&, const FileDrop&) { throw std::runtime_error("cannot make a button"); };
   headless::DropFiles(name, {"C:\\one.txt"});
   EXPECT_EQ(caught, "cannot make a button");

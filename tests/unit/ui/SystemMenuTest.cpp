@@ -97,7 +97,7 @@ TEST_F(SystemMenuTest, OnlyOwnEnabledCommandsReachTheEventWhenTheMessageArrivesF
 
 TEST_F(SystemMenuTest, AnErrorInTheEventGoesToTheApplicationsHandler) {
   std::string caught;
-  ui.app.OnException = [&](const std::exception& error) { caught = error.what(); };
+  ui.app.OnException = [&](const std::exception& error, std::string_view) { caught = error.what(); };
   form.SystemMenu().Insert(0, 1007, "Manual Fade In/Out");
   form.SystemMenu().OnCommand = [](Form&, int) { throw std::runtime_error("fade failed"); };
   headless::ChooseSystemMenuItem(form, "Manual Fade In/Out");

@@ -130,7 +130,7 @@ TEST_F(TrayIconTest, AnIconWithoutMenuOrHandlerIgnoresClicksAndAnErrorGoesToTheA
   EXPECT_EQ(ui.backend.PoppedUpMenu(), nullptr);
 
   std::string caught;
-  ui.app.OnException = [&](const std::exception& error) { caught = error.what(); };
+  ui.app.OnException = [&](const std::exception& error, std::string_view) { caught = error.what(); };
   icon.OnClick = [](TrayIcon&) { throw std::runtime_error("toggle failed"); };
   headless::ClickTrayIcon(icon);
   EXPECT_EQ(caught, "toggle failed");
