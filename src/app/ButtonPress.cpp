@@ -21,6 +21,13 @@ void ButtonPress::StopBlink() {
   host_.SetBlinkTimer(false);
 }
 
+void ButtonPress::EndRun() {
+  // The hook's reports of the run's last keys may still wait in the queue: they are taken while
+  // the run is still on, so the program's own keys never count as the user's.
+  host_.ProcessMessages();
+  StopBlink();
+}
+
 void ButtonPress::HaltTyping() {
   if (host_.IsVisible()) host_.FocusDummy();
   StopBlink();
@@ -59,7 +66,7 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   runningButton_ = outerButton;
   typingGroup_ = -1;
   if (blinkEnabled_) host_.RecordUse(group, button, typer_.TypedKeyCount());
-  StopBlink();
+  EndRun();
   host_.SetControlFontColor(kDummyControl, kBlack);
   if (StepMode) host_.SetControlFontColor(EditIndex + 1, host_.ButtonTextColor(group, button));
 }
@@ -126,7 +133,7 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     runningGroup_ = 0;
     runningButton_ = 0;
     if (blinkEnabled_) host_.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
-    StopBlink();
+    EndRun();
     host_.SetWindowCaption("Quillora");
     // A function may have switched groups during the run: the control then shows another button,
     // whose own colour it gets back.

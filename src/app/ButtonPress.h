@@ -108,6 +108,7 @@ public:
 
 private:
   void StartRun();
+  void EndRun();
   void StopBlink();
   void GiveForegroundBack();
   // Advanced tracking: the tracked target comes forward unless it is in front; true when it had to.

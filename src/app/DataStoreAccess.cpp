@@ -97,6 +97,10 @@ bool DataStoreAccess::SelectCurrentGroup() {
   return form_->GroupList.itemIndex >= 0;
 }
 
-void DataStoreAccess::FillWatchList() { qlr::FillWatchList(table_); }
+void DataStoreAccess::FillWatchList() {
+  qlr::FillWatchList(table_);
+  // The shortcut phrases follow the groups at the same moments as the window watches.
+  if (form_ != nullptr) form_->Phrases().PhrasesChanged();
+}
 
 }  // namespace qlr

@@ -3,8 +3,6 @@
 #include <exception>
 #include <string_view>
 
-#include "platform/WindowHandle.h"
-#include "store/WatchRec.h"
 
 namespace qlr {
 
@@ -122,18 +120,6 @@ public:
   virtual int LoadGroupFromFile(std::string_view path) = 0;
 };
 
-// Shortcut phrases: the phrase buffer fed by the hook library's key events, and the hint over a
-// foreign window that offers a watched button to the activation key.
-class ShortcutPhrases {
-public:
-  virtual ~ShortcutPhrases() = default;
-  virtual void OfferWatch(const WatchRec& entry, std::string_view text, WindowHandle window) = 0;
-  virtual void HideWatchOffer() = 0;
-  virtual void ForegroundLeftTarget() = 0;
-  virtual void TrackedWindowMoved() = 0;
-  virtual void KeyEvent(std::uint32_t virtualKey, std::uint32_t keyData) = 0;
-};
-
 // The features as the program has them now.
 struct FeatureServices {
   TrayIcon& tray;
@@ -149,7 +135,6 @@ struct FeatureServices {
   EditAndSettingsWindows& otherWindows;
   PastedPictures& pictures;
   GroupFiles& groupFiles;
-  ShortcutPhrases& phrases;
 };
 
 }  // namespace qlr

@@ -58,7 +58,9 @@ TMainForm::TMainForm(ProgramContext& context)
       pressHost_(std::make_unique<MainFormPressHost>(*this)),
       press_(std::make_unique<ButtonPress>(*pressHost_, *typer_)),
       trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),
-      tracker_(context.platform.desktop, *trackerHost_) {
+      tracker_(context.platform.desktop, *trackerHost_),
+      phraseHost_(std::make_unique<MainFormPhraseHost>(*this)),
+      phrases_(*phraseHost_, context.platform.keyboard, context.table, context.options) {
   engine_->SetDialogs(context.dialogs);
   engine_->SetUserVariables(userVariables_);
   if (SavedVariables* saved = context.store.SavedVariablesStore()) engine_->SetSavedVariables(*saved);

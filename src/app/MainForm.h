@@ -10,6 +10,7 @@
 #include "app/ProgramContext.h"
 #include "app/UserVariablesOnTable.h"
 #include "engine/Engine.h"
+#include "triggers/PhraseEngine.h"
 #include "triggers/TargetTracker.h"
 #include "ui/Button.h"
 #include "ui/Edit.h"
@@ -24,6 +25,7 @@ class EngineRunTyper;
 class MainFormPressHost;
 class MainFormTypingHost;
 class MainFormTrackerHost;
+class MainFormPhraseHost;
 
 // The list of group names behind the group selector; its current entry names the shown group.
 struct GroupSelectorList {
@@ -125,6 +127,7 @@ public:
   Engine& TypingEngine() { return *engine_; }
   ButtonPress& Press() { return *press_; }
   TargetTracker& Tracker() { return tracker_; }
+  PhraseEngine& Phrases() { return phrases_; }
   GroupRec& ShownGroup() { return ctx_.table.Groups[static_cast<std::size_t>(ctx_.table.CurGroup)]; }
 
   ui::Edit& CatName;
@@ -145,8 +148,8 @@ public:
   ui::Timer BlinkTimer;
   ui::Timer Minute;
   ui::HintWindow ButtonHintWindow;
-  // The offer of a watched button over the window that matched; its keyword is the group number, a
-  // comma and the button number.
+  // The offer of a shortcut phrase's button (an empty keyword) or of a watched button over the
+  // window that matched (the group number, a comma and the button number).
   ui::HintWindow PhraseHint;
   std::string PhraseHintKeyword;
 
@@ -194,6 +197,8 @@ private:
   std::unique_ptr<ButtonPress> press_;
   std::unique_ptr<MainFormTrackerHost> trackerHost_;
   TargetTracker tracker_;
+  std::unique_ptr<MainFormPhraseHost> phraseHost_;
+  PhraseEngine phrases_;
 };
 
 }  // namespace qlr

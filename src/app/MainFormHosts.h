@@ -1,6 +1,7 @@
 #pragma once
 #include "app/ButtonPress.h"
 #include "engine/TypingHost.h"
+#include "triggers/PhraseEngine.h"
 #include "triggers/TargetTracker.h"
 
 namespace qlr {
@@ -107,6 +108,22 @@ public:
 
   // Whether the edit window or the search window is open (monitoring rests meanwhile).
   std::function<bool()> otherWindowOpen;
+
+private:
+  TMainForm& form_;
+};
+
+// The phrase engine's view of the button window: its typing runs, the phrase hint and the press.
+class MainFormPhraseHost final : public PhraseHost {
+public:
+  explicit MainFormPhraseHost(TMainForm& form) : form_(form) {}
+
+  bool TypingRuns() override;
+  bool HintShowing() override;
+  std::string HintKeyword() override;
+  void HideHint() override;
+  void OfferPhrase(int group, int button) override;
+  void PressButton(int group, int button, std::string_view prefix) override;
 
 private:
   TMainForm& form_;

@@ -9,7 +9,7 @@
 #include "app/MainForm.h"
 #include "app/StartupSequence.h"
 #include "app/StoreAccess.h"
-#include "triggers/HookMessageNames.h"
+#include "platform/HookMessageNames.h"
 #include "ui/Application.h"
 #include "ui/Monitor.h"
 

@@ -148,13 +148,13 @@ std::vector<int> MainFormTrackerHost::GroupsMonitoringApplication(std::string_vi
 
 void MainFormTrackerHost::ForegroundLeftTarget() {
   form_.HidePhraseHint();
-  form_.Context().features.phrases.ForegroundLeftTarget();
+  form_.Phrases().ClearBuffer();
 }
 
 void MainFormTrackerHost::TrackedWindowMoved() {
   // A phrase offer goes; a watch offer stays.
   if (form_.PhraseHintKeyword.empty()) form_.HidePhraseHint();
-  form_.Context().features.phrases.TrackedWindowMoved();
+  form_.Phrases().ClearBuffer();
 }
 
 void MainFormTrackerHost::TargetChanged() {
@@ -197,13 +197,9 @@ void MainFormTrackerHost::OfferWatch(const WatchRec& entry, bool automatic, Wind
   form_.HidePhraseHint();
   form_.ShowHintOverWindow(window, text);
   form_.PhraseHintKeyword = std::to_string(entry.WatchGroup) + "," + std::to_string(entry.WatchButton);
-  form_.Context().features.phrases.OfferWatch(entry, text, window);
 }
 
 void MainFormTrackerHost::PressButton(int group, int button) { form_.PressButton(group, button, ""); }
-void MainFormTrackerHost::HideWatchOffer() {
-  form_.HidePhraseHint();
-  form_.Context().features.phrases.HideWatchOffer();
-}
+void MainFormTrackerHost::HideWatchOffer() { form_.HidePhraseHint(); }
 
 }  // namespace qlr

@@ -20,7 +20,6 @@ class NotYetBuilt : public TrayIcon,
                     public EditAndSettingsWindows,
                     public PastedPictures,
                     public GroupFiles,
-                    public ShortcutPhrases,
                     public StoreFeatureHooks {
 public:
   // The tray icon: no icon, so no balloons, and nothing to enable while a password is asked.
@@ -56,13 +55,6 @@ public:
   void StartPictureLoader() override {}
   // Group files: nothing is imported.
   int LoadGroupFromFile(std::string_view) override { return 0; }
-  // Shortcut phrases: key events of the hook reach no listener; the watch hint is the button
-  // window's own.
-  void OfferWatch(const WatchRec&, std::string_view, WindowHandle) override {}
-  void HideWatchOffer() override {}
-  void ForegroundLeftTarget() override {}
-  void TrackedWindowMoved() override {}
-  void KeyEvent(std::uint32_t, std::uint32_t) override {}
 };
 
 }  // namespace qlr

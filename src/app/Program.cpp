@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/SecondInstanceForwarder.h"
+#include "triggers/HookKeyRelay.h"
 #include "ui/Backend.h"
 
 namespace qlr {
@@ -26,8 +27,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .clipboard = notYetBuilt_,
                 .otherWindows = notYetBuilt_,
                 .pictures = notYetBuilt_,
-                .groupFiles = notYetBuilt_,
-                .phrases = notYetBuilt_},
+                .groupFiles = notYetBuilt_},
       store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, shortcutKeys_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_} {
@@ -47,12 +47,17 @@ bool Program::Create() {
   // Ending the program saves everything into the data folder first.
   trayForm_->OnCloseQuery = [this](ui::Form&, bool&) { store_.SaveSettings(true); };
   qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
-  qlrForm_->OnHookKey = [this](std::uint32_t key, std::uint32_t data) { features_.phrases.KeyEvent(key, data); };
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
   // Every hot key of the program comes here, also during a run (which pumps messages).
   ports_.platform.hotKeys.SetHotKeyHandler(
       [this](std::int32_t id, std::intptr_t lParam) { mainForm_->HandleHotKey(id, lParam); });
+  // What was typed before the session was locked is forgotten.
+  qlrForm_->OnSessionLock = [this] { mainForm_->Phrases().ClearBuffer(); };
+  ports_.platform.systemInfo.WTSRegisterSessionNotification(qlrForm_->Handle());
+  // The key events go on to the window that owns the shortcut keys; until that exists, to the edit
+  // window itself.
+  ConnectHookKeys(*qlrForm_);
   store_.SetButtonWindow(mainForm_.get());
   dialogs_.BringProgramForward = [this] {
     if (mainForm_->Visible()) mainForm_->BringToForeground();
@@ -60,6 +65,19 @@ bool Program::Create() {
   const bool started = mainForm_->FormCreate() && !app_.Terminated();
   app_.GetBackend().SetApplicationTopmost();
   return started;
+}
+
+void Program::ConnectHookKeys(ui::Form& keyWindow) {
+  qlrForm_->KeyWindow = &keyWindow;
+  PhraseEngine& phrases = mainForm_->Phrases();
+  keyWindow.SetMessageHandler(WM_HOOKKEYDOWN, [&phrases](ui::WindowMessage& message) {
+    phrases.HandleHookKeyDown(static_cast<std::uint32_t>(message.wParam));
+    return true;
+  });
+  keyWindow.SetMessageHandler(WM_HOOKKEYUP, [&phrases](ui::WindowMessage& message) {
+    phrases.HandleHookKeyUp(static_cast<std::uint32_t>(message.wParam));
+    return true;
+  });
 }
 
 void Program::Run() {
@@ -72,6 +90,7 @@ void Program::Shutdown() {
   shutDown_ = true;
   ports_.platform.hotKeys.SetHotKeyHandler(nullptr);
   mainForm_->FormDestroy();
+  ports_.platform.systemInfo.WTSUnRegisterSessionNotification(qlrForm_->Handle());
 }
 
 int ProgramMain(ProgramPorts ports, ui::Backend& backend, std::string_view first, std::string_view second) {

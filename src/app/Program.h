@@ -51,6 +51,9 @@ public:
   TMainForm& MainForm() { return *mainForm_; }
   TQlrForm& QlrForm() { return *qlrForm_; }
   ui::Form& TrayForm() { return *trayForm_; }
+  // The window that owns the shortcut keys gets every key event of the session from the edit
+  // window, and runs the shortcut phrases on them.
+  void ConnectHookKeys(ui::Form& keyWindow);
 
 private:
   ProgramPorts ports_;

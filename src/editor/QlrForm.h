@@ -15,10 +15,16 @@ public:
 
   std::uint32_t HookMessage = 0, KeyMessage = 0, RatMessage = 0;
 
-  // A key went down or up anywhere: the virtual key and the key data (bit 31 set on release).
-  std::function<void(std::uint32_t virtualKey, std::uint32_t keyData)> OnHookKey;
+  // Gets every key event of the session as WM_HOOKKEYDOWN or WM_HOOKKEYUP, posted.
+  ui::Form* KeyWindow = nullptr;
+  // The user's session was locked.
+  std::function<void()> OnSessionLock;
   // A mouse event while recording: the mouse message and its point or wheel delta.
   std::function<void(std::uint32_t mouseMessage, std::int32_t data)> OnHookMouse;
 };
+
+// The system's session-change message and its lock event.
+inline constexpr std::uint32_t kSessionChangeMessage = 0x02B1;
+inline constexpr std::uintptr_t kSessionLockEvent = 7;
 
 }  // namespace qlr

@@ -12,7 +12,8 @@ public:
 
   // One synthetic key event for whatever window has the keyboard focus.
   virtual void keybd_event(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) = 0;
-  // mapType 0: virtual key to scan code. Answers 0 when there is no translation.
+  // mapType 0: virtual key to scan code; 2: virtual key to its unshifted character (letters as
+  // capitals). Answers 0 when there is no translation.
   virtual std::uint32_t MapVirtualKeyA(std::uint32_t code, std::uint32_t mapType) = 0;
   // Low byte: virtual key; high byte: bit 0 Shift, bit 1 Ctrl, bit 2 Alt. -1: no key for it.
   virtual std::int16_t VkKeyScanA(char ch) = 0;

@@ -17,6 +17,10 @@ public:
   virtual std::uint32_t GetVolumeSerial(char drive) = 0;
   // The active console session is locked; false when the system cannot tell.
   virtual bool IsSessionLocked() = 0;
+  // Lock and unlock of this session reach the window as WM_WTSSESSION_CHANGE from now on; false
+  // when the system cannot tell them.
+  virtual bool WTSRegisterSessionNotification(WindowHandle window) = 0;
+  virtual void WTSUnRegisterSessionNotification(WindowHandle window) = 0;
   // A shell folder (CSIDL value), ending in "\"; "" when there is none.
   virtual std::string GetSpecialFolder(int csidl) = 0;
   // The user the program runs as; "Unknown" when the system does not say.

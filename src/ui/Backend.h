@@ -22,6 +22,7 @@ class PopupMenu;
 class Timer;
 class TrayIcon;
 class TrayIconPeer;
+struct WindowMessage;
 
 // What the widget layer needs of a window system. Two exist: real Win32 windows and the headless
 // one of the tests. The program picks one when it starts and hands it to its Application.
@@ -42,6 +43,9 @@ public:
   virtual void ProcessMessages() = 0;
   // Wakes a message loop that waits, so it sees that it is done.
   virtual void Wake() = 0;
+  // Puts a message in the queue of a form's window; the form's own handler gets it later, from the
+  // message loop.
+  virtual void PostToForm(Form& form, const WindowMessage& message) = 0;
 
   virtual Point CursorPos() = 0;
   virtual MonitorList Monitors() = 0;

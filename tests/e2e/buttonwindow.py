@@ -423,6 +423,34 @@ def key_held_elsewhere(session, work_dir):
         expect(line.encode() in saved, f"KeyFile.dat lost {line.strip()!r}: {saved!r}")
 
 
+def phrase_replaced(session, work_dir):
+    """A phrase typed as real key input is offered in a hint over the window the user types in;
+    Ctrl pressed and released alone erases the phrase and types the button's text."""
+    data = ["--group", "Mail", "--button", "Signature", "Best regards", "--phrase", "sig"]
+    with Quillora(session, data), TargetRun(session, work_dir, "bw-phrase") as run:
+        focus_target(session, run)
+        display = Display(session)
+        display.move_mouse(5, 740)  # away from the button window, whose hints would show too
+        display.run("xdotool", "type", "--delay", "80", "sig")
+        hint = wait_until(lambda: shown_hint(session), 10)
+        expect(hint, "no hint after the phrase was typed")
+        expect(display.screenshot(SCREENS_DIR / "phrase-hint.png"), "no screenshot could be taken")
+        found = display.run("xdotool", "search", "--name", "^" + run.title + "$").stdout.split()
+        expect(found, f"no X window titled {run.title!r}")
+        left, top, width, _ = window_geometry(display, found[0])
+        hint_left, hint_top, hint_width, _ = hint
+        centre_gap = abs((hint_left + hint_width // 2) - (left + width // 2))
+        expect(centre_gap <= 12 and abs(hint_top - top) <= 40,
+               f"the hint at ({hint_left}, {hint_top}), {hint_width} wide, is not centred at the top of the "
+               f"target at ({left}, {top}), {width} wide")
+        expect(typed(run) == b"sig", f"the target holds {typed(run)!r} before the activation key")
+        display.run("xdotool", "key", "ctrl")
+        wait_until(lambda: typed(run).endswith(b"regards"), ARRIVE_TIMEOUT)
+        expect(wait_until(lambda: not shown_hint(session), 3), "the hint stayed after the button was pressed")
+        text = close_target(run)
+    expect(text == b"Best regards", f"the target holds {text!r}, expected the button's text alone")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -446,6 +474,8 @@ CASES = [
     ButtonWindowCase("a button's hot key types its text into the program that has the focus", button_hot_key),
     ButtonWindowCase("a key another program holds at start is kept in KeyFile.dat by the exit save",
                      key_held_elsewhere),
+    ButtonWindowCase("a phrase typed into the target is offered in a hint; Ctrl released alone replaces it with "
+                     "the button's text", phrase_replaced),
 ]
 
 

@@ -283,8 +283,7 @@ TEST_F(ButtonWindowScenario, AnAutomaticWatchTypesOnceWhenItsWindowComesToTheFro
   EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "stamped");
   p.Wait(1000);
   EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "stamped") << "the same title presses once";
-  ASSERT_EQ(p.features.offers.size(), 1u);
-  EXPECT_EQ(p.features.offers[0], "Work - Stamp [Auto]");
+  EXPECT_EQ(Form().PhraseHint.HintText(), "Work - Stamp [Auto]") << "it was offered as automatic";
   EXPECT_FALSE(Form().PhraseHint.Visible()) << "an automatic offer goes once its button was pressed";
 }
 
@@ -457,19 +456,6 @@ TEST_F(ButtonWindowScenario, DraggingTheWindowEdgeChangesTheColumns) {
   EXPECT_EQ(Form().ShownGroup().NumColumns, Form().ClientWidth() / width);
   ui::headless::ResizeWindow(Form(), 10, Form().Height());
   EXPECT_EQ(Form().ShownGroup().NumColumns, 1);
-}
-
-TEST_F(ButtonWindowScenario, KeyEventsOfTheHookReachTheirListenerInOrder) {
-  ASSERT_TRUE(p.Start());
-  TQlrForm& receiver = p.program.QlrForm();
-  EXPECT_FALSE(receiver.Visible());
-  ui::WindowMessage down{receiver.KeyMessage, 'A', 0x001E0001, 0};
-  ui::WindowMessage up{receiver.KeyMessage, 'A', static_cast<std::intptr_t>(0xC01E0001u), 0};
-  EXPECT_TRUE(receiver.Perform(down));
-  EXPECT_TRUE(receiver.Perform(up));
-  ASSERT_EQ(p.features.keyEvents.size(), 2u);
-  EXPECT_EQ(p.features.keyEvents[0].second & 0x80000000u, 0u);
-  EXPECT_NE(p.features.keyEvents[1].second & 0x80000000u, 0u);
 }
 
 TEST_F(ButtonWindowScenario, TheExitCommandSavesAndEndsTheProgram) {

@@ -16,14 +16,10 @@ namespace qlr::testsupport {
 class RecordingFeatures : public NotYetBuilt {
 public:
   std::vector<std::string> balloons;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> keyEvents;
-  std::vector<std::string> offers;
   int rollUps = 0;
   void ShowBalloon(std::string_view, std::string_view text, BalloonIcon, int) override {
     balloons.emplace_back(text);
   }
-  void KeyEvent(std::uint32_t key, std::uint32_t data) override { keyEvents.emplace_back(key, data); }
-  void OfferWatch(const WatchRec&, std::string_view text, WindowHandle) override { offers.emplace_back(text); }
   void RollUp() override { ++rollUps; }
 };
 
@@ -33,7 +29,16 @@ struct ProgramOnDesktop {
   static constexpr const char* kLocalAppData = "C:\\Users\\ann\\AppData\\Local";
   static constexpr const char* kDataDir = "C:\\Users\\ann\\AppData\\Local\\Quillora\\";
 
-  ProgramOnDesktop() { sim.systemInfo.specialFolders[0x001C] = kLocalAppData; }
+  ProgramOnDesktop() {
+    sim.systemInfo.specialFolders[0x001C] = kLocalAppData;
+    // The hook library posts every key of the desktop to the program's edit window.
+    sim.keyboard.AddSink(hooks);
+    hooks.receiver = [this](std::uint32_t message, std::uint32_t key, std::uint32_t data) {
+      ui::WindowMessage posted{message, key, static_cast<std::intptr_t>(static_cast<std::int32_t>(data)), 0};
+      program.QlrForm().Perform(posted);
+    };
+  }
+  ~ProgramOnDesktop() { sim.keyboard.RemoveSink(hooks); }
 
   // Starts the program as the first instance; false when its start-up ended it.
   bool Start() {
@@ -69,7 +74,7 @@ struct ProgramOnDesktop {
 
   SimulatedDesktop sim;
   FakeInstance instance;
-  FakeHookLibrary hooks;
+  FakeHookLibrary hooks{sim.pump};
   FakeForegroundEvents foreground;
   ui::HeadlessBackend backend{sim.clock, sim.pump, sim.desktop};
   ProgramPorts ports{sim.platform(), instance, hooks, foreground};

@@ -1,12 +1,14 @@
-// e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch TITLE]]...]...
+// e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch TITLE]
+//                      [--phrase PHRASE]]...]...
 //                      [--generate GROUPS BUTTONS]
 //
 // Writes a data folder for the end-to-end tests through the program's own store: the data file
 // and the settings file with these groups (the first one shown), the button window at (720, 100),
 // clear of the target window.
 // --auto-watch gives the button before it a window watch that presses it when a window whose title
-// contains TITLE comes to the front. --generate adds GROUPS groups of BUTTONS buttons each, every
-// one with a 200-byte text (a large data set). Exit code 0 when the files were written.
+// contains TITLE comes to the front; --phrase gives it a shortcut phrase. --generate adds GROUPS
+// groups of BUTTONS buttons each, every one with a 200-byte text (a large data set). Exit code 0
+// when the files were written.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,7 +46,7 @@ public:
 int Usage() {
   std::fprintf(stderr,
                "usage: e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch "
-               "TITLE]]...]... [--generate GROUPS BUTTONS]\n");
+               "TITLE] [--phrase PHRASE]]...]... [--generate GROUPS BUTTONS]\n");
   return 2;
 }
 
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
       }
     } else if (!std::strcmp(argv[i], "--auto-watch") && hasOne && table.Groups.back().NumButtons() > 0) {
       table.Groups.back().Buttons.back().WindowWatch = std::string(argv[++i]) + '\xFD';
+    } else if (!std::strcmp(argv[i], "--phrase") && hasOne && table.Groups.back().NumButtons() > 0) {
+      table.Groups.back().Buttons.back().ShortcutPhrase = argv[++i];
     } else {
       return Usage();
     }

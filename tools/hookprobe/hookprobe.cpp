@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "triggers/HookMessageNames.h"
+#include "platform/HookMessageNames.h"
 
 namespace {
 

@@ -1,27 +1,49 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/ForegroundEvents.h"
 #include "platform/HookLibrary.h"
+#include "platform/fake/FakeMessagePump.h"
+#include "platform/fake/KeyEventSink.h"
 
 namespace qlr {
 
-// The hook library on the simulated desktop: remembers what was asked of it.
-class FakeHookLibrary final : public HookLibrary {
+// The hook library on the simulated desktop: remembers what was asked of it and, while its key
+// hook runs, posts every key event of the desktop to the receiver as the real library does.
+class FakeHookLibrary final : public HookLibrary, public KeyEventSink {
 public:
+  explicit FakeHookLibrary(FakeMessagePump& pump) : pump_(pump) {}
+
   std::uint32_t RegisterWindowMessageA(const char* name) override {
     auto [it, added] = ids.try_emplace(name, 0xC000u + static_cast<std::uint32_t>(ids.size()));
     return it->second;
   }
-  void StartKeyHook() override { calls.push_back("StartKeyHook"); }
-  void StopHook() override { calls.push_back("StopHook"); }
+  void StartKeyHook() override {
+    calls.push_back("StartKeyHook");
+    keyHookRunning_ = true;
+  }
+  void StopHook() override {
+    calls.push_back("StopHook");
+    keyHookRunning_ = false;
+  }
   void StartRatHook() override { calls.push_back("StartRatHook"); }
   void StopRatHook() override { calls.push_back("StopRatHook"); }
 
+  void OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) override;
+
+  // Gets the posted key messages: the registered message, the virtual key and the key data.
+  std::function<void(std::uint32_t message, std::uint32_t virtualKey, std::uint32_t keyData)> receiver;
+
   std::map<std::string, std::uint32_t> ids;
   std::vector<std::string> calls;
+
+private:
+  FakeMessagePump& pump_;
+  bool keyHookRunning_ = false;
 };
 
 // Foreground notifications a test sends by hand.

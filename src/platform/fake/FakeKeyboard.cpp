@@ -79,8 +79,13 @@ void FakeKeyboard::SetDown(std::uint8_t vk, bool down) {
 }
 
 std::uint32_t FakeKeyboard::MapVirtualKeyA(std::uint32_t code, std::uint32_t mapType) {
-  if (mapType != 0 || code > 0xFF) return 0;
-  return UsKeyboardLayout::ScanCode(static_cast<std::uint8_t>(code));
+  if (code > 0xFF) return 0;
+  const auto key = static_cast<std::uint8_t>(code);
+  if (mapType == 0) return UsKeyboardLayout::ScanCode(key);
+  if (mapType != 2) return 0;
+  // The unshifted character, letters as capitals.
+  if (key >= 'A' && key <= 'Z') return key;
+  return UsKeyboardLayout::CharacterFor(key, false, false, false).value_or(0);
 }
 
 std::int16_t FakeKeyboard::VkKeyScanA(char ch) { return UsKeyboardLayout::VkKeyScan(static_cast<std::uint8_t>(ch)); }

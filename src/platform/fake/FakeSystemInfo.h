@@ -22,9 +22,12 @@ public:
   std::set<char> externalDrives;               // upper-case drive letters
   bool layeredWindowsSupported = true;
   std::map<WindowHandle, std::uint8_t> windowAlpha;  // what SetWindowAlpha last set
+  std::set<WindowHandle> sessionNotified;            // windows told of lock and unlock
 
   std::uint32_t GetVolumeSerial(char drive) override;
   bool IsSessionLocked() override { return sessionLocked; }
+  bool WTSRegisterSessionNotification(WindowHandle window) override { return sessionNotified.insert(window).second; }
+  void WTSUnRegisterSessionNotification(WindowHandle window) override { sessionNotified.erase(window); }
   std::string GetSpecialFolder(int csidl) override;
   std::string GetWinUserName() override { return userName; }
   std::string GetTimeZoneName() override { return timeZoneName; }

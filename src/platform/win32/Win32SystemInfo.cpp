@@ -77,6 +77,14 @@ bool Win32SystemInfo::IsSessionLocked() {
   return locked;
 }
 
+bool Win32SystemInfo::WTSRegisterSessionNotification(WindowHandle window) {
+  return ::WTSRegisterSessionNotification(ToHwnd(window), NOTIFY_FOR_THIS_SESSION) != FALSE;
+}
+
+void Win32SystemInfo::WTSUnRegisterSessionNotification(WindowHandle window) {
+  ::WTSUnRegisterSessionNotification(ToHwnd(window));
+}
+
 std::string Win32SystemInfo::GetSpecialFolder(int csidl) {
   LPITEMIDLIST list = nullptr;
   if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &list)) || list == nullptr) return {};

@@ -8,6 +8,8 @@ class Win32SystemInfo final : public SystemInfo {
 public:
   std::uint32_t GetVolumeSerial(char drive) override;
   bool IsSessionLocked() override;
+  bool WTSRegisterSessionNotification(WindowHandle window) override;
+  void WTSUnRegisterSessionNotification(WindowHandle window) override;
   std::string GetSpecialFolder(int csidl) override;
   std::string GetWinUserName() override;
   std::string GetTimeZoneName() override;

@@ -99,6 +99,15 @@ void HeadlessBackend::RunMessageLoop(const std::function<bool()>& done) {
 
 void HeadlessBackend::ProcessMessages() { pump_.ProcessMessages(); }
 
+void HeadlessBackend::PostToForm(Form& form, const WindowMessage& message) {
+  pump_.PostMessage([this, &form, message] {
+    // A window that is gone gets nothing, as a destroyed window's queue is dropped.
+    if (app_ == nullptr || std::find(app_->Forms().begin(), app_->Forms().end(), &form) == app_->Forms().end()) return;
+    WindowMessage delivered = message;
+    app_->Dispatch([&] { form.Perform(delivered); });
+  });
+}
+
 Size HeadlessBackend::FrameExtent(const Form& form) {
   switch (form.GetBorderStyle()) {
     case BorderStyle::None:

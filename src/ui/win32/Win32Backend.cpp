@@ -203,6 +203,13 @@ void Win32Backend::ProcessMessages() {
 
 void Win32Backend::Wake() { PostMessageA(appWindow_, WM_NULL, 0, 0); }
 
+void Win32Backend::PostToForm(Form& form, const WindowMessage& message) {
+  HWND window = ToHwnd(form.Handle());
+  if (window != nullptr) {
+    PostMessageA(window, message.msg, static_cast<WPARAM>(message.wParam), static_cast<LPARAM>(message.lParam));
+  }
+}
+
 Point Win32Backend::CursorPos() {
   POINT p{};
   GetCursorPos(&p);

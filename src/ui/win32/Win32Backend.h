@@ -27,6 +27,7 @@ public:
   void RunMessageLoop(const std::function<bool()>& done) override;
   void ProcessMessages() override;
   void Wake() override;
+  void PostToForm(Form& form, const WindowMessage& message) override;
   Point CursorPos() override;
   MonitorList Monitors() override;
   int PixelsPerInch() override { return dpi_; }

@@ -96,6 +96,26 @@ TEST_F(SimulatedKeyboard, SidedModifiersAreSeenUnderTheGenericKey) {
   EXPECT_FALSE(sim.keyboard.AnyModifierDown());
 }
 
+TEST_F(SimulatedKeyboard, MapVirtualKeyGivesScanCodesAndUnshiftedCharacters) {
+  struct Case {
+    std::uint32_t vk, scan, character;
+  };
+  const Case cases[] = {
+      {'A', 0x1E, 'A'},           {'1', 0x02, '1'},          {0xBA, 0x27, ';'},         {0xC0, 0x29, '`'},
+      {vk::Space, 0x39, ' '},     {vk::Back, 0x0E, '\b'},    {vk::Return, 0x1C, '\r'},  {vk::Shift, 0x2A, 0},
+      {vk::Control, 0x1D, 0},     {vk::RShift, 0x36, 0},     {vk::F1, 0x3B, 0},         {vk::Left, 0x4B, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sim.keyboard.MapVirtualKeyA(c.vk, 0), c.scan) << c.vk;
+    EXPECT_EQ(sim.keyboard.MapVirtualKeyA(c.vk, 2), c.character) << c.vk;
+  }
+  sim.keyboard.SetToggled(vk::Capital, true);
+  sim.keyboard.UserKeyDown(vk::Shift);
+  EXPECT_EQ(sim.keyboard.MapVirtualKeyA('Q', 2), static_cast<std::uint32_t>('Q')) << "the key's own character, whatever the state";
+  EXPECT_EQ(sim.keyboard.MapVirtualKeyA('2', 2), static_cast<std::uint32_t>('2'));
+  sim.keyboard.UserKeyUp(vk::Shift);
+}
+
 TEST_F(SimulatedKeyboard, EditWindowFollowsShiftCapsAndEditingKeys) {
   Stroke('A');
   sim.keyboard.keybd_event(vk::Shift, 0, 0);

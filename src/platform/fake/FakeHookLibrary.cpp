@@ -1,0 +1,22 @@
+#include "platform/fake/FakeHookLibrary.h"
+
+#include "platform/HookKeyEvent.h"
+#include "platform/fake/FakeKeyboard.h"
+#include "platform/fake/UsKeyboardLayout.h"
+#include "platform/HookMessageNames.h"
+
+namespace qlr {
+
+void FakeHookLibrary::OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) {
+  if (!keyHookRunning_ || !receiver) return;
+  const std::uint32_t message = RegisterWindowMessageA(hookmsg::KeyMessageName);
+  const std::uint32_t scan = event.scan != 0 ? event.scan : UsKeyboardLayout::ScanCode(event.vk);
+  const bool altDown = keyboard.IsDown(vk::Menu);
+  const std::uint32_t data = hookkey::KeyData(scan, event.extended(), altDown, event.keyUp());
+  const std::uint32_t key = hookkey::GenericVirtualKey(event.vk);
+  pump_.PostMessage([this, message, key, data] {
+    if (receiver) receiver(message, key, data);
+  });
+}
+
+}  // namespace qlr
