@@ -58,7 +58,11 @@ void Control::SetFont(const ui::Font& font) { Assign(font_, font, Change::Font);
 void Control::SetBackColor(Color color) { Assign(color_, color, Change::Color); }
 
 bool Control::CanFocus() const {
-  if (!Showing() || !enabled_) return false;
+  if (!Showing()) return false;
+  // A disabled container (a group box) takes no input for the controls in it.
+  for (const Control* control = this; control != nullptr; control = control->parent_) {
+    if (!control->enabled_) return false;
+  }
   return owner_ == nullptr || owner_->Visible();
 }
 
@@ -74,6 +78,8 @@ void Control::SetFocus() {
 void Control::UserFocused() {
   if (owner_ != nullptr) owner_->SetActiveControl(this);
 }
+
+void Control::UserPointedAt() { Owner().PointerOver(*this); }
 
 void Control::Click() {
   if (OnClick) OnClick(*this);

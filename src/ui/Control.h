@@ -49,15 +49,20 @@ public:
   // The container the control sits in (a page, a group box); nullptr: the form itself. Bounds
   // are relative to the container. A control moves to another container of its form at any time.
   Control* Parent() const { return parent_; }
-  void SetParent(Control* parent);
+  virtual void SetParent(Control* parent);
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
+  virtual void SetEnabled(bool enabled);
 
   // Caption of buttons, labels, check boxes and forms; the content of an edit.
   const std::string& Caption() const { return text_; }
   void SetCaption(std::string caption);
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { SetCaption(std::move(text)); }
+
+  // The help text of the control: a status bar with AutoHint shows it while the pointer is over
+  // the control.
+  const std::string& Hint() const { return hint_; }
+  void SetHint(std::string hint) { hint_ = std::move(hint); }
 
   const ui::Font& Font() const { return font_; }
   void SetFont(const ui::Font& font);
@@ -100,6 +105,10 @@ public:
   void HandleDblClick();
   // The real window has taken the keyboard focus.
   void UserFocused();
+  // The pointer moved over the control.
+  void UserPointedAt();
+  // The focus went from this control to another one of its form.
+  virtual void FocusLeft() {}
   // The user moved or sized the real window.
   virtual void UserMovedTo(const Rect& bounds);
 
@@ -145,6 +154,7 @@ private:
   bool enabled_ = true;
   bool tabStop_ = false;
   std::string text_;
+  std::string hint_;
   ui::Font font_;
   Color color_ = clBtnFace;
   std::unique_ptr<ControlPeer> peer_;

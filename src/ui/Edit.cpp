@@ -6,11 +6,12 @@
 
 namespace qlr::ui {
 
-Edit::Edit(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
+Edit::Edit(Form& owner, std::string name) : Edit(owner, std::move(name), NoPeer{}) { CreatePeer(); }
+
+Edit::Edit(Form& owner, std::string name, NoPeer) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
   SetBounds(0, 0, 121, 23);
-  CreatePeer();
 }
 
 void Edit::SetPasswordChar(char ch) { Assign(passwordChar_, ch, Change::Style); }
@@ -32,6 +33,7 @@ void Edit::UserEdited(std::string text) {
   allSelected_ = false;
   if (text == Text()) return;
   KeepUserText(std::move(text));
+  UserTextChanged();
   if (OnChange) OnChange(*this);
 }
 

@@ -33,6 +33,13 @@ public:
   // real edit control does this itself).
   void TypeChar(char ch);
 
+protected:
+  // For kinds of edits with a peer of their own, which they make themselves.
+  struct NoPeer {};
+  Edit(Form& owner, std::string name, NoPeer);
+  // The user changed the text; runs before OnChange.
+  virtual void UserTextChanged() {}
+
 private:
   char passwordChar_ = 0;
   bool allSelected_ = false;

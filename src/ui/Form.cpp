@@ -7,6 +7,7 @@
 #include "ui/Application.h"
 #include "ui/Backend.h"
 #include "ui/Button.h"
+#include "ui/KeyRules.h"
 #include "ui/PageControl.h"
 #include "ui/PeerFactory.h"
 
@@ -24,6 +25,8 @@ Form::Form(Application& app, std::string className, std::string name)
 Form::~Form() {
   App().RemoveForm(*this);
   activeControl_ = nullptr;
+  pointed_ = nullptr;
+  hintListeners_.clear();
   // The controls' real windows go before the form's own.
   while (!controls_.empty()) controls_.pop_back();
 }
@@ -156,6 +159,32 @@ Button& Form::FocusSink() {
 
 void Form::DropFocus() { FocusSink().SetFocus(); }
 
+void Form::SetActiveControl(Control* control) {
+  if (control == activeControl_) return;
+  Control* left = activeControl_;
+  activeControl_ = control;
+  if (left != nullptr) left->FocusLeft();
+}
+
+std::string Form::PointedHint() const {
+  for (const Control* control = pointed_; control != nullptr; control = control->Parent()) {
+    if (!control->Hint().empty()) return control->Hint();
+  }
+  return Hint();
+}
+
+void Form::AddHintListener(std::function<void(const std::string& hint)> listener) {
+  hintListeners_.push_back(std::move(listener));
+}
+
+void Form::PointerOver(Control& control) {
+  Control* pointed = &control == this ? nullptr : &control;
+  if (pointed == pointed_) return;
+  pointed_ = pointed;
+  const std::string hint = PointedHint();
+  for (const auto& listener : hintListeners_) listener(hint);
+}
+
 void Form::SetMessageHandler(std::uint32_t msg, MessageHandler handler) { handlers_[msg] = std::move(handler); }
 
 bool Form::Perform(WindowMessage& message) {
@@ -261,22 +290,40 @@ bool Form::Mnemonic(Control& from, char ch, bool withAlt) {
   const std::string wanted(1, ch);
   for (const auto& control : controls_) {
     if (!control->ClickedByMnemonic() || !control->Showing() || !control->Enabled()) continue;
-    const std::string& caption = control->Caption();
-    const std::size_t amp = caption.find('&');
-    if (amp == std::string::npos || amp + 1 >= caption.size() || !SameTextAscii(std::string_view(caption).substr(amp + 1, 1), wanted)) continue;
-    control->SetFocus();
+    const char letter = MnemonicOf(control->Caption());
+    if (letter == 0 || !SameTextAscii(std::string_view(&letter, 1), wanted)) continue;
+    // A label hands the focus on to its control in its click.
+    if (control->TabStop()) control->SetFocus();
     control->Click();
     return true;
   }
   return false;
 }
 
+std::vector<Control*> Form::TabOrder() const {
+  // The controls of a container come right after it, each level in the order they were made.
+  std::map<const Control*, std::vector<Control*>> children;
+  for (const auto& control : controls_) children[control->Parent()].push_back(control.get());
+  std::vector<Control*> order;
+  std::vector<Control*> pending;
+  const auto pushChildren = [&](const Control* parent) {
+    const auto found = children.find(parent);
+    if (found != children.end()) pending.insert(pending.end(), found->second.rbegin(), found->second.rend());
+  };
+  pushChildren(nullptr);
+  while (!pending.empty()) {
+    Control* control = pending.back();
+    pending.pop_back();
+    order.push_back(control);
+    pushChildren(control);
+  }
+  return order;
+}
+
 void Form::SelectNext(Control* from, bool forward) {
   std::vector<Control*> order;
-  for (const auto& control : controls_) {
-    if (control.get() != focusSink_ && control->TabStop() && control->Showing() && control->Enabled()) {
-      order.push_back(control.get());
-    }
+  for (Control* control : TabOrder()) {
+    if (control != focusSink_ && control->TabStop() && control->CanFocus()) order.push_back(control);
   }
   if (order.empty()) return;
   const auto at = std::find(order.begin(), order.end(), from);

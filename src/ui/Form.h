@@ -93,7 +93,8 @@ public:
   void BringToForeground();
 
   Control* ActiveControl() const { return activeControl_; }
-  void SetActiveControl(Control* control) { activeControl_ = control; }
+  // Tells the control that had the focus that it has gone.
+  void SetActiveControl(Control* control);
   // The hidden button outside the visible area that takes the focus after clicks and on show, so
   // no control keeps a focus frame and keystrokes never reach a button.
   Button& FocusSink();
@@ -109,6 +110,13 @@ public:
   ui::SystemMenu& SystemMenu() { return systemMenu_; }
   const ui::SystemMenu& SystemMenu() const { return systemMenu_; }
   void SystemMenuChanged() { Changed(Change::SystemMenu); }
+
+  // The hint of the control under the pointer: its own, else its nearest container's, else the
+  // form's. Listeners hear each change of the control under the pointer.
+  std::string PointedHint() const;
+  void AddHintListener(std::function<void(const std::string& hint)> listener);
+  // Called by the backends (through Control::UserPointedAt).
+  void PointerOver(Control& control);
 
   void SetMessageHandler(std::uint32_t msg, MessageHandler handler);
   // Runs the form's own handler of a message; true when it handled it.
@@ -144,6 +152,7 @@ public:
 
 private:
   Button* FindButton(bool wantDefault) const;
+  std::vector<Control*> TabOrder() const;
   void SetBoundsKeepingOrigin(int width, int height);
 
   std::string className_;
@@ -158,6 +167,8 @@ private:
   ModalResult modalResult_ = mrNone;
   Control* activeControl_ = nullptr;
   Button* focusSink_ = nullptr;
+  Control* pointed_ = nullptr;
+  std::vector<std::function<void(const std::string&)>> hintListeners_;
   std::map<std::uint32_t, MessageHandler> handlers_;
   ui::SystemMenu systemMenu_{*this};
 };

@@ -33,4 +33,17 @@ bool TypeAtEnd(std::string& text, char ch) {
   return true;
 }
 
+char MnemonicOf(std::string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const char ch = caption[i + 1];
+    return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+  }
+  return 0;
+}
+
 }  // namespace qlr::ui

@@ -20,6 +20,14 @@ class PageControl;
 class StringGrid;
 class TabSheet;
 class TreeView;
+class DateTimePicker;
+class GroupBox;
+class LinkLabel;
+class RadioButton;
+class SpeedButton;
+class SpinEdit;
+class Splitter;
+class StatusBar;
 
 // Makes the backend's half of each kind of control. A control asks for its own kind (Control::
 // MakePeer), so every peer gets the control it serves with its real type.
@@ -41,6 +49,14 @@ public:
   virtual std::unique_ptr<ControlPeer> MakePeer(StringGrid& grid) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(ListView& list) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(CheckListBox& list) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(DateTimePicker& picker) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(GroupBox& box) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(LinkLabel& link) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(RadioButton& radio) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(SpeedButton& button) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(SpinEdit& spin) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(Splitter& splitter) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(StatusBar& bar) = 0;
 };
 
 }  // namespace qlr::ui

@@ -5,6 +5,7 @@ import time
 
 from dialogs import SCREENS_DIR, UIPROBE, Display, read_fields
 from shellcases import check_shell, run_picker_cases
+import gallery_edits
 from winesession import wait_until, windows_path
 
 SHOWN_TIMEOUT = 30
@@ -185,7 +186,7 @@ def check_checks(gallery, report):
 
 
 FAMILIES = [("pages", check_pages), ("lists", check_lists), ("shell", check_shell), ("grids", check_grids),
-            ("checks", check_checks)]
+            ("checks", check_checks)] + gallery_edits.FAMILIES
 
 
 def run_gallery_cases(session, work_dir, report):

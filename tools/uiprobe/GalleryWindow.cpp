@@ -23,3 +23,9 @@ std::string ScreenCentre(HWND window, RECT rect) {
   MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
   return std::to_string((rect.left + rect.right) / 2) + "," + std::to_string((rect.top + rect.bottom) / 2);
 }
+
+std::string ControlCentre(const qlr::ui::Control& control) {
+  RECT client{};
+  GetClientRect(WindowOf(control), &client);
+  return ScreenCentre(WindowOf(control), client);
+}

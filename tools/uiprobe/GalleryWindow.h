@@ -25,9 +25,14 @@ HWND WindowOf(const qlr::ui::Control& control);
 std::string Escaped(const std::string& text);
 // The screen point at the centre of a rectangle of a window's client area, as "x,y".
 std::string ScreenCentre(HWND window, RECT rect);
+// The screen point at the centre of a control's client area.
+std::string ControlCentre(const qlr::ui::Control& control);
 
 // The window of the program's shell parts: window menu, tray icon and file drops (ShellGallery.cpp).
 std::unique_ptr<GalleryWindow> MakeShellGallery(qlr::ui::Application& app);
 // The windows of the lists and grids (GridGallery.cpp).
 std::unique_ptr<GalleryWindow> MakeGridsWindow(qlr::ui::Application& app);
 std::unique_ptr<GalleryWindow> MakeListsOfLinesWindow(qlr::ui::Application& app);
+// The windows of the edits, the choice controls and the panels ("edits", "choices", "panels");
+// nullptr for another family (GalleryEdits.cpp).
+std::unique_ptr<GalleryWindow> MakeEditsGallery(qlr::ui::Application& app, const std::string& family);

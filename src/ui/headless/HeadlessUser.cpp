@@ -7,6 +7,7 @@
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/DateTimePicker.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
@@ -14,6 +15,8 @@
 #include "ui/PopupMenu.h"
 #include "ui/TrayIcon.h"
 #include "ui/headless/HeadlessAct.h"
+#include "ui/SpinEdit.h"
+#include "ui/Splitter.h"
 #include "ui/headless/HeadlessBackend.h"
 #include "ui/headless/HeadlessPeer.h"
 
@@ -263,6 +266,37 @@ void ChooseSystemMenuItem(Form& form, std::string_view caption) {
     return;
   }
   throw std::logic_error("the window menu has no command \"" + std::string(caption) + "\"");
+}
+
+void PointAt(Control& control) {
+  if (!control.Owner().Visible() || !control.Showing()) throw std::logic_error("the pointer cannot rest over a hidden control");
+  Act(control, [&] { control.UserPointedAt(); });
+}
+
+void ClickSpinArrow(SpinEdit& spin, bool up) {
+  RequireUsable(spin);
+  Act(spin, [&] {
+    spin.SetFocus();
+    spin.UserStep(up ? 1 : -1);
+  });
+}
+
+void DragSplitter(Splitter& splitter, int delta) {
+  RequireUsable(splitter);
+  Act(splitter, [&] {
+    splitter.HandleMouseDown(MouseButton::Left, ssLeft, 1, 1);
+    const int moved = splitter.MoveBy(delta);
+    splitter.HandleMouseUp(MouseButton::Left, 0, 1, 1);
+    splitter.UserDragEnded(moved);
+  });
+}
+
+void PickDateTime(DateTimePicker& picker, TDateTime value) {
+  RequireUsable(picker);
+  Act(picker, [&] {
+    picker.SetFocus();
+    picker.UserPicked(value);
+  });
 }
 
 }  // namespace qlr::ui::headless

@@ -5,17 +5,21 @@
 #include <string_view>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "ui/Events.h"
 
 namespace qlr::ui {
 class Button;
 class CheckBox;
 class Control;
+class DateTimePicker;
 class Form;
 class ListBox;
 class PageControl;
 class PopupMenu;
 class TrayIcon;
+class SpinEdit;
+class Splitter;
 }  // namespace qlr::ui
 
 // A test's hands on headless widgets: each action goes where a user's would (keys to the focused
@@ -62,5 +66,14 @@ void RightClickTrayIcon(TrayIcon& icon);
 // Chooses one of the form's own commands in its window menu by caption. A hidden window, a
 // caption the menu lacks or a greyed command is a fault of the test and throws.
 void ChooseSystemMenuItem(Form& form, std::string_view caption);
+
+// The pointer comes to rest over a control (or the form's own background).
+void PointAt(Control& control);
+// A click on the up (or down) arrow of a spin edit; the edit takes the focus.
+void ClickSpinArrow(SpinEdit& spin, bool up);
+// A drag of the splitter by delta pixels with the left button, then the release.
+void DragSplitter(Splitter& splitter, int delta);
+// The user sets the picker's fields to a value (a time picker takes only its time of day).
+void PickDateTime(DateTimePicker& picker, TDateTime value);
 
 }  // namespace qlr::ui::headless

@@ -69,7 +69,7 @@ std::unique_ptr<Backend> CreateWin32Backend() { return std::make_unique<Win32Bac
 Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)), peers_(*this) {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
-  controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_LINK_CLASS;
   InitCommonControlsEx(&controls);
   HDC screen = GetDC(nullptr);
   dpi_ = GetDeviceCaps(screen, LOGPIXELSY);

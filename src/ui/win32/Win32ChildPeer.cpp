@@ -97,6 +97,9 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
     case WM_KEYUP:
       if (peer->KeyMessage(window, msg, wParam)) return 0;
       break;
+    case WM_MOUSEMOVE:
+      control.App().Dispatch([&] { control.UserPointedAt(); });
+      break;
     case WM_SETFOCUS:
       control.App().Dispatch([&] { control.UserFocused(); }, control.Owner().ClassName());
       break;

@@ -80,7 +80,6 @@ protected:
   // A control whose handler may run for long takes its own press first, so that its release
   // arrives in order.
   virtual bool TakesPressFirst() const { return false; }
-
   // Runs a user action on the control, unless the peer itself caused the notification.
   template <class Action>
   void Report(Action&& action) {

@@ -1,8 +1,8 @@
+#include "ui/win32/Win32EditPeer.h"
+
 #include <string>
 
-#include "ui/Edit.h"
 #include "ui/win32/Win32Backend.h"
-#include "ui/win32/Win32ChildPeer.h"
 #include "ui/win32/Win32PeerFactory.h"
 
 namespace qlr::ui {
@@ -28,53 +28,48 @@ std::string FitWithEllipsis(HDC dc, const std::string& text, int width) {
   return kEllipsis;
 }
 
-class EditPeer final : public Win32ChildPeer {
+// An edit and nothing more.
+class PlainEditPeer final : public Win32EditPeer {
 public:
-  EditPeer(Win32Backend& backend, Edit& edit) : Win32ChildPeer(backend, edit), edit_(edit) { Create(); }
-
-  void Notify(WORD code) override {
-    if (code == EN_CHANGE) Report([&] { edit_.UserEdited(WindowText(window_)); });
-  }
-
-protected:
-  ChildWindowStyle Style() const override { return {"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}; }
-  void Created() override { SyncOwn(Change::Style); }
-  void SyncOwn(Change what) override {
-    if (what == Change::Style) {
-      SendMessageA(window_, EM_SETPASSWORDCHAR, static_cast<unsigned char>(edit_.PasswordChar()), 0);
-      SendMessageA(window_, EM_SETREADONLY, edit_.ReadOnly(), 0);
-      InvalidateRect(window_, nullptr, TRUE);
-    } else if (what == Change::Selection) {
-      SendMessageA(window_, EM_SETSEL, 0, -1);
-    }
-    if (edit_.EndEllipsis() && (what == Change::Style || what == Change::Text || what == Change::Bounds ||
-                                what == Change::Font)) {
-      ShowNameFitted();
-    }
-  }
-
-private:
-  // The system's margins and a long name would hide the end of a name that fits the box.
-  void ShowNameFitted() {
-    SendMessageA(window_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(kNameMargin, kNameMargin));
-    RECT client{};
-    GetClientRect(window_, &client);
-    HDC dc = GetDC(window_);
-    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window_, WM_GETFONT, 0, 0)));
-    // One pixel more for the caret.
-    const std::string shown = FitWithEllipsis(dc, edit_.Caption(), client.right - 2 * kNameMargin - 1);
-    SelectObject(dc, oldFont);
-    ReleaseDC(window_, dc);
-    SetWindowTextA(window_, shown.c_str());
-  }
-
-  Edit& edit_;
+  PlainEditPeer(Win32Backend& backend, Edit& edit) : Win32EditPeer(backend, edit) { Create(); }
 };
 
 }  // namespace
 
+void Win32EditPeer::Notify(WORD code) {
+  if (code == EN_CHANGE) Report([&] { edit_.UserEdited(WindowText(window_)); });
+}
+
+void Win32EditPeer::SyncOwn(Change what) {
+  if (what == Change::Style) {
+    SendMessageA(window_, EM_SETPASSWORDCHAR, static_cast<unsigned char>(edit_.PasswordChar()), 0);
+    SendMessageA(window_, EM_SETREADONLY, edit_.ReadOnly(), 0);
+    InvalidateRect(window_, nullptr, TRUE);
+  } else if (what == Change::Selection) {
+    SendMessageA(window_, EM_SETSEL, 0, -1);
+  }
+  if (edit_.EndEllipsis() &&
+      (what == Change::Style || what == Change::Text || what == Change::Bounds || what == Change::Font)) {
+    ShowNameFitted();
+  }
+}
+
+// The system's margins and a long name would hide the end of a name that fits the box.
+void Win32EditPeer::ShowNameFitted() {
+  SendMessageA(window_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(kNameMargin, kNameMargin));
+  RECT client{};
+  GetClientRect(window_, &client);
+  HDC dc = GetDC(window_);
+  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(window_, WM_GETFONT, 0, 0)));
+  // One pixel more for the caret.
+  const std::string shown = FitWithEllipsis(dc, edit_.Caption(), client.right - 2 * kNameMargin - 1);
+  SelectObject(dc, oldFont);
+  ReleaseDC(window_, dc);
+  SetWindowTextA(window_, shown.c_str());
+}
+
 std::unique_ptr<ControlPeer> Win32PeerFactory::MakePeer(Edit& edit) {
-  return std::make_unique<EditPeer>(backend_, edit);
+  return std::make_unique<PlainEditPeer>(backend_, edit);
 }
 
 }  // namespace qlr::ui

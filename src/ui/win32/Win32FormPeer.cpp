@@ -132,6 +132,9 @@ public:
           app.Dispatch([&] { form_.UserMovedTo(Rect{rect.left, rect.top, rect.right, rect.bottom}); }, form_.ClassName());
         }
         break;
+      case WM_MOUSEMOVE:
+        app.Dispatch([&] { form_.UserPointedAt(); });
+        break;
       case WM_KEYDOWN:
       case WM_CHAR:
       case WM_SYSCHAR:

@@ -20,10 +20,12 @@ public:
 
 protected:
   ChildWindowStyle Style() const override {
-    return {"STATIC", static_cast<DWORD>(SS_NOPREFIX | (label_.WordWrap() ? SS_LEFT : SS_LEFTNOWORDWRAP))};
+    // Only a label bound to a control has an underlined letter; elsewhere "&" is shown as it is.
+    const DWORD prefix = label_.FocusControl() != nullptr ? 0 : SS_NOPREFIX;
+    return {"STATIC", static_cast<DWORD>(prefix | (label_.WordWrap() ? SS_LEFT : SS_LEFTNOWORDWRAP))};
   }
   void SyncOwn(Change what) override {
-    // Word wrap is fixed when the window is made.
+    // Word wrap and the underlined letter are fixed when the window is made.
     if (what == Change::Style) Recreate();
   }
 

@@ -25,6 +25,14 @@ public:
   std::unique_ptr<ControlPeer> MakePeer(StringGrid& grid) override;
   std::unique_ptr<ControlPeer> MakePeer(ListView& list) override;
   std::unique_ptr<ControlPeer> MakePeer(CheckListBox& list) override;
+  std::unique_ptr<ControlPeer> MakePeer(DateTimePicker& picker) override;
+  std::unique_ptr<ControlPeer> MakePeer(GroupBox& box) override;
+  std::unique_ptr<ControlPeer> MakePeer(LinkLabel& link) override;
+  std::unique_ptr<ControlPeer> MakePeer(RadioButton& radio) override;
+  std::unique_ptr<ControlPeer> MakePeer(SpeedButton& button) override;
+  std::unique_ptr<ControlPeer> MakePeer(SpinEdit& spin) override;
+  std::unique_ptr<ControlPeer> MakePeer(Splitter& splitter) override;
+  std::unique_ptr<ControlPeer> MakePeer(StatusBar& bar) override;
 
 private:
   Win32Backend& backend_;
