@@ -16,10 +16,12 @@ class TMainForm;
 // settings file.
 class DataStoreAccess final : public StoreAccess, private StoreViewHooks {
 public:
-  // features: what the store asks of features that keep windows and files of their own; keyFiles:
+  // features: what the store asks of features that keep windows and files of their own; tray: the
+  // icon to switch off while a password is asked; keyFiles:
   // the shortcut keys, whose files every full save writes.
   DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options,
-                  StoreFeatureHooks& features, ShortcutKeyFileHooks& keyFiles);
+                  StoreFeatureHooks& features, TrayIconSwitch& tray,
+                  ShortcutKeyFileHooks& keyFiles);
   ~DataStoreAccess() override;
 
   // The button window that shows what was loaded; set once it exists.

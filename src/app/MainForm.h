@@ -111,6 +111,10 @@ public:
 
   // Own system commands (1001: a second start's command line).
   void HandleSysCommand(std::uint32_t code, std::intptr_t lParam);
+  // The tray icon's click: hides the button window when it shows, else shows it.
+  void TrayIconClick();
+  // Shows the button window unrolled and laid out anew.
+  void ShowFromTray();
 
   void FormShow();
   void SetVisible(bool visible) override;

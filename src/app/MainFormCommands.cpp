@@ -21,7 +21,7 @@ public:
 
   void ResetFadeTimer() override { form_.Context().features.fading.ResetFadeTimer(); }
   bool IsButtonWindowVisible() override { return form_.Visible(); }
-  void ShowAsTrayClickDoes() override { form_.Show(); }
+  void ShowAsTrayClickDoes() override { form_.ShowFromTray(); }
   void ShowBalloon(std::string_view text, BalloonIcon icon) override {
     form_.Context().features.tray.ShowBalloon(kProductName, text,
                                          icon == BalloonIcon::Error ? TrayIcon::BalloonIcon::Error
@@ -59,6 +59,21 @@ void TMainForm::HandleSysCommand(std::uint32_t code, std::intptr_t lParam) {
   } else if (code == kShowCommand) {
     Show();
   }
+}
+
+void TMainForm::TrayIconClick() {
+  ctx_.features.fading.ResetFadeTimer();
+  if (Visible()) {
+    Close();
+    return;
+  }
+  ShowFromTray();
+}
+
+void TMainForm::ShowFromTray() {
+  Show();
+  if (RolledUp) ctx_.features.fading.Unroll();
+  Display();
 }
 
 }  // namespace qlr

@@ -10,8 +10,7 @@ namespace qlr {
 // feature is named in the README's "What it does not do yet". A feature that gets built takes its
 // interface off this class and gives the program its own implementation; a wiring test checks that
 // every built feature reaches its effect.
-class NotYetBuilt : public TrayIcon,
-                    public SystemMenuAndFading,
+class NotYetBuilt : public SystemMenuAndFading,
                     public StatisticsFile,
                     public UserVariableFile,
                     public Backups,
@@ -22,9 +21,6 @@ class NotYetBuilt : public TrayIcon,
                     public GroupFiles,
                     public StoreFeatureHooks {
 public:
-  // The tray icon: no icon, so no balloons, and nothing to enable while a password is asked.
-  void ShowBalloon(std::string_view, std::string_view, BalloonIcon, int) override {}
-  void SetTrayIconEnabled(bool) override {}
   // The system menu's own commands, fading and roll-up: the window stays as it is.
   void BuildSystemMenu() override {}
   void SaveExStyle() override {}

@@ -11,11 +11,12 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
       app_(backend),
       dialogs_(app_),
       notYetBuilt_(notYetBuilt != nullptr ? *notYetBuilt : ownNotYetBuilt_),
+      tray_(app_),
       help_(ports.platform.files, ports.platform.shell, dialogs_, ports.platform.programModule.GetModuleFileNameA()),
       keyTable_(table_, ports.platform.hotKeys),
-      shortcutKeys_(ports.platform.files, keyTable_, store_, notYetBuilt_),
+      shortcutKeys_(ports.platform.files, keyTable_, store_, tray_),
       errorLog_(ports.platform.files, ports.platform.systemInfo, ports.platform.clock),
-      features_{.tray = notYetBuilt_,
+      features_{.tray = tray_,
                 .errorLog = errorLog_,
                 .help = help_,
                 .fading = notYetBuilt_,
@@ -28,7 +29,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .otherWindows = notYetBuilt_,
                 .pictures = notYetBuilt_,
                 .groupFiles = notYetBuilt_},
-      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, shortcutKeys_),
+      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, tray_, shortcutKeys_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_} {
   app_.Title = kApplicationTitle;
@@ -49,6 +50,10 @@ bool Program::Create() {
   qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
+  // The icon is there before the start-up, whose first-run greeting is a balloon of it.
+  tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
+              .readHelp = [this] { features_.help.OpenHelp(); },
+              .exit = [this] { trayForm_->Close(); }});
   // Every hot key of the program comes here, also during a run (which pumps messages).
   ports_.platform.hotKeys.SetHotKeyHandler(
       [this](std::int32_t id, std::intptr_t lParam) { mainForm_->HandleHotKey(id, lParam); });

@@ -8,6 +8,7 @@
 #include "app/MainForm.h"
 #include "app/NotYetBuilt.h"
 #include "app/ProgramContext.h"
+#include "app/ProgramTrayIcon.h"
 #include "app/ShellHelpFile.h"
 #include "app/ShortcutKeyFeature.h"
 #include "editor/QlrForm.h"
@@ -54,6 +55,7 @@ public:
   // The window that owns the shortcut keys gets every key event of the session from the edit
   // window, and runs the shortcut phrases on them.
   void ConnectHookKeys(ui::Form& keyWindow);
+  ProgramTrayIcon& Tray() { return tray_; }
 
 private:
   ProgramPorts ports_;
@@ -63,6 +65,7 @@ private:
   Options options_;
   NotYetBuilt ownNotYetBuilt_;
   NotYetBuilt& notYetBuilt_;
+  ProgramTrayIcon tray_;
   ShellHelpFile help_;
   ShortcutKeyTable keyTable_;
   ShortcutKeyFeature shortcutKeys_;

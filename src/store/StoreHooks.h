@@ -22,14 +22,21 @@ public:
   virtual void TakeWindowPlaces(Options& options) = 0;
 };
 
-// What loading and saving ask of features that keep windows and files of their own: the tray
-// icon, the settings window's folder choice, the backup restore, and the files of the statistics
-// and the user variables.
+// The tray icon does nothing while the data file's password is asked, so the button window cannot
+// come up around the question.
+class TrayIconSwitch {
+public:
+  virtual ~TrayIconSwitch() = default;
+  virtual void SetTrayIconEnabled(bool enabled) = 0;
+};
+
+// What loading and saving ask of features that keep windows and files of their own: the settings
+// window's folder choice, the backup restore, and the files of the statistics and the user
+// variables.
 class StoreFeatureHooks {
 public:
   virtual ~StoreFeatureHooks() = default;
 
-  virtual void SetTrayIconEnabled(bool enabled) = 0;
   virtual void RestoreBackup() = 0;
   // The settings window's data-folder choice, after the data folder went missing.
   virtual void FindDataDirButtonClick() = 0;
@@ -47,20 +54,24 @@ public:
 };
 
 // Everything the store calls outside itself.
-class StoreHooks : public StoreViewHooks, public StoreFeatureHooks, public ShortcutKeyFileHooks {};
+class StoreHooks : public StoreViewHooks,
+                   public StoreFeatureHooks,
+                   public TrayIconSwitch,
+                   public ShortcutKeyFileHooks {};
 
 // The two halves given by different owners, as the store calls them.
 class JoinedStoreHooks final : public StoreHooks {
 public:
-  JoinedStoreHooks(StoreViewHooks& view, StoreFeatureHooks& features, ShortcutKeyFileHooks& keyFiles)
-      : view_(view), features_(features), keyFiles_(keyFiles) {}
+  JoinedStoreHooks(StoreViewHooks& view, StoreFeatureHooks& features, TrayIconSwitch& tray,
+                   ShortcutKeyFileHooks& keyFiles)
+      : view_(view), features_(features), tray_(tray), keyFiles_(keyFiles) {}
 
   void ClearGroupLists() override { view_.ClearGroupLists(); }
   void GroupListChange() override { view_.GroupListChange(); }
   void BuildGroupListAndMenus() override { view_.BuildGroupListAndMenus(); }
   void FillWatchList() override { view_.FillWatchList(); }
   void TakeWindowPlaces(Options& options) override { view_.TakeWindowPlaces(options); }
-  void SetTrayIconEnabled(bool enabled) override { features_.SetTrayIconEnabled(enabled); }
+  void SetTrayIconEnabled(bool enabled) override { tray_.SetTrayIconEnabled(enabled); }
   void RestoreBackup() override { features_.RestoreBackup(); }
   void FindDataDirButtonClick() override { features_.FindDataDirButtonClick(); }
   bool StageShortcutKeys(FileTransaction& transaction, std::string& error) override {
@@ -76,6 +87,7 @@ public:
 private:
   StoreViewHooks& view_;
   StoreFeatureHooks& features_;
+  TrayIconSwitch& tray_;
   ShortcutKeyFileHooks& keyFiles_;
 };
 

@@ -83,7 +83,7 @@ TEST_F(ButtonWindowScenario, FirstStartWritesTheExampleGroupAndShowsTheWindow) {
   EXPECT_EQ(p.hooks.calls, std::vector<std::string>{"StartKeyHook"});
   EXPECT_TRUE(p.foreground.Hooked());
   EXPECT_TRUE(Form().Timer1.Enabled());
-  EXPECT_EQ(p.features.balloons.size(), 1u) << "the first start greets the user";
+  EXPECT_EQ(p.Balloons().size(), 1u) << "the first start greets the user";
 }
 
 TEST_F(ButtonWindowScenario, AClickTypesIntoTheWindowTheUserWorkedIn) {
@@ -232,14 +232,14 @@ TEST_F(ButtonWindowScenario, ASecondStartWithoutParametersShowsTheHiddenWindow) 
   ASSERT_FALSE(Form().Visible());
   EXPECT_EQ(p.SecondStart("", ""), 0);
   EXPECT_TRUE(Form().Visible());
-  ASSERT_FALSE(p.features.balloons.empty());
-  EXPECT_NE(p.features.balloons.back().find("already running"), std::string::npos);
+  ASSERT_FALSE(p.Balloons().empty());
+  EXPECT_NE(p.Balloons().back().find("already running"), std::string::npos);
 }
 
 TEST_F(ButtonWindowScenario, ASecondStartNamingAnUnknownButtonReportsIt) {
   StartAndTrack();
   p.SecondStart("Examples", "Nothing");
-  EXPECT_EQ(p.features.balloons.back(), "Command Line Error\n\nNothing button not found in Examples group.");
+  EXPECT_EQ(p.Balloons().back(), "Command Line Error\n\nNothing button not found in Examples group.");
   EXPECT_EQ(Typed(), "");
 }
 

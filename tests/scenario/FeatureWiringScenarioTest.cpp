@@ -74,7 +74,7 @@ TEST_F(FeatureWiring, TheFirstStartOpensTheHelpFileBesideTheProgram) {
 TEST_F(FeatureWiring, AFirstStartWithoutTheHelpFileOpensNothingAndAsksNothing) {
   ASSERT_TRUE(p.Start());  // a message box would find no answer and fail the test
   EXPECT_TRUE(p.sim.shell.executions.empty());
-  EXPECT_EQ(p.features.balloons.size(), 1u) << "the greeting still shows";
+  EXPECT_EQ(p.Balloons().size(), 1u) << "the greeting still shows";
 }
 
 TEST_F(FeatureWiring, TheHelpButtonOfAMessageBoxOpensTheHelpFileAndAMissingOneIsReported) {

@@ -66,10 +66,11 @@ TEST_F(HotKeyScenario, AKeyHeldByAnotherProgramAtStartIsReportedOnceAndKeptAtExi
                                                    std::to_string(kCtrlShiftG) + "\r\n");
   p.sim.hotKeys.HoldByOtherProgram(3, 'K');
   StartAndTrack();
-  const auto reports = std::count_if(p.features.balloons.begin(), p.features.balloons.end(),
+  const std::vector<std::string> balloons = p.Balloons();
+  const auto reports = std::count_if(balloons.begin(), balloons.end(),
                                      [](const std::string& text) { return text.find("another program") != std::string::npos; });
   ASSERT_EQ(reports, 1);
-  const std::string& report = *std::find_if(p.features.balloons.begin(), p.features.balloons.end(),
+  const std::string& report = *std::find_if(balloons.begin(), balloons.end(),
                                             [](const std::string& text) { return text.find("another program") != std::string::npos; });
   EXPECT_NE(report.find("<ALT><CTRL>K (Show Button Window)"), std::string::npos) << report;
   EXPECT_EQ(report.find("Hide Button Window"), std::string::npos) << "that key was registered";
@@ -104,14 +105,14 @@ TEST_F(HotKeyScenario, GroupKeysShowTheirGroupAtTheMouseAndTheSwitchesReportThem
 
   // Switched off, a group key does nothing until the keys are switched on again.
   Form().Close();
-  const std::size_t balloons = p.features.balloons.size();
+  const std::size_t balloons = p.Balloons().size();
   UserTypes({vk::Control, vk::Menu}, 'D');
   UserTypes({vk::Control, vk::Menu}, 'W');
   EXPECT_FALSE(Form().Visible());
   UserTypes({vk::Control, vk::Menu}, 'E');
-  ASSERT_EQ(p.features.balloons.size(), balloons + 2);
-  EXPECT_EQ(p.features.balloons[balloons], "Quillora shortcut keys Disabled.");
-  EXPECT_EQ(p.features.balloons[balloons + 1], "Quillora shortcut keys Enabled.");
+  ASSERT_EQ(p.Balloons().size(), balloons + 2);
+  EXPECT_EQ(p.Balloons()[balloons], "Quillora shortcut keys Disabled.");
+  EXPECT_EQ(p.Balloons()[balloons + 1], "Quillora shortcut keys Enabled.");
   UserTypes({vk::Control, vk::Menu}, 'W');
   EXPECT_TRUE(Form().Visible());
 }
@@ -124,8 +125,8 @@ TEST_F(HotKeyScenario, WhileTheEditWindowIsOpenGroupKeysAreRefusedAndButtonKeysS
   p.program.QlrForm().Show();
   p.sim.desktop.SetForegroundWindow(editor);
   UserTypes({vk::Control, vk::Menu}, 'W');
-  ASSERT_FALSE(p.features.balloons.empty());
-  EXPECT_EQ(p.features.balloons.back(), "Unable to switch to group.\nButton Edit Window is active.");
+  ASSERT_FALSE(p.Balloons().empty());
+  EXPECT_EQ(p.Balloons().back(), "Unable to switch to group.\nButton Edit Window is active.");
   EXPECT_NE(Form().CatName.Text(), "Work");
   UserTypes({vk::Control, vk::Shift}, 'G');
   p.Wait(200);

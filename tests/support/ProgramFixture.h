@@ -15,12 +15,10 @@ namespace qlr::testsupport {
 // What the button window asked of features not built yet.
 class RecordingFeatures : public NotYetBuilt {
 public:
-  std::vector<std::string> balloons;
   int rollUps = 0;
-  void ShowBalloon(std::string_view, std::string_view text, BalloonIcon, int) override {
-    balloons.emplace_back(text);
-  }
+  int unrolls = 0;
   void RollUp() override { ++rollUps; }
+  void Unroll() override { ++unrolls; }
 };
 
 // The whole program on the simulated desktop with headless windows, its data folder in the user's
@@ -50,6 +48,12 @@ struct ProgramOnDesktop {
       program.MainForm().Perform(message);
     };
     return started;
+  }
+  // The texts of the balloons the notification area showed, oldest first.
+  std::vector<std::string> Balloons() {
+    std::vector<std::string> texts;
+    for (const auto& balloon : backend.Tray().Balloons()) texts.push_back(balloon.text);
+    return texts;
   }
   // Lets virtual time pass while the program waits for messages, handling them as they come.
   void Wait(std::uint32_t milliseconds) {

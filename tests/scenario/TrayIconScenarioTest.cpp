@@ -1,0 +1,119 @@
+// The program's icon in the notification area: the balloons of the program, a click that hides and
+// shows the button window, and the menu that opens the help file and ends the program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ProgramTrayIcon.h"
+#include "platform/FileHelpers.h"
+#include "support/ProgramFixture.h"
+#include "ui/headless/HeadlessUser.h"
+
+namespace qlr {
+namespace {
+
+class TrayIconScenario : public ::testing::Test {
+protected:
+  ui::TrayIcon& Icon() { return p.program.Tray().Icon(); }
+  ui::PopupMenu& Menu() { return p.program.Tray().Menu(); }
+  TMainForm& Form() { return p.program.MainForm(); }
+  std::string DataFile(const std::string& name) const {
+    return std::string(testsupport::ProgramOnDesktop::kDataDir) + name;
+  }
+
+  testsupport::ProgramOnDesktop p;
+};
+
+TEST_F(TrayIconScenario, TheFirstStartGreetsThroughTheIconWithTheProgramsHint) {
+  ASSERT_TRUE(p.Start());
+  ASSERT_TRUE(p.backend.Tray().Shows(Icon()));
+  EXPECT_EQ(p.backend.Tray().HintOf(Icon()), "Quillora by www.quillora.example");
+  const auto& balloons = p.backend.Tray().Balloons();
+  ASSERT_EQ(balloons.size(), 1u);
+  EXPECT_EQ(balloons[0].title, "Quillora");
+  EXPECT_EQ(balloons[0].icon, ui::BalloonIcon::Information);
+  EXPECT_FALSE(balloons[0].text.empty());
+}
+
+TEST_F(TrayIconScenario, TheIconComesBackWhenTheShellStartsAgain) {
+  ASSERT_TRUE(p.Start());
+  p.backend.Tray().RestartShell();
+  EXPECT_TRUE(p.backend.Tray().Shows(Icon()));
+}
+
+TEST_F(TrayIconScenario, AClickHidesTheVisibleButtonWindowAndTheNextShowsItUnrolled) {
+  ASSERT_TRUE(p.Start());
+  ASSERT_TRUE(Form().Visible());
+
+  ui::headless::ClickTrayIcon(Icon());
+  EXPECT_FALSE(Form().Visible());
+  EXPECT_EQ(p.features.unrolls, 0);
+
+  Form().RolledUp = true;
+  ui::headless::ClickTrayIcon(Icon());
+  EXPECT_TRUE(Form().Visible());
+  EXPECT_EQ(p.features.unrolls, 1) << "a rolled-up window comes back unrolled";
+  EXPECT_FALSE(p.program.App().Terminated());
+}
+
+TEST_F(TrayIconScenario, WhileThePasswordIsAskedTheIconNeitherTogglesNorOpensItsMenu) {
+  ASSERT_TRUE(p.Start());
+  p.program.Tray().SetTrayIconEnabled(false);
+  ui::headless::ClickTrayIcon(Icon());
+  EXPECT_TRUE(Form().Visible());
+  EXPECT_EQ(Icon().Menu, nullptr);
+
+  p.program.Tray().SetTrayIconEnabled(true);
+  ui::headless::ClickTrayIcon(Icon());
+  EXPECT_FALSE(Form().Visible());
+  EXPECT_EQ(Icon().Menu, &Menu());
+}
+
+TEST_F(TrayIconScenario, TheMenuOpensToTheLeftWithItsItemsInOrder) {
+  ASSERT_TRUE(p.Start());
+  std::vector<std::string> captions;
+  for (const auto& item : Menu().Items()) captions.push_back(item->Caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Read Help File", "-", "E&xit"}));
+  EXPECT_TRUE(Menu().AlignRight);
+}
+
+TEST_F(TrayIconScenario, ReadHelpFileOpensTheHelpFileBesideTheProgram) {
+  constexpr char kHelpFile[] = "C:\\Program Files\\Quillora\\Quillora.chm";
+  ForceDirectories(p.sim.files, "C:\\Program Files\\Quillora\\");
+  ASSERT_TRUE(p.Start());  // without the file, so the first start opens nothing
+  WriteFileText(p.sim.files, kHelpFile, "help");
+  p.sim.shell.executions.clear();
+
+  ui::headless::RightClickTrayIcon(Icon());
+  ui::headless::ChooseMenuItem(Menu(), {"Read Help File"});
+  ASSERT_EQ(p.sim.shell.executions.size(), 1u);
+  EXPECT_EQ(p.sim.shell.executions[0].file, kHelpFile);
+  EXPECT_FALSE(p.program.App().Terminated());
+}
+
+TEST_F(TrayIconScenario, ExitSavesAndEndsTheProgram) {
+  ASSERT_TRUE(p.Start());
+  ASSERT_TRUE(p.sim.files.DeleteFileA(DataFile("quillora.ini")));
+
+  ui::headless::RightClickTrayIcon(Icon());
+  ui::headless::ChooseMenuItem(Menu(), {"E&xit"});
+  EXPECT_TRUE(p.program.App().Terminated());
+  EXPECT_TRUE(p.sim.files.Exists(DataFile("quillora.ini"))) << "the exit wrote the settings again";
+}
+
+TEST(TrayHint, NamesTheMakersDomain) {
+  struct Case {
+    const char* url;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"https://www.quillora.example/", "Quillora by www.quillora.example"},
+      {"http://quillora.example/downloads/", "Quillora by quillora.example"},
+      {"quillora.example", "Quillora by quillora.example"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrayHint(c.url), c.hint) << c.url;
+}
+
+}  // namespace
+}  // namespace qlr
