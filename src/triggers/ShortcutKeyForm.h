@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include "triggers/ShortcutKeyController.h"
+#include "ui/Form.h"
+#include "ui/PopupMenu.h"
+
+namespace qlr::ui {
+class Button;
+class CheckBox;
+class ComboBox;
+class PageControl;
+class StringGrid;
+class TabSheet;
+}  // namespace qlr::ui
+
+namespace qlr {
+
+// The "Shortcut Keys" window: the function list and the exclude list on two tabs, the key editor
+// below whichever tab shows, and the lists' right-click menus. Every action goes to the
+// controller; the form only copies the controller's rows and editor state onto its controls.
+class ShortcutKeyForm final : public ui::Form {
+public:
+  ShortcutKeyForm(ui::Application& app, ShortcutKeyController& controller, std::string programDir);
+
+  // Shows the window modally with the function list's row named rowToSelect (or the first row)
+  // selected.
+  ModalResult ShowFor(const std::string& rowToSelect);
+
+  ui::PageControl& PageControl;
+  ui::TabSheet& SettingsTab;
+  ui::TabSheet& ExcludeTab;
+  ui::StringGrid& KeyList;
+  ui::StringGrid& ExKeyList;
+  ui::CheckBox& AltBox;
+  ui::CheckBox& ControlBox;
+  ui::CheckBox& ShiftBox;
+  ui::CheckBox& WindowsBox;
+  ui::ComboBox& Keys;
+  ui::Button& UpdateButton;
+  ui::PopupMenu KeyListMenu;
+  ui::PopupMenu ExKeyListMenu;
+
+private:
+  void PageControlChange();
+  void KeyListSelectCell();
+  void ExKeyListSelectCell();
+  void BoxClick();
+  void KeysChange();
+  void ExKeyPopupMenuPopup();
+  void FormResize();
+  // Runs a command of the controller, then shows the lists and the editor as it left them.
+  void Run(void (ShortcutKeyController::*command)());
+  // Copies the controller's rows and editor onto the controls, keeping the shown list's place.
+  void Refresh();
+  void ShowKeyRows();
+  void ShowExcludeRows();
+  void ShowEditor();
+  // The editor's controls sit on the shown tab.
+  void MoveEditorTo(ui::TabSheet& tab);
+  void OpenMenuOnRightClick(ui::StringGrid& grid, ui::PopupMenu& menu);
+
+  ShortcutKeyController& controller_;
+  std::string programDir_;
+};
+
+}  // namespace qlr
