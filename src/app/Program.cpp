@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/SecondInstanceForwarder.h"
+#include "base/WindowsPath.h"
 #include "triggers/HookKeyRelay.h"
 #include "ui/Backend.h"
 
@@ -31,7 +32,10 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .groupFiles = notYetBuilt_},
       store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, tray_, shortcutKeys_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
-           store_, features_, keyTable_} {
+           store_, features_, keyTable_},
+      keyController_(
+          keyTable_, dialogs_, ports.platform.files, [this] { return GroupsInListOrder(table_, store_.GroupOrder()); },
+          [this] { store_.SaveSettings(false); }) {
   app_.Title = kApplicationTitle;
   // The Help button of a message box opens the help file.
   dialogs_.OnHelp = [this](int) { features_.help.OpenHelp(); };
@@ -50,8 +54,11 @@ bool Program::Create() {
   qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
+  keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
+                                               ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()));
   // The icon is there before the start-up, whose first-run greeting is a balloon of it.
   tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
+              .shortcutKeys = [this] { keyForm_->ShowFor("Enable Shortcut Keys"); },
               .readHelp = [this] { features_.help.OpenHelp(); },
               .exit = [this] { trayForm_->Close(); }});
   // Every hot key of the program comes here, also during a run (which pumps messages).
@@ -68,6 +75,8 @@ bool Program::Create() {
     if (mainForm_->Visible()) mainForm_->BringToForeground();
   };
   const bool started = mainForm_->FormCreate() && !app_.Terminated();
+  // The administrator file is read by now.
+  tray_.ShowShortcutKeysItem(store_.IsEnabled("TrayShortcutKeys"));
   app_.GetBackend().SetApplicationTopmost();
   return started;
 }

@@ -11,6 +11,8 @@
 #include "app/ProgramTrayIcon.h"
 #include "app/ShellHelpFile.h"
 #include "app/ShortcutKeyFeature.h"
+#include "triggers/ShortcutKeyController.h"
+#include "triggers/ShortcutKeyForm.h"
 #include "editor/QlrForm.h"
 #include "ui/Application.h"
 #include "ui/FormDialogs.h"
@@ -73,9 +75,11 @@ private:
   FeatureServices features_;
   DataStoreAccess store_;
   ProgramContext ctx_;
+  ShortcutKeyController keyController_;
   std::unique_ptr<ui::Form> trayForm_;
   std::unique_ptr<TQlrForm> qlrForm_;
   std::unique_ptr<TMainForm> mainForm_;
+  std::unique_ptr<ShortcutKeyForm> keyForm_;
   bool shutDown_ = false;
 };
 

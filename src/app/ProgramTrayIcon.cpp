@@ -21,6 +21,8 @@ void ProgramTrayIcon::BuildMenu() {
   auto run = [](const std::function<void()>& command) {
     if (command) command();
   };
+  shortcutKeysItem_ = &menu_.Add("Shortcut Keys", [this, run](ui::MenuItem&) { run(commands_.shortcutKeys); });
+  menu_.AddSeparator();
   menu_.Add("Read Help File", [this, run](ui::MenuItem&) { run(commands_.readHelp); });
   menu_.AddSeparator();
   menu_.Add("E&xit", [this, run](ui::MenuItem&) { run(commands_.exit); });

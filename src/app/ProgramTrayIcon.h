@@ -13,6 +13,7 @@ namespace qlr {
 // What the tray icon's click and menu items do; each is set by the program once its windows exist.
 struct TrayCommands {
   std::function<void()> click;
+  std::function<void()> shortcutKeys;
   std::function<void()> readHelp;
   std::function<void()> exit;
 };
@@ -28,6 +29,8 @@ public:
 
   void ShowBalloon(std::string_view title, std::string_view text, BalloonIcon icon, int seconds) override;
   void SetTrayIconEnabled(bool enabled) override;
+  // The administrator may take the shortcut-key window out of the menu.
+  void ShowShortcutKeysItem(bool shown) { shortcutKeysItem_->Visible = shown; }
 
   ui::TrayIcon& Icon() { return icon_; }
   ui::PopupMenu& Menu() { return menu_; }
@@ -38,6 +41,7 @@ private:
   ui::TrayIcon icon_;
   ui::PopupMenu menu_;
   TrayCommands commands_;
+  ui::MenuItem* shortcutKeysItem_ = nullptr;
   bool enabled_ = true;
 };
 

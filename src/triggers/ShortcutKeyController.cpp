@@ -272,7 +272,7 @@ bool ShortcutKeyController::ClearOwner(const std::string& owner) {
   return true;
 }
 
-WindowPlace ClampShortcutWindowPlace(WindowPlace place, int screenWidth, int screenHeight) {
+WindowCorner ClampShortcutWindowPlace(WindowCorner place, int screenWidth, int screenHeight) {
   if (place.left > screenWidth - 10 || place.left < 0) place.left = 200;
   if (place.top > screenHeight - 20 || place.top < 0) place.top = 300;
   return place;

@@ -99,10 +99,10 @@ private:
 
 // Where a remembered place of the window puts it: a left edge off the screen becomes 200, a top
 // edge off the screen 300.
-struct WindowPlace {
+struct WindowCorner {
   int left = 0, top = 0;
-  bool operator==(const WindowPlace&) const = default;
+  bool operator==(const WindowCorner&) const = default;
 };
-WindowPlace ClampShortcutWindowPlace(WindowPlace place, int screenWidth, int screenHeight);
+WindowCorner ClampShortcutWindowPlace(WindowCorner place, int screenWidth, int screenHeight);
 
 }  // namespace qlr

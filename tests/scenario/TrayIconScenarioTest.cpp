@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/ProgramTrayIcon.h"
+#include "triggers/ShortcutKeyForm.h"
+#include "ui/StringGrid.h"
 #include "platform/FileHelpers.h"
 #include "support/ProgramFixture.h"
 #include "ui/headless/HeadlessUser.h"
@@ -74,7 +76,7 @@ TEST_F(TrayIconScenario, TheMenuOpensToTheLeftWithItsItemsInOrder) {
   ASSERT_TRUE(p.Start());
   std::vector<std::string> captions;
   for (const auto& item : Menu().Items()) captions.push_back(item->Caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Read Help File", "-", "E&xit"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Shortcut Keys", "-", "Read Help File", "-", "E&xit"}));
   EXPECT_TRUE(Menu().AlignRight);
 }
 
@@ -90,6 +92,29 @@ TEST_F(TrayIconScenario, ReadHelpFileOpensTheHelpFileBesideTheProgram) {
   ASSERT_EQ(p.sim.shell.executions.size(), 1u);
   EXPECT_EQ(p.sim.shell.executions[0].file, kHelpFile);
   EXPECT_FALSE(p.program.App().Terminated());
+}
+
+TEST_F(TrayIconScenario, ShortcutKeysOpensTheKeyWindowOnTheSwitchThatTurnsKeysOn) {
+  ASSERT_TRUE(p.Start());
+  std::string shownClass, selected;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    shownClass = form.ClassName();
+    const auto& keys = static_cast<ShortcutKeyForm&>(form).KeyList;
+    selected = keys.Cell(0, keys.Row());
+    form.Close();
+  });
+  ui::headless::RightClickTrayIcon(Icon());
+  ui::headless::ChooseMenuItem(Menu(), {"Shortcut Keys"});
+  EXPECT_EQ(shownClass, "TShortCutForm");
+  EXPECT_EQ(selected, "Enable Shortcut Keys");
+}
+
+TEST_F(TrayIconScenario, AnAdministratorWhoTurnsTheGroupMenusKeyWindowOffTakesItOutOfTheTrayMenu) {
+  ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
+  WriteFileText(p.sim.files, DataFile("qlrconfig.ini"), "[GroupMenu]\r\nShortKey=0\r\n");
+  ASSERT_TRUE(p.Start());
+  EXPECT_FALSE(Menu()[0].Visible);
+  EXPECT_EQ(Menu()[0].Caption, "Shortcut Keys");
 }
 
 TEST_F(TrayIconScenario, ExitSavesAndEndsTheProgram) {

@@ -17,7 +17,7 @@ constexpr std::int32_t kCtrlC = 2 * 256 + 'C';
 
 TEST(ShortcutKeyWindowPlace, OffScreenEdgesMoveToFixedPlaces) {
   struct Case {
-    WindowPlace stored, placed;
+    WindowCorner stored, placed;
   };
   const Case cases[] = {
       {{100, 100}, {100, 100}}, {{1910, 1060}, {1910, 1060}}, {{1911, 100}, {200, 100}},
