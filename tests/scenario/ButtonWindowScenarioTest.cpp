@@ -53,6 +53,23 @@ protected:
     ASSERT_EQ(Form().CatName.Text(), name);
   }
   // Answers the next message box with its default button and keeps its text.
+  // Writes a data set into the data folder as an earlier start would have saved it.
+  void SaveEarlierData(const std::vector<std::string>& groupOrder, const std::string& password = {}) {
+    const std::string dataDir = testsupport::ProgramOnDesktop::kDataDir;
+    ForceDirectories(p.sim.files, dataDir);
+    GroupTable table;
+    for (const std::string& name : groupOrder) table.AppendGroup(MakeNewGroup(name, 0));
+    table.CurGroup = 1;
+    Options options;
+    StoreFolders folders;
+    folders.DataDir = folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = dataDir;
+    testsupport::ScriptedDialogs dialogs;
+    testsupport::RecordingStoreHooks hooks;
+    DataStore store({p.sim.files, dialogs, p.sim.clock, p.sim.systemInfo, hooks}, table, options, folders);
+    store.GroupOrder() = groupOrder;
+    if (!password.empty()) store.Cipher().DataFilePassword = password;
+    ASSERT_TRUE(store.SaveSettings(false));
+  }
   void AnswerMessage() {
     p.backend.AnswerNextModal([this](ui::Form& form) {
       auto& box = static_cast<ui::MessageDialogForm&>(form);
@@ -309,22 +326,8 @@ TEST_F(ButtonWindowScenario, AWatchThatIsNotAutomaticIsOfferedOverItsWindow) {
 
 TEST_F(ButtonWindowScenario, ARefusedDataFilePasswordEndsTheStartWithoutWritingAnything) {
   const std::string dataDir = testsupport::ProgramOnDesktop::kDataDir;
-  {
-    // A data file saved under a password this start does not know.
-    ForceDirectories(p.sim.files, dataDir);
-    GroupTable table;
-    table.AppendGroup(MakeNewGroup("Private", 0));
-    table.CurGroup = 1;
-    Options options;
-    StoreFolders folders;
-    folders.DataDir = folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = dataDir;
-    testsupport::ScriptedDialogs dialogs;
-    testsupport::RecordingStoreHooks hooks;
-    DataStore store({p.sim.files, dialogs, p.sim.clock, p.sim.systemInfo, hooks}, table, options, folders);
-    store.GroupOrder() = {"Private"};
-    store.Cipher().DataFilePassword = "only the owner knows";
-    store.SaveSettings(false);
-  }
+  // A data file saved under a password this start does not know.
+  SaveEarlierData({"Private"}, "only the owner knows");
   const auto dataBefore = ReadFileText(p.sim.files, dataDir + "datafile.enc");
   const auto settingsBefore = ReadFileText(p.sim.files, dataDir + "quillora.ini");
   ASSERT_TRUE(dataBefore && settingsBefore);
@@ -345,21 +348,7 @@ TEST_F(ButtonWindowScenario, ARefusedDataFilePasswordEndsTheStartWithoutWritingA
 // the program ends without writing the partial data set over the files.
 TEST_F(ButtonWindowScenario, AnExitDuringAStartUpMessageSavesNothing) {
   const std::string dataDir = testsupport::ProgramOnDesktop::kDataDir;
-  {
-    ForceDirectories(p.sim.files, dataDir);
-    GroupTable table;
-    table.AppendGroup(MakeNewGroup("Work", 0));
-    table.AppendGroup(MakeNewGroup("Home", 0));
-    table.CurGroup = 1;
-    Options options;
-    StoreFolders folders;
-    folders.DataDir = folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = dataDir;
-    testsupport::ScriptedDialogs dialogs;
-    testsupport::RecordingStoreHooks hooks;
-    DataStore store({p.sim.files, dialogs, p.sim.clock, p.sim.systemInfo, hooks}, table, options, folders);
-    store.GroupOrder() = {"Home", "Work"};
-    ASSERT_TRUE(store.SaveSettings(false));
-  }
+  SaveEarlierData({"Home", "Work"});
   // The settings file counts five groups; the data file holds two.
   p.sim.files.PutFile(dataDir + "quillora.ini", "[Groups]\r\nNumGroups=5\r\n");
   const auto dataBefore = ReadFileText(p.sim.files, dataDir + "datafile.enc");
