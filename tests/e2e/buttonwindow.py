@@ -482,7 +482,10 @@ CASES = [
 def run_button_window_cases(session, work_dir, report):
     """Runs the cases; report(name, failures) prints each result."""
     missing = [name for name in REQUIRED if not (BIN_DIR / name).exists()]
+    only = os.environ.get("QLR_E2E_ONLY", "")
     for case in CASES:
+        if only and only.lower() not in case.name.lower():
+            continue
         if missing:
             report(case.name, ["not built: " + ", ".join(missing)])
             continue
