@@ -9,6 +9,8 @@
 #include "app/ButtonPress.h"
 #include "app/ProgramContext.h"
 #include "app/UserVariablesOnTable.h"
+#include "editor/ButtonFields.h"
+#include "editor/LineBreakKeeping.h"
 #include "engine/Engine.h"
 #include "triggers/PhraseEngine.h"
 #include "triggers/TargetTracker.h"
@@ -124,6 +126,21 @@ public:
   // The full save and what follows it.
   void SaveSettings();
 
+  // The edit window's road to a button (group and button index Groups and Buttons). Texts convert
+  // between their stored form and the editor's as the "Use multi-line editor" option says now.
+  std::string MakeMultiLine(std::string_view stored) const;
+  std::string MakeSingleLine(std::string_view text) const;
+  ButtonFields FillEditWindow(int group, int button) const;
+  // False when a rule is broken, after the user was told which; may trim the name and clear a
+  // phrase of spaces in the fields.
+  bool CheckButtonInfo(int group, int button, ButtonFields& fields);
+  // With the multi-line editor off, a save would drop the text's line breaks: the edit window asks
+  // first whether they may go.
+  bool SaveDropsLineBreaks(int group, int button, const ButtonFields& fields) const;
+  // Stores the fields on the record and shows them on the button's control; writes no file.
+  void SaveButtonInfo(int group, int button, const ButtonFields& fields,
+                      LineBreaksOnSave lineBreaks = LineBreaksOnSave::Keep);
+
   // Parts, for the adapters and for tests.
   ProgramContext& Context() { return ctx_; }
   GroupTable& Table() { return ctx_.table; }
@@ -176,6 +193,7 @@ private:
   void AfterGroupChange();
   void MoveOntoDesktop();
   void PaintButton(int i, bool inverted);
+  TextForm TextFormOf(int group) const;
   void FillGroupListAndMenus();
   struct MonitorKind;
   void MonitorCommand(const MonitorKind& kind);

@@ -53,6 +53,11 @@ public:
   void ClearBuffer() { buffer_.clear(); }
   // The groups changed: the phrases are indexed again before the next key is matched.
   void PhrasesChanged() { indexStale_ = true; }
+  // The phrases of the groups as they are now (indexed again first when they changed).
+  const PhraseIndex& CurrentIndex() {
+    EnsureIndex();
+    return index_;
+  }
 
   const std::string& PhraseBuffer() const { return buffer_; }
   int LastPhraseGroup() const { return lastPhraseGroup_; }

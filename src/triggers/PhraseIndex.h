@@ -12,10 +12,11 @@ struct GroupTable;
 
 // The shortcut phrases of all buttons, upper-cased, kept as a tree of reversed phrases: a key
 // release walks back from the end of the typed characters only as far as the longest phrase, so
-// its cost does not grow with the number of phrases.
+// its cost does not grow with the number of phrases. Every button with a phrase is kept, so the
+// edit window can ask who else already uses one.
 class PhraseIndex {
 public:
-  // Longer phrases could never be typed into the buffer whole; they are left out.
+  // Longer phrases could never be typed into the buffer whole; typing never finds them.
   static constexpr std::size_t kMaxPhraseLength = 255;
 
   struct Match {
@@ -29,6 +30,9 @@ public:
   // The button whose phrase the typed bytes end with; when several do, the first in group and
   // button order.
   std::optional<Match> Find(std::string_view typed) const;
+  // Every button whose phrase equals the phrase, ignoring the case of ASCII letters; in group and
+  // button order.
+  std::vector<Match> FindAll(std::string_view phrase) const;
   // Whether the button still has the phrase the index found for it (the groups may have changed
   // since the index was built).
   static bool StillHolds(const GroupTable& table, const Match& match, std::string_view typed);
@@ -38,12 +42,14 @@ public:
 private:
   struct Node {
     int firstButton = -1;  // index into buttons_ of the first button whose phrase ends here
+    int lastButton = -1;   // and of the last; the others are chained through nextSame_
   };
   std::int32_t Child(std::int32_t node, unsigned char byte) const;
 
   std::vector<Node> nodes_;
   std::unordered_map<std::uint64_t, std::int32_t> edges_;  // (node << 8 | byte) -> child
   std::vector<Match> buttons_;
+  std::vector<int> nextSame_;  // per entry of buttons_: the next button with the same phrase, or -1
   std::size_t longest_ = 0;
 };
 

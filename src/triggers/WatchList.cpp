@@ -8,25 +8,30 @@
 
 namespace qlr {
 
-WatchRec DecodeWindowWatch(std::string_view windowWatch, int group, int button) {
+WindowWatchParts SplitWindowWatch(std::string_view windowWatch) {
+  WindowWatchParts parts;
   std::string_view s = windowWatch;
-  int mode = 0;
   if (!s.empty() && s.back() == textcode::WatchPressAutomatically) {
     s.remove_suffix(1);
-    mode = watchmode::PressAutomatically;
+    parts.pressAutomatically = true;
   }
   const char last = s.empty() ? '\0' : s.back();
   if (last == textcode::WatchTitleBegins) {
-    mode += watchmode::TitleBegins;
+    parts.matchMode = watchmode::TitleBegins;
   } else if (last == textcode::WatchTitleEnds) {
-    mode += watchmode::TitleEnds;
+    parts.matchMode = watchmode::TitleEnds;
   } else if (last == textcode::WatchTitleEquals) {
-    mode += watchmode::TitleEquals;
-  } else {
-    mode += watchmode::TitleContains;
+    parts.matchMode = watchmode::TitleEquals;
   }
-  if (mode % watchmode::PressAutomatically != watchmode::TitleContains) s.remove_suffix(1);
-  return {AsciiUpperCase(s), group, button, mode};
+  if (parts.matchMode != watchmode::TitleContains) s.remove_suffix(1);
+  parts.title = s;
+  return parts;
+}
+
+WatchRec DecodeWindowWatch(std::string_view windowWatch, int group, int button) {
+  const WindowWatchParts parts = SplitWindowWatch(windowWatch);
+  const int mode = parts.matchMode + (parts.pressAutomatically ? watchmode::PressAutomatically : 0);
+  return {AsciiUpperCase(parts.title), group, button, mode};
 }
 
 std::string WatchTextWithoutMarkers(std::string_view windowWatch) {
@@ -78,6 +83,42 @@ void SortWatchList(std::vector<WatchRec>& list) {
   if (list.size() < 2) return;
   std::stable_sort(list.begin() + 1, list.end(),
                    [](const WatchRec& a, const WatchRec& b) { return a.WatchText < b.WatchText; });
+}
+
+namespace {
+// The order a fill gives: by text, equal texts in group order with a group's monitor before its
+// buttons.
+bool SortsBefore(const WatchRec& a, const WatchRec& b) {
+  if (a.WatchText != b.WatchText) return a.WatchText < b.WatchText;
+  if (a.WatchGroup != b.WatchGroup) return a.WatchGroup < b.WatchGroup;
+  return a.WatchButton < b.WatchButton;
+}
+}  // namespace
+
+void UpdateButtonWatch(GroupTable& table, int group, int button) {
+  std::vector<WatchRec>& list = table.WatchList;
+  if (list.empty()) list.assign(1, WatchRec{});
+  list.erase(std::remove_if(list.begin() + 1, list.end(),
+                            [&](const WatchRec& entry) { return entry.WatchGroup == group && entry.WatchButton == button; }),
+             list.end());
+  if (group < 1 || group > table.GroupCount()) return;
+  const GroupRec& owner = table.Groups[static_cast<std::size_t>(group)];
+  if (button < 1 || button > owner.NumButtons()) return;
+  const std::string& watch = owner.Buttons[static_cast<std::size_t>(button)].WindowWatch;
+  if (watch.empty()) return;
+  WatchRec entry = DecodeWindowWatch(watch, group, button);
+  if (entry.WatchText.empty()) return;
+  const auto place = std::upper_bound(list.begin() + 1, list.end(), entry, SortsBefore);
+  list.insert(place, std::move(entry));
+}
+
+std::span<const WatchRec> FindWatchEntries(const std::vector<WatchRec>& list, std::string_view upperText) {
+  if (list.size() < 2) return {};
+  const auto first = std::lower_bound(list.begin() + 1, list.end(), upperText,
+                                      [](const WatchRec& entry, std::string_view text) { return entry.WatchText < text; });
+  auto last = first;
+  while (last != list.end() && last->WatchText == upperText) ++last;
+  return {first, last};
 }
 
 int FindMonitoredGroup(const std::vector<WatchRec>& list, std::string_view upperTitle) {

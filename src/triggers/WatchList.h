@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,15 @@
 namespace qlr {
 
 struct GroupTable;
+
+// A button's stored watch field taken apart: the title as typed, its match mode
+// (watchmode::TitleBegins .. TitleEquals) and whether the button is pressed automatically.
+struct WindowWatchParts {
+  std::string_view title;
+  int matchMode = watchmode::TitleContains;
+  bool pressAutomatically = false;
+};
+WindowWatchParts SplitWindowWatch(std::string_view windowWatch);
 
 // One button's stored watch text as a list entry.
 WatchRec DecodeWindowWatch(std::string_view windowWatch, int group, int button);
@@ -23,6 +33,11 @@ bool WatchMatches(int matchMode, std::string_view watchText, std::string_view up
 // that sorts last. A button watch with no text besides its markers is left out.
 void FillWatchList(GroupTable& table);
 void SortWatchList(std::vector<WatchRec>& list);
+// After one button's watch was changed in memory: its entry goes where a new fill would put it,
+// without visiting the other buttons.
+void UpdateButtonWatch(GroupTable& table, int group, int button);
+// The entries, group monitors included, whose text is the upper-cased text; in list order.
+std::span<const WatchRec> FindWatchEntries(const std::vector<WatchRec>& list, std::string_view upperText);
 
 // The group whose monitored title occurs in the title; 0 when none.
 int FindMonitoredGroup(const std::vector<WatchRec>& list, std::string_view upperTitle);

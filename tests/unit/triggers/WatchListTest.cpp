@@ -98,5 +98,38 @@ TEST(WatchList, AWatchMadeOnlyOfMarkersMatchesNoTitle) {
   }
 }
 
+TEST(WatchList, UpdatingOneButtonGivesTheListAFillWouldGive) {
+  GroupTable table;
+  table.AppendGroup(GroupWith("mail", {"Mail\xFB", "Zeta"}));
+  table.AppendGroup(GroupWith("", {"mail", "Alpha\xFD"}));
+  FillWatchList(table);
+  struct Change {
+    int group, button;
+    std::string watch;
+  };
+  // A new watch whose text equals others', a changed one, a removed one, one made of markers only.
+  const Change changes[] = {{2, 2, "MAIL\xFA"}, {1, 2, "Beta"}, {1, 1, ""}, {2, 1, "\xFC\xFD"}, {1, 1, "mail"}};
+  for (const auto& change : changes) {
+    table.Groups[static_cast<std::size_t>(change.group)].Buttons[static_cast<std::size_t>(change.button)].WindowWatch =
+        change.watch;
+    UpdateButtonWatch(table, change.group, change.button);
+    GroupTable filled = table;
+    FillWatchList(filled);
+    ASSERT_EQ(table.WatchCount(), filled.WatchCount()) << change.watch;
+    for (std::size_t i = 1; i < filled.WatchList.size(); ++i) {
+      EXPECT_EQ(table.WatchList[i].WatchText, filled.WatchList[i].WatchText) << i;
+      EXPECT_EQ(table.WatchList[i].WatchGroup, filled.WatchList[i].WatchGroup) << i;
+      EXPECT_EQ(table.WatchList[i].WatchButton, filled.WatchList[i].WatchButton) << i;
+      EXPECT_EQ(table.WatchList[i].WatchMode, filled.WatchList[i].WatchMode) << i;
+    }
+  }
+  const auto mail = FindWatchEntries(table.WatchList, "MAIL");
+  ASSERT_EQ(mail.size(), 3u);  // the monitor of group 1, its first button and button 2 of group 2
+  EXPECT_EQ(mail[0].WatchButton, 0);
+  EXPECT_EQ(mail[2].WatchGroup, 2);
+  EXPECT_TRUE(FindWatchEntries(table.WatchList, "MAI").empty());
+  EXPECT_TRUE(FindWatchEntries(GroupTable{}.WatchList, "MAIL").empty());
+}
+
 }  // namespace
 }  // namespace qlr

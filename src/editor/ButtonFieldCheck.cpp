@@ -1,0 +1,125 @@
+#include "editor/ButtonFieldCheck.h"
+
+#include <algorithm>
+
+#include "base/AsciiCase.h"
+#include "base/StoredTextCodes.h"
+#include "base/TextFunctions.h"
+#include "triggers/WatchList.h"
+
+namespace qlr {
+
+namespace {
+
+struct ButtonAt {
+  int group = 0;
+  int button = 0;
+};
+
+const ButtonRec* RecordAt(const GroupTable& table, int group, int button) {
+  if (group < 1 || group > table.GroupCount()) return nullptr;
+  const GroupRec& owner = table.Groups[static_cast<std::size_t>(group)];
+  if (button < 1 || button > owner.NumButtons()) return nullptr;
+  return &owner.Buttons[static_cast<std::size_t>(button)];
+}
+
+// " button in the Work group." and what precedes it in the messages that name another button.
+std::string InUseBy(const GroupTable& table, ButtonAt other) {
+  return " is already in use by the\n" + RecordAt(table, other.group, other.button)->Name + " button in the " +
+         table.Groups[static_cast<std::size_t>(other.group)].Name + " group.";
+}
+
+// The first other button whose phrase is the phrase, as typing matches it (ASCII letters in any case).
+std::optional<ButtonAt> PhraseOwner(const GroupTable& table, const PhraseIndex& phrases, ButtonAt self,
+                                    const std::string& phrase) {
+  for (const PhraseIndex::Match& match : phrases.FindAll(phrase)) {
+    if (match.group == self.group && match.button == self.button) continue;
+    const ButtonRec* other = RecordAt(table, match.group, match.button);
+    if (other != nullptr && SameTextAscii(other->ShortcutPhrase, phrase)) return ButtonAt{match.group, match.button};
+  }
+  return std::nullopt;
+}
+
+// The first other button that watches for the same title, whatever its match mode: the watch list
+// compares titles upper-cased, so titles that differ only in case watch for the same windows.
+std::optional<ButtonAt> WatchOwner(const GroupTable& table, ButtonAt self, const std::string& title) {
+  const std::string upper = AsciiUpperCase(title);
+  for (const WatchRec& entry : FindWatchEntries(table.WatchList, upper)) {
+    if (entry.WatchButton == 0) continue;  // a group's monitored title, not a button's watch
+    if (entry.WatchGroup == self.group && entry.WatchButton == self.button) continue;
+    const ButtonRec* other = RecordAt(table, entry.WatchGroup, entry.WatchButton);
+    if (other != nullptr && DecodeWindowWatch(other->WindowWatch, 0, 0).WatchText == upper) {
+      return ButtonAt{entry.WatchGroup, entry.WatchButton};
+    }
+  }
+  return std::nullopt;
+}
+
+// What a byte of the text would become once stored with line codes; nullptr for an ordinary byte.
+const char* LineCodeMeaning(char c) {
+  switch (c) {
+    case textcode::StoredCarriageReturn:
+    case textcode::StoredLineFeed: return "a line break";
+    case textcode::StoredTab: return "a tab";
+    default: return nullptr;
+  }
+}
+
+bool IsWatchMarker(char c) { return c >= textcode::WatchTitleBegins && c <= textcode::WatchPressAutomatically; }
+
+}  // namespace
+
+std::optional<std::string> CheckButtonFields(const GroupTable& table, const PhraseIndex& phrases, int group, int button,
+                                             ButtonFields& fields) {
+  const ButtonAt self{group, button};
+  fields.name = std::string(Trim(fields.name));
+  if (fields.name.empty()) return "Please enter a name for the button.";
+
+  if (fields.text.empty()) return "Please enter text for the button to type.";
+  const bool clipboardGroup = group >= 0 && group <= table.GroupCount() &&
+                              table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup();
+  if (!clipboardGroup) {
+    // Stored texts keep line breaks and tabs as these bytes: typed into the text, they would come
+    // back as line breaks.
+    const auto code = std::ranges::find_if(fields.text, [](char c) { return LineCodeMeaning(c) != nullptr; });
+    if (code != fields.text.end()) {
+      return "The \"" + std::string(1, *code) + "\" character can not be kept in the text of a button: it would be " +
+             "typed as " + LineCodeMeaning(*code) + ". Please remove it.";
+    }
+  }
+
+  if (!fields.phrase.empty()) {
+    if (fields.phrase.find_first_not_of(' ') == std::string::npos) {
+      fields.phrase.clear();
+    } else if (const auto other = PhraseOwner(table, phrases, self, fields.phrase)) {
+      return "The \"" + fields.phrase + "\" shortcut phrase" + InUseBy(table, *other);
+    }
+  }
+
+  if (!fields.watchTitle.empty()) {
+    if (Trim(fields.watchTitle).size() < 3) {
+      return "The Window Watch text is too short. Please delete it or increase the length.";
+    }
+    // The stored field ends with its markers: a title that ends with one of their bytes would be
+    // read back as a marker.
+    if (IsWatchMarker(fields.watchTitle.back())) {
+      return "The Window Watch text can not end with the \"" + std::string(1, fields.watchTitle.back()) +
+             "\" character. Please change or remove it.";
+    }
+    if (const auto other = WatchOwner(table, self, fields.watchTitle)) {
+      return "The \"" + fields.watchTitle + "\" window watch" + InUseBy(table, *other);
+    }
+  }
+
+  if (group >= 1 && group <= table.GroupCount()) {
+    const GroupRec& owner = table.Groups[static_cast<std::size_t>(group)];
+    for (int b = 1; b <= owner.NumButtons(); ++b) {
+      if (b != button && SameTextAscii(owner.Buttons[static_cast<std::size_t>(b)].Name, fields.name)) {
+        return "A button with the \"" + fields.name + "\" name already exists in this group.";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace qlr
