@@ -28,6 +28,14 @@ bool ForceDirectories(FileSystem& files, std::string_view path) {
   return DirectoryExists(files, folder);
 }
 
+std::uint64_t FileSizeOf(FileSystem& files, std::string_view path) {
+  const FileHandle file = files.CreateFileA(path, FileAccess::Read, FileCreation::OpenExisting);
+  if (!file) return 0;
+  const std::uint64_t size = files.GetFileSize(file);
+  files.CloseHandle(file);
+  return size;
+}
+
 std::optional<std::string> ReadFileText(FileSystem& files, std::string_view path) {
   const FileHandle file = files.CreateFileA(path, FileAccess::Read, FileCreation::OpenExisting);
   if (!file) return std::nullopt;

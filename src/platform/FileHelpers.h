@@ -15,6 +15,8 @@ bool FileExists(FileSystem& files, std::string_view path);
 bool DirectoryExists(FileSystem& files, std::string_view path);
 // Creates a folder with all its missing parents; true when it exists afterwards.
 bool ForceDirectories(FileSystem& files, std::string_view path);
+// The size of a file in bytes; 0 when it cannot be opened.
+std::uint64_t FileSizeOf(FileSystem& files, std::string_view path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFileText(FileSystem& files, std::string_view path);
 // An INI file as it stands on disk; empty when it is missing or cannot be read.

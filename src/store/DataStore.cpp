@@ -136,13 +136,7 @@ DataStore::LoadOutcome DataStore::LoadOnce() {
   return LoadOutcome::Loaded;
 }
 
-std::uint64_t DataStore::FileSize(const std::string& path) {
-  const FileHandle file = s_.files.CreateFileA(path, FileAccess::Read, FileCreation::OpenExisting);
-  if (!file) return 0;
-  const std::uint64_t size = s_.files.GetFileSize(file);
-  s_.files.CloseHandle(file);
-  return size;
-}
+std::uint64_t DataStore::FileSize(const std::string& path) { return FileSizeOf(s_.files, path); }
 
 DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int storedCount, LoadDamage& damage) {
   const LineCipher::FileSession session(cipher_);
@@ -461,6 +455,10 @@ bool DataStore::SaveSetupSettings() {
 
 bool DataStore::SaveEditSettings() {
   return RewriteSettingsFile([this](IniFile& settings) { WriteEditSettings(settings, options_); });
+}
+
+bool DataStore::SaveCatalogueSettings() {
+  return RewriteSettingsFile([this](IniFile& settings) { WriteCatalogueSettings(settings, options_); });
 }
 
 }  // namespace qlr

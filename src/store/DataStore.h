@@ -44,6 +44,9 @@ public:
   // edited: only those keys change. Nothing in read-only mode. True when written.
   bool SaveSetupSettings();
   bool SaveEditSettings();
+  // The edit window's function catalogue ([LastUsed], [MostUsed], [Expanded]), when the window is
+  // destroyed; nothing in read-only mode.
+  bool SaveCatalogueSettings();
 
   LineCipher& Cipher() { return cipher_; }
   Options& StoreOptions() { return options_; }

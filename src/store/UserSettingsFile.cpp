@@ -272,6 +272,23 @@ void WriteEditSettings(IniFile& ini, const Options& o) {
   ini.WriteBool("Editing", "RecDelay", o.RecDelay);
 }
 
+void WriteCatalogueSettings(IniFile& ini, const Options& o) {
+  // Both lists are written whole, so an entry the user cleared does not come back from the file.
+  ini.EraseSection("LastUsed");
+  if (o.LastUsedFunctions) {
+    const auto& names = *o.LastUsedFunctions;
+    ini.WriteInteger("LastUsed", "NumUsed", static_cast<std::int32_t>(names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i) ini.WriteString("LastUsed", std::to_string(i), names[i]);
+  }
+  ini.EraseSection("MostUsed");
+  for (std::size_t i = 0; i < o.MostUsedCounts.size(); ++i) {
+    ini.WriteInteger("MostUsed", std::to_string(i), o.MostUsedCounts[i]);
+  }
+  for (std::size_t i = 0; i < o.ExpandedSections.size(); ++i) {
+    ini.WriteBool("Expanded", std::to_string(i), o.ExpandedSections[i]);
+  }
+}
+
 void WriteFullSettings(IniFile& ini, const Options& o, const GroupSettings& groups, const FormatSettings& locale) {
   ini.WriteInteger("Window", "XPosition", o.WindowX);
   ini.WriteInteger("Window", "YPosition", o.WindowY);

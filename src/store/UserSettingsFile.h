@@ -55,6 +55,8 @@ void WriteFullSettings(IniFile& ini, const Options& options, const GroupSettings
 void WriteSetupSettings(IniFile& ini, const Options& options, const GroupSettings& groups, const FormatSettings& locale);
 // After a new button was edited.
 void WriteEditSettings(IniFile& ini, const Options& options);
+// When the edit window is destroyed: its function catalogue's usage lists and open sections.
+void WriteCatalogueSettings(IniFile& ini, const Options& options);
 
 // The new-file path forgets the groups of a refused data file.
 void EraseDataFileSections(IniFile& ini);

@@ -14,6 +14,7 @@
 #include "ui/PageControl.h"
 #include "ui/PopupMenu.h"
 #include "ui/TrayIcon.h"
+#include "ui/TreeView.h"
 #include "ui/headless/HeadlessAct.h"
 #include "ui/SpinEdit.h"
 #include "ui/Splitter.h"
@@ -178,6 +179,23 @@ void ClickLine(ListBox& list, int index, ShiftState shift) {
 void DoubleClickLine(ListBox& list, int index) {
   ClickLine(list, index);
   Act(list, [&] { list.HandleDblClick(); });
+}
+
+void DoubleClickItem(TreeView& tree, int id) {
+  PressOnItem(tree, id, MouseButton::Left);
+  Act(tree, [&] {
+    if (!tree.ChildrenOf(id).empty()) tree.UserExpanded(id, !tree.Expanded(id));
+    tree.HandleDblClick();
+  });
+}
+
+void PressOnItem(TreeView& tree, int id, MouseButton button) {
+  if (!tree.Shown(id)) throw std::logic_error("an item that the tree does not show was pressed");
+  Act(tree, [&] {
+    tree.UserSelected(id);
+    tree.HandleMouseDown(button, button == MouseButton::Right ? ssRight : ssLeft, 1, 1);
+    tree.HandleMouseUp(button, 0, 1, 1);
+  });
 }
 
 void CloseWindow(Form& form) {

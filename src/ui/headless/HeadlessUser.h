@@ -18,6 +18,7 @@ class ListBox;
 class PageControl;
 class PopupMenu;
 class TrayIcon;
+class TreeView;
 class SpinEdit;
 class Splitter;
 }  // namespace qlr::ui
@@ -41,6 +42,11 @@ void Focus(Control& control);
 // A click on a line (in multiple selection, with Ctrl: toggles it).
 void ClickLine(ListBox& list, int index, ShiftState shift = 0);
 void DoubleClickLine(ListBox& list, int index);
+// A double click on a shown item of a tree: it is selected, then a section opens or closes, as a
+// real tree does by itself, and the double-click event runs.
+void DoubleClickItem(TreeView& tree, int id);
+// A press of the right (or left) mouse button on a shown item of a tree, which selects it.
+void PressOnItem(TreeView& tree, int id, MouseButton button);
 // A click on a tab (the tab strip takes the focus first).
 void ClickTab(PageControl& pages, int index);
 // A key pressed and released as messages posted to one control: they reach its key events even

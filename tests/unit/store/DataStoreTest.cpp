@@ -663,6 +663,32 @@ TEST(DataStoreTest, SettingsWindowAndEditWindowWriteOnlyTheirKeys) {
   EXPECT_FALSE(program.store.SaveSetupSettings());
 }
 
+TEST(DataStoreTest, EditWindowCatalogueSurvivesARestartButNotInReadOnlyMode) {
+  StoreMachine machine;
+  machine.files.PutFile(kIni, "[LastUsed]\r\nNumUsed=5\r\n4=Tab\r\n");
+  StoreProgram program(machine);
+  ASSERT_TRUE(program.store.LoadSettings());
+  EXPECT_EQ(program.options.LastUsedFunctions, (std::vector<std::string>{"Tab"}));
+  program.options.LastUsedFunctions = std::vector<std::string>{"Beep", "Delay"};
+  program.options.MostUsedCounts[157] = 3;
+  program.options.ExpandedSections[2] = false;
+  ASSERT_TRUE(program.store.SaveCatalogueSettings());
+  const IniFile ini = IniFile::Parse(*machine.files.FileContents(kIni));
+  EXPECT_FALSE(ini.ValueExists("LastUsed", "4"));
+  EXPECT_EQ(ini.ReadInteger("Groups", "NumGroups", 0), 1);
+
+  StoreProgram restart(machine);
+  ASSERT_TRUE(restart.store.LoadSettings());
+  EXPECT_EQ(restart.options.LastUsedFunctions, (std::vector<std::string>{"Beep", "Delay"}));
+  EXPECT_EQ(restart.options.MostUsedCounts[157], 3);
+  EXPECT_FALSE(restart.options.ExpandedSections[2]);
+
+  restart.folders.ReadOnlyMode = true;
+  restart.options.MostUsedCounts[157] = 9;
+  EXPECT_FALSE(restart.store.SaveCatalogueSettings());
+  EXPECT_EQ(IniFile::Parse(*machine.files.FileContents(kIni)).ReadInteger("MostUsed", "157", 0), 3);
+}
+
 TEST(DataStoreTest, ADataFileHeldOpenElsewhereDoesNotBringTheQuestionBackForEver) {
   StoreMachine machine;
   {
