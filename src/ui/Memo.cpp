@@ -141,6 +141,56 @@ bool Memo::MoveByKey(std::uint16_t key, ShiftState shift) {
   return true;
 }
 
+MemoCommands* Memo::Commands() const { return dynamic_cast<MemoCommands*>(Peer()); }
+
+bool Memo::CanUndo() {
+  MemoCommands* commands = Commands();
+  return commands != nullptr && commands->CanUndo();
+}
+
+void Memo::Undo() {
+  if (MemoCommands* commands = Commands()) commands->Undo();
+}
+
+void Memo::CutToClipboard() {
+  if (MemoCommands* commands = Commands(); commands != nullptr && !readOnly_) commands->CutToClipboard();
+}
+
+void Memo::CopyToClipboard() {
+  if (MemoCommands* commands = Commands()) commands->CopyToClipboard();
+}
+
+void Memo::PasteFromClipboard() {
+  if (MemoCommands* commands = Commands(); commands != nullptr && !readOnly_) commands->PasteFromClipboard();
+}
+
+bool Memo::ClipboardHasText() {
+  MemoCommands* commands = Commands();
+  return commands != nullptr && commands->ClipboardHasText();
+}
+
+void Memo::SetTabStops(std::vector<int> pixels) { Assign(tabStops_, std::move(pixels), Change::Style); }
+
+bool Memo::HandleBeforePaste(const std::string& text) {
+  bool allow = true;
+  if (OnBeforePaste) OnBeforePaste(*this, text, allow);
+  return allow;
+}
+
+void Memo::HandleAfterPaste() {
+  if (OnAfterPaste) OnAfterPaste(*this);
+}
+
+void Memo::HandleExtendedKey(std::uint16_t key, bool isExtended) {
+  if (OnExtendedKey) OnExtendedKey(*this, key, isExtended);
+}
+
+bool Memo::HandleContextPopup(Point screenPoint) {
+  bool handled = false;
+  if (OnContextPopup) OnContextPopup(*this, screenPoint, handled);
+  return handled;
+}
+
 void Memo::UserEdited(std::string text, int anchor, int caret) {
   const bool changed = text != Text();
   KeepUserText(std::move(text));

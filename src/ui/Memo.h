@@ -1,10 +1,26 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/Geometry.h"
 #include "ui/Control.h"
 
 namespace qlr::ui {
+
+// The memo's own editing commands, carried out by its real widget (the headless one models them).
+class MemoCommands {
+public:
+  virtual ~MemoCommands() = default;
+  virtual bool CanUndo() = 0;
+  virtual void Undo() = 0;
+  virtual void CutToClipboard() = 0;
+  virtual void CopyToClipboard() = 0;
+  // As the user's paste: raises OnBeforePaste and OnAfterPaste.
+  virtual void PasteFromClipboard() = 0;
+  virtual bool ClipboardHasText() = 0;
+};
 
 // Multi-line text. Positions are byte offsets into Text(), whose line breaks are "\r\n" as in the
 // real control. The selection runs from an anchor to the caret (either way round); SelStart and
@@ -50,6 +66,37 @@ public:
   // Runs for the user's edits and for SetSelText; not for SetText.
   NotifyEvent OnChange;
 
+  // A paste is about to happen with the clipboard's text; a handler that clears allow stops the
+  // memo's own paste (it may have put something in itself).
+  std::function<void(Control& sender, const std::string& text, bool& allow)> OnBeforePaste;
+  // After every paste request, whatever happened.
+  NotifyEvent OnAfterPaste;
+  // Every key going down, before the key events: the key and whether it is an extended key (the
+  // keypad's Enter is, the main Enter is not).
+  std::function<void(Control& sender, std::uint16_t key, bool isExtended)> OnExtendedKey;
+  // The user asked for a context menu at a screen point; a handler that sets handled keeps the
+  // real widget's own menu away.
+  std::function<void(Control& sender, Point screenPoint, bool& handled)> OnContextPopup;
+
+  // The widget's own commands (Undo, Cut, Copy, Paste, Delete of the selection).
+  bool CanUndo();
+  void Undo();
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+  bool ClipboardHasText();
+  void ClearSelection() { SetSelText({}); }
+
+  // Tab stops in pixels from the left edge of the text; none: the widget's default.
+  const std::vector<int>& TabStops() const { return tabStops_; }
+  void SetTabStops(std::vector<int> pixels);
+
+  // Called by the backends.
+  bool HandleBeforePaste(const std::string& text);
+  void HandleAfterPaste();
+  void HandleExtendedKey(std::uint16_t key, bool isExtended);
+  bool HandleContextPopup(Point screenPoint);
+
   // What the widget does itself with a character or a key that no handler took (the headless
   // widget calls these; a real control does the same by itself).
   void TypeChar(char ch);
@@ -67,6 +114,7 @@ protected:
 private:
   int Clamp(int position) const;
   void ReplaceSelection(std::string_view text);
+  MemoCommands* Commands() const;
 
   int anchor_ = 0;
   int caret_ = 0;
@@ -74,6 +122,7 @@ private:
   bool readOnly_ = false;
   bool wordWrap_ = true;
   std::string replacement_;
+  std::vector<int> tabStops_;
 };
 
 }  // namespace qlr::ui

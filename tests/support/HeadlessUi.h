@@ -10,7 +10,7 @@ namespace qlr::testsupport {
 // backend.AnswerNextModal.
 struct HeadlessUi {
   SimulatedDesktop desktop;
-  ui::HeadlessBackend backend{desktop.clock, desktop.pump, desktop.desktop};
+  ui::HeadlessBackend backend{desktop.clock, desktop.pump, desktop.desktop, &desktop.clipboard};
   ui::Application app{backend};
 
   // Lets virtual time pass and handles what became due (timers), as a waiting program would.

@@ -80,7 +80,7 @@ struct ProgramOnDesktop {
   FakeInstance instance;
   FakeHookLibrary hooks{sim.pump};
   FakeForegroundEvents foreground;
-  ui::HeadlessBackend backend{sim.clock, sim.pump, sim.desktop};
+  ui::HeadlessBackend backend{sim.clock, sim.pump, sim.desktop, &sim.clipboard};
   ProgramPorts ports{sim.platform(), instance, hooks, foreground};
   RecordingFeatures features;
   Program program{ports, backend, &features};

@@ -40,8 +40,8 @@ private:
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(FakeClock& clock, FakeMessagePump& pump, FakeDesktop& desktop)
-    : clock_(clock), pump_(pump), desktop_(desktop), peers_(*this) {}
+HeadlessBackend::HeadlessBackend(FakeClock& clock, FakeMessagePump& pump, FakeDesktop& desktop, Clipboard* clipboard)
+    : clock_(clock), pump_(pump), desktop_(desktop), clipboard_(clipboard), peers_(*this) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 

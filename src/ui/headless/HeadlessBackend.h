@@ -9,6 +9,7 @@
 #include "ui/headless/HeadlessTray.h"
 
 namespace qlr {
+class Clipboard;
 class FakeClock;
 class FakeDesktop;
 class FakeMessagePump;
@@ -24,7 +25,8 @@ namespace qlr::ui {
 // the form as a user would; a modal form that opens without one fails the test.
 class HeadlessBackend final : public Backend {
 public:
-  HeadlessBackend(FakeClock& clock, FakeMessagePump& pump, FakeDesktop& desktop);
+  // The clipboard is the one that memos cut, copy and paste with; none: they have no clipboard.
+  HeadlessBackend(FakeClock& clock, FakeMessagePump& pump, FakeDesktop& desktop, Clipboard* clipboard = nullptr);
   ~HeadlessBackend() override;
 
   using Responder = std::function<void(Form& form)>;
@@ -101,6 +103,7 @@ public:
   void FormShown(Form& form);
   void FormForward(Form& form);
   FakeDesktop& Desktop() const { return desktop_; }
+  Clipboard* GetClipboard() const { return clipboard_; }
   WindowHandle NextControlHandle() { return nextControlHandle_++; }
 
   // Text metrics of the headless screen: every character is this wide, every line this tall.
@@ -115,6 +118,7 @@ private:
   FakeClock& clock_;
   FakeMessagePump& pump_;
   FakeDesktop& desktop_;
+  Clipboard* clipboard_;
   HeadlessPeerFactory peers_;
   HeadlessTray tray_;
   Application* app_ = nullptr;

@@ -11,6 +11,7 @@
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
+#include "ui/Memo.h"
 #include "ui/PageControl.h"
 #include "ui/PopupMenu.h"
 #include "ui/TrayIcon.h"
@@ -89,6 +90,7 @@ void ClickButton(const Form& form, std::string_view caption) { Click(FindButton(
 namespace {
 // A key going down on a control, and the character it types, as the real window gets them.
 void KeyDownOn(Control& target, std::uint16_t key, ShiftState shift) {
+  if (auto* memo = dynamic_cast<Memo*>(&target)) memo->HandleExtendedKey(key, false);
   KeyEvent down(key, shift);
   if (target.HandleKeyDown(down)) return;
   PeerOf(target).DefaultKey(down.key, down.shift);
@@ -122,6 +124,32 @@ void PostKey(Control& control, std::uint16_t key, ShiftState shift) {
   Act(control, [&] {
     KeyDownOn(control, key, shift);
     KeyUpOn(control, key, shift);
+  });
+}
+
+void KeyDown(Control& control, std::uint16_t key, ShiftState shift, char typed, bool extended) {
+  Act(control, [&] {
+    if (auto* memo = dynamic_cast<Memo*>(&control)) memo->HandleExtendedKey(key, extended);
+    KeyEvent down(key, shift);
+    if (control.HandleKeyDown(down)) return;
+    PeerOf(control).DefaultKey(down.key, down.shift);
+    if (typed == 0) return;
+    CharEvent event(typed);
+    if (!control.HandleChar(event)) PeerOf(control).DefaultChar(event.ch);
+  });
+}
+
+void KeyUp(Control& control, std::uint16_t key, ShiftState shift) {
+  Act(control, [&] { KeyUpOn(control, key, shift); });
+}
+
+void ContextClick(Memo& memo, int x, int y) {
+  RequireUsable(memo);
+  Act(memo, [&] {
+    memo.HandleMouseDown(MouseButton::Right, ssRight, x, y);
+    memo.HandleMouseUp(MouseButton::Right, 0, x, y);
+    const Point origin = memo.App().GetBackend().ClientOrigin(memo.Owner());
+    memo.HandleContextPopup(Point{origin.x + memo.Left() + x, origin.y + memo.Top() + y});
   });
 }
 

@@ -15,6 +15,7 @@ class Control;
 class DateTimePicker;
 class Form;
 class ListBox;
+class Memo;
 class PageControl;
 class PopupMenu;
 class TrayIcon;
@@ -52,6 +53,14 @@ void ClickTab(PageControl& pages, int index);
 // A key pressed and released as messages posted to one control: they reach its key events even
 // while it is disabled or without the focus.
 void PostKey(Control& control, std::uint16_t key, ShiftState shift = 0);
+// One key message at a time on a control, as the system delivers them to the focused window or
+// a program posts them: the key going down (extended: the keypad's Enter, the arrows' own block),
+// then the character the system made of it (0: none), unless a key handler took the key; or the
+// key coming up. shift is the modifier state the system reports with the message.
+void KeyDown(Control& control, std::uint16_t key, ShiftState shift = 0, char typed = 0, bool extended = false);
+void KeyUp(Control& control, std::uint16_t key, ShiftState shift = 0);
+// A right click on the memo at a point of its own, which asks for its context menu.
+void ContextClick(Memo& memo, int x, int y);
 // The window's close box.
 void CloseWindow(Form& form);
 // Dragging the window's edge; the form's minimum tracking size holds.

@@ -91,10 +91,17 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
   const WNDPROC original = peer->original_;
   Control& control = peer->control_;
   switch (msg) {
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      if (!peer->RoutesSystemKeys()) break;
+      [[fallthrough]];
     case WM_KEYDOWN:
     case WM_CHAR:
     case WM_SYSCHAR:
     case WM_KEYUP:
+      if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) peer->KeyDownArriving(wParam, lParam);
+      // The handler may have destroyed the control.
+      if (ChildFrom(window) != peer) return 0;
       if (peer->KeyMessage(window, msg, wParam)) return 0;
       break;
     case WM_MOUSEMOVE:
@@ -107,9 +114,10 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
     case WM_RBUTTONDOWN: {
       const MouseButton button = msg == WM_LBUTTONDOWN ? MouseButton::Left : MouseButton::Right;
       const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
-      if (peer->TakesPressFirst()) {
+      if (peer->TakesPressFirst() || peer->WindowSeesPressFirst()) {
         const LRESULT result = CallWindowProcA(original, window, msg, wParam, lParam);
-        if (msg == WM_LBUTTONDOWN) ReleaseCapture();
+        if (msg == WM_LBUTTONDOWN && peer->TakesPressFirst()) ReleaseCapture();
+        peer->AfterInput();
         control.App().Dispatch([&] { control.HandleMouseDown(button, CurrentShift(), x, y); }, control.Owner().ClassName());
         return result;
       }

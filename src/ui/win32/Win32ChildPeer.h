@@ -77,9 +77,20 @@ protected:
   }
   // The window's own procedure, for a peer that takes a message but lets the window see it first.
   LRESULT CallOriginal(UINT msg, WPARAM wParam, LPARAM lParam);
+  // Whether the control's key events also get the keys pressed with Alt (WM_SYSKEYDOWN,
+  // WM_SYSKEYUP); otherwise those keys go to the system (menus, mnemonics) untouched.
+  virtual bool RoutesSystemKeys() const { return false; }
+  // A key goes down (wParam and lParam of its message), before the control's key events run.
+  virtual void KeyDownArriving(WPARAM wParam, LPARAM lParam) {
+    (void)wParam;
+    (void)lParam;
+  }
   // A control whose handler may run for long takes its own press first, so that its release
   // arrives in order.
   virtual bool TakesPressFirst() const { return false; }
+  // A control whose press event reads what the press did to the window (a memo's caret) lets the
+  // window have the press first; the window keeps its mouse capture.
+  virtual bool WindowSeesPressFirst() const { return false; }
   // Runs a user action on the control, unless the peer itself caused the notification.
   template <class Action>
   void Report(Action&& action) {

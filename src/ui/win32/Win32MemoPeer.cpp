@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "platform/win32/Win32Clipboard.h"
 #include "ui/Memo.h"
 #include "ui/win32/Win32Backend.h"
 #include "ui/win32/Win32ChildPeer.h"
@@ -8,10 +11,18 @@ namespace qlr::ui {
 namespace {
 
 // A multi-line EDIT. Selections are read with full 32-bit positions: a memo may hold more than
-// 64 KB.
-class MemoPeer final : public Win32ChildPeer {
+// 64 KB. Its pastes, however they are asked for (Ctrl+V, Shift+Insert, a menu), arrive as WM_PASTE
+// and go past the memo's paste events first.
+class MemoPeer final : public Win32ChildPeer, public MemoCommands {
 public:
   MemoPeer(Win32Backend& backend, Memo& memo) : Win32ChildPeer(backend, memo), memo_(memo) { Create(); }
+
+  bool CanUndo() override { return SendMessageA(window_, EM_CANUNDO, 0, 0) != 0; }
+  void Undo() override { SendMessageA(window_, EM_UNDO, 0, 0); }
+  void CutToClipboard() override { SendMessageA(window_, WM_CUT, 0, 0); }
+  void CopyToClipboard() override { SendMessageA(window_, WM_COPY, 0, 0); }
+  void PasteFromClipboard() override { SendMessageA(window_, WM_PASTE, 0, 0); }
+  bool ClipboardHasText() override { return IsClipboardFormatAvailable(CF_TEXT) != 0; }
 
   void Notify(WORD code) override {
     if (code != EN_CHANGE) return;
@@ -28,7 +39,34 @@ protected:
   void Created() override {
     SendMessageA(window_, EM_SETLIMITTEXT, 0, 0);
     SendMessageA(window_, EM_SETREADONLY, memo_.ReadOnly(), 0);
+    SyncTabStops();
     SyncSelection();
+  }
+  bool WindowSeesPressFirst() const override { return true; }
+  // Alt with a key gives items too, so the memo's key events see those keys.
+  bool RoutesSystemKeys() const override { return true; }
+  void KeyDownArriving(WPARAM wParam, LPARAM lParam) override {
+    const bool extended = (static_cast<std::uint32_t>(lParam) & (1u << 24)) != 0;
+    Report([&] { memo_.HandleExtendedKey(static_cast<std::uint16_t>(wParam), extended); });
+  }
+  bool OwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    if (msg == WM_PASTE) {
+      result = Paste(wParam, lParam);
+      return true;
+    }
+    if (msg == WM_CONTEXTMENU) {
+      POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (lParam == -1) {
+        // Asked for from the keyboard: the menu opens at the memo's corner.
+        at = POINT{4, 4};
+        ClientToScreen(window_, &at);
+      }
+      bool handled = false;
+      Report([&] { handled = memo_.HandleContextPopup(Point{at.x, at.y}); });
+      result = 0;
+      return handled;
+    }
+    return false;
   }
   void SyncOwn(Change what) override {
     switch (what) {
@@ -49,6 +87,7 @@ protected:
         // Word wrap is fixed when the window is made.
         if (((GetWindowLongA(window_, GWL_STYLE) & ES_AUTOHSCROLL) == 0) != memo_.WordWrap()) Recreate();
         SendMessageA(window_, EM_SETREADONLY, memo_.ReadOnly(), 0);
+        SyncTabStops();
         break;
       default:
         break;
@@ -61,6 +100,27 @@ protected:
   }
 
 private:
+  LRESULT Paste(WPARAM wParam, LPARAM lParam) {
+    // A key or a menu may have moved the caret since the memo last looked.
+    AfterInput();
+    bool allow = true;
+    if (IsClipboardFormatAvailable(CF_TEXT)) {
+      Win32Clipboard clipboard;
+      if (const auto text = clipboard.GetClipboardText()) Report([&] { allow = memo_.HandleBeforePaste(*text); });
+    }
+    const LRESULT result = allow ? CallOriginal(WM_PASTE, wParam, lParam) : 1;
+    Report([&] { memo_.HandleAfterPaste(); });
+    return result;
+  }
+  void SyncTabStops() {
+    // The edit control counts tab stops in dialog units: a quarter of the dialog font's mean width.
+    const int baseUnit = LOWORD(GetDialogBaseUnits());
+    std::vector<INT> units;
+    for (const int pixels : memo_.TabStops()) units.push_back(baseUnit > 0 ? pixels * 4 / baseUnit : pixels);
+    SendMessageA(window_, EM_SETTABSTOPS, static_cast<WPARAM>(units.size()),
+                 reinterpret_cast<LPARAM>(units.empty() ? nullptr : units.data()));
+    InvalidateRect(window_, nullptr, TRUE);
+  }
   std::pair<int, int> Selection() const {
     DWORD start = 0, end = 0;
     SendMessageA(window_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));

@@ -50,13 +50,14 @@ Win32Peer* Win32Peer::From(HWND window) {
 bool Win32Peer::KeyMessage(HWND window, UINT msg, WPARAM& wParam) {
   bool taken = true;
   Application& app = control_.App();
-  if (msg == WM_KEYDOWN) {
+  if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) {
     KeyEvent event(static_cast<std::uint16_t>(wParam), CurrentShift());
     app.Dispatch([&] { taken = control_.HandleKeyDown(event); }, control_.Owner().ClassName());
     // A key used here must not also arrive as a character.
     if (taken) {
+      const UINT character = msg == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
       MSG pending;
-      PeekMessageA(&pending, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+      PeekMessageA(&pending, window, character, character, PM_REMOVE);
     }
     wParam = event.key;
     return taken;

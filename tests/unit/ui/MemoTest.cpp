@@ -196,5 +196,65 @@ TEST_F(MemoTest, SixtyFourKilobytesTakeAnInsertAtTheCaret) {
   EXPECT_EQ(memo.SelText(), "x");
 }
 
+
+// A paste passes the memo's paste events: a handler may keep the memo's own paste away (and put
+// something else in), and the event after the paste comes whatever happened.
+TEST_F(MemoTest, PasteEventsComeAroundEveryPaste) {
+  ui.desktop.clipboard.SetClipboardText("abc");
+  std::string seen;
+  bool allow = true;
+  memo.OnBeforePaste = [&](Control&, const std::string& text, bool& allowed) {
+    seen += "before(" + text + ") ";
+    allowed = allow;
+  };
+  memo.OnAfterPaste = [&](Control&) { seen += "after "; };
+  PressKey(form, 'V', ssCtrl);
+  EXPECT_EQ(memo.Text(), "abc");
+  allow = false;
+  memo.PasteFromClipboard();
+  EXPECT_EQ(memo.Text(), "abc");
+  ui.desktop.clipboard.EmptyClipboard();
+  memo.PasteFromClipboard();
+  EXPECT_EQ(seen, "before(abc) after before(abc) after after ");
+}
+
+TEST_F(MemoTest, CutCopyAndOneLevelOfUndo) {
+  TypeText(form, "hello");
+  memo.SetSelection(1, 3);
+  PressKey(form, 'C', ssCtrl);
+  EXPECT_EQ(ui.desktop.clipboard.GetClipboardText(), "ell");
+  PressKey(form, 'X', ssCtrl);
+  EXPECT_EQ(memo.Text(), "ho");
+  EXPECT_TRUE(memo.CanUndo());
+  PressKey(form, 'Z', ssCtrl);
+  EXPECT_EQ(memo.Text(), "hello");
+  // A text set by the program cannot be undone.
+  memo.SetText("new");
+  EXPECT_FALSE(memo.CanUndo());
+}
+
+TEST_F(MemoTest, TheExtendedFlagOfAKeyComesBeforeItsKeyDown) {
+  memo.OnExtendedKey = [this](Control&, std::uint16_t key, bool extended) {
+    log += "key " + std::to_string(key) + (extended ? " extended " : " ");
+  };
+  memo.OnKeyDown = [this](Control&, KeyEvent& event) { log += "down " + std::to_string(event.key) + " "; };
+  headless::KeyDown(memo, vk::Return, 0, '\r', true);
+  headless::KeyUp(memo, vk::Return);
+  PressKey(form, vk::Return);
+  EXPECT_EQ(log, "key 13 extended down 13 change key 13 down 13 change ");
+}
+
+TEST_F(MemoTest, AContextRequestGivesItsScreenPoint) {
+  Point asked{-1, -1};
+  memo.OnContextPopup = [&](Control&, Point at, bool& handled) {
+    asked = at;
+    handled = true;
+  };
+  memo.SetBounds(10, 20, 100, 50);
+  headless::ContextClick(memo, 5, 6);
+  const Point origin = ui.app.GetBackend().ClientOrigin(form);
+  EXPECT_EQ(asked, (Point{origin.x + 15, origin.y + 26}));
+}
+
 }  // namespace
 }  // namespace qlr::ui
