@@ -55,7 +55,8 @@ bool Program::Create() {
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
-                                               ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()));
+                                               ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
+                                               keyWindowPlace_);
   // The icon is there before the start-up, whose first-run greeting is a balloon of it.
   tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
               .shortcutKeys = [this] { keyForm_->ShowFor("Enable Shortcut Keys"); },
@@ -104,6 +105,7 @@ void Program::Shutdown() {
   shutDown_ = true;
   ports_.platform.hotKeys.SetHotKeyHandler(nullptr);
   mainForm_->FormDestroy();
+  keyForm_->FormDestroy();
   ports_.platform.systemInfo.WTSUnRegisterSessionNotification(qlrForm_->Handle());
 }
 

@@ -11,6 +11,7 @@
 #include "app/ProgramTrayIcon.h"
 #include "app/ShellHelpFile.h"
 #include "app/ShortcutKeyFeature.h"
+#include "app/ShortcutWindowPlaceFile.h"
 #include "triggers/ShortcutKeyController.h"
 #include "triggers/ShortcutKeyForm.h"
 #include "editor/QlrForm.h"
@@ -74,6 +75,7 @@ private:
   ErrorLogFile errorLog_;
   FeatureServices features_;
   DataStoreAccess store_;
+  ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};
   ProgramContext ctx_;
   ShortcutKeyController keyController_;
   std::unique_ptr<ui::Form> trayForm_;

@@ -461,4 +461,12 @@ bool DataStore::SaveCatalogueSettings() {
   return RewriteSettingsFile([this](IniFile& settings) { WriteCatalogueSettings(settings, options_); });
 }
 
+WindowPlace DataStore::ShortCutWindowPlace(Size clientSize) {
+  return ReadShortCutWindowPlace(ReadIniFile(s_.files, SaveFolder(false) + kSettingsFile), screen, clientSize);
+}
+
+bool DataStore::SaveShortCutWindowPlace(const WindowPlace& place) {
+  return RewriteSettingsFile([&place](IniFile& settings) { WriteShortCutWindowPlace(settings, place); });
+}
+
 }  // namespace qlr

@@ -47,6 +47,10 @@ public:
   // The edit window's function catalogue ([LastUsed], [MostUsed], [Expanded]), when the window is
   // destroyed; nothing in read-only mode.
   bool SaveCatalogueSettings();
+  // The shortcut-key window's size and place in the settings file: read each time it shows,
+  // written when the program ends (nothing in read-only mode).
+  WindowPlace ShortCutWindowPlace(Size clientSize);
+  bool SaveShortCutWindowPlace(const WindowPlace& place);
 
   LineCipher& Cipher() { return cipher_; }
   Options& StoreOptions() { return options_; }

@@ -65,6 +65,8 @@ WindowPlace ReadPlace(const IniFile& ini, const PlaceRule& rule, const ScreenFac
   return place;
 }
 
+constexpr PlaceRule kShortCutWindow{"ShortCutWindow", nullptr, 300, 430, 200, 300};
+
 void WritePlace(IniFile& ini, const char* section, const WindowPlace& place, bool withSize) {
   ini.WriteInteger(section, "XPosition", place.XPosition);
   ini.WriteInteger(section, "YPosition", place.YPosition);
@@ -335,6 +337,16 @@ void WriteSetupSettings(IniFile& ini, const Options& o, const GroupSettings& gro
   ini.EraseSection("ClipShare");
   ini.EraseSection("Share");
   WriteGroupOrder(ini, groups);
+}
+
+WindowPlace ReadShortCutWindowPlace(const IniFile& ini, const ScreenFacts& screen, Size clientSize) {
+  ScreenFacts withWindow = screen;
+  withWindow.clientSizes.insert_or_assign(kShortCutWindow.section, clientSize);
+  return ReadPlace(ini, kShortCutWindow, withWindow);
+}
+
+void WriteShortCutWindowPlace(IniFile& ini, const WindowPlace& place) {
+  WritePlace(ini, kShortCutWindow.section, place, true);
 }
 
 void EraseDataFileSections(IniFile& ini) {

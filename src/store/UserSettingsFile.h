@@ -58,6 +58,12 @@ void WriteEditSettings(IniFile& ini, const Options& options);
 // When the edit window is destroyed: its function catalogue's usage lists and open sections.
 void WriteCatalogueSettings(IniFile& ini, const Options& options);
 
+// The shortcut-key window's size and place, kept in [ShortCutWindow]: the loader leaves them, the
+// window reads them each time it shows (a window without a stored place is centred with its client
+// size) and writes them when the program ends.
+WindowPlace ReadShortCutWindowPlace(const IniFile& ini, const ScreenFacts& screen, Size clientSize);
+void WriteShortCutWindowPlace(IniFile& ini, const WindowPlace& place);
+
 // The new-file path forgets the groups of a refused data file.
 void EraseDataFileSections(IniFile& ini);
 

@@ -17,7 +17,8 @@ constexpr int kExcludeColumns = 3;  // key text, value, flag (the last two hidde
 constexpr int kBoxWidth = 64;
 }  // namespace
 
-ShortcutKeyForm::ShortcutKeyForm(ui::Application& app, ShortcutKeyController& controller, std::string programDir)
+ShortcutKeyForm::ShortcutKeyForm(ui::Application& app, ShortcutKeyController& controller, std::string programDir,
+                                 ShortcutWindowPlace& place)
     : Form(app, "TShortCutForm", "ShortCutForm"),
       PageControl(Add<ui::PageControl>("PageControl")),
       SettingsTab(PageControl.AddPage("SettingsTab", "Settings")),
@@ -33,7 +34,8 @@ ShortcutKeyForm::ShortcutKeyForm(ui::Application& app, ShortcutKeyController& co
       KeyListMenu(app),
       ExKeyListMenu(app),
       controller_(controller),
-      programDir_(std::move(programDir)) {
+      programDir_(std::move(programDir)),
+      place_(place) {
   SetCaption("Shortcut Keys");
   SetBorderStyle(ui::BorderStyle::SizeToolWin);
   SetStayOnTop(true);
@@ -89,6 +91,9 @@ ShortcutKeyForm::ShortcutKeyForm(ui::Application& app, ShortcutKeyController& co
 }
 
 ModalResult ShortcutKeyForm::ShowFor(const std::string& rowToSelect) {
+  const WindowPlace remembered = place_.Read(Size{ClientWidth(), ClientHeight()});
+  SetBounds(remembered.XPosition, remembered.YPosition, remembered.Width, remembered.Height);
+  placeRead_ = true;
   const int row = controller_.Show(rowToSelect);
   PageControl.SetActivePageIndex(SettingsTab.PageIndex());
   MoveEditorTo(SettingsTab);
@@ -100,6 +105,10 @@ ModalResult ShortcutKeyForm::ShowFor(const std::string& rowToSelect) {
   FormResize();
   KeyList.SetFocus();
   return ShowModal();
+}
+
+void ShortcutKeyForm::FormDestroy() {
+  if (placeRead_) place_.Write(WindowPlace{Left(), Top(), Width(), Height()});
 }
 
 void ShortcutKeyForm::PageControlChange() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "triggers/ShortcutKeyController.h"
+#include "triggers/ShortcutWindowPlace.h"
 #include "ui/Form.h"
 #include "ui/PopupMenu.h"
 
@@ -21,11 +22,15 @@ namespace qlr {
 // controller; the form only copies the controller's rows and editor state onto its controls.
 class ShortcutKeyForm final : public ui::Form {
 public:
-  ShortcutKeyForm(ui::Application& app, ShortcutKeyController& controller, std::string programDir);
+  ShortcutKeyForm(ui::Application& app, ShortcutKeyController& controller, std::string programDir,
+                  ShortcutWindowPlace& place);
 
-  // Shows the window modally with the function list's row named rowToSelect (or the first row)
-  // selected.
+  // Shows the window modally, at its remembered size and place, with the function list's row named
+  // rowToSelect (or the first row) selected.
   ModalResult ShowFor(const std::string& rowToSelect);
+  // The program ends: the window's size and place are remembered, when it showed in this run (else
+  // what the file holds stays as it is).
+  void FormDestroy();
 
   ui::PageControl& PageControl;
   ui::TabSheet& SettingsTab;
@@ -62,6 +67,8 @@ private:
 
   ShortcutKeyController& controller_;
   std::string programDir_;
+  ShortcutWindowPlace& place_;
+  bool placeRead_ = false;
 };
 
 }  // namespace qlr

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/ProgramTrayIcon.h"
+#include "base/IniFile.h"
 #include "triggers/ShortcutKeyForm.h"
 #include "ui/StringGrid.h"
 #include "platform/FileHelpers.h"
@@ -107,6 +108,36 @@ TEST_F(TrayIconScenario, ShortcutKeysOpensTheKeyWindowOnTheSwitchThatTurnsKeysOn
   ui::headless::ChooseMenuItem(Menu(), {"Shortcut Keys"});
   EXPECT_EQ(shownClass, "TShortCutForm");
   EXPECT_EQ(selected, "Enable Shortcut Keys");
+}
+
+TEST_F(TrayIconScenario, TheKeyWindowShowsWhereTheLastRunLeftItAndTheExitRemembersWhereItIsNow) {
+  ASSERT_TRUE(p.Start());
+  const std::optional<std::string> settings = ReadFileText(p.sim.files, DataFile("quillora.ini"));
+  ASSERT_TRUE(settings.has_value());
+  ASSERT_TRUE(WriteFileText(p.sim.files, DataFile("quillora.ini"),
+                            *settings + "[ShortCutWindow]\r\nXPosition=120\r\nYPosition=130\r\nHeight=480\r\n"
+                                        "Width=640\r\n"));
+  Rect shownAt;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    shownAt = form.BoundsRect();
+    form.SetBounds(300, 310, 520, 400);
+    form.Close();
+  });
+  ui::headless::RightClickTrayIcon(Icon());
+  ui::headless::ChooseMenuItem(Menu(), {"Shortcut Keys"});
+  EXPECT_EQ(shownAt, (Rect{120, 130, 760, 610}));
+
+  ui::headless::RightClickTrayIcon(Icon());
+  ui::headless::ChooseMenuItem(Menu(), {"E&xit"});
+  p.program.Shutdown();
+  const std::optional<std::string> after = ReadFileText(p.sim.files, DataFile("quillora.ini"));
+  ASSERT_TRUE(after.has_value());
+  const IniFile ini = IniFile::Parse(*after);
+  EXPECT_EQ(ini.ReadInteger("ShortCutWindow", "XPosition", 0), 300);
+  EXPECT_EQ(ini.ReadInteger("ShortCutWindow", "YPosition", 0), 310);
+  EXPECT_EQ(ini.ReadInteger("ShortCutWindow", "Width", 0), 520);
+  EXPECT_EQ(ini.ReadInteger("ShortCutWindow", "Height", 0), 400);
+  EXPECT_EQ(ini.ReadInteger("Window", "ButtonWidth", 0), Form().Opts().ButtonWidth) << "the rest of the file stays";
 }
 
 TEST_F(TrayIconScenario, AnAdministratorWhoTurnsTheGroupMenusKeyWindowOffTakesItOutOfTheTrayMenu) {

@@ -129,6 +129,35 @@ TEST(UserSettingsFile, OtherWindowsFallBackToTheirOwnPlaces) {
   EXPECT_EQ(o.SetupWindow.YPosition, 300);
 }
 
+TEST(UserSettingsFile, TheShortcutKeyWindowsPlaceHasItsOwnDefaultsAndFallbacks) {
+  struct Case {
+    const char* stored;
+    WindowPlace place;
+  };
+  const Case cases[] = {
+      {"", {(1920 - 440) / 2, (1080 - 280) / 2, 430, 300}},  // centred with its client size
+      {"[ShortCutWindow]\nXPosition=40\nYPosition=50\nHeight=500\nWidth=700\n", {40, 50, 700, 500}},
+      {"[ShortCutWindow]\nXPosition=-1275\nYPosition=1060\n", {-1275, 1060, 430, 300}},  // on the left monitor
+      {"[ShortCutWindow]\nXPosition=1911\nYPosition=1061\n", {200, 300, 430, 300}},
+      {"[ShortCutWindow]\nXPosition=-1281\nYPosition=-1\n", {200, 300, 430, 300}},
+      {"[ShortCutWindow]\nXPosition=x\nWidth=wide\n", {(1920 - 440) / 2, (1080 - 280) / 2, 430, 300}},
+  };
+  for (const auto& c : cases) {
+    const WindowPlace place = ReadShortCutWindowPlace(IniFile::Parse(c.stored), Context().screen, Size{440, 280});
+    EXPECT_EQ(place.XPosition, c.place.XPosition) << c.stored;
+    EXPECT_EQ(place.YPosition, c.place.YPosition) << c.stored;
+    EXPECT_EQ(place.Width, c.place.Width) << c.stored;
+    EXPECT_EQ(place.Height, c.place.Height) << c.stored;
+  }
+  // The loader leaves the section alone; its writer keeps the rest of the file.
+  IniFile ini = IniFile::Parse("[Window]\nXPosition=7\n");
+  WriteShortCutWindowPlace(ini, WindowPlace{11, 12, 613, 414});
+  const WindowPlace back = ReadShortCutWindowPlace(ini, Context().screen, Size{440, 280});
+  EXPECT_EQ((std::vector<int>{back.XPosition, back.YPosition, back.Width, back.Height}),
+            (std::vector<int>{11, 12, 613, 414}));
+  EXPECT_EQ(ini.ReadInteger("Window", "XPosition", 0), 7);
+}
+
 TEST(UserSettingsFile, GroupKeys) {
   LoadedSettings loaded = Load("[Groups]\nNumGroups=0\n[GroupOrder]\nA=0\nB=1\nC=2\n");
   EXPECT_EQ(loaded.groups.GroupCount, 3);

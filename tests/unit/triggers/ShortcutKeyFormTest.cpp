@@ -24,6 +24,19 @@ using ui::headless::CloseWindow;
 
 constexpr std::int32_t kCtrlB = 2 * 256 + 'B';
 
+// Remembers what the window read and wrote of its place.
+class RecordingPlace : public ShortcutWindowPlace {
+public:
+  WindowPlace stored{30, 40, 600, 420};
+  std::vector<Size> reads;
+  std::vector<WindowPlace> writes;
+  WindowPlace Read(Size clientSize) override {
+    reads.push_back(clientSize);
+    return stored;
+  }
+  void Write(const WindowPlace& place) override { writes.push_back(place); }
+};
+
 // The window over one group "Work" with the buttons Sig and Addr, and an exclude list of one fixed
 // entry and one of the user's.
 class ShortcutKeyFormTest : public ::testing::Test {
@@ -54,7 +67,8 @@ protected:
   int saves = 0;
   ShortcutKeyController controller{keys, dialogs, ui.desktop.files, [] { return std::vector<std::int32_t>{1}; },
                                    [this] { ++saves; }};
-  ShortcutKeyForm form{ui.app, controller, "C:\\Program"};
+  RecordingPlace place;
+  ShortcutKeyForm form{ui.app, controller, "C:\\Program", place};
 };
 
 TEST_F(ShortcutKeyFormTest, UpdatingAKeyThroughTheFormGivesTheButtonItsKey) {
@@ -131,6 +145,27 @@ TEST_F(ShortcutKeyFormTest, TheFunctionListMenuSortsAndClears) {
   });
   form.ShowFor("");
   EXPECT_EQ(table.Groups[1].Buttons[2].ShortcutKey, 0);
+}
+
+TEST_F(ShortcutKeyFormTest, TheWindowShowsAtItsRememberedPlaceAndRemembersWhereItWasLeft) {
+  form.FormDestroy();
+  EXPECT_TRUE(place.writes.empty()) << "a window that never showed leaves the remembered place alone";
+
+  const Size client{form.ClientWidth(), form.ClientHeight()};
+  ui.backend.AnswerNextModal([&](ui::Form& shown) {
+    EXPECT_EQ(shown.BoundsRect(), (Rect{30, 40, 630, 460}));
+    EXPECT_EQ(form.PageControl.Width(), form.ClientWidth()) << "laid out for its remembered size";
+    shown.SetBounds(70, 80, 500, 350);  // the user moves and sizes it
+    CloseWindow(shown);
+  });
+  form.ShowFor("");
+  ASSERT_EQ(place.reads.size(), 1u);
+  EXPECT_EQ(place.reads[0], client);
+  form.FormDestroy();
+  ASSERT_EQ(place.writes.size(), 1u);
+  EXPECT_EQ((std::vector<int>{place.writes[0].XPosition, place.writes[0].YPosition, place.writes[0].Width,
+                              place.writes[0].Height}),
+            (std::vector<int>{70, 80, 500, 350}));
 }
 
 }  // namespace
