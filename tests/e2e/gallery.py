@@ -6,6 +6,7 @@ import time
 from dialogs import SCREENS_DIR, UIPROBE, Display, read_fields
 from shellcases import check_shell, run_picker_cases
 import gallery_edits
+import gallery_memo
 from winesession import wait_until, windows_path
 
 SHOWN_TIMEOUT = 30
@@ -53,12 +54,15 @@ class Gallery:
         state = self.state()
         return [f"{k}={state.get(k)!r}, expected {v!r}" for k, v in wanted.items() if state.get(k) != v]
 
-    def click(self, name):
+    def click(self, name, button="1"):
         x, y = _point(self.shown, name)
         # A synchronous move to where the pointer already is waits for a motion that never comes.
         if self.display.run("xdotool", "getmouselocation").stdout.split()[:2] != [f"x:{x}", f"y:{y}"]:
             self.display.move_mouse(x, y)
-        self.display.run("xdotool", "click", "1")
+        self.display.run("xdotool", "click", button)
+
+    def click_right(self, name):
+        self.click(name, button="3")
 
     def drag(self, start, end):
         """Presses at one point, moves in steps past the drag threshold and lets go at the other."""
@@ -186,7 +190,7 @@ def check_checks(gallery, report):
 
 
 FAMILIES = [("pages", check_pages), ("lists", check_lists), ("shell", check_shell), ("grids", check_grids),
-            ("checks", check_checks)] + gallery_edits.FAMILIES
+            ("checks", check_checks)] + gallery_edits.FAMILIES + gallery_memo.FAMILIES
 
 
 def run_gallery_cases(session, work_dir, report):

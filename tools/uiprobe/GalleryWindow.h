@@ -33,6 +33,8 @@ std::unique_ptr<GalleryWindow> MakeShellGallery(qlr::ui::Application& app);
 // The windows of the lists and grids (GridGallery.cpp).
 std::unique_ptr<GalleryWindow> MakeGridsWindow(qlr::ui::Application& app);
 std::unique_ptr<GalleryWindow> MakeListsOfLinesWindow(qlr::ui::Application& app);
+// The edit window's memo with its key translation (MemoGallery.cpp).
+std::unique_ptr<GalleryWindow> MakeMemoGallery(qlr::ui::Application& app);
 // The windows of the edits, the choice controls and the panels ("edits", "choices", "panels");
 // nullptr for another family (GalleryEdits.cpp).
 std::unique_ptr<GalleryWindow> MakeEditsGallery(qlr::ui::Application& app, const std::string& family);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/MemoKeyTranslator.h"
+#include "support/TypingFixture.h"
 #include "unit/editor/MemoFixture.h"
 
 namespace qlr {
@@ -123,6 +124,25 @@ TEST(MemoKeyTranslationTest, KeysBecomeTheItemsOfTheirMode) {
     MemoFixture f;
     Play(f, c.options, c.steps);
     EXPECT_EQ(f.memo.Text(), c.want);
+  }
+}
+
+// What the memo writes for typed braces and shifted keys, typed by the engine, gives the
+// characters the user typed.
+class MemoTextTypedBackTest : public TypingFixture {};
+
+TEST_F(MemoTextTypedBackTest, ShiftedKeysAndBracesComeBackAsTyped) {
+  const std::vector<Case> cases = {
+      {"brace in special mode", kSpecialMultiLine, {Hold(kShift), Tap(219), Release(kShift), Tap('X')}, "{x"},
+      {"recorded brace and capital", kRecording, {Hold(kShift), Tap(221), Tap('Q'), Tap('1'), Release(kShift)}, "}Q!"},
+  };
+  std::string typedByMemo;
+  for (const Case& c : cases) {
+    MemoFixture f;
+    Play(f, c.options, c.steps);
+    Type(f.memo.Text());
+    typedByMemo += c.want;
+    EXPECT_EQ(Typed(), typedByMemo) << c.name << ": " << f.memo.Text();
   }
 }
 
