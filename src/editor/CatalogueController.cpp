@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t kMostUsed = static_cast<std::size_t>(CatalogueSection::MostUsed);
 constexpr std::size_t kLastUsed = static_cast<std::size_t>(CatalogueSection::LastUsed);
 constexpr std::string_view kRootHint = "Double click on section name to show/hide contents";
+// The rows of the tree, in pixels at 96 dots an inch.
+constexpr int kRowHeight = 18;
 
 const CatalogueItem& Item(int index) { return FunctionCatalogue[static_cast<std::size_t>(index)]; }
 
@@ -19,6 +21,7 @@ const CatalogueItem& Item(int index) { return FunctionCatalogue[static_cast<std:
 
 CatalogueController::CatalogueController(ui::TreeView& tree, ui::Edit& search, CatalogueHost& host)
     : tree_(tree), search_(search), host_(host) {
+  tree_.SetItemHeight(tree_.Scale(kRowHeight));
   expanded_.fill(true);
   sectionNodes_.fill(-1);
   for (int i = 0; i < kCatalogueSize; ++i) sortedItems_[static_cast<std::size_t>(Item(i).section)].push_back(i);

@@ -73,6 +73,8 @@ void TreeView::SetBold(int id, bool bold) {
   ItemsChanged();
 }
 
+void TreeView::SetItemHeight(int height) { Assign(itemHeight_, std::max(height, 0), Change::Style); }
+
 void TreeView::SetSelected(int id) { Select(id, false); }
 
 void TreeView::Select(int id, bool byUser) {

@@ -33,6 +33,10 @@ public:
   bool Bold(int id) const;
   void SetBold(int id, bool bold);
 
+  // The height of every row in pixels; 0: the system's.
+  int ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int height);
+
   int Selected() const { return selected_; }
   // An item that does not exist or is filtered out selects nothing.
   void SetSelected(int id);
@@ -72,6 +76,7 @@ private:
   std::vector<Item> items_;
   std::vector<int> roots_;
   int selected_ = -1;
+  int itemHeight_ = 0;
   std::string filter_;
   int updating_ = 0;
   bool pending_ = false;

@@ -111,6 +111,26 @@ def check_lists(gallery, report):
     failures += gallery.wait_state({"selected": "{ENTER}"})
     report("gallery: a tree section opens by the Right key and Down selects its first item", failures)
 
+    # Rows from the top: Keys, {ENTER}, {TAB}, {ESC}, Date & time.
+    left, top = _point(gallery.shown, "treetop")
+    height = int(gallery.shown["treerow"])
+    failures = [] if height == 18 else [f"rows are {height} pixels high, expected 18"]
+
+    def row_point(row):
+        return left + 40, top + row * height + height // 2
+
+    gallery.display.move_mouse(*row_point(2))
+    gallery.display.run("xdotool", "click", "3")
+    failures += gallery.wait_state({"selected": "{TAB}", "rightpressed": "{TAB}"})
+    report("gallery: a right press on a tree item selects it before the tree's mouse event runs", failures)
+
+    time.sleep(DOUBLE_CLICK_TIME)
+    gallery.display.move_mouse(*row_point(3))
+    gallery.display.run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+    failures = gallery.wait_state({"selected": "{ESC}", "doubleclicks": "1", "expanded": "10"})
+    gallery.display.screenshot(SCREENS_DIR / "gallery-lists-double-clicked.png")
+    report("gallery: a double click on a tree item whose handler builds the items anew keeps the tree whole", failures)
+
     gallery.click("combo")
     gallery.display.screenshot(SCREENS_DIR / "gallery-lists-dropped.png")
     gallery.display.send("key", "Down")

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "ui/Application.h"
@@ -100,15 +101,17 @@ public:
     form_.SetBorderStyle(BorderStyle::Dialog);
     form_.SetBounds(80, 80, form_.Scale(420), form_.Scale(300));
     tree_.SetBounds(form_.Scale(8), form_.Scale(8), form_.Scale(200), form_.ClientHeight() - form_.Scale(16));
-    tree_.BeginUpdate();
-    const int keys = tree_.AddItem(-1, "Keys");
-    tree_.SetBold(keys, true);
-    for (const char* name : {"{ENTER}", "{TAB}", "{ESC}"}) tree_.AddItem(keys, name);
-    const int dates = tree_.AddItem(-1, "Date & time");
-    tree_.SetBold(dates, true);
-    for (const char* name : {"{DATE}", "{TIME}"}) tree_.AddItem(dates, name);
-    tree_.EndUpdate();
-    tree_.SetSelected(keys);
+    tree_.SetItemHeight(form_.Scale(18));
+    Fill();
+    tree_.SetSelected(tree_.ChildrenOf(-1)[0]);
+    // As the catalogue does, a double click builds the items anew while the tree reports it.
+    tree_.OnDblClick = [this](Control&) {
+      ++doubleClicks_;
+      Fill();
+    };
+    tree_.OnMouseDown = [this](Control&, MouseButton button, ShiftState, int, int) {
+      if (button == MouseButton::Right) rightPressed_ = tree_.ItemText(tree_.Selected());
+    };
     colours_.SetBounds(form_.Scale(220), form_.Scale(8), form_.Scale(180), form_.Scale(23));
     colours_.SetStyle(ComboStyle::DropDownList);
     colours_.SetOwnerDrawn(true);
@@ -121,9 +124,32 @@ public:
     tree_.SetFocus();
   }
 
+  // The items anew, with the sections open and the item selected as before.
+  void Fill() {
+    const std::string selected = tree_.ItemText(tree_.Selected());
+    std::vector<bool> expanded;
+    for (const int root : tree_.ChildrenOf(-1)) expanded.push_back(tree_.Expanded(root));
+    expanded.resize(2, false);
+    tree_.BeginUpdate();
+    tree_.Clear();
+    const int keys = tree_.AddItem(-1, "Keys");
+    tree_.SetBold(keys, true);
+    for (const char* name : {"{ENTER}", "{TAB}", "{ESC}"}) tree_.AddItem(keys, name);
+    const int dates = tree_.AddItem(-1, "Date & time");
+    tree_.SetBold(dates, true);
+    for (const char* name : {"{DATE}", "{TIME}"}) tree_.AddItem(dates, name);
+    tree_.SetExpanded(keys, expanded[0]);
+    tree_.SetExpanded(dates, expanded[1]);
+    tree_.EndUpdate();
+    for (int id = 0; id < tree_.Count(); ++id) {
+      if (tree_.ItemText(id) == selected) tree_.SetSelected(id);
+    }
+  }
+
   std::string State() const override {
     std::ostringstream out;
-    out << "selected=" << tree_.ItemText(tree_.Selected()) << "\nexpanded=";
+    out << "selected=" << tree_.ItemText(tree_.Selected()) << "\ndoubleclicks=" << doubleClicks_
+        << "\nrightpressed=" << rightPressed_ << "\nexpanded=";
     for (const int root : tree_.ChildrenOf(-1)) out << (tree_.Expanded(root) ? 1 : 0);
     out << "\ncombo=" << colours_.ItemIndex() << "\ncombotext=" << colours_.Text() << "\n";
     return out.str();
@@ -134,7 +160,13 @@ public:
     GetClientRect(WindowOf(colours_), &combo);
     RECT tree{};
     GetClientRect(WindowOf(tree_), &tree);
-    return "combo=" + ScreenCentre(WindowOf(colours_), combo) + "\ntree=" + ScreenCentre(WindowOf(tree_), tree) + "\n";
+    // Where the tree's first row starts on the screen, and the height of a row.
+    POINT top{0, 0};
+    ClientToScreen(WindowOf(tree_), &top);
+    const LRESULT rowHeight = SendMessageA(WindowOf(tree_), TVM_GETITEMHEIGHT, 0, 0);
+    return "combo=" + ScreenCentre(WindowOf(colours_), combo) + "\ntree=" + ScreenCentre(WindowOf(tree_), tree) +
+           "\ntreetop=" + std::to_string(top.x) + "," + std::to_string(top.y) + "\ntreerow=" + std::to_string(rowHeight) +
+           "\n";
   }
 
   Form& Window() override { return form_; }
@@ -143,6 +175,8 @@ private:
   Form form_;
   TreeView& tree_ = form_.Add<TreeView>("Tree");
   ComboBox& colours_ = form_.Add<ComboBox>("Colours");
+  int doubleClicks_ = 0;
+  std::string rightPressed_;
 };
 
 void WriteFile(const std::string& path, const std::string& text) {

@@ -114,6 +114,7 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
     case WM_RBUTTONDOWN: {
       const MouseButton button = msg == WM_LBUTTONDOWN ? MouseButton::Left : MouseButton::Right;
       const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+      peer->BeforePress(button, x, y);
       if (peer->TakesPressFirst() || peer->WindowSeesPressFirst()) {
         const LRESULT result = CallWindowProcA(original, window, msg, wParam, lParam);
         if (msg == WM_LBUTTONDOWN && peer->TakesPressFirst()) ReleaseCapture();

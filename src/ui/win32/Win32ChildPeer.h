@@ -63,6 +63,12 @@ protected:
   virtual void Created() {}
   // Changes beyond the bounds, visibility, enabling, text, font and colour that all share.
   virtual void SyncOwn(Change what) { (void)what; }
+  // A mouse button went down on the window, before the control's mouse event runs.
+  virtual void BeforePress(MouseButton button, int x, int y) {
+    (void)button;
+    (void)x;
+    (void)y;
+  }
   // The window processed a key, a mouse or a scroll message: a control whose state the window
   // changes without a notification (a memo's caret, a list's scroll position) reads it back here.
   virtual void AfterInput() {}

@@ -32,20 +32,41 @@ public:
       return true;
     }
     if (header.code == NM_DBLCLK) {
+      // Asked before the handler runs, which may build the items anew.
+      const bool opens = !tree_.ChildrenOf(tree_.Selected()).empty();
       Report([&] { tree_.HandleDblClick(); });
-      result = 0;
+      // A section opens or closes by itself; on an item the control must do nothing more, as the
+      // item it holds may be gone.
+      result = opens ? 0 : 1;
       return true;
     }
     return false;
   }
 
 protected:
+  // The control's own handling of a press (selection, drag detection until the release) comes
+  // first, so that a handler that asks a question sees the press complete.
+  bool TakesPressFirst() const override { return true; }
+  // A right press selects the item under the pointer first, as a left press does by itself, so
+  // that the control's mouse event acts on that item.
+  void BeforePress(MouseButton button, int x, int y) override {
+    if (button != MouseButton::Right) return;
+    TVHITTESTINFO hit{};
+    hit.pt = POINT{x, y};
+    const auto item = reinterpret_cast<HTREEITEM>(SendMessageA(window_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (item == nullptr || (hit.flags & TVHT_ONITEM) == 0) return;
+    SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+  }
   ChildWindowStyle Style() const override {
     return {WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
   }
   std::string InitialText() const override { return {}; }
-  void Created() override { SyncItems(); }
+  void Created() override {
+    SyncItemHeight();
+    SyncItems();
+  }
   void SyncOwn(Change what) override {
+    if (what == Change::Style) SyncItemHeight();
     if (what == Change::Items) SyncItems();
     if (what == Change::Selection) SyncSelection();
   }
@@ -79,6 +100,12 @@ private:
     SyncSelection();
     SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(window_, nullptr, TRUE);
+  }
+
+  void SyncItemHeight() {
+    // -1 goes back to the system's height.
+    const int height = tree_.ItemHeight() > 0 ? tree_.ItemHeight() : -1;
+    SendMessageA(window_, TVM_SETITEMHEIGHT, static_cast<WPARAM>(height), 0);
   }
 
   void SyncSelection() {
