@@ -137,7 +137,9 @@ public:
   // With the multi-line editor off, a save would drop the text's line breaks: the edit window asks
   // first whether they may go.
   bool SaveDropsLineBreaks(int group, int button, const ButtonFields& fields) const;
-  // Stores the fields on the record and shows them on the button's control; writes no file.
+  // Stores the fields on the record and shows them on the button's control; writes no file. Line
+  // breaks the single-line editor does not show are dropped only when the user agreed to it
+  // (lineBreaks Remove); without an answer they are kept.
   void SaveButtonInfo(int group, int button, const ButtonFields& fields,
                       LineBreaksOnSave lineBreaks = LineBreaksOnSave::Keep);
 
