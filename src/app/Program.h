@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/ClipboardCapture.h"
 #include "app/DataStoreAccess.h"
 #include "app/ErrorLogFile.h"
 #include "app/FeatureServices.h"
@@ -72,6 +73,7 @@ private:
   ShortcutKeyTable keyTable_;
   ShortcutKeyFeature shortcutKeys_;
   ErrorLogFile errorLog_;
+  ClipboardCapture clipboard_;
   FeatureServices features_;
   DataStoreAccess store_;
   ProgramContext ctx_;
