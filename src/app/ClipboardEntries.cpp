@@ -29,15 +29,6 @@ std::string_view PrefixReaching(std::string_view text, int width, const std::fun
   return text.substr(0, high);
 }
 
-// Every "&" of the caption stands doubled: a cut between the two would leave a lone accelerator
-// mark, and the "&" would not show at all.
-std::string_view KeepDoubledAmpersands(std::string_view prefix, std::string_view whole) {
-  std::size_t trailing = 0;
-  while (trailing < prefix.size() && prefix[prefix.size() - 1 - trailing] == '&') ++trailing;
-  if (trailing % 2 == 1 && prefix.size() < whole.size()) return whole.substr(0, prefix.size() + 1);
-  return prefix;
-}
-
 }  // namespace
 
 ButtonRec MakeEmptyEntry(double now) { return MakeNewButton(kEmptyEntryCaption, "", "", now); }
@@ -54,13 +45,11 @@ std::string CaptionForEntry(std::string_view text, int availableWidth, const std
   std::string shown;
   shown.reserve(text.size());
   for (const char c : text) {
-    if (c == '\t' || c == '\n' || c == '\r') continue;
-    shown += c;
-    if (c == '&') shown += '&';
+    if (c != '\t' && c != '\n' && c != '\r') shown += c;
   }
   const auto first = std::find_if(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
   const std::string_view rest(shown.data() + (first - shown.begin()), static_cast<std::size_t>(shown.end() - first));
-  const std::string_view caption = KeepDoubledAmpersands(PrefixReaching(rest, availableWidth, widthOf), rest);
+  const std::string_view caption = PrefixReaching(rest, availableWidth, widthOf);
   if (!caption.empty()) return std::string(caption);
   if (text.empty()) return kEmptyEntryCaption;
   return "(" + std::to_string(text.size()) + " Characters)";

@@ -20,10 +20,11 @@ GroupRec MakeClipboardGroup(std::string name, double now);
 // An empty entry as a new clipboard group has it: black on the button face, never used.
 ButtonRec MakeEmptyEntry(double now);
 
-// The caption of an entry for its text. Tabs and line breaks are dropped, "&" doubled so that it
-// shows, leading blanks and control characters removed; then the text is cut after the first
-// character that makes it reach `availableWidth` pixels (as `widthOf` measures it), or kept whole
-// when it never does. A text that leaves nothing shows its length, an empty one the middle dot.
+// The caption of an entry for its text. Tabs and line breaks are dropped, leading blanks and
+// control characters removed; then the text is cut after the first character that makes it reach
+// `availableWidth` pixels (as `widthOf` measures it), or kept whole when it never does. A text that
+// leaves nothing shows its length, an empty one the middle dot. Buttons draw their captions as they
+// stand, so an "&" stays single: it shows as itself, never as an accelerator mark.
 std::string CaptionForEntry(std::string_view text, int availableWidth, const std::function<int(std::string_view)>& widthOf);
 
 // Some entry holds exactly this text (case counts).

@@ -138,7 +138,19 @@ TEST_F(ClipboardGroupScenario, CtrlCInAnotherProgramReachesTheGroupThroughItsOwn
   p.sim.UserKeyUpAt(now + 40, vk::Control);
   p.Wait(200);
   EXPECT_EQ(Entries(1), std::vector<std::string>{"Dear Sir & Madam,"});
-  EXPECT_EQ(Form().ButtonControls[1]->Caption(), CutToButton("Dear Sir && Madam,"));
+  EXPECT_EQ(Form().ButtonControls[1]->Caption(), CutToButton("Dear Sir & Madam,"));
+}
+
+TEST_F(ClipboardGroupScenario, ATenMegabyteCopyIsKeptWholeWithAShortCaptionAndSurvivesASaveAndLoad) {
+  StartAndShowClipboardGroup();
+  std::string big(10 * 1024 * 1024, 'x');
+  big.replace(0, 12, "Big\r\nreport ");
+  Copied(big);
+  EXPECT_EQ(ClipboardGroup().Buttons[1].Text.size(), big.size());
+  EXPECT_EQ(ClipboardGroup().Buttons[1].Name, CutToButton("Bigreport xxxxxxxxxxxxxxxxxxxxxxxx"));
+  Form().SaveSettings();
+  ASSERT_TRUE(p.program.Store().LoadSettings());
+  EXPECT_EQ(ClipboardGroup().Buttons[1].Text, big);
 }
 
 TEST_F(ClipboardGroupScenario, WhatIsNotCapturedLeavesTheEntriesAlone) {
