@@ -91,10 +91,13 @@ public:
 class ClipboardGroup {
 public:
   virtual ~ClipboardGroup() = default;
+  // Makes the clipboard group when the groups have none.
   virtual void EnsureClipboardGroup(GroupTable& table) = 0;
   // From here on a change of the clipboard may be captured.
   virtual void AllowClipboardCapture() = 0;
   virtual void JoinClipboardNotifications() = 0;
+  virtual void LeaveClipboardNotifications() = 0;
+  // No capture for a moment from now.
   virtual void StartCopyTimer() = 0;
 };
 

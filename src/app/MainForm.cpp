@@ -125,6 +125,7 @@ void TMainForm::BuildMenus() {
   DeleteGroupMenu = add(GroupMenu, "Delete Group", "DeleteGroupMenu", [this] { DeleteGroupMenuClick(); });
   add(GroupMenu, "Sort Buttons", "MenuSortButtons", [this] { MenuSortButtonsClick(); });
   add(GroupMenu, "Number of Columns", "MenuNumColumns", [this] { MenuNumColumnsClick(); });
+  MenuNumButtons = add(GroupMenu, "Number of Buttons", "MenuNumButtons", [this] { MenuNumButtonsClick(); });
   add(GroupMenu, "Password Protect", "MenuSetPassword", [this] { MenuSetPasswordClick(); });
   add(GroupMenu, "Remove Password", "MenuRemovePassword", [this] { MenuRemovePasswordClick(); });
   MenuUnlockGroup = add(GroupMenu, "Unlock Group", "MenuUnlockGroup", [this] { MenuUnlockGroupClick(); });
@@ -134,6 +135,13 @@ void TMainForm::BuildMenus() {
   add(GroupMenu, "Cancel Monitoring", "MenuCancelMonitor", [this] { MenuCancelMonitorClick(); });
 
   add(SetupMenu, "Undo Typing", "MenuUndoTyping", [this] { MenuUndoTypingClick(); });
+  DeleteMenu = add(SetupMenu, "Delete Button", "DeleteMenu", [this] {
+    if (ShownGroup().IsClipboardGroup()) ClearEntryMenuClick();
+  });
+  ChangeToLowerMenu = add(SetupMenu, "Change to lowercase", "ChangeToLowerMenu", [this] { ChangeToLowerMenuClick(); });
+  ChangeToUpperMenu = add(SetupMenu, "Change to UPPERCASE", "ChangeToUpperMenu", [this] { ChangeToUpperMenuClick(); });
+  CapitalizeFirstLettersMenu = add(SetupMenu, "Capitalize First Letters", "CapitalizeFirstLettersMenu",
+                                   [this] { CapitalizeFirstLettersMenuClick(); });
   CopyToGroupMenu = add(SetupMenu, "Copy to Group", "CopytoGroupMenu", nullptr);
   MoveToGroupMenu = add(SetupMenu, "Move to Group", "MovetoGroupMenu", nullptr);
   add(SetupMenu, "Button Font", "SetButtonFont", [this] { SetButtonFontClick(); });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ButtonPress.h"
+#include "app/ClipboardEntries.h"
 #include "app/ProgramContext.h"
 #include "app/UserVariablesOnTable.h"
 #include "editor/ButtonFields.h"
@@ -96,6 +97,18 @@ public:
   // Shows the group at that position of the group list.
   void SelectGroupListEntry(int index);
 
+  // The clipboard group.
+  // The caption of a clipboard entry for its text, as wide as the buttons allow.
+  std::string MakeCaption(std::string_view text);
+  // Pushes a text into the clipboard group as its newest entry.
+  void AddPasteGroupButton(std::string_view text);
+  void MenuNumButtonsClick();
+  // "Clear Button": the entry whose menu is open is emptied and goes to the end.
+  void ClearEntryMenuClick();
+  void ChangeToLowerMenuClick();
+  void ChangeToUpperMenuClick();
+  void CapitalizeFirstLettersMenuClick();
+
   // Pressing.
   void PressButton(int group, int button, std::string_view prefix);
   void ButtonMouseDown(int control, ui::MouseButton button, int x, int y);
@@ -165,6 +178,11 @@ public:
   ui::MenuItem* DeleteGroupMenu = nullptr;
   ui::MenuItem* MenuMonitorWindow = nullptr;
   ui::MenuItem* MenuMonitorApplication = nullptr;
+  ui::MenuItem* MenuNumButtons = nullptr;
+  ui::MenuItem* DeleteMenu = nullptr;
+  ui::MenuItem* ChangeToLowerMenu = nullptr;
+  ui::MenuItem* ChangeToUpperMenu = nullptr;
+  ui::MenuItem* CapitalizeFirstLettersMenu = nullptr;
   ui::MenuItem* CopyToGroupMenu = nullptr;
   ui::MenuItem* MoveToGroupMenu = nullptr;
   ui::Timer Timer1;
@@ -193,6 +211,9 @@ private:
   // Asks for the shown group's password; true when the answer unlocked it.
   bool AskShownGroupPassword();
   void AfterGroupChange();
+  // The shown group's layout follows a change of its buttons, now or when the window shows next.
+  void RedisplayShownGroup();
+  void ChangeEntryCaseClick(EntryCase change);
   void MoveOntoDesktop();
   void PaintButton(int i, bool inverted);
   TextForm TextFormOf(int group) const;

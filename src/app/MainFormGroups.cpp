@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/ClipboardEntries.h"
 #include "app/FeatureServices.h"
 #include "app/GroupCommands.h"
 #include "app/GroupPasswords.h"
@@ -14,7 +15,6 @@
 namespace qlr {
 
 namespace {
-constexpr char kClearedCaption = '\xB7';
 
 std::function<int(std::string_view)> Finder(GroupTable& table) {
   return [&table](std::string_view name) { return table.FindGroup(name); };
@@ -59,6 +59,13 @@ void TMainForm::GroupListChange() {
     if (ui::MenuItem* found = GroupMenu.Find(item)) found->Visible = !clipboard;
   }
   if (ui::MenuItem* undo = SetupMenu.Find("Undo Typing")) undo->Visible = !clipboard;
+  DeleteMenu->Caption = clipboard ? "Clear Button" : "Delete Button";
+  // Deleting a button of an ordinary group comes with the other button commands.
+  for (ui::MenuItem* item :
+       {DeleteMenu, ChangeToLowerMenu, ChangeToUpperMenu, CapitalizeFirstLettersMenu, MenuNumButtons}) {
+    item->Visible = clipboard;
+  }
+  MoveToGroupMenu->Visible = !clipboard;
   UpdateLockItem();
   if (shown.RememberPosition) SetBounds(shown.WindowLocationX, shown.WindowLocationY, Width(), Height());
   MoveOntoDesktop();
@@ -175,10 +182,8 @@ void TMainForm::DeleteGroup(const std::string& name, bool ask) {
     }
     for (int b = 1; b <= record.NumButtons(); ++b) {
       ButtonRec& button = record.Buttons[static_cast<std::size_t>(b)];
-      button.Name.assign(1, kClearedCaption);
+      EmptyEntry(button);
       button.Hint.clear();
-      button.Text.clear();
-      button.TextColor = 0;
     }
     Display();
     App().ProcessMessages();

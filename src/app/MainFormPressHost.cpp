@@ -179,8 +179,8 @@ void MainFormTypingHost::FocusSinkWhenVisible() {
 
 std::optional<std::vector<std::string>> MainFormTypingHost::ClipboardGroupEntries() {
   const GroupTable& table = form_.Table();
-  const int group = table.FindGroup("Clipboard");
-  if (group < 1 || !table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup()) return std::nullopt;
+  const int group = table.FindClipboardGroup();
+  if (group == 0) return std::nullopt;
   std::vector<std::string> texts;
   const GroupRec& clipboard = table.Groups[static_cast<std::size_t>(group)];
   for (int button = 1; button <= clipboard.NumButtons(); ++button) {

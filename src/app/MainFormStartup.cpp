@@ -181,6 +181,7 @@ bool TMainForm::FormCreate() {
 }
 
 void TMainForm::FormDestroy() {
+  ctx_.features.clipboard.LeaveClipboardNotifications();
   Timer1.SetEnabled(false);
   Minute.SetEnabled(false);
   ctx_.hooks.StopHook();

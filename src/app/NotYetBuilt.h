@@ -15,7 +15,6 @@ class NotYetBuilt : public SystemMenuAndFading,
                     public UserVariableFile,
                     public Backups,
                     public Sharing,
-                    public ClipboardGroup,
                     public EditAndSettingsWindows,
                     public PastedPictures,
                     public GroupFiles,
@@ -40,11 +39,6 @@ public:
   void WatchShareFolder() override {}
   // The settings window's data-folder choice, offered when the data folder went missing.
   void FindDataDirButtonClick() override {}
-  // The clipboard group.
-  void EnsureClipboardGroup(GroupTable&) override {}
-  void AllowClipboardCapture() override {}
-  void JoinClipboardNotifications() override {}
-  void StartCopyTimer() override {}
   // The edit window and the settings window: nothing to ready.
   void PrepareOtherWindows() override {}
   // Pasting pictures.

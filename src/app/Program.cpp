@@ -17,6 +17,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
       keyTable_(table_, ports.platform.hotKeys),
       shortcutKeys_(ports.platform.files, keyTable_, store_, tray_),
       errorLog_(ports.platform.files, ports.platform.systemInfo, ports.platform.clock),
+      clipboard_(app_),
       features_{.tray = tray_,
                 .errorLog = errorLog_,
                 .help = help_,
@@ -26,7 +27,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .backups = notYetBuilt_,
                 .sharing = notYetBuilt_,
                 .shortcutKeys = shortcutKeys_,
-                .clipboard = notYetBuilt_,
+                .clipboard = clipboard_,
                 .otherWindows = notYetBuilt_,
                 .pictures = notYetBuilt_,
                 .groupFiles = notYetBuilt_},
@@ -54,6 +55,7 @@ bool Program::Create() {
   qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
+  clipboard_.Attach(*mainForm_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
                                                ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
                                                keyWindowPlace_);

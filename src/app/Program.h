@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/ClipboardCapture.h"
 #include "app/DataStoreAccess.h"
 #include "app/ErrorLogFile.h"
 #include "app/FeatureServices.h"
@@ -73,6 +74,7 @@ private:
   ShortcutKeyTable keyTable_;
   ShortcutKeyFeature shortcutKeys_;
   ErrorLogFile errorLog_;
+  ClipboardCapture clipboard_;
   FeatureServices features_;
   DataStoreAccess store_;
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};

@@ -1,9 +1,17 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/WindowHandle.h"
+
 namespace qlr {
+
+// The messages that tell a window of clipboard changes.
+inline constexpr std::uint32_t WM_DRAWCLIPBOARD_ID = 0x0308;
+inline constexpr std::uint32_t WM_CHANGECBCHAIN_ID = 0x030D;
+inline constexpr std::uint32_t WM_CLIPBOARDUPDATE_ID = 0x031D;
 
 // The clipboard's plain text (CF_TEXT). Another program may hold the clipboard open for a moment:
 // the calls that need it open then fail and answer so.
@@ -19,6 +27,24 @@ public:
   virtual bool SetClipboardText(std::string_view text) = 0;
   // Empties the clipboard; false when it could not be opened.
   virtual bool EmptyClipboard() = 0;
+
+  // The clipboard holds data in the format registered under that name (other programs mark
+  // clipboard contents this way).
+  virtual bool IsRegisteredFormatAvailable(std::string_view formatName) = 0;
+
+  // Change notifications, by either of two roads. A format listener gets WM_CLIPBOARDUPDATE after
+  // every change; false when the system offers no listener.
+  virtual bool AddClipboardFormatListener(WindowHandle window) = 0;
+  virtual void RemoveClipboardFormatListener(WindowHandle window) = 0;
+  // The viewer chain: the window becomes its head and gets WM_DRAWCLIPBOARD after every change;
+  // each viewer passes the chain's messages on to the next. Answers the next viewer (0: none).
+  virtual WindowHandle SetClipboardViewer(WindowHandle window) = 0;
+  // Takes the window out of the chain; next is the viewer that followed it.
+  virtual void ChangeClipboardChain(WindowHandle window, WindowHandle next) = 0;
+  // Passes a chain message on to the next viewer. Another program's viewer that does not answer is
+  // waited for a moment only.
+  virtual void SendToNextViewer(WindowHandle viewer, std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam) = 0;
 
   enum class PictureResult { Done, Busy, NotAPicture };
   // Decodes the picture file and puts it on the clipboard as a bitmap. Busy: the clipboard could

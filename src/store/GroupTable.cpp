@@ -14,6 +14,11 @@ constexpr std::int32_t kCheckedTableSize = 1000;
 
 std::int32_t GroupTable::AppendGroup(GroupRec group) {
   Groups.push_back(std::move(group));
+  // An appended group is the clipboard group only when there was none before it.
+  if (clipboardGroup_ == 0 && clipboardKnownSize_ + 1 == Groups.size()) {
+    if (Groups.back().IsClipboardGroup()) clipboardGroup_ = GroupCount();
+    clipboardKnownSize_ = Groups.size();
+  }
   if (indexedSize_ + 1 == Groups.size()) {
     names_.Add(Groups.back().Name, GroupCount());
     indexedSize_ = Groups.size();
@@ -25,6 +30,7 @@ void GroupTable::DeleteGroup(std::int32_t index) {
   if (index < 1 || index > GroupCount()) return;
   const std::string name = std::move(Groups[static_cast<std::size_t>(index)].Name);
   Groups.erase(Groups.begin() + index);
+  ForgetClipboardGroup();
   if (indexedSize_ == Groups.size() + 1 && names_.Remove(name, index)) {
     names_.CloseGap(index);
     indexedSize_ = Groups.size();
@@ -53,6 +59,7 @@ void GroupTable::MoveGroup(std::int32_t from, std::int32_t to) {
   } else {
     std::rotate(at(to), at(from), at(from + 1));
   }
+  ForgetClipboardGroup();
   // Only the groups between the two places changed index.
   const std::int32_t low = std::min(from, to), high = std::max(from, to);
   if (indexedSize_ != Groups.size() || names_.HasDuplicates()) return ReindexNames();
@@ -65,6 +72,7 @@ void GroupTable::SetGroupCount(std::int32_t count) {
 }
 
 void GroupTable::ReindexNames() {
+  ForgetClipboardGroup();
   names_.Rebuild(Groups);
   indexedSize_ = Groups.size();
 }
@@ -92,6 +100,25 @@ std::int32_t GroupTable::FindGroup(std::string_view name) const {
   assert((GroupCount() > kCheckedTableSize || found == ScanForGroup(name)) &&
          "a group name changed without GroupTable::RenameGroup or ReindexNames");
   return found;
+}
+
+std::int32_t GroupTable::ScanForClipboardGroup() const {
+  for (std::int32_t g = 1; g <= GroupCount(); ++g) {
+    if (Groups[static_cast<std::size_t>(g)].IsClipboardGroup()) return g;
+  }
+  return 0;
+}
+
+std::int32_t GroupTable::FindClipboardGroup() const {
+  const bool kept = clipboardGroup_ != kUnknownGroup && clipboardKnownSize_ == Groups.size() &&
+                    (clipboardGroup_ == 0 || Groups[static_cast<std::size_t>(clipboardGroup_)].IsClipboardGroup());
+  if (!kept) {
+    clipboardGroup_ = ScanForClipboardGroup();
+    clipboardKnownSize_ = Groups.size();
+  }
+  assert((GroupCount() > kCheckedTableSize || clipboardGroup_ == ScanForClipboardGroup()) &&
+         "a group was stamped or moved without the table's own operations or ReindexNames");
+  return clipboardGroup_;
 }
 
 std::int32_t GroupTable::FindButton(std::int32_t group, std::string_view caption) const {

@@ -46,6 +46,9 @@ struct GroupTable {
   // The first real group whose name equals name, ignoring the case of ASCII letters only; 0 when
   // none does. The scratch group is never found.
   std::int32_t FindGroup(std::string_view name) const;
+  // The clipboard group: the lowest real group stamped ClipboardGroupStamp; 0 when none is. Its
+  // place is kept between calls and found again only after the groups changed.
+  std::int32_t FindClipboardGroup() const;
   // The first button of the group whose caption equals caption in the same way; -1 when none
   // does or the group does not exist. Group 0 is the scratch group of a test run.
   std::int32_t FindButton(std::int32_t group, std::string_view caption) const;
@@ -53,10 +56,16 @@ struct GroupTable {
 private:
   std::int32_t IndexedFind(std::string_view name) const;
   std::int32_t ScanForGroup(std::string_view name) const;
+  std::int32_t ScanForClipboardGroup() const;
+  void ForgetClipboardGroup() const { clipboardGroup_ = kUnknownGroup; }
 
   // Mutable: a lookup that finds the table resized behind the index's back indexes it again.
   mutable GroupNameIndex names_;
   mutable std::size_t indexedSize_ = 1;
+  static constexpr std::int32_t kUnknownGroup = -1;
+  // The clipboard group's place (0: none) while the table keeps the size it had then.
+  mutable std::int32_t clipboardGroup_ = kUnknownGroup;
+  mutable std::size_t clipboardKnownSize_ = 0;
 };
 
 // Sets MaxGroups from the administrator file's value: below 0 or above 1000 means 1000.

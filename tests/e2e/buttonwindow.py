@@ -13,7 +13,7 @@ from pathlib import Path
 
 from dialogs import SCREENS_DIR, Display
 from keylog import read_log
-from target import BIN_DIR, TargetRun
+from target import BIN_DIR, FILLED_MARK, TargetRun
 from winesession import wait_until, windows_path
 
 QUILLORA = BIN_DIR / "quillora.exe"
@@ -423,6 +423,36 @@ def key_held_elsewhere(session, work_dir):
         expect(line.encode() in saved, f"KeyFile.dat lost {line.strip()!r}: {saved!r}")
 
 
+def clipboard_group(session, work_dir):
+    """Ctrl+C in the target makes the copied text the clipboard group's newest entry; a click on that
+    entry pastes it back, byte for byte, at the end of the target's text."""
+    text = b"Copied & pasted: 42 items; done!"
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program, \
+            TargetRun(session, work_dir, "bw-clipboard", expect_length=2 * len(text)) as run:
+        left, top, width, _ = program.client
+        cell = button_height(session)
+        click(session, left + width - 5, top + cell // 2)  # the drop-down button of the group selector
+        time.sleep(1)
+        display = Display(session)
+        for key in ("Down", "Down", "Return"):  # the clipboard group comes after Work
+            display.run("xdotool", "key", key)
+        entries = 20
+        shown = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str((entries + 1) * cell), 10)
+        expect(shown, "the clipboard group was not shown")
+        focus_target(session, run)
+        run.type(text, bare=True, sync=True)
+        for key in ("shift+Home", "ctrl+c", "End"):
+            display.run("xdotool", "key", key)
+            time.sleep(0.3)
+        time.sleep(1)  # the capture runs a moment after the notification
+        expect(display.screenshot(SCREENS_DIR / "clipboard-group-entry.png"), "no screenshot could be taken")
+        click(session, *program.cell_centre(1, cell))
+        expect(run.wait_for_log(FILLED_MARK, ARRIVE_TIMEOUT), f"nothing was pasted: the target holds {typed(run)!r}")
+        result = close_target(run)
+    expect(result == text + text, f"the target holds {result!r}; expected the copied text twice")
+
+
 def phrase_replaced(session, work_dir):
     """A phrase typed as real key input is offered in a hint over the window the user types in;
     Ctrl pressed and released alone erases the phrase and types the button's text."""
@@ -476,6 +506,8 @@ CASES = [
                      key_held_elsewhere),
     ButtonWindowCase("a phrase typed into the target is offered in a hint; Ctrl released alone replaces it with "
                      "the button's text", phrase_replaced),
+    ButtonWindowCase("a text copied with Ctrl+C in the target becomes the clipboard group's entry; a click on it "
+                     "pastes it back exactly", clipboard_group),
 ]
 
 

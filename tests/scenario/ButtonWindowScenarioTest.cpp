@@ -175,17 +175,9 @@ TEST_F(ButtonWindowScenario, AWindowGuardNamesTheRunningButtonAndClipButtonPaste
             "Typing has been stopped because the requested window is not active.\n\n"
             "Button: Guard\nGroup:  Work\nWindow: Nowhere\nActive: Letter - Editor");
 
-  AnswerMessage();
-  Click(*Form().ButtonControls[2]);
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_NE(messages[1].find("the ClipButton function"), std::string::npos);
-
-  GroupRec clipboard = MakeNewGroup("Clipboard", 0);
-  clipboard.FileStamp = ClipboardGroupStamp;
-  clipboard.Buttons.resize(1);
-  clipboard.AddButton(MakeNewButton("one", "", "one", 0));
-  clipboard.AddButton(MakeNewButton("two", "", "two{Tab}2", 0));
-  Table().AppendGroup(std::move(clipboard));
+  GroupRec& clipboard = Table().Groups[static_cast<std::size_t>(Table().FindClipboardGroup())];
+  clipboard.Buttons[1].Text = "one";
+  clipboard.Buttons[2].Text = "two{Tab}2";
   Click(*Form().ButtonControls[2]);
   EXPECT_EQ(Typed(), "two\t2");
 }
@@ -228,7 +220,7 @@ TEST_F(ButtonWindowScenario, DeletingTheClickedGroupDuringARunLeavesTheOtherGrou
     ChooseMenuItem(Form().GroupMenu, {"Delete Group"});
   });
   Click(*Form().ButtonControls[1]);
-  ASSERT_EQ(Table().GroupCount(), 1);
+  ASSERT_EQ(Table().GroupCount(), 2) << "the examples and the clipboard group";
   ASSERT_EQ(Table().Groups[1].NumButtons(), static_cast<int>(examples.size()) - 1);
   for (int b = 1; b <= Table().Groups[1].NumButtons(); ++b) {
     EXPECT_EQ(Table().Groups[1].Buttons[static_cast<std::size_t>(b)].LastUsed, 0.0) << "no other button counts the run";
@@ -410,11 +402,11 @@ TEST_F(ButtonWindowScenario, TheGroupListAndMenusAreBuiltOncePerChange) {
   mark();
   ShowGroup("Work");
   Form().BuildGroupListAndMenus();
-  EXPECT_EQ(marked(), "Examples:7 Work:7 Examples:7 Work:7 ") << "nothing changed, nothing was built";
+  EXPECT_EQ(marked(), "Examples:7 Clipboard:7 Work:7 Examples:7 Work:7 ") << "nothing changed, nothing was built";
 
   Table().Groups[static_cast<std::size_t>(Table().FindGroup("Work"))].FileStamp = ClipboardGroupStamp;
   Form().BuildGroupListAndMenus();
-  EXPECT_EQ(marked(), "Examples:0 Work:0 Examples:0 ") << "the clipboard group has no copy item";
+  EXPECT_EQ(marked(), "Examples:0 Clipboard:0 Work:0 Examples:0 ") << "the clipboard group has no copy item";
 
   mark();
   p.program.Store().GroupOrder() = {"Work", "Examples"};
@@ -430,7 +422,7 @@ TEST_F(ButtonWindowScenario, DeletingTheShownGroupFromTheGroupMenuShowsTheFirstG
   Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
   AnswerMessage();  // "Are you sure ...?" Yes
   ChooseMenuItem(Form().GroupMenu, {"Delete Group"});
-  EXPECT_EQ(Table().GroupCount(), 1);
+  EXPECT_EQ(Table().GroupCount(), 2) << "the examples and the clipboard group";
   EXPECT_EQ(Table().FindGroup("Work"), 0);
   EXPECT_EQ(Form().CatName.Text(), "Examples");
   const auto saved = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");

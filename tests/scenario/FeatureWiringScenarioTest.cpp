@@ -51,6 +51,7 @@ TEST_F(FeatureWiring, BuiltFeaturesHaveTheirOwnImplementationNotTheStandIn) {
   FeatureServices& features = p.program.Features();
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.help), nullptr) << "the help file is built";
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.shortcutKeys), nullptr) << "the shortcut keys are built";
+  EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.clipboard), nullptr) << "the clipboard group is built";
   EXPECT_TRUE(p.backend.ApplicationTopmost()) << "the forms that stay on top stay above other programs";
 }
 
@@ -164,8 +165,8 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   p.program.Store().GroupOrder().push_back("Work");
   Form().BuildGroupListAndMenus();
   Form().SaveSettings();
-  ASSERT_EQ(Form().GroupList.items.size(), 2u);
-  ASSERT_EQ(Form().CopyToGroupMenu->Count(), 2u);
+  ASSERT_EQ(Form().GroupList.items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
+  ASSERT_EQ(Form().CopyToGroupMenu->Count(), 2u) << "nothing is copied onto the clipboard group";
 
   // The settings file counts more groups than the data file holds: the load tells the user.
   IniFile settings = ReadIniFile(p.sim.files, DataDir() + "quillora.ini");
@@ -186,9 +187,9 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   EXPECT_EQ(duringLoad.selectorMenu, 0u);
   EXPECT_EQ(duringLoad.copyMenu, 0u);
   EXPECT_EQ(duringLoad.moveMenu, 0u);
-  EXPECT_EQ(Form().GroupList.items, (std::vector<std::string>{"Examples", "Work"}));
+  EXPECT_EQ(Form().GroupList.items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
   EXPECT_EQ(Form().GroupList.Selected(), "Examples") << "the selector names the shown group again";
-  EXPECT_EQ(Form().GroupListMenu.Count(), 2u);
+  EXPECT_EQ(Form().GroupListMenu.Count(), 3u);
   EXPECT_EQ(Form().CopyToGroupMenu->Count(), 2u);
 }
 

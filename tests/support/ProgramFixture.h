@@ -35,6 +35,13 @@ struct ProgramOnDesktop {
       ui::WindowMessage posted{message, key, static_cast<std::intptr_t>(static_cast<std::int32_t>(data)), 0};
       program.QlrForm().Perform(posted);
     };
+    // The clipboard tells the button window of its changes once the window listens.
+    sim.clipboard.deliver = [this](WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                   std::intptr_t lParam) {
+      if (window != program.MainForm().Handle()) return;
+      ui::WindowMessage sent{message, wParam, lParam, 0};
+      program.MainForm().Perform(sent);
+    };
   }
   ~ProgramOnDesktop() { sim.keyboard.RemoveSink(hooks); }
 

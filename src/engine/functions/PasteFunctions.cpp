@@ -108,8 +108,7 @@ void PasteString(Engine& engine, std::string_view text) {
   engine.platform().clock.Sleep(kBeforePasteMs);
   SendPasteKeys(engine);
   WaitForPasteToLand(engine);
-  // No change reached the capture: its place in the chain was lost, so it takes one again.
-  if (!viewer.ClipboardChangeSeen && !viewer.UsesFormatListener) viewer.InViewerChain = true;
+  if (!viewer.ClipboardChangeSeen) RejoinViewerChain(viewer);
   viewer.PastingNow = false;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/fake/FakeClipboard.h"
 
+#include "platform/fake/FakeMessagePump.h"
+
 namespace qlr {
 
 bool FakeClipboard::Open() {
@@ -11,6 +13,21 @@ bool FakeClipboard::Open() {
   return true;
 }
 
+void FakeClipboard::Changed() {
+  registeredFormats.clear();
+  for (const WindowHandle listener : listeners) Post(listener, WM_CLIPBOARDUPDATE_ID);
+  if (viewerHead != 0) Post(viewerHead, WM_DRAWCLIPBOARD_ID);
+}
+
+void FakeClipboard::Post(WindowHandle window, std::uint32_t message) {
+  if (pump_ == nullptr) return;
+  pump_->PostMessage([this, window, message] { Send(window, message, 0, 0); });
+}
+
+void FakeClipboard::Send(WindowHandle window, std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (deliver) deliver(window, message, wParam, lParam);
+}
+
 std::optional<std::string> FakeClipboard::GetClipboardText() {
   if (!Open()) return std::nullopt;
   return text;
@@ -20,6 +37,7 @@ bool FakeClipboard::SetClipboardText(std::string_view newText) {
   if (!Open()) return false;
   text = std::string(newText);
   picture.reset();
+  Changed();
   return true;
 }
 
@@ -27,6 +45,7 @@ bool FakeClipboard::EmptyClipboard() {
   if (!Open()) return false;
   text.reset();
   picture.reset();
+  Changed();
   return true;
 }
 
@@ -35,7 +54,48 @@ Clipboard::PictureResult FakeClipboard::SetClipboardPicture(std::string_view fil
   if (!Open()) return PictureResult::Busy;
   text.reset();
   picture = std::string(file);
+  Changed();
   return PictureResult::Done;
+}
+
+void FakeClipboard::CopiedByAnotherProgram(std::string_view newText, std::set<std::string> marks) {
+  text = std::string(newText);
+  picture.reset();
+  Changed();
+  registeredFormats = std::move(marks);
+}
+
+bool FakeClipboard::IsRegisteredFormatAvailable(std::string_view formatName) {
+  return registeredFormats.contains(std::string(formatName));
+}
+
+bool FakeClipboard::AddClipboardFormatListener(WindowHandle window) {
+  if (!hasFormatListener) return false;
+  listeners.insert(window);
+  return true;
+}
+
+void FakeClipboard::RemoveClipboardFormatListener(WindowHandle window) { listeners.erase(window); }
+
+WindowHandle FakeClipboard::SetClipboardViewer(WindowHandle window) {
+  const WindowHandle next = viewerHead;
+  viewerHead = window;
+  // A new viewer is told of the clipboard at once.
+  Send(window, WM_DRAWCLIPBOARD_ID, 0, 0);
+  return next;
+}
+
+void FakeClipboard::ChangeClipboardChain(WindowHandle window, WindowHandle next) {
+  if (viewerHead == window) {
+    viewerHead = next;
+  } else if (viewerHead != 0) {
+    Send(viewerHead, WM_CHANGECBCHAIN_ID, static_cast<std::uintptr_t>(window), static_cast<std::intptr_t>(next));
+  }
+}
+
+void FakeClipboard::SendToNextViewer(WindowHandle viewer, std::uint32_t message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) {
+  passedOn.push_back({viewer, message, wParam, lParam});
 }
 
 }  // namespace qlr

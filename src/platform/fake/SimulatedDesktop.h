@@ -49,7 +49,7 @@ public:
   FakeRegistry registry;
   FakeShell shell;
   FakeSystemInfo systemInfo;
-  FakeClipboard clipboard;
+  FakeClipboard clipboard{&pump};
   FakeLocale locale;
   FakeMouse mouse{desktop};
   FakeProcesses processes{clock};

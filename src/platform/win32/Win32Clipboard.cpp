@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/WindowHandleConversion.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,6 +42,26 @@ using DisposeFn = int(WINAPI*)(void*);
 template <typename Fn>
 Fn Entry(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+}
+
+// How long another program's window is given to answer: its clipboard data is made on request, and
+// a program that hangs must not hang this one.
+constexpr UINT kAnswerTimeoutMs = 1000;
+
+// The clipboard's owner answers messages (or there is none). Reading data the owner renders on
+// request waits for that owner; a hung one is left alone.
+bool OwnerAnswers() {
+  HWND owner = ::GetClipboardOwner();
+  if (owner == nullptr) return true;
+  DWORD_PTR result = 0;
+  return ::SendMessageTimeoutA(owner, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &result) != 0;
+}
+
+// The format listener exists from Windows Vista on: looked up when used.
+using ListenerFn = BOOL(WINAPI*)(HWND);
+ListenerFn ListenerEntry(const char* name) {
+  HMODULE user32 = ::GetModuleHandleA("user32.dll");
+  return user32 != nullptr ? Entry<ListenerFn>(user32, name) : nullptr;
 }
 
 // The picture file as a bitmap (BMP, PNG, JPEG, GIF, TIFF: what GDI+ decodes); null when the file
@@ -90,6 +112,7 @@ void* Win32Clipboard::OwnerWindow() {
 bool Win32Clipboard::IsClipboardTextAvailable() { return ::IsClipboardFormatAvailable(CF_TEXT) != 0; }
 
 std::optional<std::string> Win32Clipboard::GetClipboardText() {
+  if (!OwnerAnswers()) return std::nullopt;
   OpenedClipboard clipboard(static_cast<HWND>(OwnerWindow()));
   if (!clipboard.IsOpen()) return std::nullopt;
   HANDLE data = ::GetClipboardData(CF_TEXT);
@@ -144,6 +167,36 @@ Clipboard::PictureResult Win32Clipboard::SetClipboardPicture(std::string_view fi
     return PictureResult::Busy;
   }
   return PictureResult::Done;
+}
+
+bool Win32Clipboard::IsRegisteredFormatAvailable(std::string_view formatName) {
+  const std::string name(formatName);
+  const UINT format = ::RegisterClipboardFormatA(name.c_str());
+  return format != 0 && ::IsClipboardFormatAvailable(format) != 0;
+}
+
+bool Win32Clipboard::AddClipboardFormatListener(WindowHandle window) {
+  const ListenerFn add = ListenerEntry("AddClipboardFormatListener");
+  return add != nullptr && add(ToHwnd(window)) != 0;
+}
+
+void Win32Clipboard::RemoveClipboardFormatListener(WindowHandle window) {
+  if (const ListenerFn remove = ListenerEntry("RemoveClipboardFormatListener")) remove(ToHwnd(window));
+}
+
+WindowHandle Win32Clipboard::SetClipboardViewer(WindowHandle window) {
+  return ToWindowHandle(::SetClipboardViewer(ToHwnd(window)));
+}
+
+void Win32Clipboard::ChangeClipboardChain(WindowHandle window, WindowHandle next) {
+  ::ChangeClipboardChain(ToHwnd(window), ToHwnd(next));
+}
+
+void Win32Clipboard::SendToNextViewer(WindowHandle viewer, std::uint32_t message, std::uintptr_t wParam,
+                                      std::intptr_t lParam) {
+  DWORD_PTR result = 0;
+  ::SendMessageTimeoutA(ToHwnd(viewer), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam),
+                        SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &result);
 }
 
 }  // namespace qlr

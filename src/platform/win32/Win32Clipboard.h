@@ -12,6 +12,13 @@ public:
   bool SetClipboardText(std::string_view text) override;
   bool EmptyClipboard() override;
   PictureResult SetClipboardPicture(std::string_view file) override;
+  bool IsRegisteredFormatAvailable(std::string_view formatName) override;
+  bool AddClipboardFormatListener(WindowHandle window) override;
+  void RemoveClipboardFormatListener(WindowHandle window) override;
+  WindowHandle SetClipboardViewer(WindowHandle window) override;
+  void ChangeClipboardChain(WindowHandle window, WindowHandle next) override;
+  void SendToNextViewer(WindowHandle viewer, std::uint32_t message, std::uintptr_t wParam,
+                        std::intptr_t lParam) override;
 
 private:
   // Setting data needs an owner window: a hidden message-only window made on first use.

@@ -14,5 +14,22 @@ TEST(AsciiCase, FoldsOnlyAsciiLetters) {
   EXPECT_FALSE(SameTextAscii("ab", "abc"));
 }
 
+TEST(AsciiCase, CapitalizeFirstLettersStartsEveryWordWithACapital) {
+  struct Case {
+    const char* text;
+    const char* capitalized;
+  };
+  const Case cases[] = {
+      {"hello WORLD-wide 2go", "Hello World-Wide 2go"},  // digits belong to the word; "-" separates
+      {"a", "a"},                                         // one character stays lower case
+      {"ab", "Ab"},
+      {"x y", "X y"},                                     // a last word of one character is not started
+      {"", ""},
+      {"\xe9t\xe9 \xc9T\xc9", "\xe9T\xe9 \xc9T\xc9"},   // bytes beyond ASCII separate words and keep their case
+      {"it's O'NEIL\r\nnew line\tTAB", "It'S O'Neil\r\nNew Line\tTab"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CapitalizeFirstLetters(c.text), c.capitalized) << c.text;
+}
+
 }  // namespace
 }  // namespace qlr

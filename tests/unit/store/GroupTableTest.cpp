@@ -158,6 +158,36 @@ TEST(GroupNameLookup, ALoaderThatWritesNamesInPlaceIsFoundAfterReindexing) {
   EXPECT_EQ(table.FindGroup("WORK"), 1);
 }
 
+// The clipboard group is the lowest group with the stamp, whatever its name, and its kept place
+// follows every change of the table.
+TEST(ClipboardGroupLookup, FindsTheLowestStampedGroupThroughEveryChangeOfTheTable) {
+  GroupTable table;
+  const auto stamped = [](const char* name) {
+    GroupRec group = MakeNewGroup(name, 0);
+    group.FileStamp = ClipboardGroupStamp;
+    return group;
+  };
+  EXPECT_EQ(table.FindClipboardGroup(), 0) << "no groups";
+  table.AppendGroup(MakeNewGroup("Work", 0));
+  table.AppendGroup(MakeNewGroup("Clipboard", 0));  // the name alone does not make it the one
+  EXPECT_EQ(table.FindClipboardGroup(), 0);
+  table.AppendGroup(stamped("History"));
+  EXPECT_EQ(table.FindClipboardGroup(), 3) << "appended after a lookup that found none";
+  table.AppendGroup(stamped("Second"));
+  EXPECT_EQ(table.FindClipboardGroup(), 3) << "the lower of two";
+  table.MoveGroup(3, 1);
+  EXPECT_EQ(table.FindClipboardGroup(), 1) << "moved to the front";
+  table.DeleteGroup(1);
+  EXPECT_EQ(table.FindClipboardGroup(), 3) << "the other one, moved down by the delete";
+  table.Groups[3].FileStamp = 0x1234;  // a group file imported over it
+  EXPECT_EQ(table.FindClipboardGroup(), 0);
+  table.Groups[1].FileStamp = ClipboardGroupStamp;  // a load stamps in place, then reindexes
+  table.ReindexNames();
+  EXPECT_EQ(table.FindClipboardGroup(), 1);
+  table.SetGroupCount(0);
+  EXPECT_EQ(table.FindClipboardGroup(), 0);
+}
+
 TEST(GroupRecords, NewGroupAndButtonDefaults) {
   const GroupRec group = MakeNewGroup("Mail", 45123.5);
   EXPECT_EQ(group.NumButtons(), 1);
