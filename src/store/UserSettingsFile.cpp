@@ -97,8 +97,9 @@ void ReadFavorites(const IniFile& ini, Options& options) {
 }
 
 void ReadCatalogue(const IniFile& ini, Options& options) {
-  if (ini.ValueExists("LastUsed", "NumUsed")) {
-    const int used = std::min(ini.ReadInteger("LastUsed", "NumUsed", -1), 5);
+  // A count that is missing or no number gives the built-in list, as -1 does.
+  if (const int count = ini.ReadInteger("LastUsed", "NumUsed", -1); count != -1) {
+    const int used = std::min(count, 5);
     std::vector<std::string> names;
     for (int i = 0; i < used; ++i) {
       std::string name = ini.ReadString("LastUsed", std::to_string(i), "");

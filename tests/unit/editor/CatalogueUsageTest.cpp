@@ -81,6 +81,8 @@ TEST(CatalogueUsage, JunkInTheSettingsFileIsLeftOut) {
       {"[LastUsed]\nNumUsed=2\n0=Home\n1=Home", {"Home"}},
       {"[LastUsed]\nNumUsed=0\n0=Home", {}},
       {"[LastUsed]\nNumUsed=-5\n0=Home", {}},
+      {"[LastUsed]\nNumUsed=many\n0=Home", {"Enter", "Tab", "Run Program", "Password", "Delay"}},
+      {"[LastUsed]\nNumUsed=-1\n0=Home", {"Enter", "Tab", "Run Program", "Password", "Delay"}},
   };
   for (const auto& row : rows) EXPECT_EQ(Names(UsageFrom(row.ini).LastUsed()), row.lastUsed) << row.ini;
 
