@@ -48,10 +48,7 @@ protected:
     Form().BuildGroupListAndMenus();
     return index;
   }
-  void ShowGroup(const std::string& name) {
-    Form().SelectGroupListEntry(Form().GroupList.IndexOf(name));
-    ASSERT_EQ(Form().CatName.Text(), name);
-  }
+  void ShowGroup(const std::string& name) { p.ShowGroup(name); }
   // Answers the next message box with its default button and keeps its text.
   // Writes a data set into the data folder as an earlier start would have saved it.
   void SaveEarlierData(const std::vector<std::string>& groupOrder, const std::string& password = {}) {
@@ -70,13 +67,7 @@ protected:
     if (!password.empty()) store.Cipher().DataFilePassword = password;
     ASSERT_TRUE(store.SaveSettings(false));
   }
-  void AnswerMessage() {
-    p.backend.AnswerNextModal([this](ui::Form& form) {
-      auto& box = static_cast<ui::MessageDialogForm&>(form);
-      messages.push_back(box.Message.Caption());
-      ui::headless::PressKey(form, vk::Return);
-    });
-  }
+  void AnswerMessage() { p.AnswerMessage(messages); }
 
   testsupport::ProgramOnDesktop p;
   WindowHandle editor = 0;

@@ -35,12 +35,8 @@ protected:
   GroupRec& ClipboardGroup() { return Table().Groups[static_cast<std::size_t>(ClipboardGroupIndex())]; }
   void StartAndShowClipboardGroup() {
     ASSERT_TRUE(p.StartAndTrack(editor));
-    ShowGroup("Clipboard");
+    p.ShowGroup("Clipboard");
     p.Wait(100);  // the quiet moment after start-up is over
-  }
-  void ShowGroup(const std::string& name) {
-    Form().SelectGroupListEntry(Form().GroupList.IndexOf(name));
-    ASSERT_EQ(Form().CatName.Text(), name);
   }
   // Another program copies a text; the notification and the capture after it run.
   void Copied(const std::string& text, std::set<std::string> marks = {}) {
@@ -67,12 +63,6 @@ protected:
   void AnswerQuery(const std::string& answer) {
     p.backend.AnswerNextModal([answer](ui::Form& form) {
       static_cast<ui::InputForm&>(form).EditBox.SetText(answer);
-      ui::headless::PressKey(form, vk::Return);
-    });
-  }
-  void AnswerMessage() {
-    p.backend.AnswerNextModal([this](ui::Form& form) {
-      messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
       ui::headless::PressKey(form, vk::Return);
     });
   }
@@ -174,9 +164,9 @@ TEST_F(ClipboardGroupScenario, WhatIsNotCapturedLeavesTheEntriesAlone) {
        }},
       {"another group is shown",
        [this] {
-         ShowGroup("Examples");
+         p.ShowGroup("Examples");
          Copied("elsewhere");
-         ShowGroup("Clipboard");
+         p.ShowGroup("Clipboard");
        }},
       {"the edit window is open",
        [this] {
@@ -257,7 +247,7 @@ TEST_F(ClipboardGroupScenario, TheNumberOfEntriesChangesAtTheEndAndIsSaved) {
   EXPECT_EQ(ClipboardGroup().Buttons[8].Name, "\xB7");
 
   AnswerQuery("250");
-  AnswerMessage();
+  p.AnswerMessage(messages);
   Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
   ChooseMenuItem(Form().GroupMenu, {"Number of Buttons"});
   EXPECT_EQ(messages, std::vector<std::string>{"\"250\"  is not a valid number of buttons."});
@@ -288,7 +278,7 @@ TEST_F(ClipboardGroupScenario, ClearButtonEmptiesTheEntryAndMovesItToTheEndWitho
   Copied("newer");
   const std::string saved = DataFile();
   Form().ButtonMouseDown(1, ui::MouseButton::Right, 5, 5);
-  AnswerMessage();
+  p.AnswerMessage(messages);
   ChooseMenuItem(Form().SetupMenu, {"Clear Button"});
   EXPECT_EQ(messages, std::vector<std::string>{"Are you sure you want to clear the newer button?"});
   EXPECT_EQ(Entries(2), (std::vector<std::string>{"older", ""}));
@@ -301,7 +291,7 @@ TEST_F(ClipboardGroupScenario, TheMenusOfferTheClipboardCommandsOnlyInTheClipboa
   ASSERT_TRUE(p.StartAndTrack(editor));
   const auto visible = [this](ui::PopupMenu& menu, const char* caption) { return menu.Find(caption)->Visible; };
   for (const bool clipboard : {false, true}) {
-    ShowGroup(clipboard ? "Clipboard" : "Examples");
+    p.ShowGroup(clipboard ? "Clipboard" : "Examples");
     for (const char* item : {"Change to lowercase", "Change to UPPERCASE", "Capitalize First Letters"}) {
       EXPECT_EQ(visible(Form().SetupMenu, item), clipboard) << item;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -7,8 +9,12 @@
 #include "app/Program.h"
 #include "platform/fake/FakeHookLibrary.h"
 #include "platform/fake/FakeInstance.h"
+#include "platform/VirtualKeys.h"
 #include "platform/fake/SimulatedDesktop.h"
+#include "ui/Label.h"
+#include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessBackend.h"
+#include "ui/headless/HeadlessUser.h"
 
 namespace qlr::testsupport {
 
@@ -77,6 +83,19 @@ struct ProgramOnDesktop {
     sim.desktop.SetForegroundWindow(window);
     Wait(60);
     return program.MainForm().Tracker().TargetWindow() == window;
+  }
+  // The user shows the group of that name through the group selector.
+  void ShowGroup(const std::string& name) {
+    TMainForm& form = program.MainForm();
+    form.SelectGroupListEntry(form.GroupList.IndexOf(name));
+    ASSERT_EQ(form.CatName.Text(), name);
+  }
+  // Answers the next message box with its default button and keeps its text in `told`.
+  void AnswerMessage(std::vector<std::string>& told) {
+    backend.AnswerNextModal([&told](ui::Form& form) {
+      told.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
+      ui::headless::PressKey(form, vk::Return);
+    });
   }
   // A second start of the program with these parameters; answers its exit code.
   int SecondStart(std::string_view first, std::string_view second) {
