@@ -152,6 +152,7 @@ void QlrMemoController::ContextPopup(Point screenPoint) {
 void QlrMemoController::BuildFixMenu() {
   fixMenu_.Add("Change to lowercase", [this](ui::MenuItem&) { FixSelection(&AsciiLowerCase); });
   fixMenu_.Add("Change to UPPERCASE", [this](ui::MenuItem&) { FixSelection(&AsciiUpperCase); });
+  fixMenu_.Add("Capitalize First Letters", [this](ui::MenuItem&) { FixSelection(&CapitalizeFirstLetters); });
   fixMenu_.AddSeparator();
   fixMenu_.Add("Cancel");
 }

@@ -245,7 +245,8 @@ TEST(MemoQuickFixTest, AFixChangesTheSelectionOrElseTheWholeText) {
   };
   for (const Case& c : std::vector<Case>{{"Change to lowercase", 6, 5, "Hello world {Enter}"},
                                          {"Change to UPPERCASE", 0, 0, "HELLO WORLD {ENTER}"},
-                                         {"Change to lowercase", 0, 0, "hello world {enter}"}}) {
+                                         {"Change to lowercase", 0, 0, "hello world {enter}"},
+                                         {"Capitalize First Letters", 0, 0, "Hello World {Enter}"}}) {
     SCOPED_TRACE(c.fix);
     MemoFixture f;
     f.host.full = false;
@@ -258,6 +259,11 @@ TEST(MemoQuickFixTest, AFixChangesTheSelectionOrElseTheWholeText) {
     EXPECT_EQ(f.memo.Text(), c.want);
     EXPECT_EQ(changes, 1);
   }
+  MemoFixture f;
+  std::vector<std::string> captions;
+  for (const auto& item : f.controller.FixMenu().Items()) captions.push_back(item->Caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"Change to lowercase", "Change to UPPERCASE", "Capitalize First Letters",
+                                                "-", "Cancel"}));
 }
 
 // Every byte typed as a character arrives: as itself, as its item, or as the edit control's own
