@@ -19,7 +19,8 @@ class CatalogueHost {
 public:
   virtual ~CatalogueHost() = default;
   // Replaces the memo's selection by insertion.text, then selects insertion's part (counted from
-  // where the text starts) and gives the memo the focus when it is visible. PutIntoMemo does it.
+  // where the text starts) and gives the memo the focus when it is visible. PutIntoMemo does it,
+  // with the memo's own insertion (what QlrMemoController::InsertItem does).
   virtual void InsertIntoMemo(const CatalogueInsertion& insertion) = 0;
   // The status bar's simple text.
   virtual void ShowStatusText(std::string_view text) = 0;
@@ -34,7 +35,8 @@ public:
 // above it, and the insertion of an item into the memo by a double click.
 //
 // To attach it, the edit window makes a ui::TreeView and a ui::Edit (the box "Search Special
-// Functions:"), implements CatalogueHost and constructs the controller over them; the controller
+// Functions:"), implements CatalogueHost (its Pickers() can be a DialogPickers on the window, the
+// shared dialogs and the file system) and constructs the controller over them; the controller
 // takes the tree's and the box's events itself. Then:
 //   - LoadUsage(options) once the settings are loaded (and at creation);
 //   - ClearSearchButtonClick() from the button beside the box;
