@@ -2,6 +2,8 @@
 
 #include "app/MainForm.h"
 #include "platform/FileHelpers.h"
+#include "store/DataFileFormat.h"
+#include "store/LineCipher.h"
 #include "triggers/WatchList.h"
 
 namespace qlr {
@@ -61,6 +63,10 @@ void DataStoreAccess::SetFileAssociations() {
   qlr::SetFileAssociations(platform_.registry, platform_.shell, platform_.programModule.GetModuleFileNameA());
 }
 
+bool DataStoreAccess::OpensDataFile(std::string_view typed) const {
+  return DecryptWithKey(store_.DataFileHeader(), typed) == DataFileMarker();
+}
+
 bool DataStoreAccess::IsFirstRun() { return !FileExists(platform_.files, folders_.DataDir + kSettingsFileName); }
 
 void DataStoreAccess::ClearGroupLists() {
@@ -76,6 +82,7 @@ void DataStoreAccess::TakeWindowPlaces(Options& options) {
   if (form_ == nullptr || !windowPlaced_) return;
   options.WindowX = form_->Left();
   options.WindowY = form_->Top();
+  options.RolledUp = form_->RolledUp;
 }
 
 void DataStoreAccess::GroupListChange() {

@@ -37,6 +37,7 @@ public:
   void SetScreenFacts(const ScreenFacts& screen) override { store_.screen = screen; }
   bool LoadSettings() override;
   void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
+  bool OpensDataFile(std::string_view typed) const override;
   std::vector<std::string>& GroupOrder() override { return store_.GroupOrder(); }
   bool IsEnabled(const std::string& control) const override { return admin_.IsEnabled(control); }
   UsageOptions Usage() const override { return UsageOptions{admin_.SaveStats, admin_.ResetDaily}; }

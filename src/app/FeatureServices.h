@@ -37,17 +37,13 @@ public:
   virtual void OpenHelp() = 0;
 };
 
-// The button window's own system-menu commands, rolling it up, and fading it out or hiding it when
-// the user leaves it alone.
-class SystemMenuAndFading {
+// The search window and the settings window, which the button window's menu opens.
+class ToolWindows {
 public:
-  virtual ~SystemMenuAndFading() = default;
-  virtual void BuildSystemMenu() = 0;
-  // Keeps the button window's extended style, which fading changes and restores.
-  virtual void SaveExStyle() = 0;
-  virtual void ResetFadeTimer() = 0;
-  virtual void RollUp() = 0;
-  virtual void Unroll() = 0;
+  virtual ~ToolWindows() = default;
+  virtual void ShowSearchWindow() = 0;
+  // The settings window on its first page; what it changed is saved when it closes.
+  virtual void ShowSettingsWindow() = 0;
 };
 
 // The usage statistics file.
@@ -69,6 +65,8 @@ class Backups {
 public:
   virtual ~Backups() = default;
   virtual void MinuteTick() = 0;
+  // The backup made when the program ends, in the mode "Backup on exit".
+  virtual void MakeExitBackup() = 0;
 };
 
 // Sharing groups with other users through a shared folder.
@@ -128,7 +126,7 @@ struct FeatureServices {
   TrayIcon& tray;
   ErrorLog& errorLog;
   HelpFile& help;
-  SystemMenuAndFading& fading;
+  ToolWindows& tools;
   StatisticsFile& statistics;
   UserVariableFile& userVariables;
   Backups& backups;

@@ -6,6 +6,7 @@
 #include "app/EngineRunTyper.h"
 #include "app/FeatureServices.h"
 #include "app/MainFormHosts.h"
+#include "app/OwnSystemCommands.h"
 #include "app/StoreAccess.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
@@ -25,7 +26,8 @@ namespace {
 // Font sizes the button font may take, in points.
 constexpr int kMinFontSize = 6, kMaxFontSize = 24;
 constexpr std::uint32_t WM_DISPLAYCHANGE_ID = 0x007E;
-constexpr std::uint32_t kFirstOwnSysCommand = 1000, kLastOwnSysCommand = 1009;
+constexpr std::uint32_t WM_NCLBUTTONDOWN_ID = 0x00A1;
+constexpr std::uint32_t WM_NCLBUTTONDBLCLK_ID = 0x00A3;
 constexpr unsigned kMainTimerMs = 50;
 constexpr unsigned kBlinkMs = 250;
 constexpr unsigned kMinuteMs = 60000;
@@ -48,6 +50,7 @@ TMainForm::TMainForm(ProgramContext& context)
       Timer1(context.app, kMainTimerMs, false),
       BlinkTimer(context.app, kBlinkMs, false),
       Minute(context.app, kMinuteMs, false),
+      FadeTimer(context.app, kMinuteMs, false),
       ButtonHintWindow(context.app, "ButtonHintWindow"),
       PhraseHint(context.app, "PhraseHint"),
       ctx_(context),
@@ -60,7 +63,9 @@ TMainForm::TMainForm(ProgramContext& context)
       trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),
       tracker_(context.platform.desktop, *trackerHost_),
       phraseHost_(std::make_unique<MainFormPhraseHost>(*this)),
-      phrases_(*phraseHost_, context.platform.keyboard, context.table, context.options) {
+      phrases_(*phraseHost_, context.platform.keyboard, context.table, context.options),
+      fadeWindow_(std::make_unique<MainFormFadeWindow>(*this)),
+      fade_(*fadeWindow_, context.options) {
   engine_->SetDialogs(context.dialogs);
   engine_->SetUserVariables(userVariables_);
   if (SavedVariables* saved = context.store.SavedVariablesStore()) engine_->SetSavedVariables(*saved);
@@ -91,6 +96,7 @@ TMainForm::TMainForm(ProgramContext& context)
   Timer1.OnTimer = [this](ui::Timer&) { Timer1Timer(); };
   BlinkTimer.OnTimer = [this](ui::Timer&) { press_->BlinkTimerTimer(); };
   Minute.OnTimer = [this](ui::Timer&) { ctx_.features.backups.MinuteTick(); };
+  FadeTimer.OnTimer = [this](ui::Timer&) { FadeTimerTimer(); };
 
   OnShow = [this](ui::Control&) { FormShow(); };
   OnResize = [this](ui::Control&) { FormResize(); };
@@ -103,6 +109,12 @@ TMainForm::TMainForm(ProgramContext& context)
     if (code < kFirstOwnSysCommand || code > kLastOwnSysCommand) return false;
     HandleSysCommand(code, message.lParam);
     return true;
+  });
+  SetMessageHandler(WM_NCLBUTTONDBLCLK_ID,
+                    [this](ui::WindowMessage& message) { return HandleNcDoubleClick(message.wParam); });
+  SetMessageHandler(WM_NCLBUTTONDOWN_ID, [this](ui::WindowMessage&) {
+    HandleNcLeftButtonDown();
+    return false;  // the caption is still dragged as usual
   });
   SetMessageHandler(WM_DISPLAYCHANGE_ID, [this](ui::WindowMessage&) {
     DisplayChanged();
@@ -206,7 +218,7 @@ void TMainForm::Display() {
     ButtonControls[i]->SetVisible(false);
   }
   MoveOntoDesktop();
-  ctx_.features.fading.ResetFadeTimer();
+  ResetFadeTimer();
   DisplayRunning = false;
 }
 

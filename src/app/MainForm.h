@@ -8,6 +8,7 @@
 
 #include "app/ButtonPress.h"
 #include "app/ClipboardEntries.h"
+#include "app/FadeController.h"
 #include "app/ProgramContext.h"
 #include "app/UserVariablesOnTable.h"
 #include "editor/ButtonFields.h"
@@ -29,6 +30,7 @@ class MainFormPressHost;
 class MainFormTypingHost;
 class MainFormTrackerHost;
 class MainFormPhraseHost;
+class MainFormFadeWindow;
 
 // The list of group names behind the group selector; its current entry names the shown group.
 struct GroupSelectorList {
@@ -128,8 +130,30 @@ public:
   void HandleSysCommand(std::uint32_t code, std::intptr_t lParam);
   // The tray icon's click: hides the button window when it shows, else shows it.
   void TrayIconClick();
-  // Shows the button window unrolled and laid out anew.
+  // Shows the button window unrolled and laid out anew, after the pop-up password when the
+  // settings ask for one, and gives the foreground back to the target window.
   void ShowFromTray();
+
+  // The window menu, roll-up and fading.
+  void BuildSystemMenu();
+  void SaveExStyle() { fade_.SaveExStyle(); }
+  // Every sign of activity: the window becomes opaque again and the idle time starts anew. A fade
+  // time that is not a number goes to the error log; whatever called goes on.
+  void ResetFadeTimer();
+  void FadeTimerTimer() { fade_.FadeTimerTimer(); }
+  // Toggles the roll-up: only the group-name bar, or the whole group again.
+  void RollUp();
+  // Rolls the window up to its group-name bar.
+  void RollupCommand();
+  // A double click on the frame: on the caption it toggles the roll-up. True when it did.
+  bool HandleNcDoubleClick(std::intptr_t hitTest);
+  // A press on the frame or caption makes the window opaque and brings it forward.
+  void HandleNcLeftButtonDown();
+  void SavePositionNow();
+  void ForgetPosition();
+  // The settings may lose a group's remembered place only while it has one.
+  void EnableForgetPosition(bool enabled);
+  FadeController& Fade() { return fade_; }
 
   void FormShow();
   void SetVisible(bool visible) override;
@@ -188,6 +212,7 @@ public:
   ui::Timer Timer1;
   ui::Timer BlinkTimer;
   ui::Timer Minute;
+  ui::Timer FadeTimer;
   ui::HintWindow ButtonHintWindow;
   // The offer of a shortcut phrase's button (an empty keyword) or of a watched button over the
   // window that matched (the group number, a comma and the button number).
@@ -205,6 +230,11 @@ public:
   std::uint32_t KeyMessage = 0, HookMessage = 0, RatMessage = 0;
 
 private:
+  // Over a faded window: the left Control key restores it; a window that lets clicks through
+  // says so. True when the offer is all this tick does.
+  bool OfferFadeRestore();
+  // The pop-up password of the settings: true when the typed one opens the data file.
+  bool AskPopupPassword();
   void BuildMenus();
   void WireButton(ui::Button& control);
   void UpdateLockItem();
@@ -244,6 +274,8 @@ private:
   TargetTracker tracker_;
   std::unique_ptr<MainFormPhraseHost> phraseHost_;
   PhraseEngine phrases_;
+  std::unique_ptr<MainFormFadeWindow> fadeWindow_;
+  FadeController fade_;
 };
 
 }  // namespace qlr

@@ -1,7 +1,9 @@
-// The button window's own system commands: a second start's command line, and showing the window.
+// The button window's own system commands and the tray icon's click.
 #include "app/FeatureServices.h"
 #include "app/ForwardedCommand.h"
 #include "app/MainForm.h"
+#include "app/OwnSystemCommands.h"
+#include "app/StoreAccess.h"
 #include "app/SecondInstanceCommand.h"
 #include "app/SecondInstanceForwarder.h"
 #include "ui/Application.h"
@@ -11,17 +13,15 @@ namespace qlr {
 
 namespace {
 
-constexpr std::uint32_t kExitCommand = 1003;
-constexpr std::uint32_t kShowCommand = 1006;
 constexpr int kBalloonSeconds = 10;
 
 class MainFormSecondInstance final : public SecondInstanceHost {
 public:
   explicit MainFormSecondInstance(TMainForm& form) : form_(form) {}
 
-  void ResetFadeTimer() override { form_.Context().features.fading.ResetFadeTimer(); }
+  void ResetFadeTimer() override { form_.ResetFadeTimer(); }
   bool IsButtonWindowVisible() override { return form_.Visible(); }
-  void ShowAsTrayClickDoes() override { form_.ShowFromTray(); }
+  void ShowAsTrayClickDoes() override { form_.TrayIconClick(); }
   void ShowBalloon(std::string_view text, BalloonIcon icon) override {
     form_.Context().features.tray.ShowBalloon(kProductName, text,
                                          icon == BalloonIcon::Error ? TrayIcon::BalloonIcon::Error
@@ -46,23 +46,48 @@ private:
 }  // namespace
 
 void TMainForm::HandleSysCommand(std::uint32_t code, std::intptr_t lParam) {
-  ctx_.features.fading.ResetFadeTimer();
-  if (code == kSecondInstanceCommand) {
-    const auto atom = static_cast<std::uint16_t>(lParam);
-    const ForwardedCommand command =
-        atom == 0 ? ForwardedCommand{} : ParseForwardedText(ctx_.instance.GlobalGetAtomNameA(atom));
-    MainFormSecondInstance host(*this);
-    HandleSecondInstance(host, command);
-  } else if (code == kExitCommand) {
-    // As the tray menu's Exit: the main form closes, which ends the program.
-    if (ui::Form* main = App().MainForm()) main->Close();
-  } else if (code == kShowCommand) {
-    Show();
+  ResetFadeTimer();
+  switch (code) {
+    case kRollUpCommand:
+      RollUp();
+      break;
+    case kSecondInstanceCommand: {
+      const auto atom = static_cast<std::uint16_t>(lParam);
+      const ForwardedCommand command =
+          atom == 0 ? ForwardedCommand{} : ParseForwardedText(ctx_.instance.GlobalGetAtomNameA(atom));
+      MainFormSecondInstance host(*this);
+      HandleSecondInstance(host, command);
+      break;
+    }
+    case kExitCommand:
+      // As the tray menu's Exit: the main form closes, which ends the program.
+      if (ui::Form* main = App().MainForm()) main->Close();
+      break;
+    case kSavePositionCommand:
+      SavePositionNow();
+      break;
+    case kForgetPositionCommand:
+      ForgetPosition();
+      break;
+    case kShowCommand:
+      TrayIconClick();
+      break;
+    case kManualFadeCommand:
+      fade_.ToggleManualFade();
+      break;
+    case kSearchCommand:
+      ctx_.features.tools.ShowSearchWindow();
+      break;
+    case kSettingsCommand:
+      ctx_.features.tools.ShowSettingsWindow();
+      break;
+    default:
+      break;
   }
 }
 
 void TMainForm::TrayIconClick() {
-  ctx_.features.fading.ResetFadeTimer();
+  ResetFadeTimer();
   if (Visible()) {
     Close();
     return;
@@ -71,9 +96,23 @@ void TMainForm::TrayIconClick() {
 }
 
 void TMainForm::ShowFromTray() {
+  if (ctx_.options.PasswordPopup && !AskPopupPassword()) return;
+  tracker_.SetHideWhenLeft(false);
   Show();
-  if (RolledUp) ctx_.features.fading.Unroll();
+  if (RolledUp) RollUp();
   Display();
+  if (tracker_.TargetWindow() != 0) {
+    ctx_.platform.desktop.SetForegroundWindow(ctx_.options.AdvTrack ? tracker_.PrevTargetWindow()
+                                                                     : tracker_.TargetWindow());
+  }
+}
+
+bool TMainForm::AskPopupPassword() {
+  std::string typed;
+  if (!ctx_.dialogs.InputQuery("Enter Quillora Password", "Please Enter Current Password:", typed)) return false;
+  if (ctx_.store.OpensDataFile(typed)) return true;
+  ctx_.dialogs.MyMessageDlg("Invalid Password.", MsgDlgType::mtError, mbOK);
+  return false;
 }
 
 }  // namespace qlr

@@ -8,6 +8,7 @@
 #include "app/GroupCommands.h"
 #include "app/GroupPasswords.h"
 #include "app/MainForm.h"
+#include "app/OwnSystemCommands.h"
 #include "app/StoreAccess.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
@@ -40,6 +41,7 @@ void TMainForm::GroupListChange() {
   ctx_.table.CurGroup = group;
   tracker_.SetHideWhenLeft(false);
   RolledUp = false;
+  SystemMenu().SetCaption(static_cast<int>(kRollUpCommand), kOwnMenuCommands[0].caption);
   GroupRec& shown = ShownGroup();
   // A hidden window is laid out when it is shown next.
   if (Visible()) {
@@ -68,6 +70,7 @@ void TMainForm::GroupListChange() {
   MoveToGroupMenu->Visible = !clipboard;
   UpdateLockItem();
   if (shown.RememberPosition) SetBounds(shown.WindowLocationX, shown.WindowLocationY, Width(), Height());
+  EnableForgetPosition(shown.RememberPosition);
   MoveOntoDesktop();
 }
 
@@ -264,7 +267,7 @@ bool TMainForm::AskShownGroupPassword() {
 
 void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
   DismissButtonHint(0);
-  ctx_.features.fading.ResetFadeTimer();
+  ResetFadeTimer();
   if (button != ui::MouseButton::Right) {
     // The name box never keeps the focus.
     Dummy.SetFocus();
@@ -291,11 +294,11 @@ void TMainForm::CatButtonClick() {
   }
   const Point origin = App().GetBackend().ClientOrigin(*this);
   GroupListMenu.Popup(origin.x + CatButton.Left(), origin.y + CatButton.Top() + CatButton.Height());
-  ctx_.features.fading.ResetFadeTimer();
+  ResetFadeTimer();
 }
 
 void TMainForm::CatButtonMouseDown(ui::MouseButton button, ui::ShiftState shift) {
-  ctx_.features.fading.ResetFadeTimer();
+  ResetFadeTimer();
   if (button != ui::MouseButton::Right || GroupList.items.empty()) return;
   const int count = static_cast<int>(GroupList.items.size());
   int index = GroupList.itemIndex;

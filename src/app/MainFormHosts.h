@@ -1,5 +1,6 @@
 #pragma once
 #include "app/ButtonPress.h"
+#include "app/FadeController.h"
 #include "engine/TypingHost.h"
 #include "triggers/PhraseEngine.h"
 #include "triggers/TargetTracker.h"
@@ -34,7 +35,7 @@ public:
   void UpdateLockItem() override;
   void EnableHints() override;
   void ResetFadeTimer() override;
-  void ReapplyNoActivate() override {}
+  void ReapplyNoActivate() override;
   void BeginDrag(int control) override;
   void OpenButtonMenu(int control, int x, int y) override;
   bool AdvancedTracking() override;
@@ -108,6 +109,27 @@ public:
 
   // Whether the edit window or the search window is open (monitoring rests meanwhile).
   std::function<bool()> otherWindowOpen;
+
+private:
+  TMainForm& form_;
+};
+
+// Fading's view of the button window and its fade timer.
+class MainFormFadeWindow final : public FadeWindow {
+public:
+  explicit MainFormFadeWindow(TMainForm& form) : form_(form) {}
+
+  int Alpha() const override;
+  void SetAlpha(int alpha) override;
+  bool AlphaBlend() const override;
+  void SetAlphaBlend(bool on) override;
+  WindowExStyle ExStyle() const override;
+  void SetExStyle(const WindowExStyle& style) override;
+  void SetFadeInterval(unsigned milliseconds) override;
+  void RestartFadeTimer() override;
+  void StopFadeTimer() override;
+  void RollupCommand() override;
+  void HideButtonWindow() override;
 
 private:
   TMainForm& form_;

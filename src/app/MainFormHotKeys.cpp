@@ -28,7 +28,7 @@ void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
       ctx_.features.tray.ShowBalloon(kProductName, action.balloon, TrayIcon::BalloonIcon::Information, kBalloonSeconds);
       return;
     case Kind::ShowWindow:
-      ctx_.features.fading.ResetFadeTimer();
+      ResetFadeTimer();
       Show();
       return;
     case Kind::HideWindow:
@@ -38,7 +38,7 @@ void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
       const Point cursor = App().CursorPos();
       SetBounds(cursor.x, cursor.y, Width(), Height());
       SetStayOnTop(true);
-      ctx_.features.fading.ResetFadeTimer();
+      ResetFadeTimer();
       Show();
       return;
     }
@@ -50,7 +50,7 @@ void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
       const int entry = GroupList.IndexOf(ctx_.table.Groups[static_cast<std::size_t>(action.group)].Name);
       if (entry < 0) return;
       SelectGroupListEntry(entry);
-      ctx_.features.fading.ResetFadeTimer();
+      ResetFadeTimer();
       Show();
       return;
     }

@@ -91,7 +91,9 @@ void MainFormPressHost::UpdateLockItem() {
   form_.MenuUnlockGroup->Caption = LockItemCaption(form_.GroupUnlocked);
 }
 void MainFormPressHost::EnableHints() { form_.HintsOn = true; }
-void MainFormPressHost::ResetFadeTimer() { form_.Context().features.fading.ResetFadeTimer(); }
+void MainFormPressHost::ResetFadeTimer() { form_.ResetFadeTimer(); }
+// Fading may have taken the style away; clicks must not take the focus from the target.
+void MainFormPressHost::ReapplyNoActivate() { form_.SetNoActivate(true); }
 
 // Dragging buttons to new places comes with the button menu's own feature; a right press opens
 // the button menu at the cursor meanwhile.
@@ -204,7 +206,7 @@ void MainFormTypingHost::ChangeWindowCaption(std::string_view caption) {
 }
 
 // The roll-up itself comes with the system menu's own feature.
-void MainFormTypingHost::RollUpButtonWindow() { form_.Context().features.fading.RollUp(); }
+void MainFormTypingHost::RollUpButtonWindow() { form_.RollupCommand(); }
 
 std::string MainFormTypingHost::ShownGroupName() const { return form_.GroupList.Selected(); }
 

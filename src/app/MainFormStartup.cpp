@@ -38,7 +38,7 @@ public:
   }
   void PrepareOtherWindows() override { ctx_.features.otherWindows.PrepareOtherWindows(); }
   void FindUnlockItem() override { form_.UnlockItemIndex = form_.GroupMenu.IndexOf("Unlock Group"); }
-  void BuildSystemMenu() override { ctx_.features.fading.BuildSystemMenu(); }
+  void BuildSystemMenu() override { form_.BuildSystemMenu(); }
   void PlaceSelectorControls() override {
     form_.CatName.SetBounds(0, 0, form_.CatName.Width(), form_.CatName.Height());
     form_.CatButton.SetTop(0);
@@ -90,7 +90,7 @@ public:
   void TakePendingDataFolder() override { ctx_.store.TakePendingDataFolder(); }
   void StartKeyHook() override { ctx_.hooks.StartKeyHook(); }
   void ApplyAdvancedTrackingStyle() override { form_.SetNoActivate(ctx_.options.AdvTrack); }
-  void SaveExStyle() override { ctx_.features.fading.SaveExStyle(); }
+  void SaveExStyle() override { form_.SaveExStyle(); }
   void AllowClipboardCapture() override { ctx_.features.clipboard.AllowClipboardCapture(); }
   void ProcessMessages() override { ctx_.app.ProcessMessages(); }
   void SeedRandom() override { std::srand(static_cast<unsigned>(std::time(nullptr))); }
@@ -110,6 +110,7 @@ public:
   void UpdateGroupMenus() override {
     if (ctx_.table.CurGroup <= 0) return;
     const GroupRec& group = form_.ShownGroup();
+    form_.EnableForgetPosition(group.RememberPosition);
     form_.MenuMonitorWindow->Checked = !group.MonitorWindow.empty();
     form_.MenuMonitorApplication->Checked = !group.MonitorApplication.empty();
   }
@@ -121,12 +122,13 @@ public:
   }
   void ShowButtonWindow() override {
     form_.Show();
-    if (form_.RolledUp) ctx_.features.fading.RollUp();
+    // Showing the group unrolled it; the settings may have left it rolled up.
+    if (rolledUpAtLoad_) form_.RollupCommand();
   }
   void SetFileAssociations() override { ctx_.store.SetFileAssociations(); }
   void StartMinuteTimer() override { form_.Minute.SetEnabled(true); }
   void WatchShareFolder() override { ctx_.features.sharing.WatchShareFolder(); }
-  void ResetFadeTimer() override { ctx_.features.fading.ResetFadeTimer(); }
+  void ResetFadeTimer() override { form_.ResetFadeTimer(); }
 
 private:
   // The windows that exist now, by the settings section that keeps their places.
@@ -156,7 +158,7 @@ private:
     form_.Dummy.SetFont(font);
     font.color = 0;
     form_.CatName.SetFont(font);
-    form_.RolledUp = o.RolledUp;
+    form_.RolledUp = rolledUpAtLoad_ = o.RolledUp;
     // The load built the watch list, the group list and its menus already.
     if (ctx_.table.GroupCount() == 0) return;
     if (ctx_.table.CurGroup < 1 || ctx_.table.CurGroup > ctx_.table.GroupCount()) ctx_.table.CurGroup = 1;
@@ -168,6 +170,7 @@ private:
 
   TMainForm& form_;
   ProgramContext& ctx_;
+  bool rolledUpAtLoad_ = false;
 };
 
 }  // namespace

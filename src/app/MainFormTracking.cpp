@@ -3,6 +3,7 @@
 #include "app/ButtonGridLayout.h"
 #include "app/MainForm.h"
 #include "app/MainFormHosts.h"
+#include "app/OwnSystemCommands.h"
 #include "base/AsciiCase.h"
 #include "triggers/KeyCombo.h"
 #include "triggers/WatchList.h"
@@ -29,6 +30,7 @@ void AddLine(std::string& text, const std::string& part) {
 
 void TMainForm::Timer1Timer() {
   try {
+    if (OfferFadeRestore()) return;
     ButtonHintTick();
     tracker_.Tick(ctx_.table.WatchList);
     engine_->TargetWindow = tracker_.TargetWindow();
@@ -166,7 +168,7 @@ void MainFormTrackerHost::TargetChanged() {
 
 bool MainFormTrackerHost::SelectMonitoredGroup(int group, WindowHandle foreground) {
   ProgramContext& ctx = form_.Context();
-  if (form_.RolledUp) ctx.features.fading.Unroll();
+  if (form_.RolledUp) form_.RollUp();
   const std::string& name = form_.Table().Groups[static_cast<std::size_t>(group)].Name;
   if (form_.GroupList.Selected() != name) {
     const int index = form_.GroupList.IndexOf(name);
@@ -176,8 +178,9 @@ bool MainFormTrackerHost::SelectMonitoredGroup(int group, WindowHandle foregroun
       ctx.platform.desktop.SetForegroundWindow(foreground);
     }
   }
-  if (!form_.Visible()) form_.Show();
-  ctx.features.fading.ResetFadeTimer();
+  // Shown as the tray icon shows it, from the message loop.
+  if (!form_.Visible()) form_.App().GetBackend().PostToForm(form_, ui::WindowMessage{WM_SYSCOMMAND_ID, kShowCommand, 0, 0});
+  form_.ResetFadeTimer();
   return form_.ShownGroup().HideOnFocusLoss;
 }
 

@@ -10,7 +10,7 @@ namespace qlr {
 // feature is named in the README's "What it does not do yet". A feature that gets built takes its
 // interface off this class and gives the program its own implementation; a wiring test checks that
 // every built feature reaches its effect.
-class NotYetBuilt : public SystemMenuAndFading,
+class NotYetBuilt : public ToolWindows,
                     public StatisticsFile,
                     public UserVariableFile,
                     public Backups,
@@ -20,12 +20,9 @@ class NotYetBuilt : public SystemMenuAndFading,
                     public GroupFiles,
                     public StoreFeatureHooks {
 public:
-  // The system menu's own commands, fading and roll-up: the window stays as it is.
-  void BuildSystemMenu() override {}
-  void SaveExStyle() override {}
-  void ResetFadeTimer() override {}
-  void RollUp() override {}
-  void Unroll() override {}
+  // The search window and the settings window: their commands open nothing.
+  void ShowSearchWindow() override {}
+  void ShowSettingsWindow() override {}
   // The statistics file: usage counts live only until the program ends.
   void LoadStatistics() override {}
   bool StageStatistics(FileTransaction&, std::string&) override { return true; }
@@ -34,6 +31,7 @@ public:
   bool StageVariables(FileTransaction&, std::string&) override { return true; }
   // Backups: no automatic backup and no restore of a damaged data file.
   void MinuteTick() override {}
+  void MakeExitBackup() override {}
   void RestoreBackup() override {}
   // Sharing groups.
   void WatchShareFolder() override {}

@@ -1,11 +1,21 @@
 #include "app/Program.h"
 
+#include "app/MakerWebSite.h"
 #include "app/SecondInstanceForwarder.h"
 #include "base/WindowsPath.h"
 #include "triggers/HookKeyRelay.h"
 #include "ui/Backend.h"
 
 namespace qlr {
+
+namespace {
+constexpr std::uint32_t WM_CLOSE_ID = 0x0010;
+constexpr std::uint32_t WM_QUERYENDSESSION_ID = 0x0011;
+constexpr std::uint32_t WM_ENDSESSION_ID = 0x0016;
+// The companion program's window, asked to close when the program ends.
+constexpr char kCompanionClass[] = "TQlrVekForm";
+constexpr int kBackupOnExit = 4;
+}  // namespace
 
 Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBuilt)
     : ports_(ports),
@@ -21,7 +31,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
       features_{.tray = tray_,
                 .errorLog = errorLog_,
                 .help = help_,
-                .fading = notYetBuilt_,
+                .tools = notYetBuilt_,
                 .statistics = notYetBuilt_,
                 .userVariables = notYetBuilt_,
                 .backups = notYetBuilt_,
@@ -50,8 +60,17 @@ bool Program::Create() {
   // The tray form comes first: it is the main form, and closing it ends the program.
   trayForm_ = std::make_unique<ui::Form>(app_, "TTrayForm", "TrayForm");
   app_.SetMainForm(trayForm_.get());
-  // Ending the program saves everything into the data folder first.
-  trayForm_->OnCloseQuery = [this](ui::Form&, bool&) { store_.SaveSettings(true); };
+  // Ending the program saves everything into the data folder first; the end of the Windows
+  // session has its own save.
+  trayForm_->OnCloseQuery = [this](ui::Form&, bool&) { shutdown_.CloseQuery(); };
+  trayForm_->SetMessageHandler(WM_QUERYENDSESSION_ID, [this](ui::WindowMessage& message) {
+    message.result = shutdown_.QueryEndSession() ? 1 : 0;
+    return true;
+  });
+  trayForm_->SetMessageHandler(WM_ENDSESSION_ID, [this](ui::WindowMessage& message) {
+    shutdown_.EndSession(message.wParam != 0);
+    return true;
+  });
   qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
@@ -63,6 +82,7 @@ bool Program::Create() {
   tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
               .shortcutKeys = [this] { keyForm_->ShowFor("Enable Shortcut Keys"); },
               .readHelp = [this] { features_.help.OpenHelp(); },
+              .webSite = [this] { OpenMakerWebSite(ports_.platform.shell, dialogs_, store_.Admin().Url); },
               .exit = [this] { trayForm_->Close(); }});
   // Every hot key of the program comes here, also during a run (which pumps messages).
   ports_.platform.hotKeys.SetHotKeyHandler(
@@ -82,6 +102,19 @@ bool Program::Create() {
   tray_.ShowShortcutKeysItem(store_.IsEnabled("TrayShortcutKeys"));
   app_.GetBackend().SetApplicationTopmost();
   return started;
+}
+
+void Program::CloseCompanion() {
+  Desktop& desktop = ports_.platform.desktop;
+  if (const WindowHandle companion = desktop.FindWindowA(kCompanionClass, nullptr); companion != 0) {
+    desktop.PostMessageA(companion, WM_CLOSE_ID, 0, 0);
+  }
+}
+
+bool Program::BackupOnExitChosen() { return options_.BackupFreq == kBackupOnExit; }
+
+void Program::HaltTyping() {
+  if (mainForm_ && mainForm_->BlinkTimer.Enabled()) mainForm_->Press().HaltTyping();
 }
 
 void Program::ConnectHookKeys(ui::Form& keyWindow) {

@@ -9,6 +9,7 @@
 #include "app/MainForm.h"
 #include "app/NotYetBuilt.h"
 #include "app/ProgramContext.h"
+#include "app/ProgramShutdown.h"
 #include "app/ProgramTrayIcon.h"
 #include "app/ShellHelpFile.h"
 #include "app/ShortcutKeyFeature.h"
@@ -32,11 +33,11 @@ struct ProgramPorts {
 inline constexpr char kApplicationTitle[] = "Quillora Main";
 
 // The running program: its model, its windows in the order they depend on each other, its loop.
-class Program {
+class Program : private ShutdownHost {
 public:
   // notYetBuilt: what stands in for the features not built yet; nullptr gives the program's own.
   Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBuilt = nullptr);
-  ~Program();
+  ~Program() override;
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -60,8 +61,17 @@ public:
   // window, and runs the shortcut phrases on them.
   void ConnectHookKeys(ui::Form& keyWindow);
   ProgramTrayIcon& Tray() { return tray_; }
+  ProgramShutdown& Ending() { return shutdown_; }
 
 private:
+  // Ending the program.
+  void CloseCompanion() override;
+  void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
+  bool BackupOnExitChosen() override;
+  void MakeExitBackup() override { features_.backups.MakeExitBackup(); }
+  void HaltTyping() override;
+  void EndProgram() override { trayForm_->Close(); }
+
   ProgramPorts ports_;
   ui::Application app_;
   ui::FormDialogs dialogs_;
@@ -84,6 +94,7 @@ private:
   std::unique_ptr<TQlrForm> qlrForm_;
   std::unique_ptr<TMainForm> mainForm_;
   std::unique_ptr<ShortcutKeyForm> keyForm_;
+  ProgramShutdown shutdown_{*this};
   bool shutDown_ = false;
 };
 

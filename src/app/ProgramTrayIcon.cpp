@@ -24,6 +24,7 @@ void ProgramTrayIcon::BuildMenu() {
   shortcutKeysItem_ = &menu_.Add("Shortcut Keys", [this, run](ui::MenuItem&) { run(commands_.shortcutKeys); });
   menu_.AddSeparator();
   menu_.Add("Read Help File", [this, run](ui::MenuItem&) { run(commands_.readHelp); });
+  menu_.Add("Quillora Web Site", [this, run](ui::MenuItem&) { run(commands_.webSite); });
   menu_.AddSeparator();
   menu_.Add("E&xit", [this, run](ui::MenuItem&) { run(commands_.exit); });
 }

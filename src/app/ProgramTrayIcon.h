@@ -15,6 +15,7 @@ struct TrayCommands {
   std::function<void()> click;
   std::function<void()> shortcutKeys;
   std::function<void()> readHelp;
+  std::function<void()> webSite;
   std::function<void()> exit;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/UsageStatistics.h"
@@ -32,6 +33,8 @@ public:
   // False when the user refused the data-file password.
   virtual bool LoadSettings() = 0;
   virtual void SaveSettings(bool forceDataDir) = 0;
+  // Whether a typed password is the data file's own. The password in use stays as it is.
+  virtual bool OpensDataFile(std::string_view typed) const = 0;
   // The groups' names in the order the user keeps them; every list of groups follows it.
   virtual std::vector<std::string>& GroupOrder() = 0;
   // Where the typing engine keeps the values of {VAR SAVE name}.

@@ -56,6 +56,8 @@ public:
   virtual bool SetWindowPos(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) = 0;
   // A show command (showcmd::Maximized, showcmd::Minimize); answers whether it was visible before.
   virtual bool ShowWindow(WindowHandle window, int showCommand) = 0;
+  // Puts a message in another window's queue without waiting for it; false when it could not.
+  virtual bool PostMessageA(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) = 0;
 };
 
 }  // namespace qlr

@@ -22,6 +22,12 @@ std::string DefaultDataFilePassword() { return build::DefaultDataFilePassword; }
 
 LineCipher::LineCipher() : DataFilePassword(DefaultDataFilePassword()) {}
 
+std::string DecryptWithKey(std::string_view line, std::string_view key) {
+  LineCipher probe;
+  probe.DataFilePassword = std::string(key);
+  return probe.Decrypt(line);
+}
+
 LineCipher::FileSession::FileSession(LineCipher& cipher) : cipher_(cipher) { ++cipher_.sessions_; }
 
 LineCipher::FileSession::~FileSession() {

@@ -48,6 +48,9 @@ private:
   std::string heldKeyText_;  // the password the held key was expanded from
 };
 
+// Decrypt under a key given for this one call; no cipher's DataFilePassword changes meanwhile.
+std::string DecryptWithKey(std::string_view line, std::string_view key);
+
 // The reversible scramble of the old plain data file: with dataEncrypted every byte is XORed with
 // a fixed mask, otherwise the text comes back unchanged. Its own inverse.
 std::string Crypt(std::string_view text, bool dataEncrypted);

@@ -20,6 +20,7 @@ enum class Change {
   SelectedText,  // the selected text was replaced
   Scroll,        // brings the caret or the current item into view
   SystemMenu,    // a form's own window-menu commands
+  Alpha,         // a form's see-through level and click-through
 };
 
 // The backend's half of a control. The portable control holds the state; its peer shows it (a

@@ -66,6 +66,14 @@ public:
   // Shown and clicked without taking the focus from the window the user works in.
   bool NoActivate() const { return noActivate_; }
   void SetNoActivate(bool noActivate);
+  // See-through: with alpha blending on, the window shows with that opacity (255: opaque).
+  bool AlphaBlend() const { return alphaBlend_; }
+  void SetAlphaBlend(bool on) { Assign(alphaBlend_, on, Change::Alpha); }
+  int AlphaBlendValue() const { return alphaBlendValue_; }
+  void SetAlphaBlendValue(int alpha) { Assign(alphaBlendValue_, alpha, Change::Alpha); }
+  // Mouse clicks pass through the window to the one below it.
+  bool ClickThrough() const { return clickThrough_; }
+  void SetClickThrough(bool on) { Assign(clickThrough_, on, Change::Alpha); }
   bool IsToolWindow() const { return borderStyle_ == BorderStyle::ToolWindow || borderStyle_ == BorderStyle::SizeToolWin; }
   bool IsSizeable() const { return borderStyle_ == BorderStyle::Sizeable || borderStyle_ == BorderStyle::SizeToolWin; }
 
@@ -160,6 +168,9 @@ private:
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool stayOnTop_ = false;
   bool noActivate_ = false;
+  bool alphaBlend_ = false;
+  int alphaBlendValue_ = 255;
+  bool clickThrough_ = false;
   bool acceptsFiles_ = false;
   Size minTrackSize_;
   bool modal_ = false;

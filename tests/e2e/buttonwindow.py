@@ -22,7 +22,9 @@ E2ECOMMAND = BIN_DIR / "e2ecommand.exe"
 HOOKPROBE = BIN_DIR / "hookprobe.exe"
 REQUIRED = ("quillora.exe", "Quillora37.dll", "e2edata.exe", "e2ecommand.exe", "hookprobe.exe")
 
+ROLL_UP_COMMAND = 1000
 EXIT_COMMAND = 1003
+SHOW_COMMAND = 1006
 SCREEN_RIGHT = 1024      # the test display's width
 WINDOW_TIMEOUT = 30      # for the button window to come up
 TRACK_SETTLE = 0.5       # the 50 ms poll takes the target as its own in this time
@@ -481,6 +483,67 @@ def phrase_replaced(session, work_dir):
     expect(text == b"Best regards", f"the target holds {text!r}, expected the button's text alone")
 
 
+def client_area(session):
+    """left, top, width, height of the visible button window's client area."""
+    return tuple(int(part) for part in run_tool(session, E2ECOMMAND, "--client", timeout=WINDOW_TIMEOUT + 10).split())
+
+
+def system_command(session, code):
+    run_tool(session, E2ECOMMAND, "--syscommand", code)
+
+
+def roll_up_and_back(session, work_dir):
+    """The system menu's roll-up leaves only the group-name bar, one cell wide; the same command
+    brings the whole group back."""
+    data = ["--group", "Work", "--button", "One", "1", "--button", "Two", "2", "--button", "Three", "3"]
+    with Quillora(session, data) as program:
+        cell, width = button_height(session), window_setting(session, "ButtonWidth", 100)
+        full = program.client
+        expect(full[3] > cell, f"the button window shows no buttons: client {full}")
+        system_command(session, ROLL_UP_COMMAND)
+        rolled = wait_until(lambda: (lambda c: c if c[3] == cell else None)(client_area(session)), 10)
+        expect(rolled, f"after RollUp the client is {client_area(session)}, expected the {cell} px name bar")
+        expect(rolled[2] == width, f"the rolled-up window is {rolled[2]} px wide, expected one cell of {width}")
+        screen = SCREENS_DIR / "button-window-rolled-up.png"
+        expect(Display(session).screenshot(screen), "no screenshot could be taken")
+        system_command(session, ROLL_UP_COMMAND)
+        back = wait_until(lambda: (lambda c: c if c[2:] == full[2:] else None)(client_area(session)), 10)
+        expect(back, f"after UnRoll the client is {client_area(session)}, it was {full}")
+
+
+def show_command_toggles(session, work_dir):
+    """System command 1006 acts as a click on the tray icon: it hides the shown window and shows
+    the hidden one."""
+    with Quillora(session, ["--group", "Work", "--button", "One", "1"]):
+        system_command(session, SHOW_COMMAND)
+        expect(wait_until(lambda: not button_window_visible(session), 10), "1006 did not hide the button window")
+        system_command(session, SHOW_COMMAND)
+        expect(wait_until(lambda: button_window_visible(session), 10), "1006 did not show the hidden window")
+
+
+def exit_keeps_roll_up(session, work_dir):
+    """The exit command saves and the process ends by itself; a window left rolled up comes back
+    rolled up at the next start."""
+    with Quillora(session, ["--group", "Work", "--button", "One", "1", "--button", "Two", "2"]) as program:
+        system_command(session, ROLL_UP_COMMAND)
+        cell = button_height(session)
+        expect(wait_until(lambda: client_area(session)[3] == cell, 10), "RollUp did not roll the window up")
+        system_command(session, EXIT_COMMAND)
+        try:
+            program.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise CaseFailure("quillora.exe still runs 20 s after the exit command")
+        program.process = None
+    expect(window_setting(session, "Rollup", 0) == 1, "quillora.ini does not say the window was rolled up")
+    process = session.start(QUILLORA)
+    try:
+        reopened = client_area(session)
+    finally:
+        session.run(E2ECOMMAND, "--syscommand", EXIT_COMMAND, timeout=30)
+        session.stop(process, timeout=15)
+    expect(reopened[3] == cell, f"the window reopened with client {reopened}, expected the {cell} px name bar")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -508,6 +571,11 @@ CASES = [
                      "the button's text", phrase_replaced),
     ButtonWindowCase("a text copied with Ctrl+C in the target becomes the clipboard group's entry; a click on it "
                      "pastes it back exactly", clipboard_group),
+    ButtonWindowCase("the system menu's RollUp leaves the group-name bar and the same command brings the group "
+                     "back", roll_up_and_back),
+    ButtonWindowCase("system command 1006 hides the shown window and shows the hidden one", show_command_toggles),
+    ButtonWindowCase("the exit command saves and ends the process; a rolled-up window comes back rolled up",
+                     exit_keeps_roll_up),
 ]
 
 

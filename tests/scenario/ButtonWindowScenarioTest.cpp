@@ -770,7 +770,8 @@ TEST_F(ButtonWindowScenario, FunctionsOfARunActOnTheButtonWindow) {
   EXPECT_EQ(Form().CatName.Text(), "Play");
   EXPECT_EQ(Form().Caption(), "Step 2") << "the caption stays after the run";
   EXPECT_EQ(Form().WindowCaption, "Step 2");
-  EXPECT_EQ(p.features.rollUps, 1);
+  EXPECT_TRUE(Form().RolledUp);
+  EXPECT_EQ(Form().ClientHeight(), Form().CatName.Height()) << "only the group-name bar shows";
 
   p.SecondStart("Work", "Visit");
   EXPECT_EQ(Form().CatName.Text(), "Letters");

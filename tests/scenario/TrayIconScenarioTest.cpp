@@ -49,14 +49,17 @@ TEST_F(TrayIconScenario, AClickHidesTheVisibleButtonWindowAndTheNextShowsItUnrol
   ASSERT_TRUE(p.Start());
   ASSERT_TRUE(Form().Visible());
 
+  const int fullHeight = Form().ClientHeight();
+  Form().RollupCommand();
   ui::headless::ClickTrayIcon(Icon());
   EXPECT_FALSE(Form().Visible());
-  EXPECT_EQ(p.features.unrolls, 0);
+  EXPECT_TRUE(Form().RolledUp) << "hiding leaves the roll-up as it is";
 
-  Form().RolledUp = true;
   ui::headless::ClickTrayIcon(Icon());
   EXPECT_TRUE(Form().Visible());
-  EXPECT_EQ(p.features.unrolls, 1) << "a rolled-up window comes back unrolled";
+  EXPECT_FALSE(Form().RolledUp) << "a rolled-up window comes back unrolled";
+  EXPECT_EQ(Form().ClientHeight(), fullHeight);
+  EXPECT_EQ(Form().SystemMenu().Commands()[0].caption, "RollUp");
   EXPECT_FALSE(p.program.App().Terminated());
 }
 
@@ -77,7 +80,8 @@ TEST_F(TrayIconScenario, TheMenuOpensToTheLeftWithItsItemsInOrder) {
   ASSERT_TRUE(p.Start());
   std::vector<std::string> captions;
   for (const auto& item : Menu().Items()) captions.push_back(item->Caption);
-  EXPECT_EQ(captions, (std::vector<std::string>{"Shortcut Keys", "-", "Read Help File", "-", "E&xit"}));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Shortcut Keys", "-", "Read Help File", "Quillora Web Site", "-", "E&xit"}));
   EXPECT_TRUE(Menu().AlignRight);
 }
 

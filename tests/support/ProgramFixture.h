@@ -21,10 +21,12 @@ namespace qlr::testsupport {
 // What the button window asked of features not built yet.
 class RecordingFeatures : public NotYetBuilt {
 public:
-  int rollUps = 0;
-  int unrolls = 0;
-  void RollUp() override { ++rollUps; }
-  void Unroll() override { ++unrolls; }
+  int searchWindows = 0;
+  int settingsWindows = 0;
+  int exitBackups = 0;
+  void ShowSearchWindow() override { ++searchWindows; }
+  void ShowSettingsWindow() override { ++settingsWindows; }
+  void MakeExitBackup() override { ++exitBackups; }
 };
 
 // The whole program on the simulated desktop with headless windows, its data folder in the user's

@@ -118,6 +118,14 @@ bool FakeDesktop::SetWindowPos(WindowHandle window, int x, int y, int width, int
   return true;
 }
 
+bool FakeDesktop::PostMessageA(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (Find(window) == nullptr) return false;
+  posted.push_back({window, msg, wParam, lParam});
+  constexpr std::uint32_t kCloseMessage = 0x0010;
+  if (msg == kCloseMessage) CloseWindow(window);
+  return true;
+}
+
 bool FakeDesktop::ShowWindow(WindowHandle window, int showCommand) {
   FakeWindow* found = Find(window);
   if (!found) return false;

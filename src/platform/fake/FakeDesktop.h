@@ -64,6 +64,15 @@ public:
   bool OpenIcon(WindowHandle window) override;
   bool SetWindowPos(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) override;
   bool ShowWindow(WindowHandle window, int showCommand) override;
+  // Recorded; a close request closes the window.
+  bool PostMessageA(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+  struct PostedMessage {
+    WindowHandle window;
+    std::uint32_t msg;
+    std::uintptr_t wParam;
+    std::intptr_t lParam;
+  };
+  std::vector<PostedMessage> posted;
 
   Point cursor{400, 300};
   // What the edit controls of new editor windows copy to and paste from, and their clock.

@@ -46,4 +46,8 @@ bool Win32Desktop::SetWindowPos(WindowHandle window, int x, int y, int width, in
 
 bool Win32Desktop::ShowWindow(WindowHandle window, int showCommand) { return win32::Show(window, showCommand); }
 
+bool Win32Desktop::PostMessageA(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
+  return ::PostMessageA(ToHwnd(window), msg, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)) != FALSE;
+}
+
 }  // namespace qlr

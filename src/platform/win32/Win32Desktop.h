@@ -22,6 +22,7 @@ public:
   bool OpenIcon(WindowHandle window) override;
   bool SetWindowPos(WindowHandle window, int x, int y, int width, int height, std::uint32_t flags) override;
   bool ShowWindow(WindowHandle window, int showCommand) override;
+  bool PostMessageA(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) override;
 };
 
 }  // namespace qlr

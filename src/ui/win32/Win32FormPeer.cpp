@@ -64,8 +64,12 @@ public:
         SetWindowLongA(window_, GWL_EXSTYLE, static_cast<LONG>(style.exStyle & ~static_cast<DWORD>(WS_EX_TOPMOST)));
         SetWindowPos(window_, form_.StayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        SyncAlpha();
         break;
       }
+      case Change::Alpha:
+        SyncAlpha();
+        break;
       case Change::SystemMenu:
         SyncSystemMenu();
         break;
@@ -160,6 +164,20 @@ private:
     DragQueryPoint(drop, &at);
     DragFinish(drop);
     form_.App().Dispatch([&] { form_.UserDroppedFiles(std::move(paths), Point{at.x, at.y}); }, form_.ClassName());
+  }
+
+  // A layered window shows with its alpha; one that lets clicks through is layered and transparent
+  // to the mouse.
+  void SyncAlpha() {
+    const LONG_PTR before = GetWindowLongPtrA(window_, GWL_EXSTYLE);
+    const LONG_PTR layering = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+    const Win32FormStyle style = FormStyleOf(form_);
+    const LONG_PTR after = (before & ~layering) | (static_cast<LONG_PTR>(style.exStyle) & layering);
+    if (after != before) SetWindowLongPtrA(window_, GWL_EXSTYLE, after);
+    if ((after & WS_EX_LAYERED) != 0) {
+      const int alpha = form_.AlphaBlend() ? form_.AlphaBlendValue() : 255;
+      SetLayeredWindowAttributes(window_, 0, static_cast<BYTE>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha), LWA_ALPHA);
+    }
   }
 
   // Builds the window menu anew from the system's own: the own commands on top, then what is left

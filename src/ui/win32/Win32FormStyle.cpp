@@ -36,6 +36,8 @@ Win32FormStyle FormStyleOf(const Form& form) {
   if (form.StayOnTop()) s.exStyle |= WS_EX_TOPMOST;
   if (form.NoActivate()) s.exStyle |= WS_EX_NOACTIVATE;
   if (form.AcceptsFiles()) s.exStyle |= WS_EX_ACCEPTFILES;
+  if (form.AlphaBlend() || form.ClickThrough()) s.exStyle |= WS_EX_LAYERED;
+  if (form.ClickThrough()) s.exStyle |= WS_EX_TRANSPARENT;
   return s;
 }
 
