@@ -8,11 +8,6 @@
 namespace qlr {
 namespace {
 
-struct NamedColor {
-  const char* name;
-  std::uint32_t value;
-};
-
 constexpr NamedColor kNamedColors[] = {
     {"clBlack", 0x000000},      {"clMaroon", 0x000080},     {"clGreen", 0x008000},
     {"clOlive", 0x008080},      {"clNavy", 0x800000},       {"clPurple", 0x800080},
@@ -35,6 +30,8 @@ constexpr NamedColor kNamedColors[] = {
 };
 
 }  // namespace
+
+std::span<const NamedColor> NamedColors() { return kNamedColors; }
 
 std::string ColorToString(std::int32_t color) {
   for (const NamedColor& named : kNamedColors) {

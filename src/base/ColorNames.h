@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 
 namespace qlr {
@@ -12,5 +13,13 @@ namespace qlr {
 std::string ColorToString(std::int32_t color);
 // A name (any case) or a number; nothing for a text that is not a colour.
 std::optional<std::int32_t> StringToColor(std::string_view text);
+
+struct NamedColor {
+  const char* name;
+  std::uint32_t value;
+};
+// Every colour that has a name, in order: the sixteen standard colours, four extended ones,
+// clNone and clDefault, then the system colours.
+std::span<const NamedColor> NamedColors();
 
 }  // namespace qlr

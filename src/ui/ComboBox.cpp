@@ -46,6 +46,10 @@ void ComboBox::Choose(int index, bool byUser) {
   if (changed && OnChange) OnChange(*this);
 }
 
+void ComboBox::UserClosedList() {
+  if (OnCloseUp) OnCloseUp(*this);
+}
+
 void ComboBox::SetStyle(ComboStyle style) { Assign(style_, style, Change::Style); }
 
 void ComboBox::SetOwnerDrawn(bool ownerDrawn) { Assign(ownerDrawn_, ownerDrawn, Change::Style); }

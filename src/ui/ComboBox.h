@@ -41,6 +41,8 @@ public:
 
   // The user chose an item or edited the text.
   NotifyEvent OnChange;
+  // The user closed the drop-down list (with or without a choice).
+  NotifyEvent OnCloseUp;
 
   // What the widget does itself (headless; a real combo does it by itself): Up, Down, Home and
   // End choose; a typed character edits the text, or in a list picks the next item starting with it.
@@ -49,6 +51,7 @@ public:
   // The real widget's choice or text changed by the user.
   void UserSelected(int index);
   void UserEdited(std::string text);
+  void UserClosedList();
 
 private:
   void Choose(int index, bool byUser);

@@ -74,6 +74,9 @@ public:
 
   bool OwnerDrawn() const { return ownerDrawn_; }
   void SetOwnerDrawn(bool ownerDrawn);
+  // Owner-drawn lines write their text in the middle of the line rather than at its left.
+  bool CentredLines() const { return centredLines_; }
+  void SetCentredLines(bool centred) { Assign(centredLines_, centred, Change::Color); }
   // Out of range: the window's own.
   ItemColours ColoursOf(int index) const;
   void SetItemColours(int index, ItemColours colours);
@@ -120,6 +123,7 @@ private:
   int columns_ = 0;
   int itemHeight_ = 13;
   bool ownerDrawn_ = false;
+  bool centredLines_ = false;
   bool dragEnabled_ = false;
 };
 

@@ -5,6 +5,7 @@ import time
 
 from dialogs import SCREENS_DIR, UIPROBE, Display, read_fields
 from shellcases import check_shell, run_picker_cases
+import gallery_colours
 import gallery_edits
 import gallery_memo
 from winesession import wait_until, windows_path
@@ -209,8 +210,8 @@ def check_checks(gallery, report):
     report("gallery: Ctrl+click selects a second group; a coloured favourite line is chosen", failures)
 
 
-FAMILIES = [("pages", check_pages), ("lists", check_lists), ("shell", check_shell), ("grids", check_grids),
-            ("checks", check_checks)] + gallery_edits.FAMILIES + gallery_memo.FAMILIES
+FAMILIES = ([("pages", check_pages), ("lists", check_lists), ("shell", check_shell), ("grids", check_grids),
+             ("checks", check_checks)] + gallery_edits.FAMILIES + gallery_memo.FAMILIES + gallery_colours.FAMILIES)
 
 
 def run_gallery_cases(session, work_dir, report):

@@ -205,6 +205,7 @@ int RunGallery(Application& app, const std::string& resultPath, const std::strin
   if (family == "grids") made = MakeGridsWindow(app);
   if (family == "checks") made = MakeListsOfLinesWindow(app);
   if (family == "memo") made = MakeMemoGallery(app);
+  if (family == "colours") made = MakeColourGallery(app);
   if (!made) made = MakeEditsGallery(app, family);
   if (!made) return 2;
   GalleryWindow& window = *made;

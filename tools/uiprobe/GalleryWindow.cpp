@@ -29,3 +29,10 @@ std::string ControlCentre(const qlr::ui::Control& control) {
   GetClientRect(WindowOf(control), &client);
   return ScreenCentre(WindowOf(control), client);
 }
+
+std::string LinePoint(const qlr::ui::Control& list, int index, bool boxOnly) {
+  RECT rect{};
+  SendMessageA(WindowOf(list), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+  if (boxOnly) rect.right = rect.left + (rect.bottom - rect.top);
+  return ScreenCentre(WindowOf(list), rect);
+}

@@ -134,14 +134,6 @@ private:
   int listChanges_ = 0;
 };
 
-// The centre of a line of a list box, on the screen; with boxOnly, the centre of its check box.
-std::string LinePoint(const ListBox& list, int index, bool boxOnly = false) {
-  RECT rect{};
-  SendMessageA(WindowOf(list), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
-  if (boxOnly) rect.right = rect.left + (rect.bottom - rect.top);
-  return ScreenCentre(WindowOf(list), rect);
-}
-
 std::string Joined(const std::vector<std::string>& items) {
   std::string joined;
   for (const std::string& item : items) joined += (joined.empty() ? "" : "|") + item;

@@ -21,6 +21,8 @@ public:
       Report([&] { combo_.UserSelected(index); });
     } else if (code == CBN_EDITCHANGE) {
       Report([&] { combo_.UserEdited(WindowText(window_)); });
+    } else if (code == CBN_CLOSEUP) {
+      Report([&] { combo_.UserClosedList(); });
     }
   }
 

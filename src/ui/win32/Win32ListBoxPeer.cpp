@@ -25,7 +25,7 @@ bool ListBoxPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   const int index = static_cast<int>(item.itemID);
   const bool exists = index >= 0 && index < list_.Count();
   DrawItemLine(backend_, item, exists ? list_.Items()[static_cast<std::size_t>(index)] : std::string(),
-               list_.ColoursOf(index), list_.Font(), 0);
+               list_.ColoursOf(index), list_.Font(), 0, list_.CentredLines());
   return true;
 }
 
