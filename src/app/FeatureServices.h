@@ -121,6 +121,14 @@ public:
   virtual int LoadGroupFromFile(std::string_view path) = 0;
 };
 
+// The colour dialog: a button's text colour and face colour, chosen as a pair.
+class ColourDialog {
+public:
+  virtual ~ColourDialog() = default;
+  // Shown preset with the pair; true, with the chosen pair, when the user took it with OK.
+  virtual bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor) = 0;
+};
+
 // The features as the program has them now.
 struct FeatureServices {
   TrayIcon& tray;
@@ -136,6 +144,7 @@ struct FeatureServices {
   EditAndSettingsWindows& otherWindows;
   PastedPictures& pictures;
   GroupFiles& groupFiles;
+  ColourDialog& colours;
 };
 
 }  // namespace qlr

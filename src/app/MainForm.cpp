@@ -147,6 +147,8 @@ void TMainForm::BuildMenus() {
   add(GroupMenu, "Cancel Monitoring", "MenuCancelMonitor", [this] { MenuCancelMonitorClick(); });
 
   add(SetupMenu, "Undo Typing", "MenuUndoTyping", [this] { MenuUndoTypingClick(); });
+  add(SetupMenu, "New Button", "NewMenu", [this] { NewMenuClick(); });
+  add(SetupMenu, "Edit Button", "EditMenu", [this] { EditMenuClick(); });
   DeleteMenu = add(SetupMenu, "Delete Button", "DeleteMenu", [this] {
     if (ShownGroup().IsClipboardGroup()) ClearEntryMenuClick();
   });
@@ -156,6 +158,7 @@ void TMainForm::BuildMenus() {
                                    [this] { CapitalizeFirstLettersMenuClick(); });
   CopyToGroupMenu = add(SetupMenu, "Copy to Group", "CopytoGroupMenu", nullptr);
   MoveToGroupMenu = add(SetupMenu, "Move to Group", "MovetoGroupMenu", nullptr);
+  add(SetupMenu, "Button Color", "SetButtonColor", [this] { SetButtonColorClick(); });
   add(SetupMenu, "Button Font", "SetButtonFont", [this] { SetButtonFontClick(); });
   add(SetupMenu, "Button Width", "SetButtonWidth", [this] { SetButtonWidthClick(); });
   add(SetupMenu, "Button Height", "MenuButtonHeight", [this] { MenuButtonHeightClick(); });

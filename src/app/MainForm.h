@@ -25,7 +25,9 @@
 
 namespace qlr {
 
+class EditorController;
 class EngineRunTyper;
+class TQlrForm;
 class MainFormPressHost;
 class MainFormTypingHost;
 class MainFormTrackerHost;
@@ -117,6 +119,18 @@ public:
   void MenuUndoTypingClick();
   // The administrator's switches reach the commands of the menus.
   void ApplyLockDown();
+
+  // Editing buttons in the edit window, which the program hands over once both windows exist.
+  void AttachEditWindow(TQlrForm& window, EditorController& editor);
+  void EditMenuClick();
+  void NewMenuClick();
+  // Appends a button to the shown group and opens it in the edit window as a new, unsaved button.
+  void CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text);
+  // Shows the edit window modally, set up for the shown group's kind; answers its modal result.
+  ModalResult ShowEditWindow();
+  void SetButtonColorClick();
+  // nullptr until the program attached it.
+  TQlrForm* EditWindow() const { return editWindow_; }
 
   // The 50 ms poll: target tracking, monitoring, window watch and button hints.
   void Timer1Timer();
@@ -254,7 +268,12 @@ private:
   WindowHandle WaitForOtherForeground();
   void AskCellSize(const char* caption, const char* prompt, const char* refusal, int lo, int hi, int& size);
 
+  // After the edit window: the button window comes back on top of all windows.
+  void PutBackOnTop();
+
   ProgramContext& ctx_;
+  TQlrForm* editWindow_ = nullptr;
+  EditorController* editor_ = nullptr;
   bool layoutStale_ = false;
   // What the group list and its menus were last built from: the group order and which of its
   // entries are the clipboard group.

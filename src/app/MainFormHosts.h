@@ -65,7 +65,7 @@ public:
   void ShowButtonWindow() override;
   void SetWindowCaption(std::string_view caption) override;
   void RestoreWindowCaption() override;
-  void SelectStep(std::size_t, std::size_t) override {}
+  void SelectStep(std::size_t start, std::size_t length) override;
   void BringButtonWindowToFront() override;
   void BringTargetWindowBack(Engine& engine) override;
   std::string CurrentButtonCaption() const override;

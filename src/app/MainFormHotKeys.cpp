@@ -43,8 +43,10 @@ void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
       return;
     }
     case Kind::NewButton:
+      NewMenuClick();
+      return;
     case Kind::Search:
-      // The edit window and the search window are not built yet.
+      // The search window is not built yet.
       return;
     case Kind::ShowGroup: {
       const int entry = GroupList.IndexOf(ctx_.table.Groups[static_cast<std::size_t>(action.group)].Name);

@@ -5,6 +5,7 @@
 #include "app/StoreAccess.h"
 #include "app/UsageStatistics.h"
 #include "base/AsciiCase.h"
+#include "editor/QlrForm.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
 
@@ -101,7 +102,11 @@ void MainFormPressHost::BeginDrag(int control) {
   const Point at = form_.App().CursorPos();
   OpenButtonMenu(control, at.x - form_.Left(), at.y - form_.Top());
 }
-void MainFormPressHost::OpenButtonMenu(int, int x, int y) { form_.SetupMenu.Popup(form_.Left() + x, form_.Top() + y); }
+void MainFormPressHost::OpenButtonMenu(int control, int x, int y) {
+  // The menu acts on its button, and a real menu runs its command before the press returns.
+  form_.Table().CurButton = control;
+  form_.SetupMenu.Popup(form_.Left() + x, form_.Top() + y);
+}
 
 bool MainFormPressHost::AdvancedTracking() { return form_.Opts().AdvTrack; }
 WindowHandle MainFormPressHost::TargetWindow() { return form_.Tracker().TargetWindow(); }
@@ -131,6 +136,9 @@ bool MainFormPressHost::UnlockShownGroup() {
 bool MainFormTypingHost::IsBlinkTimerEnabled() const { return form_.Press().IsRunning(); }
 void MainFormTypingHost::HaltTyping() { form_.Press().HaltTyping(); }
 void MainFormTypingHost::UndoTyping(Engine&) { form_.Press().UndoTyping(); }
+void MainFormTypingHost::SelectStep(std::size_t start, std::size_t length) {
+  if (TQlrForm* editor = form_.EditWindow()) editor->QlrText.SetSelection(static_cast<int>(start), static_cast<int>(length));
+}
 void MainFormTypingHost::HideButtonWindow() { form_.Close(); }
 void MainFormTypingHost::ShowButtonWindow() { form_.Show(); }
 void MainFormTypingHost::SetWindowCaption(std::string_view caption) { form_.SetCaption(std::string(caption)); }

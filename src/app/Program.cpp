@@ -40,7 +40,8 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .clipboard = clipboard_,
                 .otherWindows = notYetBuilt_,
                 .pictures = notYetBuilt_,
-                .groupFiles = notYetBuilt_},
+                .groupFiles = notYetBuilt_,
+                .colours = notYetBuilt_},
       store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, tray_, shortcutKeys_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_},
@@ -71,13 +72,20 @@ bool Program::Create() {
     shutdown_.EndSession(message.wParam != 0);
     return true;
   });
-  qlrForm_ = std::make_unique<TQlrForm>(app_, ports_.hooks);
+  qlrForm_ = std::make_unique<TQlrForm>(app_, EditWindowParts{ports_.hooks, options_, dialogs_, ports_.platform.keyboard,
+                                                               ports_.platform.files, editorVariables_});
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
   clipboard_.Attach(*mainForm_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
                                                ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
                                                keyWindowPlace_);
+  editHost_ = std::make_unique<EditWindowHost>(*mainForm_, *keyForm_, features_);
+  editor_ = std::make_unique<EditorController>(
+      EditorController::Parts{table_, keyTable_, options_, dialogs_, *editHost_, *editHost_, *editHost_});
+  editor_->SetView(*qlrForm_);
+  qlrForm_->Attach(*editor_);
+  mainForm_->AttachEditWindow(*qlrForm_, *editor_);
   // The icon is there before the start-up, whose first-run greeting is a balloon of it.
   tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
               .shortcutKeys = [this] { keyForm_->ShowFor("Enable Shortcut Keys"); },
@@ -98,6 +106,8 @@ bool Program::Create() {
     if (mainForm_->Visible()) mainForm_->BringToForeground();
   };
   const bool started = mainForm_->FormCreate() && !app_.Terminated();
+  // The settings are read by now.
+  qlrForm_->Catalogue().LoadUsage(options_);
   // The administrator file is read by now.
   tray_.ShowShortcutKeysItem(store_.IsEnabled("TrayShortcutKeys"));
   app_.GetBackend().SetApplicationTopmost();
@@ -139,6 +149,8 @@ void Program::Shutdown() {
   if (shutDown_ || !mainForm_) return;
   shutDown_ = true;
   ports_.platform.hotKeys.SetHotKeyHandler(nullptr);
+  qlrForm_->Catalogue().StoreUsage(options_);
+  store_.Store().SaveCatalogueSettings();
   mainForm_->FormDestroy();
   keyForm_->FormDestroy();
   ports_.platform.systemInfo.WTSUnRegisterSessionNotification(qlrForm_->Handle());

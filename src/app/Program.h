@@ -4,6 +4,7 @@
 
 #include "app/ClipboardCapture.h"
 #include "app/DataStoreAccess.h"
+#include "app/EditWindowHost.h"
 #include "app/ErrorLogFile.h"
 #include "app/FeatureServices.h"
 #include "app/MainForm.h"
@@ -14,8 +15,10 @@
 #include "app/ShellHelpFile.h"
 #include "app/ShortcutKeyFeature.h"
 #include "app/ShortcutWindowPlaceFile.h"
+#include "app/UserVariablesOnTable.h"
 #include "triggers/ShortcutKeyController.h"
 #include "triggers/ShortcutKeyForm.h"
+#include "editor/EditorController.h"
 #include "editor/QlrForm.h"
 #include "ui/Application.h"
 #include "ui/FormDialogs.h"
@@ -56,6 +59,7 @@ public:
   ShortcutKeyTable& Keys() { return keyTable_; }
   TMainForm& MainForm() { return *mainForm_; }
   TQlrForm& QlrForm() { return *qlrForm_; }
+  EditorController& Editor() { return *editor_; }
   ui::Form& TrayForm() { return *trayForm_; }
   // The window that owns the shortcut keys gets every key event of the session from the edit
   // window, and runs the shortcut phrases on them.
@@ -90,11 +94,14 @@ private:
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};
   ProgramContext ctx_;
   ShortcutKeyController keyController_;
+  UserVariablesOnTable editorVariables_{table_};
   std::unique_ptr<ui::Form> trayForm_;
   std::unique_ptr<TQlrForm> qlrForm_;
   std::unique_ptr<TMainForm> mainForm_;
   std::unique_ptr<ShortcutKeyForm> keyForm_;
   ProgramShutdown shutdown_{*this};
+  std::unique_ptr<EditWindowHost> editHost_;
+  std::unique_ptr<EditorController> editor_;
   bool shutDown_ = false;
 };
 

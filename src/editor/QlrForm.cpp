@@ -1,17 +1,80 @@
 #include "editor/QlrForm.h"
 
+#include <algorithm>
+
+#include "editor/ButtonFieldCodec.h"
+#include "editor/EditorController.h"
 #include "platform/HookMessageNames.h"
+#include "store/Options.h"
 #include "triggers/HookKeyRelay.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
 
 namespace qlr {
 
-TQlrForm::TQlrForm(ui::Application& app, HookLibrary& hooks) : ui::Form(app, hookmsg::ReceiverClassName, "QlrForm") {
+namespace {
+struct MatchItem {
+  WatchMatch match;
+  const char* caption;
+  const char* hint;
+};
+constexpr MatchItem kMatchItems[] = {
+    {WatchMatch::Beginning, "Beginning of title", "Match watch string to beginning of window title"},
+    {WatchMatch::Anywhere, "Anywhere in title", "Match watch string anywhere in window title"},
+    {WatchMatch::End, "End of title", "Match watch string to end of window title"},
+    {WatchMatch::Exactly, "Exactly", "Match watch string to exact window title"},
+};
+constexpr int kMargin = 8;
+constexpr int kEditHeight = 21;
+constexpr int kLabelRow = 18;  // a labelled edit's label sits this far above the edit
+constexpr int kButtonHeight = 25;
+constexpr int kButtonWidth = 75;
+constexpr int kStatusHeight = 22;
+constexpr int kSmallButton = 22;
+constexpr int kDefaultWidth = 600, kDefaultHeight = 400;
+constexpr int kMinWidth = 500, kMinHeight = 325;
+}  // namespace
+
+TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
+    : ui::Form(app, hookmsg::ReceiverClassName, "QlrForm"),
+      PageControl(Add<ui::PageControl>("PageControl")),
+      ButtonTab(PageControl.AddPage("ButtonTab", "Edit Button")),
+      ListLabel(Add<ui::Label>("ListLabel")),
+      KeyList(Add<ui::TreeView>("KeyList")),
+      SearchFunctions(Add<ui::Edit>("SearchFunctions")),
+      ClearSearchButton(Add<ui::SpeedButton>("ClearSearchButton")),
+      ButtonName(Add<ui::LabeledEdit>("ButtonName")),
+      SelectButton(Add<ui::SpeedButton>("SelectButton")),
+      ButtonList(Add<ui::ComboBox>("ButtonList")),
+      ButtonHint(Add<ui::LabeledEdit>("ButtonHint")),
+      ColorButton(Add<ui::Button>("ColorButton")),
+      ShortPhrase(Add<ui::LabeledEdit>("ShortPhrase")),
+      ShortKey(Add<ui::LabeledEdit>("ShortKey")),
+      ShortCutButton(Add<ui::SpeedButton>("ShortCutButton")),
+      WindowWatch(Add<ui::LabeledEdit>("WindowWatch")),
+      MatchLabel(Add<ui::LinkLabel>("MatchLabel")),
+      TextLabel(Add<ui::Label>("TextLabel")),
+      OptionsLabel(Add<ui::LinkLabel>("OptionsLabel")),
+      QlrText(Add<ui::Memo>("QlrText")),
+      HelpButton(Add<ui::Button>("HelpButton")),
+      QuickFixButton(Add<ui::Button>("QuickFixButton")),
+      CloseButton(Add<ui::Button>("CloseButton")),
+      ActionButton(Add<ui::SpeedButton>("ActionButton")),
+      StatusBar(Add<ui::StatusBar>("StatusBar")),
+      ActionMenu(app),
+      MatchMenu(app),
+      OptionsMenu(app),
+      options_(parts.options),
+      memoHost_(*this, parts),
+      catalogueHost_(*this, parts) {
   SetCaption("Edit Button");
-  HookMessage = hooks.RegisterWindowMessageA(hookmsg::HookMessageName);
-  KeyMessage = hooks.RegisterWindowMessageA(hookmsg::KeyMessageName);
-  RatMessage = hooks.RegisterWindowMessageA(hookmsg::RatMessageName);
+  SetBorderStyle(ui::BorderStyle::Sizeable);
+  SetMinTrackSize(Size{Scale(kMinWidth), Scale(kMinHeight)});
+  SetBounds(Left(), Top(), Scale(kDefaultWidth), Scale(kDefaultHeight));
+
+  HookMessage = parts.hooks.RegisterWindowMessageA(hookmsg::HookMessageName);
+  KeyMessage = parts.hooks.RegisterWindowMessageA(hookmsg::KeyMessageName);
+  RatMessage = parts.hooks.RegisterWindowMessageA(hookmsg::RatMessageName);
   SetMessageHandler(HookMessage, [](ui::WindowMessage&) { return true; });
   SetMessageHandler(KeyMessage, [this](ui::WindowMessage& message) {
     if (KeyWindow != nullptr) {
@@ -24,10 +87,347 @@ TQlrForm::TQlrForm(ui::Application& app, HookLibrary& hooks) : ui::Form(app, hoo
     if (OnHookMouse) OnHookMouse(static_cast<std::uint32_t>(message.wParam), static_cast<std::int32_t>(message.lParam));
     return true;
   });
+
+  ListLabel.SetCaption("Special Functions:");
+  const struct {
+    ui::LabeledEdit& edit;
+    std::string label;
+    const char* hint;
+  } edits[] = {
+      {ButtonName, "Name:", "Text that will show on the button"},
+      {ButtonHint, "Hint:", "Hint text that will show when you move the mouse cursor over the button"},
+      {ShortPhrase, "Shortcut phrase:", "Phrase you can type to trigger the button"},
+      {ShortKey, "Shortcut Key:", "Key combination you can press to trigger the button"},
+      {WindowWatch, WatchLabelCaption(false), "Window title that will allow you to trigger the button with the Control key"},
+  };
+  for (const auto& e : edits) {
+    e.edit.EditLabel().SetCaption(e.label);
+    e.edit.SetHint(e.hint);
+    e.edit.SetParent(&ButtonTab);
+    e.edit.SetTabStop(true);
+  }
+  ShortKey.SetReadOnly(true);
+  SelectButton.SetGlyph(ui::SpeedGlyph::ArrowDown);
+  ButtonList.SetStyle(ui::ComboStyle::DropDownList);
+  ButtonList.SetVisible(false);
+  ColorButton.SetOwnerDrawn(true);
+  ColorButton.SetHint("Click to change button text and background color");
+  ShortCutButton.SetCaption("...");
+  ShortCutButton.SetHint("Click to change button shortcut key, Right click to clear");
+  MatchLabel.SetHint("Set how the watch text should match the window title");
+  TextLabel.SetCaption("Text to be typed:");
+  OptionsLabel.SetCaption("Editor Options");
+  OptionsLabel.SetHint("Set text to be typed editor options");
+  QlrText.SetHint("Text that is typed when you click the button. Right click for options.");
+  QlrText.SetTabStop(true);
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&SelectButton, &ButtonList, &ColorButton, &ShortCutButton,
+                                                                  &MatchLabel, &TextLabel, &OptionsLabel, &QlrText}) {
+    control->SetParent(&ButtonTab);
+  }
+  HelpButton.SetCaption("Help");
+  HelpButton.SetHint("Show Help file");
+  QuickFixButton.SetCaption("Quick Fix");
+  QuickFixButton.SetHint("Open quick fix menu for all or selected text");
+  QuickFixButton.SetVisible(false);
+  ClearSearchButton.SetCaption("X");
+  SearchFunctions.SetTabStop(true);
+  KeyList.SetTabStop(true);
+  CloseButton.SetCaption("Close");
+  ActionButton.SetGlyph(ui::SpeedGlyph::ArrowUp);
+  ActionButton.SetHint("Test, Create New, Delete, or Copy button");
+  StatusBar.SetSimplePanel(true);
+  StatusBar.SetAutoHint(true);
+  BuildMenus();
+  memo_ = std::make_unique<QlrMemoController>(QlrText, memoHost_, parts.keyboard);
+  catalogue_ = std::make_unique<CatalogueController>(KeyList, SearchFunctions, catalogueHost_);
+  catalogue_->LoadUsage(options_);
+  QuickFixButton.OnClick = [this](ui::Control&) { memo_->PopupFixMenu(); };
+  ClearSearchButton.OnClick = [this](ui::Control&) { catalogue_->ClearSearchButtonClick(); };
+  OnResize = [this](ui::Control&) { FormResize(); };
+  FormResize();
+}
+
+TQlrForm::~TQlrForm() = default;
+
+void TQlrForm::BuildMenus() {
+  // The menus' hints are kept with their items for the day menus show hints.
+  const auto item = [](ui::PopupMenu& menu, const char* caption, const char*) -> ui::MenuItem& { return menu.Add(caption); };
+  item(ActionMenu, "Test Button", "Step through button functions").Tag = 1;
+  item(ActionMenu, "New Button", "Create New button").Tag = 2;
+  item(ActionMenu, "Save Button", "Save changes").Tag = 3;
+  item(ActionMenu, "Delete Button", "Delete button").Visible = false;
+  item(ActionMenu, "Copy Button", "Copy to a new button").Tag = 4;
+  ActionMenu.AddSeparator();
+  item(ActionMenu, "Cancel", "Close menu");
+
+  for (const MatchItem& m : kMatchItems) {
+    ui::MenuItem& made = item(MatchMenu, m.caption, m.hint);
+    made.OnClick = [this, match = m.match](ui::MenuItem& sender) {
+      if (!sender.Checked && controller_ != nullptr) controller_->ButtonInfoChange();
+      SetMatch(match);
+      PopupBelow(MatchMenu, MatchLabel);
+    };
+  }
+  MatchMenu.AddSeparator();
+  MatchActivateMenu = &item(MatchMenu, "Auto activate", "Automatically activate button when Window title is found");
+  MatchActivateMenu->OnClick = [this](ui::MenuItem&) {
+    SetAutoActivate(!autoActivate_);
+    if (controller_ != nullptr) controller_->ButtonInfoChange();
+    PopupBelow(MatchMenu, MatchLabel);
+  };
+  MatchMenu.AddSeparator();
+  item(MatchMenu, "Close menu", "Close match menu");
+  SetMatch(WatchMatch::Anywhere);
+
+  const struct {
+    const char* caption;
+    const char* hint;
+    bool Options::*option;
+  } options[] = {
+      {"Convert special keys to {Key}", "Convert special keys like page up to their equivalent function like {PgUp}", &Options::SpecialKeys},
+      {"Use multi-line editor", "Use Notepad style editor for button text to be typed", &Options::MultiLine},
+      {"Use control-enter for {Enter}", "In multi-line mode, use Control-Enter to add {Enter}", &Options::ControlEnter},
+      {"Always confirm before saving changes", "Always ask before saving changes when closing editor window", &Options::ConfirmSave},
+  };
+  for (const auto& o : options) {
+    ui::MenuItem& made = item(OptionsMenu, o.caption, o.hint);
+    made.OnClick = [this, option = o.option](ui::MenuItem&) {
+      options_.*option = !(options_.*option);
+      ShowCloseHint();
+      PopupBelow(OptionsMenu, OptionsLabel);
+    };
+  }
+  OptionsMenu.AddSeparator();
+  item(OptionsMenu, "Close menu", "Close editor options menu").OnClick = [this](ui::MenuItem&) {
+    if (Visible() && QlrText.Enabled()) QlrText.SetFocus();
+  };
+}
+
+void TQlrForm::Attach(EditorController& controller) {
+  controller_ = &controller;
+  const auto changed = [this](ui::Control&) {
+    if (!showingFields_) controller_->ButtonInfoChange();
+  };
+  for (ui::Edit* edit : {static_cast<ui::Edit*>(&ButtonName), static_cast<ui::Edit*>(&ButtonHint),
+                         static_cast<ui::Edit*>(&ShortPhrase), static_cast<ui::Edit*>(&ShortKey),
+                         static_cast<ui::Edit*>(&WindowWatch)}) {
+    edit->OnChange = changed;
+  }
+  QlrText.OnChange = changed;
+  ActionMenu[0].OnClick = [this](ui::MenuItem&) { controller_->TestButtonClick(); };
+  ActionMenu[1].OnClick = [this](ui::MenuItem&) { controller_->MenuNewButtonClick(); };
+  ActionMenu[2].OnClick = [this](ui::MenuItem&) { controller_->MenuSaveButtonClick(); };
+  ActionMenu[4].OnClick = [this](ui::MenuItem&) { controller_->MenuCopyButtonClick(); };
+  ActionButton.OnClick = [this](ui::Control&) { PopupBelow(ActionMenu, ActionButton); };
+  MatchLabel.OnClick = [this](ui::Control&) { PopupBelow(MatchMenu, MatchLabel); };
+  OptionsLabel.OnClick = [this](ui::Control&) {
+    for (std::size_t i = 0; i < OptionsMenu.Count(); ++i) OptionsMenu[i].Checked = false;
+    OptionsMenu[0].Checked = options_.SpecialKeys;
+    OptionsMenu[1].Checked = options_.MultiLine;
+    OptionsMenu[2].Checked = options_.ControlEnter;
+    OptionsMenu[2].Enabled = options_.MultiLine;
+    OptionsMenu[3].Checked = options_.ConfirmSave;
+    PopupBelow(OptionsMenu, OptionsLabel);
+  };
+  SelectButton.OnClick = [this](ui::Control&) {
+    ButtonList.SetBounds(ButtonName.Left(), ButtonName.Top(), ButtonName.Width(), ButtonName.Height());
+    ButtonList.SetVisible(true);
+    ButtonList.SetFocus();
+  };
+  ButtonList.OnChange = [this](ui::Control&) {
+    ButtonList.SetVisible(false);
+    controller_->ButtonListCloseUp(ButtonList.ItemIndex());
+  };
+  ShortCutButton.OnClick = [this](ui::Control&) { controller_->ShortCutButtonClick(); };
+  ShortCutButton.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
+    if (button == ui::MouseButton::Right) controller_->ClearShortcutKey();
+  };
+  ColorButton.OnClick = [this](ui::Control&) { controller_->ColorButtonClick(); };
+  HelpButton.OnClick = [this](ui::Control&) { controller_->HelpButtonClick(); };
+  CloseButton.OnClick = [this](ui::Control&) { controller_->CloseButtonClick(); };
+  OnShow = [this](ui::Control&) {
+    controller_->FormShow();
+    ShowCloseHint();
+    ButtonList.SetVisible(false);
+    FormResize();
+    App().GetBackend().MakeTopmost(*this);
+  };
+  OnActivate = [this](ui::Control&) {
+    QlrText.SetSelection(static_cast<int>(QlrText.Text().size()), 0);
+    if (ButtonName.Text() == "New" && QlrText.Text().empty()) {
+      if (ButtonName.Showing()) FocusNewName();
+    } else if (QlrText.Showing() && QlrText.Enabled()) {
+      QlrText.SetFocus();
+    }
+  };
+  OnCloseQuery = [this](ui::Form&, bool& canClose) { canClose = controller_->CloseQuery(); };
+  OnClose = [this](ui::Form&, ui::CloseAction& action) {
+    controller_->FormClose();
+    catalogue_->EndSearch();
+    action = ui::CloseAction::Hide;
+  };
   SetMessageHandler(kSessionChangeMessage, [this](ui::WindowMessage& message) {
-    if (message.wParam == kSessionLockEvent && OnSessionLock) OnSessionLock();
+    if (message.wParam == kSessionLockEvent) {
+      if (OnSessionLock) OnSessionLock();
+      controller_->SessionLocked();
+    } else if (message.wParam == kSessionUnlockEvent) {
+      controller_->SessionUnlocked();
+    }
     return false;
   });
+}
+
+void TQlrForm::SetUpFor(bool clipboardGroup, bool editAllowed) {
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&ButtonHint, &ColorButton, &ShortPhrase, &ShortKey,
+                                                                  &ShortCutButton, &WindowWatch, &MatchLabel, &OptionsLabel}) {
+    control->SetVisible(!clipboardGroup);
+  }
+  // A clipboard entry is plain text: no catalogue of items beside it.
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&ListLabel, &KeyList, &SearchFunctions, &ClearSearchButton}) {
+    control->SetVisible(!clipboardGroup);
+  }
+  QuickFixButton.SetVisible(clipboardGroup);
+  ActionButton.SetEnabled(!clipboardGroup && editAllowed);
+  PageControl.SetActivePageIndex(0);
+  FormResize();
+}
+
+ButtonFields TQlrForm::ReadFields() const {
+  ButtonFields fields;
+  fields.name = ButtonName.Text();
+  fields.hint = ButtonHint.Text();
+  fields.text = QlrText.Text();
+  fields.textColor = ColorButton.Font().color;
+  fields.buttonColor = ColorButton.BackColor();
+  fields.shortKeyText = ShortKey.Text();
+  fields.phrase = ShortPhrase.Text();
+  fields.watchTitle = WindowWatch.Text();
+  fields.watchMatch = match_;
+  fields.autoActivate = autoActivate_;
+  return fields;
+}
+
+void TQlrForm::ShowFields(const ButtonFields& fields) {
+  showingFields_ = true;
+  // Only what differs is set, so that a tidied name leaves the memo and its caret alone.
+  const auto set = [](ui::Control& control, const std::string& text) {
+    if (control.Text() != text) control.SetText(text);
+  };
+  set(ButtonName, fields.name);
+  set(ButtonHint, fields.hint);
+  set(QlrText, fields.text);
+  set(ShortKey, fields.shortKeyText);
+  set(ShortPhrase, fields.phrase);
+  set(WindowWatch, fields.watchTitle);
+  ui::Font font = ColorButton.Font();
+  font.color = fields.textColor;
+  ColorButton.SetFont(font);
+  ColorButton.SetBackColor(fields.buttonColor);
+  SetMatch(fields.watchMatch);
+  SetAutoActivate(fields.autoActivate);
+  showingFields_ = false;
+}
+
+void TQlrForm::ShowCloseHint() {
+  CloseButton.SetHint(options_.ConfirmSave ? "Confirm saving of changes and close Edit Window"
+                                           : "Save changes and close Edit Window");
+}
+
+void TQlrForm::SetMatch(WatchMatch match) {
+  match_ = match;
+  for (std::size_t i = 0; i < std::size(kMatchItems); ++i) {
+    MatchMenu[i].Checked = kMatchItems[i].match == match;
+  }
+  MatchLabel.SetCaption(MatchLabelCaption(match));
+}
+
+void TQlrForm::SetAutoActivate(bool on) {
+  autoActivate_ = on;
+  MatchActivateMenu->Checked = on;
+  WindowWatch.EditLabel().SetCaption(WatchLabelCaption(on));
+}
+
+void TQlrForm::SetButtonList(const std::vector<std::string>& captions, int selected) {
+  ButtonList.SetItems(captions);
+  ButtonList.SetItemIndex(selected);
+}
+
+void TQlrForm::SetButtonListEntry(int index, const std::string& caption) {
+  std::vector<std::string> items = ButtonList.Items();
+  if (index < 0 || index >= static_cast<int>(items.size())) return;
+  items[static_cast<std::size_t>(index)] = caption;
+  const int selected = ButtonList.ItemIndex();
+  ButtonList.SetItems(std::move(items));
+  ButtonList.SetItemIndex(selected);
+}
+
+void TQlrForm::FocusDummy() {
+  if (Visible()) ui::Form::FocusSink().SetFocus();
+}
+
+void TQlrForm::FocusNewName() {
+  QlrText.SetSelection(static_cast<int>(QlrText.Text().size()), 0);
+  if (!Visible() || !ButtonName.Showing()) return;
+  ButtonName.SetFocus();
+  ButtonName.SelectAll();
+}
+
+void TQlrForm::SetStatusText(const std::string& text) { StatusBar.SetSimpleText(text); }
+
+void TQlrForm::PopupBelow(ui::PopupMenu& menu, const ui::Control& control) {
+  const Point origin = App().GetBackend().ClientOrigin(*this);
+  int x = control.Left(), y = control.Top() + control.Height();
+  for (const ui::Control* parent = control.Parent(); parent != nullptr; parent = parent->Parent()) {
+    x += parent->Left();
+    y += parent->Top();
+  }
+  menu.Popup(origin.x + x, origin.y + y);
+}
+
+void TQlrForm::FormResize() {
+  const int width = ClientWidth(), height = ClientHeight();
+  const int m = Scale(kMargin), editH = Scale(kEditHeight), labelRow = Scale(kLabelRow);
+  const int buttonH = Scale(kButtonHeight), buttonW = Scale(kButtonWidth), small = Scale(kSmallButton);
+  const int statusH = Scale(kStatusHeight);
+  StatusBar.SetBounds(0, height - statusH, width, statusH);
+  const int listWidth = Scale(std::clamp(options_.ListWidth, 150, 200));
+  const int rowTop = height - statusH - buttonH - m / 2;
+  ListLabel.SetBounds(m, m, listWidth, labelRow);
+  const int searchTop = rowTop + (buttonH - editH) / 2;
+  SearchFunctions.SetBounds(m, searchTop, std::max(20, listWidth - small), editH);
+  ClearSearchButton.SetBounds(m + listWidth - small, searchTop, small, editH);
+  KeyList.SetBounds(m, m + labelRow, listWidth, std::max(20, searchTop - m / 2 - m - labelRow));
+  const int pagesLeft = KeyList.Visible() ? m + listWidth + m : m;
+  PageControl.SetBounds(pagesLeft, m / 2, std::max(0, width - pagesLeft - m), std::max(0, rowTop - m));
+  HelpButton.SetBounds(pagesLeft, rowTop, buttonW, buttonH);
+  QuickFixButton.SetBounds(pagesLeft + buttonW + m, rowTop, buttonW, buttonH);
+  ActionButton.SetBounds(width - m - buttonH, rowTop, buttonH, buttonH);
+  CloseButton.SetBounds(ActionButton.Left() - m - buttonW, rowTop, buttonW, buttonH);
+
+  const Rect page = PageControl.DisplayRect();
+  const int pw = page.Width(), ph = page.Height();
+  int y = labelRow + m / 2;
+  const int colourW = Scale(30);
+  const int half = std::max(40, (pw - 3 * m - small - colourW - m) / 2);
+  ButtonName.SetBounds(m, y, half, editH);
+  SelectButton.SetBounds(m + half, y, small, editH);
+  if (!ButtonList.Visible()) ButtonList.SetBounds(m, y, half, editH);
+  ButtonHint.SetBounds(SelectButton.Left() + small + m, y, half, editH);
+  ColorButton.SetBounds(pw - m - colourW, y, colourW, editH);
+  y += editH + labelRow + m / 2;
+  ShortPhrase.SetBounds(m, y, half, editH);
+  ShortKey.SetBounds(m + half + small + m, y, std::max(40, pw - (m + half + small + m) - m - small), editH);
+  ShortCutButton.SetBounds(pw - m - small, y, small, editH);
+  y += editH + labelRow + m / 2;
+  WindowWatch.SetBounds(m, y, std::max(40, pw - 2 * m), editH);
+  const int matchW = Scale(100);
+  MatchLabel.SetBounds(pw - m - matchW, y - labelRow, matchW, labelRow - 2);
+  y += editH + m / 2;
+  const bool fullEditor = ButtonHint.Visible();
+  const int textTop = fullEditor ? y : editH + labelRow + m;
+  TextLabel.SetBounds(m, textTop, Scale(200), labelRow);
+  OptionsLabel.SetBounds(pw - m - matchW, textTop, matchW, labelRow);
+  QlrText.SetBounds(m, textTop + labelRow, std::max(40, pw - 2 * m), std::max(20, ph - textTop - labelRow - m));
 }
 
 }  // namespace qlr

@@ -1,30 +1,122 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "editor/EditorPorts.h"
+#include "editor/QlrFormHosts.h"
 #include "platform/HookLibrary.h"
+#include "ui/Button.h"
+#include "ui/ComboBox.h"
 #include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/LabeledEdit.h"
+#include "ui/LinkLabel.h"
+#include "ui/Memo.h"
+#include "ui/PageControl.h"
+#include "ui/PopupMenu.h"
+#include "ui/SpeedButton.h"
+#include "ui/StatusBar.h"
+#include "ui/TreeView.h"
 
 namespace qlr {
 
+class EditorController;
+
 // The edit window. It exists, hidden, for the whole run: the hook library finds it by its window
-// class and posts it every key event of the session (and mouse events while recording).
-class TQlrForm : public ui::Form {
+// class and posts it every key event of the session (and mouse events while recording). Shown
+// modally, it edits one button of the shown group; its controller holds what the commands do.
+class TQlrForm : public ui::Form, public EditWindowView {
 public:
-  TQlrForm(ui::Application& app, HookLibrary& hooks);
+  TQlrForm(ui::Application& app, EditWindowParts parts);
+  ~TQlrForm() override;
+
+  // Connects the controls' events to the controller's commands.
+  void Attach(EditorController& controller);
+  // The full editor, or the reduced one of a clipboard-group entry; the action menu only where the
+  // group may be edited.
+  void SetUpFor(bool clipboardGroup, bool editAllowed);
 
   std::uint32_t HookMessage = 0, KeyMessage = 0, RatMessage = 0;
-
   // Gets every key event of the session as WM_HOOKKEYDOWN or WM_HOOKKEYUP, posted.
   ui::Form* KeyWindow = nullptr;
   // The user's session was locked.
   std::function<void()> OnSessionLock;
   // A mouse event while recording: the mouse message and its point or wheel delta.
   std::function<void(std::uint32_t mouseMessage, std::int32_t data)> OnHookMouse;
+
+  ui::PageControl& PageControl;
+  ui::TabSheet& ButtonTab;
+  ui::Label& ListLabel;
+  ui::TreeView& KeyList;
+  ui::Edit& SearchFunctions;
+  ui::SpeedButton& ClearSearchButton;
+  ui::LabeledEdit& ButtonName;
+  ui::SpeedButton& SelectButton;
+  ui::ComboBox& ButtonList;
+  ui::LabeledEdit& ButtonHint;
+  ui::Button& ColorButton;
+  ui::LabeledEdit& ShortPhrase;
+  ui::LabeledEdit& ShortKey;
+  ui::SpeedButton& ShortCutButton;
+  ui::LabeledEdit& WindowWatch;
+  ui::LinkLabel& MatchLabel;
+  ui::Label& TextLabel;
+  ui::LinkLabel& OptionsLabel;
+  ui::Memo& QlrText;
+  ui::Button& HelpButton;
+  ui::Button& QuickFixButton;
+  ui::Button& CloseButton;
+  ui::SpeedButton& ActionButton;
+  ui::StatusBar& StatusBar;
+  ui::PopupMenu ActionMenu;
+  ui::PopupMenu MatchMenu;
+  ui::PopupMenu OptionsMenu;
+  ui::MenuItem* MatchActivateMenu = nullptr;
+
+  // The memo's translation of keys into items, and the function catalogue in the left panel.
+  QlrMemoController& Memo() { return *memo_; }
+  CatalogueController& Catalogue() { return *catalogue_; }
+
+  // EditWindowView.
+  bool IsOpen() const override { return Visible(); }
+  ButtonFields ReadFields() const override;
+  void ShowFields(const ButtonFields& fields) override;
+  std::string MemoText() const override { return QlrText.Text(); }
+  Selection MemoSelection() const override { return {QlrText.SelStart(), QlrText.SelLength()}; }
+  void SetMemoSelection(Selection selection) override { QlrText.SetSelection(selection.start, selection.length); }
+  void SetButtonList(const std::vector<std::string>& captions, int selected) override;
+  void SetButtonListEntry(int index, const std::string& caption) override;
+  void SelectButtonListEntry(int index) override { ButtonList.SetItemIndex(index); }
+  void FocusDummy() override;
+  void FocusNewName() override;
+  void SetWindowEnabled(bool enabled) override { SetEnabled(enabled); }
+  void SetStatusText(const std::string& text) override;
+  void CloseWith(ModalResult result) override { SetModalResult(result); }
+
+private:
+  void BuildMenus();
+  // Close saves at once, or asks first where the user wants to confirm.
+  void ShowCloseHint();
+  void SetMatch(WatchMatch match);
+  void SetAutoActivate(bool on);
+  void PopupBelow(ui::PopupMenu& menu, const ui::Control& control);
+  void FormResize();
+
+  Options& options_;
+  EditWindowMemoHost memoHost_;
+  EditWindowCatalogueHost catalogueHost_;
+  std::unique_ptr<QlrMemoController> memo_;
+  std::unique_ptr<CatalogueController> catalogue_;
+  EditorController* controller_ = nullptr;
+  WatchMatch match_ = WatchMatch::Anywhere;
+  bool autoActivate_ = false;
+  bool showingFields_ = false;
 };
 
-// The system's session-change message and its lock event.
+// The system's session-change message and its lock and unlock events.
 inline constexpr std::uint32_t kSessionChangeMessage = 0x02B1;
 inline constexpr std::uintptr_t kSessionLockEvent = 7;
+inline constexpr std::uintptr_t kSessionUnlockEvent = 8;
 
 }  // namespace qlr

@@ -56,18 +56,21 @@ def run_tool(session, exe, *args, timeout=30):
 
 class Quillora:
     """One run of quillora.exe on a data folder written for the case (None: a first start), with
-    the shortcut keys of key_file ("g,i:value" lines) when it is given."""
+    the shortcut keys of key_file ("g,i:value" lines) when it is given; keep_data: on the data
+    folder as the last run left it."""
 
-    def __init__(self, session, data_args=None, key_file=None):
+    def __init__(self, session, data_args=None, key_file=None, keep_data=False):
         self.session = session
         self.data_args = data_args
         self.key_file = key_file
+        self.keep_data = keep_data
         self.process = None
         self.client = None  # left, top, width, height of the button window's client area
 
     def __enter__(self):
         folder = data_dir(self.session)
-        shutil.rmtree(folder, ignore_errors=True)
+        if not self.keep_data:
+            shutil.rmtree(folder, ignore_errors=True)
         if self.data_args is not None:
             folder.mkdir(parents=True)
             run_tool(self.session, E2EDATA, "--dir", windows_path(folder), *self.data_args)
@@ -106,11 +109,11 @@ def point_at(session, x, y):
     return display
 
 
-def click(session, x, y):
-    """A real left click at a screen point."""
+def click(session, x, y, button="1"):
+    """A real click at a screen point, with the left button unless another is named."""
     display = point_at(session, x, y)
     time.sleep(0.3)
-    display.run("xdotool", "click", "1")
+    display.run("xdotool", "click", button)
 
 
 def shown_hint(session):
@@ -581,9 +584,11 @@ CASES = [
 
 def run_button_window_cases(session, work_dir, report):
     """Runs the cases; report(name, failures) prints each result."""
+    from editwindow import CASES as EDIT_WINDOW_CASES  # its cases use the helpers above
+
     missing = [name for name in REQUIRED if not (BIN_DIR / name).exists()]
     only = os.environ.get("QLR_E2E_ONLY", "")
-    for case in CASES:
+    for case in CASES + EDIT_WINDOW_CASES:
         if only and only.lower() not in case.name.lower():
             continue
         if missing:

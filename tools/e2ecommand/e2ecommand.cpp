@@ -1,5 +1,5 @@
 // e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
-//                 | --hold-hotkey MODIFIERS KEY SECONDS
+//                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -14,6 +14,8 @@
 //                   prints that text, and closes that window
 //   --hold-hotkey M K S  registers the hot key (modifier bits M, virtual key K) as another program
 //                   would, prints "held" (or "refused" with exit code 5), keeps it for S seconds
+//   --edit-child T  waits for the visible edit window and prints the screen rectangle of its first
+//                   visible child window whose text holds T: "left top width height"
 // Every wait lasts at most 20 s. Exit code 0 on success.
 #include <windows.h>
 
@@ -144,6 +146,37 @@ int DialogText(const char* wanted) {
   return 0;
 }
 
+struct ChildSearch {
+  const char* wanted;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindChildByText(HWND child, LPARAM data) {
+  auto& search = *reinterpret_cast<ChildSearch*>(data);
+  // The text of another process's control comes by asking it: the system keeps no copy of an edit's.
+  char text[256] = {};
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutA(child, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 1000, &copied);
+  if (!IsWindowVisible(child) || std::strstr(text, search.wanted) == nullptr) return TRUE;
+  search.found = child;
+  return FALSE;
+}
+
+int EditChild(const char* wanted) {
+  HWND child = WaitFor([&]() -> HWND {
+    HWND editor = FindWindowA("TQlrForm", nullptr);
+    if (editor == nullptr || !IsWindowVisible(editor)) return nullptr;
+    ChildSearch search{wanted};
+    EnumChildWindows(editor, FindChildByText, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  });
+  if (child == nullptr) return 4;
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  return 0;
+}
+
 int HoldHotKey(UINT modifiers, UINT key, DWORD seconds) {
   if (!RegisterHotKey(nullptr, 1, modifiers, key)) {
     std::printf("refused\n");
@@ -170,12 +203,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 3 && !std::strcmp(argv[1], "--dialog-text")) return DialogText(argv[2]);
+  if (argc == 3 && !std::strcmp(argv[1], "--edit-child")) return EditChild(argv[2]);
   if (argc == 5 && !std::strcmp(argv[1], "--hold-hotkey")) {
     return HoldHotKey(static_cast<UINT>(std::atoi(argv[2])), static_cast<UINT>(std::atoi(argv[3])),
                       static_cast<DWORD>(std::atoi(argv[4])));
   }
   std::fprintf(stderr,
                "usage: e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | "
-               "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS\n");
+               "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT\n");
   return 2;
 }

@@ -23,8 +23,10 @@ constexpr std::int32_t MaxDelayMs = 10000;
 constexpr std::int32_t MaxSpeedMs = 1000;
 constexpr std::uint32_t PauseTimerMs = 1000;
 
-bool CtrlDown(Keyboard& keyboard) { return keyboard.GetKeyState(vk::Control) < 0; }
-bool EscDown(Keyboard& keyboard) { return (keyboard.GetKeyState(vk::Escape) & 0x80) != 0; }
+// The user presses Ctrl in the program being typed into, whose keys this program's own key state
+// never sees: the keyboard's present state is read.
+bool CtrlDown(Keyboard& keyboard) { return keyboard.GetAsyncKeyState(vk::Control) < 0; }
+bool EscDown(Keyboard& keyboard) { return keyboard.GetAsyncKeyState(vk::Escape) < 0; }
 
 void TypeProduced(Engine& engine, const std::string& text) { engine.SendString(text, false); }
 

@@ -1,0 +1,193 @@
+"""End-to-end cases of the edit window: quillora.exe under Wine, driven by the real mouse and keyboard.
+The button menu opens on a right click on a button; the edit window's controls are found by their
+texts (a labelled field lies just below its label). Screenshots go to build/e2e/screens.
+"""
+import time
+
+from buttonwindow import (E2ECOMMAND, ButtonWindowCase, CaseFailure, Quillora, button_height, click,
+                          close_target, expect, focus_target, run_tool, typed)
+from dialogs import SCREENS_DIR, Display
+from target import TargetRun
+from winesession import wait_until
+
+ARRIVE_TIMEOUT = 20
+EDIT_CAPTIONS = ("Edit Button", "Edit button")
+
+
+def edit_child(session, text):
+    """left, top, width, height of the edit window's visible child whose text is `text`."""
+    code, out, _ = session.run(E2ECOMMAND, "--edit-child", text, timeout=40)
+    if code != 0:
+        raise CaseFailure(f"the edit window shows no control with the text {text!r}")
+    return tuple(int(part) for part in out.split())
+
+
+def below(rect, down=12):
+    """A point inside the field that lies under a label."""
+    left, top, _, height = rect
+    return left + 30, top + height + down
+
+
+def centre(rect):
+    left, top, width, height = rect
+    return left + width // 2, top + height // 2
+
+
+def edit_window_open(session):
+    display = Display(session)
+    for caption in EDIT_CAPTIONS:
+        found = display.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}$")
+        if found.stdout.split():
+            return True
+    return False
+
+
+MENU_ITEM_HEIGHT = 17  # a line of a menu on the test display
+MENU_FIRST_ITEM = 12   # the middle of a menu's first line below the point where it opened
+
+
+def button_menu(session, program, index, item):
+    """A right click on button `index` opens the button menu at the pointer; a click chooses its line
+    `item` (0: the first)."""
+    x, y = program.cell_centre(index, button_height(session))
+    click(session, x, y, button="3")
+    time.sleep(0.8)
+    click(session, x + 40, y + MENU_FIRST_ITEM + item * MENU_ITEM_HEIGHT)
+    return Display(session)
+
+
+def shot(session, name):
+    expect(Display(session).screenshot(SCREENS_DIR / name), "no screenshot could be taken")
+
+
+def tap(display, key):
+    """A key pressed and held a moment, as a hand does: the run looks at the keyboard every 10 ms."""
+    display.run("xdotool", "keydown", key)
+    time.sleep(0.2)
+    display.run("xdotool", "keyup", key)
+
+
+def type_keys(display, *steps):
+    """("type", text) types characters, ("key", name) presses one key."""
+    for kind, value in steps:
+        if kind == "type":
+            display.run("xdotool", "type", "--delay", "60", value)
+        else:
+            display.run("xdotool", "key", value)
+        time.sleep(0.1)
+
+
+def click_second_button(session, program, run, last):
+    """The user works in the target and clicks the button window's second button; answers what the
+    target received once it ends with `last`."""
+    focus_target(session, run)
+    click(session, *program.cell_centre(2, button_height(session)))
+    wait_until(lambda: typed(run).endswith(last), ARRIVE_TIMEOUT)
+    return close_target(run)
+
+
+def new_button_typed_and_kept(session, work_dir):
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "ew-new") as run:
+        display = button_menu(session, program, 1, 1)  # New Button, after Undo Typing
+        name = edit_child(session, "New1")
+        shot(session, "edit-window-new.png")
+        click(session, *centre(name))
+        type_keys(display, ("key", "ctrl+a"), ("type", "Greeting"))
+        click(session, *below(edit_child(session, "Text to be typed:")))
+        type_keys(display, ("type", "Hello"), ("key", "Return"), ("type", "World"), ("key", "Tab"), ("type", "end"))
+        time.sleep(0.5)
+        shot(session, "edit-window-typed.png")
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+        cell = button_height(session)
+        grown = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str(3 * cell), 10)
+        expect(grown, "the button window did not grow by the new button")
+        text = click_second_button(session, program, run, b"end")
+    expect(text == b"Hello\r\nWorld\tend", f"the new button typed {text!r}")
+    with Quillora(session, keep_data=True) as program, TargetRun(session, work_dir, "ew-new-again") as run:
+        expect(program.client[3] == 3 * button_height(session), "the new button is gone after a restart")
+        text = click_second_button(session, program, run, b"end")
+    expect(text == b"Hello\r\nWorld\tend", f"after a restart the new button typed {text!r}")
+
+
+def test_run_steps_on_ctrl(session, work_dir):
+    data = ["--group", "Work", "--button", "Lines", "one{Enter}two{Enter}three"]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "ew-test-run") as run:
+        button_menu(session, program, 1, 2)  # Edit Button
+        close = edit_child(session, "Close")
+        left, top, width, height = close
+        click(session, left + width + 8 + height // 2, top + height // 2)  # the action button beside Close
+        time.sleep(0.8)
+        display = Display(session)
+        display.run("xdotool", "key", "Down", "Return")  # Test Button
+        time.sleep(0.5)
+        shot(session, "edit-window-test-run.png")
+        click(session, 60, 400)  # into the target, beside the edit window
+        time.sleep(0.5)
+        for expected in (b"one", b"one\r", b"one\rtwo"):  # the log has Enter as a carriage return
+            tap(display, "ctrl")
+            if not wait_until(lambda: typed(run) == expected, 10):
+                shot(session, "edit-window-test-run-stuck.png")
+                raise CaseFailure(f"after a Ctrl press the target holds {typed(run)!r}, expected {expected!r}")
+        tap(display, "Escape")
+        time.sleep(2)
+        text = close_target(run)
+        expect(b"three" not in text, f"the run went on after Escape: {text!r}")
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window was not usable after the run")
+
+
+def cancel_keeps_changes(session, work_dir):
+    data = ["--group", "Work", "--button", "One", "first"]
+    with Quillora(session, data) as program:
+        display = button_menu(session, program, 1, 2)  # Edit Button
+        click(session, *centre(edit_child(session, "Editor Options")))
+        time.sleep(0.8)
+        display.run("xdotool", "key", "Down", "Down", "Down", "Down", "Return")  # Always confirm before saving
+        time.sleep(0.8)
+        display.run("xdotool", "key", "Escape")  # the menu opened again
+        click(session, *below(edit_child(session, "Text to be typed:")))
+        type_keys(display, ("key", "ctrl+End"), ("type", " draft"))
+        click(session, *centre(edit_child(session, "Close")))
+        asked = run_tool(session, E2ECOMMAND, "--dialog-text", "Do you want to save the changes", timeout=40)
+        expect("One button?" in asked, f"the question said {asked.strip()!r}")
+        time.sleep(0.5)
+        expect(edit_window_open(session), "Cancel closed the edit window")
+        edit_child(session, "first draft")
+        shot(session, "edit-window-cancelled.png")
+
+
+def catalogue_item_inserted(session, work_dir):
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program:
+        display = button_menu(session, program, 1, 1)  # New Button
+        edit_child(session, "New1")
+        label = edit_child(session, "Special Functions:")
+        help_button = edit_child(session, "Help")
+        click(session, label[0] + 40, help_button[1] + help_button[3] // 2)  # the search box below the tree
+        type_keys(display, ("type", "Delay"))
+        time.sleep(0.5)
+        shot(session, "edit-window-catalogue-search.png")
+        first_result = (label[0] + 50, label[1] + label[3] + 18 + 9)  # the line below "Search Results"
+        point = Display(session)
+        point.run("xdotool", "mousemove", *map(str, first_result))
+        time.sleep(0.3)
+        point.run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        expect(wait_until(lambda: session.run(E2ECOMMAND, "--edit-child", "{Delay 5}", timeout=10)[0] == 0, 10),
+               "the double click did not insert {Delay 5}")
+        type_keys(display, ("type", "7"))  # overtypes the selected part
+        edit_child(session, "{Delay 7}")
+        shot(session, "edit-window-catalogue-inserted.png")
+
+
+CASES = [
+    ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
+                     "its text exactly and is still there after a restart", new_button_typed_and_kept),
+    ButtonWindowCase("edit window: the test run types one step per Ctrl press and ends at Escape",
+                     test_run_steps_on_ctrl),
+    ButtonWindowCase("edit window: a catalogue item found by the search and inserted by a double click gives its "
+                     "template with the part to overtype selected", catalogue_item_inserted),
+    ButtonWindowCase("edit window: closing with changes asks, and Cancel keeps the window with the changes",
+                     cancel_keeps_changes),
+]

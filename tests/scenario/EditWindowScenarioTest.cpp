@@ -1,0 +1,302 @@
+// The edit window in the whole program: made from the button menu, saved to disk, typed by a click,
+// tested step by step, closed with and without changes.
+#include <gtest/gtest.h>
+
+#include "editor/EditorController.h"
+#include "editor/QlrForm.h"
+#include "platform/FileHelpers.h"
+#include "platform/VirtualKeys.h"
+#include "platform/fake/KeyEventSink.h"
+#include "support/ProgramFixture.h"
+#include "ui/MessageDialog.h"
+#include "ui/headless/HeadlessUser.h"
+
+namespace qlr {
+namespace {
+
+using ui::headless::ChooseMenuItem;
+using ui::headless::Click;
+using ui::headless::CloseWindow;
+using ui::headless::Focus;
+using ui::headless::TypeText;
+
+class EditWindowScenario : public ::testing::Test {
+protected:
+  EditWindowScenario() { editor = p.sim.desktop.OpenEditorWindow("Letter - Editor").handle; }
+  void TearDown() override { EXPECT_TRUE(p.backend.AllAnswered()) << "a window the test answered never opened"; }
+  TMainForm& Form() { return p.program.MainForm(); }
+  GroupTable& Table() { return p.program.Table(); }
+  GroupRec& Shown() { return Form().ShownGroup(); }
+  std::string Typed() { return p.sim.desktop.Find(editor)->edit->text(); }
+  std::string DataFile() {
+    return ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "datafile.enc").value_or("");
+  }
+  void StartAndTrack() { ASSERT_TRUE(p.StartAndTrack(editor)); }
+  // A right press on a button opens the button menu on it.
+  void OpenButtonMenu(int button = 1) {
+    Form().ButtonMouseDown(button, ui::MouseButton::Right, 3, 3);
+    ASSERT_EQ(p.backend.PoppedUpMenu(), &Form().SetupMenu);
+  }
+  // The next time the edit window shows, the test acts in it.
+  void InEditWindow(std::function<void(TQlrForm&)> act) {
+    p.backend.AnswerNextModal([act = std::move(act)](ui::Form& form) {
+      ASSERT_EQ(form.ClassName(), "TQlrForm");
+      act(static_cast<TQlrForm&>(form));
+    });
+  }
+  // The next message box: its text is kept, and it is answered with the button of that caption.
+  void AnswerMessage(std::string button) {
+    p.backend.AnswerNextModal([this, button = std::move(button)](ui::Form& form) {
+      messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
+      ui::headless::ClickButton(form, button);
+    });
+  }
+  static void Retype(ui::Control& control, const std::string& text) {
+    Focus(control);
+    if (auto* memo = dynamic_cast<ui::Memo*>(&control)) memo->SelectAll();
+    TypeText(control.Owner(), text);
+  }
+
+  testsupport::ProgramOnDesktop p;
+  WindowHandle editor = 0;
+  std::vector<std::string> messages;
+};
+
+TEST_F(EditWindowScenario, ANewButtonFromTheButtonMenuIsSavedAndTypesItsText) {
+  StartAndTrack();
+  const int before = Shown().NumButtons();
+  const std::string savedBefore = DataFile();
+  InEditWindow([](TQlrForm& window) {
+    EXPECT_EQ(window.ButtonName.Text(), "New1");
+    EXPECT_TRUE(window.QlrText.Text().empty());
+    Retype(window.ButtonName, "Greeting");
+    Retype(window.QlrText, "Dear Sir");
+    Click(window.CloseButton);
+  });
+  OpenButtonMenu();
+  ChooseMenuItem(Form().SetupMenu, {"New Button"});
+
+  ASSERT_EQ(Shown().NumButtons(), before + 1);
+  const ButtonRec& made = Shown().Buttons.back();
+  EXPECT_EQ(made.Name, "Greeting");
+  EXPECT_EQ(made.Text, "Dear Sir");
+  EXPECT_EQ(Form().ButtonControls[static_cast<std::size_t>(before + 1)]->Caption(), "Greeting");
+  EXPECT_NE(DataFile(), savedBefore) << "the new button reached the data file";
+
+  p.sim.desktop.SetForegroundWindow(editor);
+  p.Wait(60);
+  Click(*Form().ButtonControls[static_cast<std::size_t>(before + 1)]);
+  EXPECT_EQ(Typed(), "Dear Sir");
+}
+
+TEST_F(EditWindowScenario, EditButtonChangesTheButtonAndSavesOnlyWhenSomethingChanged) {
+  StartAndTrack();
+  ASSERT_GE(Shown().NumButtons(), 2);
+  const std::string savedBefore = DataFile();
+  InEditWindow([](TQlrForm& window) { Click(window.CloseButton); });
+  OpenButtonMenu(2);
+  ChooseMenuItem(Form().SetupMenu, {"Edit Button"});
+  EXPECT_EQ(DataFile(), savedBefore) << "closing without a change writes nothing";
+
+  const std::string name = Shown().Buttons[2].Name;
+  InEditWindow([&name](TQlrForm& window) {
+    EXPECT_EQ(window.ButtonName.Text(), name) << "the window shows the button whose menu was open";
+    Retype(window.QlrText, "changed");
+    Click(window.CloseButton);
+  });
+  OpenButtonMenu(2);
+  ChooseMenuItem(Form().SetupMenu, {"Edit Button"});
+  EXPECT_EQ(Shown().Buttons[2].Text, "changed");
+  EXPECT_NE(DataFile(), savedBefore);
+}
+
+// The close box asks as Close does: an untouched new button is refused for its empty text and the
+// window stays; with a text it is saved.
+TEST_F(EditWindowScenario, TheCloseBoxOfANewButtonChecksItFirst) {
+  StartAndTrack();
+  const int before = Shown().NumButtons();
+  InEditWindow([](TQlrForm& window) { CloseWindow(window); });
+  AnswerMessage("OK");
+  InEditWindow([](TQlrForm& window) {
+    Retype(window.QlrText, "kept");
+    CloseWindow(window);
+  });
+  Form().NewMenuClick();
+  ASSERT_EQ(messages, std::vector<std::string>{"Please enter text for the button to type."});
+  ASSERT_EQ(Shown().NumButtons(), before + 1);
+  EXPECT_EQ(Shown().Buttons.back().Text, "kept");
+}
+
+TEST_F(EditWindowScenario, CancelInTheConfirmQuestionKeepsTheWindowWithTheChanges) {
+  StartAndTrack();
+  p.program.Opts().ConfirmSave = true;
+  Table().CurButton = 1;
+  const std::string textBefore = Shown().Buttons[1].Text;
+  InEditWindow([](TQlrForm& window) {
+    Retype(window.QlrText, "draft");
+    Click(window.CloseButton);
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(window.QlrText.Text(), "draft");
+    CloseWindow(window);  // asks again
+  });
+  AnswerMessage("Cancel");
+  AnswerMessage("No");
+  Form().EditMenuClick();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Do you want to save the changes you have made to the " + Shown().Buttons[1].Name + " button?");
+  EXPECT_EQ(Shown().Buttons[1].Text, textBefore);
+}
+
+// A key-event listener that notes how the edit window looks whenever Ctrl goes down: the step
+// selected in the memo, whether the window takes input and its status text.
+struct WindowAtCtrl : KeyEventSink {
+  explicit WindowAtCtrl(TQlrForm& window) : window(window) {}
+  void OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard&) override {
+    if (event.vk != vk::Control || event.keyUp() || event.injected) return;
+    selected.push_back(window.QlrText.SelText());
+    enabled.push_back(window.Enabled());
+    status.push_back(window.StatusBar.SimpleText());
+  }
+  TQlrForm& window;
+  std::vector<std::string> selected;
+  std::vector<bool> enabled;
+  std::vector<std::string> status;
+};
+
+TEST_F(EditWindowScenario, TheTestRunTypesStepByStepOnCtrlAndEndsAtEscape) {
+  StartAndTrack();
+  Table().CurButton = 1;
+  TQlrForm& window = p.program.QlrForm();
+  WindowAtCtrl steps(window);
+  p.sim.keyboard.AddSink(steps);
+  InEditWindow([&](TQlrForm& w) {
+    Retype(w.QlrText, "one{Enter}two");
+    w.QlrText.SetSelection(1, 2);
+    p.sim.desktop.SetForegroundWindow(editor);
+    const std::uint64_t now = p.sim.clock.Elapsed();
+    p.sim.UserKeyDownAt(now + 200, vk::Control);
+    p.sim.UserKeyUpAt(now + 220, vk::Control);
+    p.sim.UserKeyDownAt(now + 400, vk::Control);
+    p.sim.UserKeyUpAt(now + 420, vk::Control);
+    p.sim.UserKeyDownAt(now + 300, vk::Shift);  // no step
+    p.sim.UserKeyUpAt(now + 320, vk::Shift);
+    p.sim.UserKeyDownAt(now + 600, vk::Escape);
+    p.sim.UserKeyUpAt(now + 620, vk::Escape);
+    Click(w.ActionButton);
+    ChooseMenuItem(w.ActionMenu, {"Test Button"});
+    EXPECT_TRUE(w.Enabled()) << "usable again";
+    EXPECT_EQ(w.StatusBar.SimpleText(), "");
+    EXPECT_EQ(w.QlrText.SelStart(), 1);
+    EXPECT_EQ(w.QlrText.SelLength(), 2);
+    Click(w.CloseButton);
+  });
+  Form().EditMenuClick();
+  p.sim.keyboard.RemoveSink(steps);
+  // Escape ends the run during the step it came in.
+  EXPECT_EQ(Typed().substr(0, 5), "one\r\n");
+  EXPECT_EQ(Typed().find("two"), std::string::npos);
+  EXPECT_EQ(steps.selected, (std::vector<std::string>{"one", "{Enter}"}));
+  EXPECT_EQ(steps.enabled, (std::vector<bool>{false, false}));
+  EXPECT_EQ(steps.status, (std::vector<std::string>{kTestRunStatus, kTestRunStatus}));
+  EXPECT_EQ(Table().Groups[0].Name, "Test");
+  EXPECT_FALSE(Form().Press().StepMode);
+  EXPECT_FALSE(Form().TypingEngine().StepMode);
+}
+
+TEST_F(EditWindowScenario, TheCreateNewButtonHotKeyOpensTheEditWindowOnANewButton) {
+  StartAndTrack();
+  const int before = Shown().NumButtons();
+  ASSERT_TRUE(p.program.Keys().UpdateShortCut({0, 5}, 2 * 256 + 'N'));
+  InEditWindow([](TQlrForm& window) {
+    EXPECT_EQ(window.ButtonName.Text(), "New1");
+    Retype(window.QlrText, "by key");
+    Click(window.CloseButton);
+  });
+  ASSERT_TRUE(p.sim.hotKeys.Press(2, 'N'));
+  p.Wait(20);
+  ASSERT_EQ(Shown().NumButtons(), before + 1);
+  EXPECT_EQ(Shown().Buttons.back().Text, "by key");
+}
+
+TEST_F(EditWindowScenario, AProgramThatAGroupMonitorsSwitchesNoGroupWhileAButtonIsEdited) {
+  StartAndTrack();
+  GroupRec mail = MakeNewGroup("Mail", 0);
+  mail.MonitorApplication = "MAIL.EXE";
+  Table().AppendGroup(std::move(mail));
+  p.program.Store().GroupOrder().push_back("Mail");
+  Form().BuildGroupListAndMenus();
+  const std::string shownBefore = Shown().Name;
+  const WindowHandle inbox = p.sim.desktop.OpenEditorWindow("Inbox", "mail.exe").handle;
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    p.sim.desktop.SetForegroundWindow(inbox);
+    p.Wait(200);
+    EXPECT_EQ(Shown().Name, shownBefore);
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+  p.sim.desktop.SetForegroundWindow(editor);
+  p.Wait(100);
+  p.sim.desktop.SetForegroundWindow(inbox);
+  p.Wait(200);
+  EXPECT_EQ(Shown().Name, "Mail") << "monitoring goes on once the window is closed";
+}
+
+// The window's memo and catalogue are the editor's own: Enter and Tab become items, and a double
+// click on a catalogue item inserts its template with the part to overtype selected.
+TEST_F(EditWindowScenario, TheMemoTranslatesKeysAndTheCatalogueInsertsTemplates) {
+  StartAndTrack();
+  InEditWindow([](TQlrForm& window) {
+    Focus(window.QlrText);
+    TypeText(window, "Hi");
+    ui::headless::PressKey(window, vk::Return);
+    ui::headless::PressKey(window, vk::Tab);
+    EXPECT_EQ(window.QlrText.Text(), "Hi{Enter}{Tab}");
+    int delay = -1;
+    for (int node = 0; node < window.KeyList.Count(); ++node) {
+      if (window.KeyList.ItemText(node) == "Delay") delay = node;
+    }
+    ASSERT_GE(delay, 0) << "the catalogue shows no Delay item";
+    ui::headless::DoubleClickItem(window.KeyList, delay);
+    EXPECT_EQ(window.QlrText.Text(), "Hi{Enter}{Tab}{Delay 5}");
+    EXPECT_EQ(window.QlrText.SelText(), "5");
+    Click(window.CloseButton);
+  });
+  Form().NewMenuClick();
+  EXPECT_EQ(Shown().Buttons.back().Text, "Hi{Enter}{Tab}{Delay 5}");
+}
+
+TEST_F(EditWindowScenario, AClipboardEntryGetsTheReducedEditor) {
+  ASSERT_TRUE(p.Start());
+  TQlrForm& window = p.program.QlrForm();
+  window.SetUpFor(true, true);
+  for (ui::Control* hidden : std::initializer_list<ui::Control*>{&window.ButtonHint, &window.ColorButton, &window.ShortPhrase,
+                                                                 &window.ShortKey, &window.WindowWatch, &window.KeyList}) {
+    EXPECT_FALSE(hidden->Visible()) << hidden->Name();
+  }
+  EXPECT_TRUE(window.QuickFixButton.Visible());
+  EXPECT_FALSE(window.ActionButton.Enabled());
+
+  window.SetUpFor(false, false);  // an imported group whose editing is locked
+  EXPECT_TRUE(window.ButtonHint.Visible());
+  EXPECT_TRUE(window.KeyList.Visible());
+  EXPECT_FALSE(window.QuickFixButton.Visible());
+  EXPECT_FALSE(window.ActionButton.Enabled());
+  window.SetUpFor(false, true);
+  EXPECT_TRUE(window.ActionButton.Enabled());
+}
+
+TEST_F(EditWindowScenario, ButtonColorStoresTheChosenPair) {
+  StartAndTrack();
+  const std::string savedBefore = DataFile();
+  p.features.chosenColours = {0x0000FF, 0x00FFFF};
+  OpenButtonMenu();
+  ChooseMenuItem(Form().SetupMenu, {"Button Color"});
+  EXPECT_EQ(Shown().Buttons[1].TextColor, 0x0000FF);
+  EXPECT_EQ(Shown().Buttons[1].ButtonColor, 0x00FFFF);
+  EXPECT_EQ(Form().ButtonControls[1]->BackColor(), 0x00FFFF);
+  EXPECT_NE(DataFile(), savedBefore);
+}
+
+}  // namespace
+}  // namespace qlr
