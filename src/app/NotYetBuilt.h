@@ -18,7 +18,6 @@ class NotYetBuilt : public ToolWindows,
                     public EditAndSettingsWindows,
                     public PastedPictures,
                     public GroupFiles,
-                    public ColourDialog,
                     public StoreFeatureHooks {
 public:
   // The search window and the settings window: their commands open nothing.
@@ -44,8 +43,6 @@ public:
   void StartPictureLoader() override {}
   // Group files: nothing is imported.
   int LoadGroupFromFile(std::string_view) override { return 0; }
-  // The colour dialog: no colour is chosen, so a button keeps its colours.
-  bool ChooseButtonColours(std::int32_t&, std::int32_t&) override { return false; }
 };
 
 }  // namespace qlr

@@ -41,7 +41,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .otherWindows = notYetBuilt_,
                 .pictures = notYetBuilt_,
                 .groupFiles = notYetBuilt_,
-                .colours = notYetBuilt_},
+                .colours = colourDialog_},
       store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, tray_, shortcutKeys_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_},
@@ -74,6 +74,8 @@ bool Program::Create() {
   });
   qlrForm_ = std::make_unique<TQlrForm>(app_, EditWindowParts{ports_.hooks, options_, dialogs_, ports_.platform.keyboard,
                                                                ports_.platform.files, editorVariables_});
+  // The colour dialog exists before the start-up, which places every window without a stored place.
+  colourDialog_.CreateForm();
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
   clipboard_.Attach(*mainForm_);

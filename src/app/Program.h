@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/ClipboardCapture.h"
+#include "app/ColourDialogFeature.h"
 #include "app/DataStoreAccess.h"
 #include "app/EditWindowHost.h"
 #include "app/ErrorLogFile.h"
@@ -89,6 +90,7 @@ private:
   ShortcutKeyFeature shortcutKeys_;
   ErrorLogFile errorLog_;
   ClipboardCapture clipboard_;
+  ColourDialogFeature colourDialog_{app_, dialogs_, options_};
   FeatureServices features_;
   DataStoreAccess store_;
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};

@@ -5,6 +5,7 @@
 #include "editor/EditorController.h"
 #include "editor/QlrForm.h"
 #include "platform/FileHelpers.h"
+#include "settings/ColorForm.h"
 #include "platform/VirtualKeys.h"
 #include "platform/fake/KeyEventSink.h"
 #include "support/ProgramFixture.h"
@@ -289,12 +290,17 @@ TEST_F(EditWindowScenario, AClipboardEntryGetsTheReducedEditor) {
 TEST_F(EditWindowScenario, ButtonColorStoresTheChosenPair) {
   StartAndTrack();
   const std::string savedBefore = DataFile();
-  p.features.chosenColours = {0x0000FF, 0x00FFFF};
   OpenButtonMenu();
+  // The real colour dialog opens on the button's pair; the user picks yellow for the face.
+  p.backend.AnswerNextModal([](ui::Form& form) {
+    auto* dialog = dynamic_cast<TColorForm*>(&form);
+    ASSERT_NE(dialog, nullptr) << "Button Color opens the colour dialog";
+    dialog->ButtonColor.UserSelected(11);  // Yellow
+    ui::headless::ClickButton(*dialog, "OK");
+  });
   ChooseMenuItem(Form().SetupMenu, {"Button Color"});
-  EXPECT_EQ(Shown().Buttons[1].TextColor, 0x0000FF);
-  EXPECT_EQ(Shown().Buttons[1].ButtonColor, 0x00FFFF);
-  EXPECT_EQ(Form().ButtonControls[1]->BackColor(), 0x00FFFF);
+  EXPECT_EQ(Shown().Buttons[1].ButtonColor, clYellow);
+  EXPECT_EQ(Form().ButtonControls[1]->BackColor(), clYellow);
   EXPECT_NE(DataFile(), savedBefore);
 }
 

@@ -28,14 +28,6 @@ public:
   void ShowSearchWindow() override { ++searchWindows; }
   void ShowSettingsWindow() override { ++settingsWindows; }
   void MakeExitBackup() override { ++exitBackups; }
-  // The pair the user picks in the colour dialog; none: the dialog is cancelled.
-  std::optional<std::pair<std::int32_t, std::int32_t>> chosenColours;
-  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor) override {
-    if (!chosenColours) return false;
-    textColor = chosenColours->first;
-    faceColor = chosenColours->second;
-    return true;
-  }
 };
 
 // The whole program on the simulated desktop with headless windows, its data folder in the user's
