@@ -81,7 +81,7 @@ void EmptyEntry(ButtonRec& entry) {
 void ClearEntry(GroupRec& group, int entry) {
   if (entry < 1 || entry > group.NumButtons()) return;
   EmptyEntry(group.Buttons[static_cast<std::size_t>(entry)]);
-  std::rotate(group.Buttons.begin() + entry, group.Buttons.begin() + entry + 1, group.Buttons.end());
+  group.MoveButton(entry, group.NumButtons());
 }
 
 void SetEntryCount(GroupRec& group, int count, double now, const std::function<void(int entry)>& release) {

@@ -146,22 +146,25 @@ void TMainForm::BuildMenus() {
   MenuMonitorWindow = add(GroupMenu, "Monitor Window", "MenuMonitorWindow", [this] { MenuMonitorWindowClick(); });
   add(GroupMenu, "Cancel Monitoring", "MenuCancelMonitor", [this] { MenuCancelMonitorClick(); });
 
+  MenuGroupShortcutKeys =
+      add(GroupMenu, "Shortcut Keys", "MenuGroupShortcutKeys", [this] { MenuGroupShortcutKeysClick(); });
+
   add(SetupMenu, "Undo Typing", "MenuUndoTyping", [this] { MenuUndoTypingClick(); });
   add(SetupMenu, "New Button", "NewMenu", [this] { NewMenuClick(); });
   add(SetupMenu, "Edit Button", "EditMenu", [this] { EditMenuClick(); });
-  DeleteMenu = add(SetupMenu, "Delete Button", "DeleteMenu", [this] {
-    if (ShownGroup().IsClipboardGroup()) ClearEntryMenuClick();
-  });
+  DeleteMenu = add(SetupMenu, "Delete Button", "DeleteMenu", [this] { DeleteMenuClick(); });
   ChangeToLowerMenu = add(SetupMenu, "Change to lowercase", "ChangeToLowerMenu", [this] { ChangeToLowerMenuClick(); });
   ChangeToUpperMenu = add(SetupMenu, "Change to UPPERCASE", "ChangeToUpperMenu", [this] { ChangeToUpperMenuClick(); });
   CapitalizeFirstLettersMenu = add(SetupMenu, "Capitalize First Letters", "CapitalizeFirstLettersMenu",
                                    [this] { CapitalizeFirstLettersMenuClick(); });
   CopyToGroupMenu = add(SetupMenu, "Copy to Group", "CopytoGroupMenu", nullptr);
   MoveToGroupMenu = add(SetupMenu, "Move to Group", "MovetoGroupMenu", nullptr);
+  MenuShortCutKeys = add(SetupMenu, "Shortcut Keys", "MenuShortCutKeys", [this] { MenuShortCutKeysClick(); });
   add(SetupMenu, "Button Color", "SetButtonColor", [this] { SetButtonColorClick(); });
   add(SetupMenu, "Button Font", "SetButtonFont", [this] { SetButtonFontClick(); });
   add(SetupMenu, "Button Width", "SetButtonWidth", [this] { SetButtonWidthClick(); });
   add(SetupMenu, "Button Height", "MenuButtonHeight", [this] { MenuButtonHeightClick(); });
+  add(SetupMenu, "Cancel", "MenuCancel", nullptr);
 }
 
 void TMainForm::ApplyLockDown() {
@@ -175,6 +178,16 @@ void TMainForm::ApplyLockDown() {
 void TMainForm::WireButton(ui::Button& control) {
   control.OnMouseDown = [this](ui::Control& sender, ui::MouseButton button, ui::ShiftState, int x, int y) {
     ButtonMouseDown(sender.Tag, button, x, y);
+  };
+  control.OnDragOver = [this](ui::Control&, ui::Control&, int, int, bool& accept) {
+    ButtonDragOver();
+    accept = true;
+  };
+  control.OnDragDrop = [this](ui::Control& sender, ui::Control& source, int, int) {
+    ButtonDragDrop(source.Tag, sender.Tag);
+  };
+  control.OnEndDrag = [this](ui::Control& sender, ui::Control* target, int x, int y) {
+    ButtonEndDrag(sender.Tag, target, x, y);
   };
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ButtonMenuCommands.h"
 #include "app/ButtonPress.h"
 #include "app/ClipboardEntries.h"
 #include "app/FadeController.h"
@@ -117,6 +118,26 @@ public:
   void PressButton(int group, int button, std::string_view prefix);
   void ButtonMouseDown(int control, ui::MouseButton button, int x, int y);
   void MenuUndoTypingClick();
+
+  // The button menu, opened on button control `control` at a screen point.
+  void ShowButtonMenu(int control, int x, int y);
+  void SetupMenuPopup();
+  void DeleteMenuClick();
+  // The items of the "Copy to Group" and "Move to Group" submenus: the caption names the group.
+  void MenuCopyToGroupClick(const ui::MenuItem& item);
+  void MenuMoveToGroupClick(const ui::MenuItem& item);
+  void MenuShortCutKeysClick();
+  void MenuGroupShortcutKeysClick();
+  // Takes button `from` of the group out and puts it at place `to`; the buttons between close up.
+  void MoveButton(int from, int to, int group);
+  // Opens the shortcut-key window modally on the row of that name.
+  std::function<void(const std::string& rowToSelect)> ShowShortcutKeys;
+
+  // Dragging a button onto another (controls are named by their Tag, the button they show).
+  void ButtonDragOver();
+  void ButtonDragDrop(int source, int target);
+  // The drag of control `source` ended over `target` (nullptr: none) at a screen point.
+  void ButtonEndDrag(int source, const ui::Control* target, int x, int y);
   // The administrator's switches reach the commands of the menus.
   void ApplyLockDown();
 
@@ -223,6 +244,8 @@ public:
   ui::MenuItem* CapitalizeFirstLettersMenu = nullptr;
   ui::MenuItem* CopyToGroupMenu = nullptr;
   ui::MenuItem* MoveToGroupMenu = nullptr;
+  ui::MenuItem* MenuShortCutKeys = nullptr;
+  ui::MenuItem* MenuGroupShortcutKeys = nullptr;
   ui::Timer Timer1;
   ui::Timer BlinkTimer;
   ui::Timer Minute;
@@ -267,6 +290,10 @@ private:
   // The next foreground window of another program the user clicks on; 0 when the wait ended.
   WindowHandle WaitForOtherForeground();
   void AskCellSize(const char* caption, const char* prompt, const char* refusal, int lo, int hi, int& size);
+  // What the button menu's record commands work with.
+  ButtonCommandContext ButtonCommands();
+  // Every control shows its button's caption and colours again.
+  void RepaintButtons();
 
   // After the edit window: the button window comes back on top of all windows.
   void PutBackOnTop();

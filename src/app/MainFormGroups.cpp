@@ -60,14 +60,13 @@ void TMainForm::GroupListChange() {
   for (const char* item : {"Rename Group", "Password Protect", "Remove Password"}) {
     if (ui::MenuItem* found = GroupMenu.Find(item)) found->Visible = !clipboard;
   }
-  if (ui::MenuItem* undo = SetupMenu.Find("Undo Typing")) undo->Visible = !clipboard;
   DeleteMenu->Caption = clipboard ? "Clear Button" : "Delete Button";
-  // Deleting a button of an ordinary group comes with the other button commands.
-  for (ui::MenuItem* item :
-       {DeleteMenu, ChangeToLowerMenu, ChangeToUpperMenu, CapitalizeFirstLettersMenu, MenuNumButtons}) {
+  for (ui::MenuItem* item : {ChangeToLowerMenu, ChangeToUpperMenu, CapitalizeFirstLettersMenu, MenuNumButtons}) {
     item->Visible = clipboard;
   }
-  MoveToGroupMenu->Visible = !clipboard;
+  for (ui::MenuItem* item : {SetupMenu.Find("Undo Typing"), MoveToGroupMenu, MenuShortCutKeys, MenuGroupShortcutKeys}) {
+    if (item != nullptr) item->Visible = !clipboard;
+  }
   UpdateLockItem();
   if (shown.RememberPosition) SetBounds(shown.WindowLocationX, shown.WindowLocationY, Width(), Height());
   EnableForgetPosition(shown.RememberPosition);
@@ -108,9 +107,8 @@ void TMainForm::FillGroupListAndMenus() {
     const std::string& name = GroupList.items[i];
     GroupListMenu.Add(name, [this, i](ui::MenuItem&) { SelectGroupListEntry(static_cast<int>(i)); });
     if (wanted.clipboard[i]) continue;
-    // Copying and moving buttons come with the button menu's own feature.
-    CopyToGroupMenu->Add(name).Enabled = false;
-    MoveToGroupMenu->Add(name).Enabled = false;
+    CopyToGroupMenu->Add(name, [this](ui::MenuItem& item) { MenuCopyToGroupClick(item); });
+    MoveToGroupMenu->Add(name, [this](ui::MenuItem& item) { MenuMoveToGroupClick(item); });
   }
   if (!remembered.empty()) GroupList.itemIndex = GroupList.IndexOf(remembered);
   builtGroupList_ = std::move(wanted);

@@ -12,6 +12,9 @@
 namespace qlr {
 
 namespace {
+// How far the mouse moves with the right button down before a button is dragged, in pixels.
+constexpr int kButtonDragThreshold = 10;
+
 // The groups may change while a run waits (a group switched, shrunk or deleted): a button they no
 // longer have is nullptr. Group 0 is the editor's test group.
 ButtonRec* ButtonOf(TMainForm& form, int group, int button) {
@@ -96,16 +99,14 @@ void MainFormPressHost::ResetFadeTimer() { form_.ResetFadeTimer(); }
 // Fading may have taken the style away; clicks must not take the focus from the target.
 void MainFormPressHost::ReapplyNoActivate() { form_.SetNoActivate(true); }
 
-// Dragging buttons to new places comes with the button menu's own feature; a right press opens
-// the button menu at the cursor meanwhile.
 void MainFormPressHost::BeginDrag(int control) {
-  const Point at = form_.App().CursorPos();
-  OpenButtonMenu(control, at.x - form_.Left(), at.y - form_.Top());
+  if (control < 1 || control >= static_cast<int>(form_.ButtonControls.size())) return;
+  form_.ButtonControls[static_cast<std::size_t>(control)]->BeginDrag(kButtonDragThreshold);
 }
-void MainFormPressHost::OpenButtonMenu(int control, int x, int y) {
-  // The menu acts on its button, and a real menu runs its command before the press returns.
-  form_.Table().CurButton = control;
-  form_.SetupMenu.Popup(form_.Left() + x, form_.Top() + y);
+// The menu opens at the mouse, where the press was.
+void MainFormPressHost::OpenButtonMenu(int control, int, int) {
+  const Point at = form_.App().CursorPos();
+  form_.ShowButtonMenu(control, at.x, at.y);
 }
 
 bool MainFormPressHost::AdvancedTracking() { return form_.Opts().AdvTrack; }

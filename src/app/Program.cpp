@@ -88,6 +88,7 @@ bool Program::Create() {
   editor_->SetView(*qlrForm_);
   qlrForm_->Attach(*editor_);
   mainForm_->AttachEditWindow(*qlrForm_, *editor_);
+  mainForm_->ShowShortcutKeys = [this](const std::string& rowToSelect) { keyForm_->ShowFor(rowToSelect); };
   // The icon is there before the start-up, whose first-run greeting is a balloon of it.
   tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
               .shortcutKeys = [this] { keyForm_->ShowFor("Enable Shortcut Keys"); },

@@ -33,6 +33,10 @@ struct GroupRec {
   std::int32_t NumButtons() const { return static_cast<std::int32_t>(Buttons.size()) - 1; }
   // Appends a button at the end; returns its index.
   std::int32_t AddButton(ButtonRec button);
+  // Takes button from out and puts it at place to; the buttons between close up.
+  void MoveButton(std::int32_t from, std::int32_t to);
+  // Removes a button; the later ones move one place down.
+  void DeleteButton(std::int32_t index);
   bool IsClipboardGroup() const { return FileStamp == ClipboardGroupStamp; }
 };
 

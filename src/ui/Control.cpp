@@ -1,5 +1,7 @@
 #include "ui/Control.h"
 
+#include <algorithm>
+
 #include "ui/Application.h"
 #include "ui/Backend.h"
 #include "ui/Form.h"
@@ -121,6 +123,28 @@ void Control::HandleMouseDown(MouseButton button, ShiftState shift, int x, int y
 
 void Control::HandleMouseUp(MouseButton button, ShiftState shift, int x, int y) {
   if (OnMouseUp) OnMouseUp(*this, button, shift, x, y);
+}
+
+void Control::BeginDrag(int threshold) {
+  dragThreshold_ = std::max(threshold, 1);
+  Changed(Change::Drag);
+}
+
+bool Control::UserDraggedOver(Control& source, int x, int y) {
+  bool accept = false;
+  if (OnDragOver) OnDragOver(*this, source, x, y, accept);
+  return accept;
+}
+
+void Control::UserDropped(Control& source, int x, int y) {
+  if (OnDragDrop) OnDragDrop(*this, source, x, y);
+}
+
+void Control::UserEndedDrag(Control* target, Point screen) {
+  if (dragThreshold_ == 0) return;
+  dragThreshold_ = 0;
+  Changed(Change::Drag);
+  if (OnEndDrag) OnEndDrag(*this, target, screen.x, screen.y);
 }
 
 void Control::HandleDblClick() {

@@ -88,6 +88,18 @@ public:
   // A click (mouse, Space, Enter on a default button, or the program itself).
   virtual void Click();
 
+  // Called from a mouse-down handler: the control is dragged once the mouse, its button still
+  // down, has moved more than threshold pixels. A release before that ends the drag on the
+  // control itself, as if it had been dropped there.
+  void BeginDrag(int threshold);
+  // A drag was asked for and has not ended yet.
+  bool DragPending() const { return dragThreshold_ > 0; }
+  int DragThreshold() const { return dragThreshold_; }
+  // Without an OnDragOver handler a control takes no drag.
+  DragOverEvent OnDragOver;
+  DragDropEvent OnDragDrop;
+  EndDragEvent OnEndDrag;
+
   // Whether the control takes typed characters itself, so that a plain letter is no mnemonic.
   virtual bool TakesTyping() const { return false; }
   // Characters such a control takes itself rather than the form (a memo takes Enter, maybe Tab).
@@ -109,6 +121,12 @@ public:
   void UserPointedAt();
   // The focus went from this control to another one of its form.
   virtual void FocusLeft() {}
+  // The dragged source is over this control at a point of it: whether this control takes it.
+  bool UserDraggedOver(Control& source, int x, int y);
+  // The dragged source was let go over this control, which took it.
+  void UserDropped(Control& source, int x, int y);
+  // The drag of this control ended over target (nullptr: none took it) at a screen point.
+  void UserEndedDrag(Control* target, Point screen);
   // The user moved or sized the real window.
   virtual void UserMovedTo(const Rect& bounds);
 
@@ -155,6 +173,7 @@ private:
   bool tabStop_ = false;
   std::string text_;
   std::string hint_;
+  int dragThreshold_ = 0;
   ui::Font font_;
   Color color_ = clBtnFace;
   std::unique_ptr<ControlPeer> peer_;

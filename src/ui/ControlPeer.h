@@ -21,6 +21,7 @@ enum class Change {
   Scroll,        // brings the caret or the current item into view
   SystemMenu,    // a form's own window-menu commands
   Alpha,         // a form's see-through level and click-through
+  Drag,          // a drag of the control was asked for, or it ended
 };
 
 // The backend's half of a control. The portable control holds the state; its peer shows it (a

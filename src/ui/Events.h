@@ -50,4 +50,11 @@ using KeyHandler = std::function<void(Control& sender, KeyEvent& event)>;
 using CharHandler = std::function<void(Control& sender, CharEvent& event)>;
 using MouseEvent = std::function<void(Control& sender, MouseButton button, ShiftState shift, int x, int y)>;
 
+// Dragging one control onto another with the mouse. Over and drop points are in the target's own
+// pixels; a handler of OnDragOver that takes the source sets accept.
+using DragOverEvent = std::function<void(Control& sender, Control& source, int x, int y, bool& accept)>;
+using DragDropEvent = std::function<void(Control& sender, Control& source, int x, int y)>;
+// The drag of sender ended over target (nullptr: over nothing that took it) at a screen point.
+using EndDragEvent = std::function<void(Control& sender, Control* target, int x, int y)>;
+
 }  // namespace qlr::ui

@@ -547,6 +547,98 @@ def exit_keeps_roll_up(session, work_dir):
     expect(reopened[3] == cell, f"the window reopened with client {reopened}, expected the {cell} px name bar")
 
 
+def saved_groups(session):
+    """The groups of the data folder as the next start reads them: {name: "caption=text|..."}."""
+    out = run_tool(session, E2EDATA, "--dir", windows_path(data_dir(session)), "--list")
+    return dict(line.split(": ", 1) for line in out.splitlines() if ": " in line)
+
+
+# The button menu of an ordinary group, in order. Menus belong to the program's process, so their
+# items cannot be read from outside: an item is found by its row, and the rows are counted from the
+# height of the menu's window. The edit window's items come together; until they do, the menu lacks them.
+BUTTON_MENU = ["Undo Typing", "New Button", "Edit Button", "Delete Button", "Copy to Group", "Move to Group",
+               "Shortcut Keys", "Button Color", "Button Font", "Button Width", "Button Height", "Cancel"]
+EDIT_WINDOW_ITEMS = ("New Button", "Edit Button", "Button Color")
+MENU_ROW = 17     # pixels of one row in the test display's menu font
+MENU_FRAME = 4    # the menu window's frame, top and bottom together
+
+
+def open_menus(session):
+    """left, top, width, height of each menu and submenu the program has open."""
+    out = run_tool(session, E2ECOMMAND, "--menu")
+    return [tuple(int(part) for part in line.split()) for line in out.splitlines() if line.strip()]
+
+
+def choose_menu_item(session, items, caption, opened_from=None):
+    """A click on the row of that caption in the program's open menu, whose rows are items (or, for
+    the button menu, BUTTON_MENU as far as the program has it); a submenu is told from the menu it
+    was opened_from."""
+    menus = [menu for menu in open_menus(session) if menu != opened_from]
+    expect(len(menus) == 1, f"open menus {menus}, opened from {opened_from}")
+    left, top, width, height = menus[0]
+    rows = round((height - MENU_FRAME) / MENU_ROW)
+    if items is BUTTON_MENU and rows != len(items):
+        items = [item for item in items if item not in EDIT_WINDOW_ITEMS]
+    expect(rows == len(items), f"the menu has {rows} rows, expected {len(items)}: {items}")
+    row = items.index(caption)
+    # Straight there: a way over the other rows of a menu would close the submenu that is open.
+    x, y = left + width // 2, top + MENU_FRAME // 2 + row * MENU_ROW + MENU_ROW // 2
+    display = Display(session)
+    display.run("xdotool", "mousemove", str(x), str(y))
+    time.sleep(0.3)
+    display.run("xdotool", "click", "1")
+    return menus[0]
+
+
+def open_button_menu(session, program, index, cell):
+    """A right click on button `index` without moving: its menu opens at the mouse."""
+    display = point_at(session, *program.cell_centre(index, cell))
+    time.sleep(0.3)
+    display.run("xdotool", "click", "3")
+
+
+def answer_yes(session, text):
+    """Waits for the program's question that holds text and answers it with its default button, Yes."""
+    shown = wait_until(lambda: message_showing(session, text), 20)
+    expect(shown, f"no question holding {text!r}")
+    Display(session).run("xdotool", "key", "Return")
+
+
+def message_showing(session, text):
+    code, _, _ = session.run(E2ECOMMAND, "--find-text", text, timeout=30)
+    return code == 0
+
+
+def button_menu_commands(session, work_dir):
+    """The button menu's Delete removes a button and Copy to Group copies one into another group;
+    the data file holds both at once, and the next start shows the groups as they were left."""
+    data = ["--group", "Work", "--button", "One", "1", "--button", "Two", "2", "--button", "Three", "3",
+            "--group", "Mail", "--button", "Sign", "s"]
+    with Quillora(session, data) as program:
+        cell = button_height(session)
+        open_button_menu(session, program, 2, cell)
+        expect(Display(session).screenshot(SCREENS_DIR / "button-menu.png"), "no screenshot could be taken")
+        choose_menu_item(session, BUTTON_MENU, "Delete Button")
+        answer_yes(session, "Are you sure you want to delete the Two button?")
+        shrunk = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str(3 * cell), 10)
+        expect(shrunk, "the button window did not lose the deleted button's cell")
+        open_button_menu(session, program, 1, cell)
+        menu = choose_menu_item(session, BUTTON_MENU, "Copy to Group")
+        expect(wait_until(lambda: len(open_menus(session)) == 2, 10), "the groups of Copy to Group did not open")
+        expect(Display(session).screenshot(SCREENS_DIR / "button-menu-copy.png"), "no screenshot could be taken")
+        choose_menu_item(session, ["Work", "Mail"], "Mail", opened_from=menu)
+        expect(wait_until(lambda: "One=1" in saved_groups(session).get("Mail", ""), 10),
+               f"Mail did not get the copy: {saved_groups(session)}")
+        groups = saved_groups(session)
+        expect(groups.get("Work") == "One=1|Three=3", f"Work was saved as {groups.get('Work')!r}")
+    with Quillora(session, keep_data=True) as program:
+        height = program.client[3]
+        expect(height == 3 * cell, f"the next start shows Work {height} pixels high, expected {3 * cell}")
+    groups = saved_groups(session)
+    kept = {name: groups.get(name) for name in ("Work", "Mail")}
+    expect(kept == {"Work": "One=1|Three=3", "Mail": "Sign=s|One=1"}, f"after the next start: {groups}")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -579,6 +671,8 @@ CASES = [
     ButtonWindowCase("system command 1006 hides the shown window and shows the hidden one", show_command_toggles),
     ButtonWindowCase("the exit command saves and ends the process; a rolled-up window comes back rolled up",
                      exit_keeps_roll_up),
+    ButtonWindowCase("the button menu's Delete removes a button and Copy to Group copies one; the next start shows "
+                     "the groups as they were left", button_menu_commands),
 ]
 
 

@@ -264,7 +264,7 @@ TEST_F(ClipboardGroupScenario, TheCaseCommandsChangeTheClickedEntryAndItsCaption
                {"Change to lowercase", "hello world-wide 2go"},
                {"Capitalize First Letters", "Hello World-Wide 2go"}};
   for (const auto& step : steps) {
-    Form().ButtonMouseDown(1, ui::MouseButton::Right, 5, 5);  // the entry's menu opens
+    ui::headless::RightClick(*Form().ButtonControls[1]);  // the entry's menu opens
     ChooseMenuItem(Form().SetupMenu, {step.item});
     EXPECT_EQ(ClipboardGroup().Buttons[1].Text, step.text) << step.item;
     EXPECT_EQ(Form().ButtonControls[1]->Caption(), ClipboardGroup().Buttons[1].Name) << step.item;
@@ -277,7 +277,7 @@ TEST_F(ClipboardGroupScenario, ClearButtonEmptiesTheEntryAndMovesItToTheEndWitho
   Copied("older");
   Copied("newer");
   const std::string saved = DataFile();
-  Form().ButtonMouseDown(1, ui::MouseButton::Right, 5, 5);
+  ui::headless::RightClick(*Form().ButtonControls[1]);
   p.AnswerMessage(messages);
   ChooseMenuItem(Form().SetupMenu, {"Clear Button"});
   EXPECT_EQ(messages, std::vector<std::string>{"Are you sure you want to clear the newer button?"});

@@ -33,9 +33,9 @@ protected:
     return ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "datafile.enc").value_or("");
   }
   void StartAndTrack() { ASSERT_TRUE(p.StartAndTrack(editor)); }
-  // A right press on a button opens the button menu on it.
+  // A right click on a button opens the button menu on it.
   void OpenButtonMenu(int button = 1) {
-    Form().ButtonMouseDown(button, ui::MouseButton::Right, 3, 3);
+    ui::headless::RightClick(*Form().ButtonControls[static_cast<std::size_t>(button)]);
     ASSERT_EQ(p.backend.PoppedUpMenu(), &Form().SetupMenu);
   }
   // The next time the edit window shows, the test acts in it.

@@ -1,5 +1,6 @@
 // e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
+//                 | --drop-files X Y PATH... | --menu | --find-text TEXT
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -16,13 +17,21 @@
 //                   would, prints "held" (or "refused" with exit code 5), keeps it for S seconds
 //   --edit-child T  waits for the visible edit window and prints the screen rectangle of its first
 //                   visible child window whose text holds T: "left top width height"
+//   --find-text T   exit code 0 when a visible window of the program shows a text containing T
+//                   now, 4 when none does
+//   --menu          waits for an open menu of the program and prints the screen rectangle of each
+//                   open menu and submenu, one a line: "left top width height"
+//   --drop-files X Y PATH...  drops the files on the button window at client point (X, Y), as a
+//                   file manager does: the list in the program's own memory, WM_DROPFILES posted
 // Every wait lasts at most 20 s. Exit code 0 on success.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -177,6 +186,15 @@ int EditChild(const char* wanted) {
   return 0;
 }
 
+int FindText(const char* wanted) {
+  HWND button = FindWindowA("TMainForm", nullptr);
+  if (button == nullptr) return 3;
+  TextSearch search{wanted, 0};
+  GetWindowThreadProcessId(button, &search.process);
+  EnumWindows(FindTextInTop, reinterpret_cast<LPARAM>(&search));
+  return search.top != nullptr ? 0 : 4;
+}
+
 int HoldHotKey(UINT modifiers, UINT key, DWORD seconds) {
   if (!RegisterHotKey(nullptr, 1, modifiers, key)) {
     std::printf("refused\n");
@@ -187,6 +205,71 @@ int HoldHotKey(UINT modifiers, UINT key, DWORD seconds) {
   Sleep(seconds * 1000);
   UnregisterHotKey(nullptr, 1);
   return 0;
+}
+
+struct MenuSearch {
+  DWORD process;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK FindOpenMenus(HWND top, LPARAM data) {
+  auto& search = *reinterpret_cast<MenuSearch*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(top, &process);
+  char className[16] = {};
+  GetClassNameA(top, className, sizeof className);
+  if (process == search.process && IsWindowVisible(top) && std::strcmp(className, "#32768") == 0) {
+    search.found.push_back(top);
+  }
+  return TRUE;
+}
+
+// Menus belong to the process that made them: their items cannot be read from here, only the
+// windows that show them.
+int OpenMenus() {
+  HWND button = FindWindowA("TMainForm", nullptr);
+  if (button == nullptr) return 3;
+  MenuSearch search{0};
+  GetWindowThreadProcessId(button, &search.process);
+  const bool open = WaitFor([&] {
+    search.found.clear();
+    EnumWindows(FindOpenMenus, reinterpret_cast<LPARAM>(&search));
+    return !search.found.empty();
+  });
+  if (!open) return 4;
+  for (HWND menu : search.found) {
+    RECT rect{};
+    GetWindowRect(menu, &rect);
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  }
+  return 0;
+}
+
+// The receiver reads the list through its handle and frees it: it is written into the receiving
+// process's memory, where a fixed block's handle is its address.
+int DropFiles(LONG x, LONG y, int count, char** paths) {
+  HWND window = WaitFor(ButtonWindow);
+  if (window == nullptr) return 3;
+  std::string list;
+  for (int i = 0; i < count; ++i) list += std::string(paths[i]) + '\0';
+  list += '\0';
+  std::string block(sizeof(DROPFILES), '\0');
+  DROPFILES header{};
+  header.pFiles = sizeof(DROPFILES);
+  header.pt = POINT{x, y};
+  header.fNC = FALSE;
+  header.fWide = FALSE;
+  std::memcpy(block.data(), &header, sizeof header);
+  block += list;
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+  if (process == nullptr) return 6;
+  void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  const bool written = remote != nullptr && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
+  CloseHandle(process);
+  if (!written) return 6;
+  return PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0) ? 0 : 6;
 }
 
 }  // namespace
@@ -204,12 +287,18 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && !std::strcmp(argv[1], "--dialog-text")) return DialogText(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--edit-child")) return EditChild(argv[2]);
+  if (argc == 2 && !std::strcmp(argv[1], "--menu")) return OpenMenus();
+  if (argc == 3 && !std::strcmp(argv[1], "--find-text")) return FindText(argv[2]);
+  if (argc >= 5 && !std::strcmp(argv[1], "--drop-files")) {
+    return DropFiles(std::atol(argv[2]), std::atol(argv[3]), argc - 4, argv + 4);
+  }
   if (argc == 5 && !std::strcmp(argv[1], "--hold-hotkey")) {
     return HoldHotKey(static_cast<UINT>(std::atoi(argv[2])), static_cast<UINT>(std::atoi(argv[3])),
                       static_cast<DWORD>(std::atoi(argv[4])));
   }
   std::fprintf(stderr,
                "usage: e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | "
-               "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT\n");
+               "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
+               "--drop-files X Y PATH... | --menu | --find-text TEXT\n");
   return 2;
 }

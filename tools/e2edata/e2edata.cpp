@@ -1,6 +1,7 @@
 // e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch TITLE]
 //                      [--phrase PHRASE]]...]...
 //                      [--generate GROUPS BUTTONS]
+// e2edata.exe --dir D --list
 //
 // Writes a data folder for the end-to-end tests through the program's own store: the data file
 // and the settings file with these groups (the first one shown), the button window at (720, 100),
@@ -9,6 +10,9 @@
 // contains TITLE comes to the front; --phrase gives it a shortcut phrase. --generate adds GROUPS
 // groups of BUTTONS buttons each, every one with a 200-byte text (a large data set). Exit code 0
 // when the files were written.
+// --list reads the data folder instead, as the program would at its next start, and prints one
+// line for each group: its name, ": " and the captions and texts of its buttons, each "caption=text",
+// separated by "|".
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +50,7 @@ public:
 int Usage() {
   std::fprintf(stderr,
                "usage: e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch "
-               "TITLE] [--phrase PHRASE]]...]... [--generate GROUPS BUTTONS]\n");
+               "TITLE] [--phrase PHRASE]]...]... [--generate GROUPS BUTTONS] | --dir D --list\n");
   return 2;
 }
 
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
   qlr::StoreFolders folders;
   std::vector<std::string> order;
   const double now = platform.clock.Now();
+  bool list = false;
 
   for (int i = 1; i < argc; ++i) {
     const bool hasOne = i + 1 < argc, hasTwo = i + 2 < argc;
@@ -69,6 +74,8 @@ int main(int argc, char** argv) {
       folders.DataDir = argv[++i];
       if (folders.DataDir.back() != '\\') folders.DataDir += '\\';
       folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = folders.DataDir;
+    } else if (!std::strcmp(argv[i], "--list")) {
+      list = true;
     } else if (!std::strcmp(argv[i], "--group") && hasOne) {
       qlr::GroupRec group;
       group.Name = argv[++i];
@@ -102,13 +109,26 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (folders.DataDir.empty() || table.GroupCount() == 0) return Usage();
+  if (folders.DataDir.empty() || (table.GroupCount() == 0) == !list) return Usage();
   table.CurGroup = 1;
 
   NoDialogs dialogs;
   qlrtools::StoreWithoutWindows hooks;
   qlr::DataStore store(qlr::DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, hooks},
                        table, options, folders);
+  if (list) {
+    if (!store.LoadSettings() || dialogs.failed) return 1;
+    for (int g = 1; g <= table.GroupCount(); ++g) {
+      const qlr::GroupRec& group = table.Groups[static_cast<std::size_t>(g)];
+      std::string line = group.Name + ": ";
+      for (int b = 1; b <= group.NumButtons(); ++b) {
+        const qlr::ButtonRec& button = group.Buttons[static_cast<std::size_t>(b)];
+        line += (b > 1 ? "|" : "") + button.Name + "=" + button.Text;
+      }
+      std::printf("%s\n", line.c_str());
+    }
+    return 0;
+  }
   store.GroupOrder() = order;
   store.SaveSettings(false);
   return dialogs.failed ? 1 : 0;

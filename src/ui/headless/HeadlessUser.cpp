@@ -5,6 +5,7 @@
 
 #include "platform/VirtualKeys.h"
 #include "ui/Application.h"
+#include "ui/Backend.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/DateTimePicker.h"
@@ -74,6 +75,50 @@ void Click(Control& control) {
     control.HandleMouseDown(MouseButton::Left, ssLeft, 1, 1);
     control.HandleMouseUp(MouseButton::Left, 0, 1, 1);
     control.Click();
+  });
+}
+
+namespace {
+// The centre of a control on the screen.
+Point ScreenCentre(Control& control) {
+  Form& form = control.Owner();
+  Point at = control.App().GetBackend().ClientOrigin(form);
+  at.x += control.Left() + control.Width() / 2;
+  at.y += control.Top() + control.Height() / 2;
+  for (const Control* up = control.Parent(); up != nullptr; up = up->Parent()) {
+    at.x += up->Left();
+    at.y += up->Top();
+  }
+  return at;
+}
+}  // namespace
+
+void RightClick(Control& control) {
+  RequireUsable(control);
+  Act(control, [&] {
+    control.HandleMouseDown(MouseButton::Right, ssRight, 1, 1);
+    if (control.DragPending()) {
+      control.UserEndedDrag(&control, ScreenCentre(control));
+    } else {
+      control.HandleMouseUp(MouseButton::Right, 0, 1, 1);
+    }
+  });
+}
+
+void RightDrag(Control& source, Control& target) {
+  RequireUsable(source);
+  RequireUsable(target);
+  if (&source.Owner() != &target.Owner()) throw std::logic_error("a control was dragged onto another window");
+  Act(source, [&] {
+    source.HandleMouseDown(MouseButton::Right, ssRight, 1, 1);
+    if (!source.DragPending()) {
+      source.HandleMouseUp(MouseButton::Right, 0, 1, 1);
+      return;
+    }
+    const int x = target.Width() / 2, y = target.Height() / 2;
+    const bool taken = target.UserDraggedOver(source, x, y);
+    if (taken) target.UserDropped(source, x, y);
+    source.UserEndedDrag(taken ? &target : nullptr, ScreenCentre(target));
   });
 }
 

@@ -31,6 +31,12 @@ class Splitter;
 namespace qlr::ui::headless {
 
 void Click(Control& control);
+// A press and release of the right button without moving: a drag that the press asked for ends
+// on the control itself.
+void RightClick(Control& control);
+// A press of the right button on source, the mouse moved over target (source itself or another
+// control of its form) and let go there. A press that asks for no drag is only pressed and released.
+void RightDrag(Control& source, Control& target);
 // The visible button whose caption, without its "&" marks, is caption.
 Button& FindButton(const Form& form, std::string_view caption);
 void ClickButton(const Form& form, std::string_view caption);

@@ -1,6 +1,7 @@
 #include "ui/win32/Win32ChildPeer.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/win32/WindowHandleConversion.h"
 #include "ui/Application.h"
@@ -77,6 +78,9 @@ void Win32ChildPeer::Sync(Change what) {
       ::SetParent(window_, ParentWindow());
       MoveWindow(window_, control_.Left(), control_.Top(), control_.Width(), control_.Height() + ExtraHeight(), TRUE);
       break;
+    case Change::Drag:
+      if (control_.DragPending() && !drag_.armed) ArmDrag();
+      break;
     default:
       break;
   }
@@ -90,6 +94,7 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
   if (peer == nullptr) return DefWindowProcA(window, msg, wParam, lParam);
   const WNDPROC original = peer->original_;
   Control& control = peer->control_;
+  if (peer->drag_.armed && peer->TrackDrag(msg, wParam)) return 0;
   switch (msg) {
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
@@ -142,6 +147,87 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
     if (Win32ChildPeer* still = ChildFrom(window)) still->AfterInput();
   }
   return result;
+}
+
+void Win32ChildPeer::ArmDrag() {
+  drag_ = ControlDrag{true, false, {}};
+  GetCursorPos(&drag_.start);
+  SetCapture(window_);
+}
+
+bool Win32ChildPeer::TrackDrag(UINT msg, WPARAM wParam) {
+  POINT screen{};
+  GetCursorPos(&screen);
+  POINT client{};
+  switch (msg) {
+    case WM_MOUSEMOVE: {
+      const int threshold = control_.DragThreshold();
+      if (!drag_.moving && std::abs(screen.x - drag_.start.x) <= threshold &&
+          std::abs(screen.y - drag_.start.y) <= threshold) {
+        return true;
+      }
+      drag_.moving = true;
+      Control* target = ControlUnder(screen, client);
+      bool taken = false;
+      if (target != nullptr) {
+        Control& source = control_;
+        control_.App().Dispatch([&] { taken = target->UserDraggedOver(source, client.x, client.y); },
+                                OwnerClassName());
+      }
+      SetCursor(LoadCursorA(nullptr, taken ? IDC_ARROW : IDC_NO));
+      return true;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      // A release before the mouse went far ends the drag where it began.
+      Control* target = drag_.moving ? ControlUnder(screen, client) : &control_;
+      if (drag_.moving && target != nullptr) {
+        Control& source = control_;
+        bool taken = false;
+        control_.App().Dispatch(
+            [&] {
+              taken = target->UserDraggedOver(source, client.x, client.y);
+              if (taken) target->UserDropped(source, client.x, client.y);
+            },
+            OwnerClassName());
+        if (!taken) target = nullptr;
+      }
+      EndDrag(target, screen);
+      return true;
+    }
+    case WM_KEYDOWN:
+      if (wParam != VK_ESCAPE) return false;
+      EndDrag(nullptr, screen);
+      return true;
+    case WM_CAPTURECHANGED:
+      // Another window took the mouse: the drag ends over nothing.
+      EndDrag(nullptr, screen);
+      return false;
+    default:
+      return false;
+  }
+}
+
+Control* Win32ChildPeer::ControlUnder(POINT screen, POINT& client) const {
+  HWND under = WindowFromPoint(screen);
+  // Only windows of this thread carry a peer in their user data.
+  if (under == nullptr || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId()) return nullptr;
+  Win32Peer* peer = From(under);
+  if (peer == nullptr) return nullptr;
+  client = screen;
+  ScreenToClient(under, &client);
+  return &peer->GetControl();
+}
+
+void Win32ChildPeer::EndDrag(Control* target, POINT screen) {
+  if (!drag_.armed) return;
+  const bool moved = drag_.moving;
+  drag_ = ControlDrag{};
+  if (GetCapture() == window_) ReleaseCapture();
+  if (moved) SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+  Control& source = control_;
+  control_.App().Dispatch([&] { source.UserEndedDrag(target, Point{screen.x, screen.y}); }, OwnerClassName());
 }
 
 bool Win32ChildPeer::ForwardToChild(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {

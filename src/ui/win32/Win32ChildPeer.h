@@ -104,12 +104,27 @@ protected:
   }
 
 private:
+  // A drag of the control asked for by its mouse-down handler: the mouse is captured from then
+  // until the button comes up.
+  struct ControlDrag {
+    bool armed = false;
+    bool moving = false;  // the mouse went beyond the threshold
+    POINT start{};        // screen point of the press
+  };
+  void ArmDrag();
+  // The drag's handling of a message; true when it took the message.
+  bool TrackDrag(UINT msg, WPARAM wParam);
+  // The control of this program under a screen point, and the point in it.
+  Control* ControlUnder(POINT screen, POINT& client) const;
+  void EndDrag(Control* target, POINT screen);
+
   // Names the form whose handler an escaping error came from.
   std::string_view OwnerClassName() const;
   HWND ParentWindow() const;
   static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
   WNDPROC original_ = nullptr;
+  ControlDrag drag_;
 };
 
 }  // namespace qlr::ui

@@ -188,6 +188,26 @@ TEST(ClipboardGroupLookup, FindsTheLowestStampedGroupThroughEveryChangeOfTheTabl
   EXPECT_EQ(table.FindClipboardGroup(), 0);
 }
 
+// The dragged button takes the place of the one it was dropped on; the buttons between close up.
+TEST(GroupRecords, MovingAButtonClosesUpTheOnesBetween) {
+  struct Case {
+    int from, to;
+    std::string order;
+  };
+  const Case cases[] = {
+      {5, 2, "152346"}, {2, 5, "134526"}, {1, 6, "234561"}, {6, 1, "612345"}, {3, 3, "123456"},
+      {0, 2, "123456"}, {2, 7, "123456"},  // places that do not exist change nothing
+  };
+  for (const Case& c : cases) {
+    GroupRec group;
+    for (char name = '1'; name <= '6'; ++name) group.AddButton(MakeNewButton(std::string(1, name), "", "", 0));
+    group.MoveButton(c.from, c.to);
+    std::string order;
+    for (int b = 1; b <= group.NumButtons(); ++b) order += group.Buttons[static_cast<std::size_t>(b)].Name;
+    EXPECT_EQ(order, c.order) << c.from << " onto " << c.to;
+  }
+}
+
 TEST(GroupRecords, NewGroupAndButtonDefaults) {
   const GroupRec group = MakeNewGroup("Mail", 45123.5);
   EXPECT_EQ(group.NumButtons(), 1);
