@@ -215,6 +215,11 @@ void ListBoxPeer::Drop(POINT point) {
 
 ListBoxPeer* ListBoxPeer::ListUnder(POINT screen, POINT& client) {
   HWND under = WindowFromPoint(screen);
+  // Only our own windows carry a peer in their user data; another program's may hold anything there.
+  DWORD process = 0;
+  if (under == nullptr || GetWindowThreadProcessId(under, &process) == 0 || process != GetCurrentProcessId()) {
+    return nullptr;
+  }
   auto* target = dynamic_cast<ListBoxPeer*>(ChildFrom(under));
   if (target == nullptr) return nullptr;
   client = screen;
