@@ -100,6 +100,8 @@ TMainForm::TMainForm(ProgramContext& context)
 
   OnShow = [this](ui::Control&) { FormShow(); };
   OnResize = [this](ui::Control&) { FormResize(); };
+  SetAcceptsFiles(true);
+  OnDropFiles = [this](ui::Form&, const ui::FileDrop& drop) { DropFileTargetDrop(drop); };
   OnClose = [this](ui::Form&, ui::CloseAction& action) {
     FormClose();
     action = ui::CloseAction::Hide;

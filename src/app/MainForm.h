@@ -147,6 +147,8 @@ public:
   void NewMenuClick();
   // Appends a button to the shown group and opens it in the edit window as a new, unsaved button.
   void CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text);
+  // Files dropped on the group-name box.
+  void DropFileTargetDrop(const ui::FileDrop& drop);
   // Shows the edit window modally, set up for the shown group's kind; answers its modal result.
   ModalResult ShowEditWindow();
   void SetButtonColorClick();

@@ -306,3 +306,29 @@ TEST_F(EditWindowScenario, ButtonColorStoresTheChosenPair) {
 
 }  // namespace
 }  // namespace qlr
+
+namespace qlr {
+namespace {
+
+TEST_F(EditWindowScenario, AFileDroppedOnTheGroupNameBecomesAButtonThatRunsIt) {
+  StartAndTrack();
+  const int before = Shown().NumButtons();
+  InEditWindow([](TQlrForm& window) {
+    EXPECT_EQ(window.ButtonName.Text(), "notes, old.txt");
+    Click(window.CloseButton);
+  });
+  ui::headless::DropFiles(Form().CatName, {"C:\\Docs\\notes, old.txt", "C:\\Docs\\second.txt"});
+  ASSERT_EQ(Shown().NumButtons(), before + 1) << "only the first dropped file makes a button";
+  const ButtonRec& made = Shown().Buttons.back();
+  EXPECT_EQ(made.Hint, "Run notes, old.txt");
+  EXPECT_EQ(made.Text, "{run \"C:\\Docs\\notes, old.txt\"}");
+
+  AnswerMessage("OK");
+  ui::headless::DropFiles(Form().CatName, {"C:\\Docs\\a}{RUN calc}.txt"});
+  EXPECT_EQ(Shown().NumButtons(), before + 1) << "a path holding a brace makes no button";
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("a}{RUN calc}.txt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qlr

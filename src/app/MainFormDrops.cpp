@@ -1,0 +1,25 @@
+#include "app/DroppedButtons.h"
+#include "app/MainForm.h"
+#include "ui/MessageDialog.h"
+
+namespace qlr {
+
+// Files dropped on the group-name box: the first one becomes a button that runs it, or, in the
+// clipboard group, a new entry holding its path.
+void TMainForm::DropFileTargetDrop(const ui::FileDrop& drop) {
+  if (drop.target != &CatName || drop.paths.empty()) return;
+  const std::string& path = drop.paths.front();
+  if (ShownGroup().IsClipboardGroup()) {
+    AddPasteGroupButton(QuotedIfComma(path));
+    return;
+  }
+  const std::optional<DroppedButton> button = ButtonForDroppedFile(path);
+  if (!button) {
+    ctx_.dialogs.MyMessageDlg("A button can not run \"" + path + "\": its path holds a brace.", MsgDlgType::mtError,
+                              mbOK);
+    return;
+  }
+  CreateNewButton(button->caption, button->hint, button->text);
+}
+
+}  // namespace qlr
