@@ -3,12 +3,13 @@ The button menu opens on a right click on a button; the edit window's controls a
 texts (a labelled field lies just below its label). Screenshots go to build/e2e/screens.
 """
 import time
+from pathlib import Path
 
 from buttonwindow import (E2ECOMMAND, ButtonWindowCase, CaseFailure, Quillora, button_height, click,
-                          close_target, expect, focus_target, run_tool, typed)
+                          close_target, expect, focus_target, run_tool, saved_groups, typed)
 from dialogs import SCREENS_DIR, Display
 from target import TargetRun
-from winesession import wait_until
+from winesession import wait_until, windows_path
 
 ARRIVE_TIMEOUT = 20
 EDIT_CAPTIONS = ("Edit Button", "Edit button")
@@ -181,6 +182,27 @@ def catalogue_item_inserted(session, work_dir):
         shot(session, "edit-window-catalogue-inserted.png")
 
 
+def dropped_file_runs_it(session, work_dir):
+    """A file dropped on the group-name box becomes a new button in the edit window; Close saves it,
+    and a click on it runs the file. The comma in the name makes the path stand in quotes."""
+    marker = Path(work_dir) / "dropped-ran.txt"
+    marker.unlink(missing_ok=True)
+    script = Path(work_dir) / "drop, test.cmd"
+    script.write_text(f"@echo ran> \"{windows_path(marker)}\"\r\n", newline="")
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program:
+        run_tool(session, E2ECOMMAND, "--drop-files", "10", "5", windows_path(script), windows_path(marker))
+        edit_child(session, "drop, test.cmd")
+        shot(session, "edit-window-dropped-file.png")
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+        expected = f'One=1|drop, test.cmd={{run "{windows_path(script)}"}}'
+        expect(wait_until(lambda: saved_groups(session).get("Work") == expected, 10),
+               f"Work was saved as {saved_groups(session).get('Work')!r}, expected {expected!r}")
+        click(session, *program.cell_centre(2, button_height(session)))
+        expect(wait_until(marker.exists, ARRIVE_TIMEOUT), "a click on the dropped file's button did not run it")
+
+
 CASES = [
     ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
                      "its text exactly and is still there after a restart", new_button_typed_and_kept),
@@ -190,4 +212,6 @@ CASES = [
                      "template with the part to overtype selected", catalogue_item_inserted),
     ButtonWindowCase("edit window: closing with changes asks, and Cancel keeps the window with the changes",
                      cancel_keeps_changes),
+    ButtonWindowCase("edit window: a file dropped on the group-name box becomes a button that runs it",
+                     dropped_file_runs_it),
 ]
