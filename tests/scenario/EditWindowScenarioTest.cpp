@@ -304,11 +304,6 @@ TEST_F(EditWindowScenario, ButtonColorStoresTheChosenPair) {
   EXPECT_NE(DataFile(), savedBefore);
 }
 
-}  // namespace
-}  // namespace qlr
-
-namespace qlr {
-namespace {
 
 TEST_F(EditWindowScenario, AFileDroppedOnTheGroupNameBecomesAButtonThatRunsIt) {
   StartAndTrack();
@@ -328,6 +323,28 @@ TEST_F(EditWindowScenario, AFileDroppedOnTheGroupNameBecomesAButtonThatRunsIt) {
   EXPECT_EQ(Shown().NumButtons(), before + 1) << "a path holding a brace makes no button";
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("a}{RUN calc}.txt"), std::string::npos);
+}
+
+
+// The longest name a Windows folder holds, as the first of five hundred files: the new button keeps
+// it whole, and the other files are left alone.
+TEST_F(EditWindowScenario, ADropOfManyFilesWithALongNameMakesOneButtonFromTheFirst) {
+  StartAndTrack();
+  const int before = Shown().NumButtons();
+  const std::string savedBefore = DataFile();
+  const std::string name = std::string(251, 'n') + ".txt";
+  const std::string first = "C:\\" + name;
+  std::vector<std::string> paths{first};
+  for (int i = 1; i < 500; ++i) paths.push_back("C:\\Docs\\file" + std::to_string(i) + ".txt");
+  InEditWindow([&name](TQlrForm& window) {
+    EXPECT_EQ(window.ButtonName.Text(), name);
+    Click(window.CloseButton);
+  });
+  ui::headless::DropFiles(Form().CatName, paths);
+  ASSERT_EQ(Shown().NumButtons(), before + 1);
+  EXPECT_EQ(Shown().Buttons.back().Name, name);
+  EXPECT_EQ(Shown().Buttons.back().Text, "{run " + first + "}");
+  EXPECT_NE(DataFile(), savedBefore) << "Close saves the new button";
 }
 
 }  // namespace
