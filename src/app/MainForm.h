@@ -122,6 +122,9 @@ public:
   // The button menu, opened on button control `control` at a screen point.
   void ShowButtonMenu(int control, int x, int y);
   void SetupMenuPopup();
+  // Whether the user may add buttons to the shown group: the administrator's switch and the group's
+  // own editing lock, as the button menu's "New Button" has them.
+  bool NewButtonsAllowedHere();
   void DeleteMenuClick();
   // The items of the "Copy to Group" and "Move to Group" submenus: the caption names the group.
   void MenuCopyToGroupClick(const ui::MenuItem& item);

@@ -38,6 +38,10 @@ void TMainForm::SetupMenuPopup() {
   }
 }
 
+bool TMainForm::NewButtonsAllowedHere() {
+  return EnablingOnPopup(ctx_.store.IsEnabled("NewButtonAllowed"), ShownGroup().EditAllowed).editing;
+}
+
 void TMainForm::DeleteMenuClick() {
   // A clipboard entry is cleared rather than deleted.
   if (ShownGroup().IsClipboardGroup()) {

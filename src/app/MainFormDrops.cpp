@@ -5,7 +5,7 @@
 namespace qlr {
 
 // Files dropped on the group-name box: the first one becomes a button that runs it, or, in the
-// clipboard group, a new entry holding its path.
+// clipboard group, a new entry holding its path. Where the user may not add buttons, a drop adds none.
 void TMainForm::DropFileTargetDrop(const ui::FileDrop& drop) {
   if (drop.target != &CatName || drop.paths.empty()) return;
   const std::string& path = drop.paths.front();
@@ -13,6 +13,7 @@ void TMainForm::DropFileTargetDrop(const ui::FileDrop& drop) {
     AddPasteGroupButton(QuotedIfComma(path));
     return;
   }
+  if (!NewButtonsAllowedHere()) return;
   const std::optional<DroppedButton> button = ButtonForDroppedFile(path);
   if (!button) {
     ctx_.dialogs.MyMessageDlg("A button can not run \"" + path + "\": its path holds a brace.", MsgDlgType::mtError,

@@ -347,5 +347,30 @@ TEST_F(EditWindowScenario, ADropOfManyFilesWithALongNameMakesOneButtonFromTheFir
   EXPECT_NE(DataFile(), savedBefore) << "Close saves the new button";
 }
 
+// A drop is one more way to add a button: where the administrator or the group's editing lock
+// forbids new buttons, it adds none and opens no edit window.
+TEST(EditWindowDropRefusal, ADropAddsNoButtonWhereNewButtonsAreNotAllowed) {
+  struct Case {
+    const char* name;
+    const char* adminFile;
+    bool editAllowed;
+  };
+  for (const Case& c : {Case{"administrator turned New Button off", "[ButtonMenu]\r\nNew=0\r\n", true},
+                        Case{"group locked against editing", "", false}}) {
+    SCOPED_TRACE(c.name);
+    testsupport::ProgramOnDesktop p;
+    const WindowHandle editor = p.sim.desktop.OpenEditorWindow("Letter - Editor").handle;
+    ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
+    WriteFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "qlrconfig.ini", c.adminFile);
+    ASSERT_TRUE(p.StartAndTrack(editor));
+    GroupRec& shown = p.program.MainForm().ShownGroup();
+    shown.EditAllowed = c.editAllowed;
+    const int before = shown.NumButtons();
+    ui::headless::DropFiles(p.program.MainForm().CatName, {"C:\\Docs\\notes.txt"});
+    EXPECT_EQ(shown.NumButtons(), before);
+    EXPECT_TRUE(p.backend.AllAnswered());
+  }
+}
+
 }  // namespace
 }  // namespace qlr
