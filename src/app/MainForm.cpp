@@ -278,7 +278,13 @@ void TMainForm::MoveOntoDesktop() {
 }
 
 void TMainForm::FormResize() {
-  if (RolledUp) return;
+  if (RolledUp) {
+    // Rolled up, only the group-name bar shows, whatever changed the size: a layout of the group
+    // (a new button width or height, a new entry) or the user dragging the frame.
+    SetClientWidth(ctx_.options.ButtonWidth);
+    SetClientHeight(CatName.Height());
+    return;
+  }
   if (DisplayRunning || ctx_.options.ButtonWidth <= 0 || ctx_.table.CurGroup <= 0) return;
   ShownGroup().NumColumns = ColumnsFromClientWidth(ClientWidth(), ctx_.options.ButtonWidth);
   Display();

@@ -14,6 +14,7 @@ namespace {
 // The caption's hit-test code of a frame message.
 constexpr std::intptr_t kCaptionHit = 2;
 constexpr char kRestoreHint[] = "Press Control to restore window";
+constexpr std::uint16_t kSearchKey = 'F';
 }  // namespace
 
 void TMainForm::BuildSystemMenu() {
@@ -23,6 +24,8 @@ void TMainForm::BuildSystemMenu() {
   }
   // The window offers none of these; removed by what they do, so a system in any language loses them.
   SystemMenu().RemoveSizeCommands();
+  // Alt+F searches from any window of the program, the edit window included.
+  App().AcceleratorKeys().Add(kSearchKey, ui::ssAlt, *this, static_cast<int>(kSearchCommand));
 }
 
 void TMainForm::ResetFadeTimer() {

@@ -96,7 +96,8 @@ void TMainForm::TrayIconClick() {
 }
 
 void TMainForm::ShowFromTray() {
-  if (ctx_.options.PasswordPopup && !AskPopupPassword()) return;
+  // The pop-up password is offered only while the data file asks for its password at start.
+  if (ctx_.options.PasswordPopup && ctx_.options.PasswordStartup && !AskPopupPassword()) return;
   tracker_.SetHideWhenLeft(false);
   Show();
   if (RolledUp) RollUp();

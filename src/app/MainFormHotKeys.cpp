@@ -46,7 +46,7 @@ void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
       NewMenuClick();
       return;
     case Kind::Search:
-      // The search window is not built yet.
+      ctx_.features.tools.ShowSearchWindow();
       return;
     case Kind::ShowGroup: {
       const int entry = GroupList.IndexOf(ctx_.table.Groups[static_cast<std::size_t>(action.group)].Name);

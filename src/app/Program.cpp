@@ -124,6 +124,13 @@ void Program::CloseCompanion() {
   }
 }
 
+void Program::CloseEditWindow() {
+  if (!qlrForm_ || !qlrForm_->Visible()) return;
+  // Its closing steps without the question whether to save, which nobody would answer now.
+  editor_->FormClose();
+  qlrForm_->CloseWith(kEditNotSaved);
+}
+
 bool Program::BackupOnExitChosen() { return options_.BackupFreq == kBackupOnExit; }
 
 void Program::HaltTyping() {

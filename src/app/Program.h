@@ -71,6 +71,7 @@ public:
 private:
   // Ending the program.
   void CloseCompanion() override;
+  void CloseEditWindow() override;
   void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
   bool BackupOnExitChosen() override;
   void MakeExitBackup() override { features_.backups.MakeExitBackup(); }

@@ -5,6 +5,7 @@ namespace qlr {
 void ProgramShutdown::CloseQuery() {
   if (sessionEnding_) return;
   host_.CloseCompanion();
+  host_.CloseEditWindow();
   host_.SaveSettings(true);
   if (host_.BackupOnExitChosen()) host_.MakeExitBackup();
 }
@@ -21,6 +22,7 @@ void ProgramShutdown::EndSession(bool ending) {
     return;
   }
   host_.HaltTyping();
+  host_.CloseEditWindow();
   host_.SaveSettings(false);
   host_.EndProgram();
 }

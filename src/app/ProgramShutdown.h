@@ -8,6 +8,9 @@ public:
   virtual ~ShutdownHost() = default;
   // Asks the companion program, if one runs, to close.
   virtual void CloseCompanion() = 0;
+  // Closes the edit window if it is open, storing nothing: a new button that was never saved
+  // goes, as closing the window by hand does.
+  virtual void CloseEditWindow() = 0;
   // forceDataDir: the exit's save, into the data folder even where saves go elsewhere.
   virtual void SaveSettings(bool forceDataDir) = 0;
   // Whether the automatic backup mode is "Backup on exit", and making that backup.
@@ -21,7 +24,8 @@ public:
 
 // The end of the program: an exit the user asked for saves everything, asks the companion to close
 // and makes the exit backup; the end of the Windows session does none of that, but still writes
-// what changed since the last save, and stops a run that is typing.
+// what changed since the last save, and stops a run that is typing. Either way an edit window that
+// is still open closes first, so that the save leaves out a new button the user never saved.
 class ProgramShutdown {
 public:
   explicit ProgramShutdown(ShutdownHost& host) : host_(host) {}

@@ -62,6 +62,7 @@ void Application::AddForm(Form& form) { forms_.push_back(&form); }
 
 void Application::RemoveForm(Form& form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+  accelerators_.Remove(form);
   if (mainForm_ == &form) mainForm_ = nullptr;
 }
 

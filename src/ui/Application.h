@@ -6,6 +6,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/WindowHandle.h"
+#include "ui/Accelerators.h"
 #include "ui/Monitor.h"
 
 namespace qlr::ui {
@@ -60,6 +61,10 @@ public:
   int PixelsPerInch() const;
   WindowHandle Handle() const;
 
+  // Keys that give a form a window-menu command from any window of the program; each backend asks
+  // them about every key that goes down, before the key goes on.
+  Accelerators& AcceleratorKeys() { return accelerators_; }
+
   // Forms register themselves.
   void AddForm(Form& form);
   void RemoveForm(Form& form);
@@ -69,6 +74,7 @@ private:
   bool terminated_ = false;
   Form* mainForm_ = nullptr;
   std::vector<Form*> forms_;
+  Accelerators accelerators_;
   std::exception_ptr pending_;
 };
 

@@ -113,6 +113,39 @@ TEST_F(ButtonMenuScenario, DeleteRemovesTheButtonItsHotKeyAndItsSavedRecord) {
   EXPECT_EQ(SavedCaptions("Work"), (std::vector<std::string>{"One", "Three"}));
 }
 
+// The ways the program ends while the edit window is open.
+struct ProgramEnd {
+  const char* how;
+  void (*end)(testsupport::ProgramOnDesktop&);
+};
+void PrintTo(const ProgramEnd& end, std::ostream* out) { *out << end.how; }
+class ProgramEndScenario : public ButtonMenuScenario, public ::testing::WithParamInterface<ProgramEnd> {};
+
+TEST_P(ProgramEndScenario, ANewButtonThatWasNeverSavedStaysOutOfTheDataFile) {
+  StartAndTrack();
+  AddGroup("Work", {"One", "Two"});
+  Form().SaveSettings();
+  p.backend.AnswerNextModal([this](ui::Form&) { GetParam().end(p); });
+  Form().NewMenuClick();
+  EXPECT_TRUE(p.program.App().Terminated());
+  EXPECT_EQ(SavedCaptions("Work"), (std::vector<std::string>{"One", "Two"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditWindowOpen, ProgramEndScenario,
+    ::testing::Values(ProgramEnd{"TrayExit",
+                                 [](testsupport::ProgramOnDesktop& q) {
+                                   ui::headless::RightClickTrayIcon(q.program.Tray().Icon());
+                                   ui::headless::ChooseMenuItem(q.program.Tray().Menu(), {"E&xit"});
+                                 }},
+                      ProgramEnd{"SessionEnd",
+                                 [](testsupport::ProgramOnDesktop& q) {
+                                   ui::WindowMessage query{0x0011, 0, 0, 0}, end{0x0016, 1, 0, 0};
+                                   q.program.TrayForm().Perform(query);
+                                   q.program.TrayForm().Perform(end);
+                                 }}),
+    [](const ::testing::TestParamInfo<ProgramEnd>& info) { return std::string(info.param.how); });
+
 TEST_F(ButtonMenuScenario, CopyToGroupCopiesIntoTheChosenGroupAndSaves) {
   StartAndTrack();
   const std::vector<std::string> examples = Captions(1);

@@ -51,6 +51,13 @@ TEST_F(HotKeyScenario, ASystemKeyFromTheKeyFileShowsTheHiddenWindow) {
   EXPECT_TRUE(Form().Visible());
 }
 
+TEST_F(HotKeyScenario, TheSearchKeyOpensTheSearchWindow) {
+  p.sim.files.PutFile(DataFile("KeyFile.dat"), "0,6:" + std::to_string(kCtrlAltK) + "\r\n");
+  StartAndTrack();
+  UserTypes({vk::Control, vk::Menu}, 'K');
+  EXPECT_EQ(p.features.searchWindows, 1);
+}
+
 TEST_F(HotKeyScenario, AButtonKeyTypesTheButtonTextIntoTheTarget) {
   StartAndTrack();
   const int work = AddGroup("Work", "Greeting", "Dear Sir,");

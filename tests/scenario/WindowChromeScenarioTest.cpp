@@ -7,6 +7,7 @@
 
 #include "BuildSettings.h"
 #include "app/OwnSystemCommands.h"
+#include "editor/QlrForm.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
 #include "support/ProgramFixture.h"
@@ -95,6 +96,25 @@ TEST_F(WindowChromeScenario, TheWindowMenuHasTheOwnCommandsAboveWhatIsLeftOfTheS
   EXPECT_EQ(p.features.settingsWindows, 1);
 }
 
+TEST_F(WindowChromeScenario, AltFOpensTheSearchFromTheButtonWindowAndFromTheEditWindow) {
+  StartAndTrack();
+  ui::headless::PressKey(Form(), 'F', ui::ssAlt);
+  EXPECT_EQ(p.features.searchWindows, 1);
+  for (const ui::ShiftState other : {0u, ui::ssCtrl, ui::ssAlt | ui::ssShift, ui::ssAlt | ui::ssCtrl}) {
+    ui::headless::PressKey(Form(), 'F', other);
+  }
+  ui::headless::PressKey(Form(), 'G', ui::ssAlt);
+  EXPECT_EQ(p.features.searchWindows, 1) << "only Alt+F searches";
+
+  p.program.Table().CurButton = 1;
+  p.backend.AnswerNextModal([](ui::Form& window) {
+    ui::headless::PressKey(window, 'F', ui::ssAlt);
+    ui::headless::Click(static_cast<TQlrForm&>(window).CloseButton);
+  });
+  Form().EditMenuClick();
+  EXPECT_EQ(p.features.searchWindows, 2);
+}
+
 TEST_F(WindowChromeScenario, RollUpLeavesTheGroupNameBarAndUnRollOrACaptionDoubleClickBringsTheGroupBack) {
   StartAndTrack();
   const int fullWidth = Form().ClientWidth(), fullHeight = Form().ClientHeight();
@@ -118,6 +138,31 @@ TEST_F(WindowChromeScenario, RollUpLeavesTheGroupNameBarAndUnRollOrACaptionDoubl
   EXPECT_TRUE(Form().RolledUp);
   EXPECT_TRUE(Send(Form(), WM_NCLBUTTONDBLCLK_ID, kCaptionHit));
   EXPECT_EQ(Form().ClientHeight(), fullHeight);
+}
+
+TEST_F(WindowChromeScenario, ANewCellSizeWhileRolledUpKeepsOnlyTheGroupNameBarUntilUnRoll) {
+  StartAndTrack();
+  struct Case {
+    const char* answer;
+    void (TMainForm::*command)();
+  };
+  const Case cases[] = {{"120", &TMainForm::SetButtonWidthClick}, {"30", &TMainForm::MenuButtonHeightClick}};
+  for (const Case& c : cases) {
+    ChooseSystemMenuItem(Form(), "RollUp");
+    p.backend.AnswerNextModal([&c](ui::Form& query) {
+      ui::headless::TypeText(query, c.answer);
+      ui::headless::PressKey(query, vk::Return);
+    });
+    (Form().*c.command)();
+    EXPECT_TRUE(Form().RolledUp) << c.answer;
+    EXPECT_EQ(Form().ClientWidth(), Opts().ButtonWidth) << c.answer;
+    EXPECT_EQ(Form().ClientHeight(), Form().CatName.Height()) << c.answer;
+
+    ChooseSystemMenuItem(Form(), "UnRoll");
+    EXPECT_GT(Form().ClientHeight(), Form().CatName.Height()) << c.answer << ": the whole group shows again";
+  }
+  EXPECT_EQ(Opts().ButtonWidth, 120);
+  EXPECT_EQ(Opts().ButtonHeight, 30);
 }
 
 TEST_F(WindowChromeScenario, AWindowLeftRolledUpComesBackRolledUpAtTheNextStart) {
@@ -245,7 +290,7 @@ TEST_F(WindowChromeScenario, TheShowCommandTogglesTheWindowAndGivesTheForeground
 
 TEST_F(WindowChromeScenario, WithThePopUpPasswordOnlyTheDataFilesPasswordShowsTheWindow) {
   StartAndTrack();
-  Opts().PasswordPopup = true;
+  Opts().PasswordStartup = Opts().PasswordPopup = true;
   Form().Close();
   const std::string keyInUse = p.program.Store().Store().Cipher().DataFilePassword;
   struct Case {
@@ -269,6 +314,12 @@ TEST_F(WindowChromeScenario, WithThePopUpPasswordOnlyTheDataFilesPasswordShowsTh
     EXPECT_EQ(messages, c.told) << (c.typed ? c.typed : "cancelled");
     EXPECT_EQ(p.program.Store().Store().Cipher().DataFilePassword, keyInUse) << "the key in use never changes";
   }
+
+  // The pop-up password counts only together with the password at start, as the settings offer it.
+  Form().Close();
+  Opts().PasswordStartup = false;
+  ui::headless::ClickTrayIcon(p.program.Tray().Icon());
+  EXPECT_TRUE(Form().Visible()) << "shown without a question";
 }
 
 TEST_F(WindowChromeScenario, TheTrayMenusWebSiteOpensTheMakersAddressOrSaysWhereToGo) {

@@ -135,6 +135,8 @@ void ClickButton(const Form& form, std::string_view caption) { Click(FindButton(
 namespace {
 // A key going down on a control, and the character it types, as the real window gets them.
 void KeyDownOn(Control& target, std::uint16_t key, ShiftState shift) {
+  // As the message loop does, before the key reaches the control.
+  target.App().AcceleratorKeys().Translate(key, shift);
   if (auto* memo = dynamic_cast<Memo*>(&target)) memo->HandleExtendedKey(key, false);
   KeyEvent down(key, shift);
   if (target.HandleKeyDown(down)) return;
@@ -174,6 +176,7 @@ void PostKey(Control& control, std::uint16_t key, ShiftState shift) {
 
 void KeyDown(Control& control, std::uint16_t key, ShiftState shift, char typed, bool extended) {
   Act(control, [&] {
+    control.App().AcceleratorKeys().Translate(key, shift);
     if (auto* memo = dynamic_cast<Memo*>(&control)) memo->HandleExtendedKey(key, extended);
     KeyEvent down(key, shift);
     if (control.HandleKeyDown(down)) return;

@@ -15,6 +15,7 @@
 #include "ui/win32/Win32FormStyle.h"
 #include "ui/win32/Win32ChildPeer.h"
 #include "ui/win32/Win32FormPeer.h"
+#include "ui/win32/Win32Peer.h"
 #include "ui/win32/Win32Ui.h"
 
 namespace qlr::ui {
@@ -149,6 +150,11 @@ void Win32Backend::RegisterFormClass(const std::string& className) {
 }
 
 void Win32Backend::Dispatch(MSG& msg) {
+  // The program's accelerator keys act from any of its windows, and the key still goes on.
+  if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && app_ != nullptr) {
+    const auto key = static_cast<std::uint16_t>(msg.wParam);
+    app_->Dispatch([&] { app_->AcceleratorKeys().Translate(key, CurrentShift()); });
+  }
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
 }

@@ -15,6 +15,7 @@ public:
   bool backupOnExit = false;
 
   void CloseCompanion() override { log.push_back("CloseCompanion"); }
+  void CloseEditWindow() override { log.push_back("CloseEditWindow"); }
   void SaveSettings(bool forceDataDir) override { log.push_back(forceDataDir ? "SaveIntoDataDir" : "Save"); }
   bool BackupOnExitChosen() override { return backupOnExit; }
   void MakeExitBackup() override { log.push_back("Backup"); }
@@ -35,10 +36,10 @@ TEST(ProgramShutdown, AnExitSavesIntoTheDataFolderAndTheSessionsEndSavesWithoutC
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"exit", false, false, {"CloseCompanion", "SaveIntoDataDir"}},
-      {"exit with the exit backup", false, true, {"CloseCompanion", "SaveIntoDataDir", "Backup"}},
-      {"session end", true, false, {"HaltTyping", "Save", "EndProgram"}},
-      {"session end with the exit backup", true, true, {"HaltTyping", "Save", "EndProgram"}},
+      {"exit", false, false, {"CloseCompanion", "CloseEditWindow", "SaveIntoDataDir"}},
+      {"exit with the exit backup", false, true, {"CloseCompanion", "CloseEditWindow", "SaveIntoDataDir", "Backup"}},
+      {"session end", true, false, {"HaltTyping", "CloseEditWindow", "Save", "EndProgram"}},
+      {"session end with the exit backup", true, true, {"HaltTyping", "CloseEditWindow", "Save", "EndProgram"}},
   };
   for (const Case& c : cases) {
     RecordingShutdownHost host;
@@ -64,7 +65,7 @@ TEST(ProgramShutdown, ASessionEndThatWasCalledOffLeavesTheNextExitSavingAsUsual)
   shutdown.EndSession(false);
   EXPECT_FALSE(shutdown.SessionEnding());
   shutdown.CloseQuery();
-  EXPECT_EQ(host.log, (std::vector<std::string>{"CloseCompanion", "SaveIntoDataDir"}));
+  EXPECT_EQ(host.log, (std::vector<std::string>{"CloseCompanion", "CloseEditWindow", "SaveIntoDataDir"}));
 }
 
 }  // namespace

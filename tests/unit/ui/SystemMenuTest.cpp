@@ -1,6 +1,7 @@
 // A form's own commands in its window menu: where they go, how they change, and who hears a choice.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -117,6 +118,30 @@ TEST_F(SystemMenuTest, TheSizeCommandsAreRemovedOnce) {
   form.SystemMenu().RemoveSizeCommands();
   form.SystemMenu().RemoveSizeCommands();
   EXPECT_TRUE(form.SystemMenu().SizeCommandsRemoved());
+}
+
+TEST_F(SystemMenuTest, AnAcceleratorChoosesItsCommandFromAnyFormUntilItsFormGoes) {
+  form.SystemMenu().Insert(0, 1008, "Search\tAlt+F");
+  ui.app.AcceleratorKeys().Add('F', ssAlt, form, 1008);
+  auto other = std::make_unique<Form>(ui.app, "TOtherForm");
+  other->Show();
+  struct Case {
+    ShiftState shift;
+    bool chosen;
+  };
+  // A mouse button held meanwhile changes nothing; another modifier does.
+  const Case cases[] = {{ssAlt, true}, {ssAlt | ssLeft, true}, {0, false}, {ssAlt | ssShift, false}, {ssAlt | ssCtrl, false}};
+  for (const Case& c : cases) {
+    heard.clear();
+    headless::PressKey(*other, 'F', c.shift);
+    EXPECT_EQ(heard, c.chosen ? std::vector<int>{1008} : std::vector<int>{}) << c.shift;
+  }
+
+  auto target = std::make_unique<Form>(ui.app, "TGoingForm");
+  target->SystemMenu().Insert(0, 1009, "Settings");
+  ui.app.AcceleratorKeys().Add('S', ssAlt, *target, 1009);
+  target.reset();
+  EXPECT_FALSE(ui.app.AcceleratorKeys().Translate('S', ssAlt)) << "the key of a form that went is forgotten";
 }
 
 }  // namespace
