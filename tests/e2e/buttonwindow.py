@@ -639,6 +639,29 @@ def button_menu_commands(session, work_dir):
     expect(kept == {"Work": "One=1|Three=3", "Mail": "Sign=s|One=1"}, f"after the next start: {groups}")
 
 
+
+def right_drag_reorders(session, work_dir):
+    """A button dragged with the right mouse button onto another takes that one's place, the
+    buttons between close up, and the data file keeps the new order."""
+    data = ["--group", "Work", "--button", "One", "1", "--button", "Two", "2", "--button", "Three", "3"]
+    with Quillora(session, data) as program:
+        cell = button_height(session)
+        (x, y), (_, to_y) = program.cell_centre(3, cell), program.cell_centre(1, cell)
+        display = point_at(session, x, y)
+        time.sleep(0.3)
+        display.run("xdotool", "mousedown", "3")
+        # Past the drag threshold first, then on in steps, as a hand moves.
+        for step_y in range(y - 4, to_y - 1, -4):
+            display.run("xdotool", "mousemove", str(x), str(step_y))
+            time.sleep(0.02)
+        display.run("xdotool", "mousemove", str(x), str(to_y))
+        time.sleep(0.3)
+        display.run("xdotool", "mouseup", "3")
+        moved = wait_until(lambda: saved_groups(session).get("Work") == "Three=3|One=1|Two=2", 10)
+        expect(moved, f"after the drag Work was saved as {saved_groups(session).get('Work')!r}")
+        code, out, _ = session.run(E2ECOMMAND, "--menu", timeout=30)
+        expect(code != 0 or not out.strip(), f"a drag that moved a button opened a menu: {out!r}")
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -673,6 +696,8 @@ CASES = [
                      exit_keeps_roll_up),
     ButtonWindowCase("the button menu's Delete removes a button and Copy to Group copies one; the next start shows "
                      "the groups as they were left", button_menu_commands),
+    ButtonWindowCase("a right-drag of a button onto another moves it there and the order is saved",
+                     right_drag_reorders),
 ]
 
 
