@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/win32/Win32ComObject.h"
+
 namespace {
 
 std::wstring Widened(const char* text) {
@@ -45,7 +47,7 @@ std::vector<char> TextBytes(const std::basic_string<Char>& text) {
 }
 
 // The link as data: every format in global memory, given out as a fresh copy on each request.
-class LinkData final : public IDataObject {
+class LinkData final : public qlr::ui::ComObject<IDataObject> {
 public:
   LinkData(const char* url, const char* title) {
     const std::string shortcut = std::string(title) + ".url";
@@ -64,18 +66,6 @@ public:
                 {Format("FileGroupDescriptor"), BytesOf(ansiGroup)}};
   }
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDataObject)) {
-      *object = static_cast<IDataObject*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(InterlockedDecrement(&references_)); }
 
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* wanted, STGMEDIUM* medium) override {
     const Offered* offered = Find(wanted);
@@ -118,26 +108,13 @@ private:
     return nullptr;
   }
 
-  LONG references_ = 1;
   std::vector<Offered> offered_;
 };
 
 // Holds the "button" down for a few rounds, so the target sees the drag enter and pass over it,
 // then lets go.
-class ReleasingSource final : public IDropSource {
+class ReleasingSource final : public qlr::ui::ComObject<IDropSource> {
 public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropSource)) {
-      *object = static_cast<IDropSource*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(InterlockedDecrement(&references_)); }
   HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD) override {
     if (escape) return DRAGDROP_S_CANCEL;
     return ++rounds_ < kRounds ? S_OK : DRAGDROP_S_DROP;
@@ -146,7 +123,6 @@ public:
 
 private:
   static constexpr int kRounds = 6;
-  LONG references_ = 1;
   int rounds_ = 0;
 };
 
@@ -162,10 +138,12 @@ const char* EffectName(DWORD effect) {
 int DragLink(LONG x, LONG y, const char* url, const char* title) {
   if (FAILED(OleInitialize(nullptr))) return 6;
   SetCursorPos(x, y);
-  LinkData data(url, title);
-  ReleasingSource source;
+  auto* data = new LinkData(url, title);
+  auto* source = new ReleasingSource;
   DWORD effect = DROPEFFECT_NONE;
-  const HRESULT result = DoDragDrop(&data, &source, DROPEFFECT_COPY | DROPEFFECT_LINK, &effect);
+  const HRESULT result = DoDragDrop(data, source, DROPEFFECT_COPY | DROPEFFECT_LINK, &effect);
+  data->Release();
+  source->Release();
   OleUninitialize();
   std::printf("%s\n", result == DRAGDROP_S_DROP ? EffectName(effect) : "none");
   std::fflush(stdout);

@@ -11,6 +11,7 @@
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/LinkDropData.h"
+#include "ui/win32/Win32ComObject.h"
 
 namespace qlr::ui {
 
@@ -90,27 +91,10 @@ std::vector<std::string> FilesOf(IDataObject& data) {
 
 // The object the system's drag and drop talks to. It reads what is dragged as the drag enters,
 // so that the pointer shows at once whether the window takes it.
-class DropTargetObject final : public IDropTarget {
+class DropTargetObject final : public ComObject<IDropTarget> {
 public:
   DropTargetObject(Form& form, HWND window, UINT deliverMessage)
       : form_(&form), window_(window), deliverMessage_(deliverMessage) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (object == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDropTarget)) {
-      *object = static_cast<IDropTarget*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-  }
 
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD, POINTL, DWORD* effect) override {
     if (effect == nullptr) return E_INVALIDARG;
@@ -171,8 +155,6 @@ public:
   void Detach() { form_ = nullptr; }
 
 private:
-  ~DropTargetObject() = default;
-
   Dragged Read(IDataObject& data) const {
     Dragged dragged;
     if (form_->AcceptsLinks()) {
@@ -193,7 +175,6 @@ private:
     return DROPEFFECT_NONE;
   }
 
-  LONG references_ = 1;
   Form* form_;
   HWND window_;
   UINT deliverMessage_;

@@ -7,66 +7,45 @@
 #include <string>
 #include <vector>
 
-#include "support/HeadlessUi.h"
-#include "ui/Button.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
+#include "DropFormTest.h"
 #include "ui/LinkDropData.h"
 #include "ui/headless/HeadlessUser.h"
 
 namespace qlr::ui {
 namespace {
 
-class LinkDropTest : public ::testing::Test {
-protected:
-  LinkDropTest() {
-    form.SetBorderStyle(BorderStyle::Dialog);
-    form.SetClientWidth(300);
-    form.SetClientHeight(200);
-    name.SetBounds(10, 10, 200, 20);
-    button.SetBounds(10, 40, 100, 22);
-    form.SetAcceptsLinks(true);
-    form.OnDropLink = [this](Form& sender, const LinkDrop& drop) {
-      EXPECT_EQ(&sender, &form);
-      drops.push_back(drop);
-    };
-    form.Show();
-  }
-
-  testsupport::HeadlessUi ui;
-  Form form{ui.app, "TDropForm"};
-  Label& name = form.Add<Label>("CatName");
-  Button& button = form.Add<Button>("Button1");
-  std::vector<LinkDrop> drops;
-};
+using LinkDropTest = DropFormTest;
 
 TEST_F(LinkDropTest, ALinkArrivesWithItsTitleAnywhereOnTheForm) {
-  headless::DropLink(button, "https://www.example.com/a,b?x={y}", "Shortcut to Example");
+  headless::DropLink(memo, "https://www.example.com/a,b?x={y}", "Shortcut to Example");
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0].url, "https://www.example.com/a,b?x={y}") << "the address arrives as it is";
+  EXPECT_EQ(links[0].title, "Shortcut to Example");
+  EXPECT_EQ(links[0].target, &memo);
+  EXPECT_EQ(form.ControlAt(links[0].at), &memo);
+  EXPECT_TRUE(drops.empty()) << "a link is no file drop";
+
+  pages.SetVisible(false);  // the pages fill the middle of the form
   headless::DropLink(form, "http://a.b", "");
-  ASSERT_EQ(drops.size(), 2u);
-  EXPECT_EQ(drops[0].url, "https://www.example.com/a,b?x={y}") << "the address arrives as it is";
-  EXPECT_EQ(drops[0].title, "Shortcut to Example");
-  EXPECT_EQ(drops[0].target, &button);
-  EXPECT_EQ(drops[0].at, (Point{60, 51}));
-  EXPECT_EQ(drops[1].target, nullptr);
-  EXPECT_EQ(drops[1].title, "");
+  ASSERT_EQ(links.size(), 2u);
+  EXPECT_EQ(links[1].target, nullptr);
+  EXPECT_EQ(links[1].title, "");
 }
 
-TEST_F(LinkDropTest, AFormThatTakesNoLinksOrIsHiddenGetsNoDropAndFilesDoNotOpenItToLinks) {
-  form.SetAcceptsLinks(false);
-  form.SetAcceptsFiles(true);
+TEST_F(LinkDropTest, AFormThatTakesNoLinksOrIsHiddenGetsNone) {
+  form.SetAcceptsLinks(false);  // files are still taken
   EXPECT_THROW(headless::DropLink(name, "http://a.b", "A"), std::logic_error);
   form.UserDroppedLink("http://a.b", "A", {15, 15});  // a late drop after the form stopped taking links
   form.SetAcceptsLinks(true);
   form.Hide();
   EXPECT_THROW(headless::DropLink(form, "http://a.b", "A"), std::logic_error);
   form.UserDroppedLink("http://a.b", "A", {15, 15});
-  EXPECT_TRUE(drops.empty());
+  EXPECT_TRUE(links.empty());
 }
 
 TEST_F(LinkDropTest, AnEmptyAddressIsNoEventAndAnErrorInTheHandlerGoesToTheApplication) {
   headless::DropLink(name, "", "Title only");
-  EXPECT_TRUE(drops.empty());
+  EXPECT_TRUE(links.empty());
   std::string caught;
   ui.app.OnException = [&](const std::exception& error, std::string_view) { caught = error.what(); };
   form.OnDropLink = [](Form&, const LinkDrop&) { throw std::runtime_error("cannot make a button"); };
