@@ -102,6 +102,8 @@ TMainForm::TMainForm(ProgramContext& context)
   OnResize = [this](ui::Control&) { FormResize(); };
   SetAcceptsFiles(true);
   OnDropFiles = [this](ui::Form&, const ui::FileDrop& drop) { DropFileTargetDrop(drop); };
+  SetAcceptsLinks(true);
+  OnDropLink = [this](ui::Form&, const ui::LinkDrop& drop) { DropURLTargetDrop(drop); };
   OnClose = [this](ui::Form&, ui::CloseAction& action) {
     FormClose();
     action = ui::CloseAction::Hide;

@@ -152,6 +152,8 @@ public:
   void CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text);
   // Files dropped on the group-name box.
   void DropFileTargetDrop(const ui::FileDrop& drop);
+  // A web address dropped anywhere on the window.
+  void DropURLTargetDrop(const ui::LinkDrop& drop);
   // Shows the edit window modally, set up for the shown group's kind; answers its modal result.
   ModalResult ShowEditWindow();
   void SetButtonColorClick();

@@ -23,4 +23,17 @@ void TMainForm::DropFileTargetDrop(const ui::FileDrop& drop) {
   CreateNewButton(button->caption, button->hint, button->text);
 }
 
+// A web address dropped anywhere on the window: a button that opens it, named after its host, or,
+// in the clipboard group, a new entry holding the address. Where the user may not add buttons, a
+// drop adds none.
+void TMainForm::DropURLTargetDrop(const ui::LinkDrop& drop) {
+  if (ShownGroup().IsClipboardGroup()) {
+    AddPasteGroupButton(QuotedIfComma(drop.url));
+    return;
+  }
+  if (!NewButtonsAllowedHere()) return;
+  const DroppedButton button = ButtonForDroppedUrl(drop.url, drop.title);
+  CreateNewButton(button.caption, button.hint, button.text);
+}
+
 }  // namespace qlr

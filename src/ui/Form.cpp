@@ -225,6 +225,12 @@ void Form::UserDroppedFiles(std::vector<std::string> paths, Point at) {
   OnDropFiles(*this, drop);
 }
 
+void Form::UserDroppedLink(std::string url, std::string title, Point at) {
+  if (!acceptsLinks_ || !Visible() || url.empty() || !OnDropLink) return;
+  const LinkDrop drop{std::move(url), std::move(title), at, ControlAt(at)};
+  OnDropLink(*this, drop);
+}
+
 void Form::HandleActivate() {
   if (activeControl_ == nullptr || !activeControl_->CanFocus()) SelectNext(nullptr, true);
   if (activeControl_ != nullptr && activeControl_->Peer()) activeControl_->Peer()->SetFocus();

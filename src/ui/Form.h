@@ -35,6 +35,14 @@ struct FileDrop {
   Point at;
   Control* target = nullptr;
 };
+// A web address dropped on a form (from a browser's address bar or a page's link): the address,
+// its title (empty when the drop gave none), the point in the client area and the control under it.
+struct LinkDrop {
+  std::string url;
+  std::string title;
+  Point at;
+  Control* target = nullptr;
+};
 // Answers true when it handled the message; the window's normal handling is then skipped.
 using MessageHandler = std::function<bool(WindowMessage& message)>;
 
@@ -111,6 +119,9 @@ public:
   // Whether files may be dropped on the form; each drop is one OnDropFiles.
   bool AcceptsFiles() const { return acceptsFiles_; }
   void SetAcceptsFiles(bool accepts) { Assign(acceptsFiles_, accepts, Change::Style); }
+  // Whether web addresses may be dropped on the form; each drop is one OnDropLink.
+  bool AcceptsLinks() const { return acceptsLinks_; }
+  void SetAcceptsLinks(bool accepts) { Assign(acceptsLinks_, accepts, Change::Style); }
   // The innermost showing control at a point of the client area; nullptr: none, the form itself.
   Control* ControlAt(Point at) const;
 
@@ -139,6 +150,7 @@ public:
   std::function<void(Form& sender, bool& canClose)> OnCloseQuery;
   std::function<void(Form& sender, CloseAction& action)> OnClose;
   std::function<void(Form& sender, const FileDrop& drop)> OnDropFiles;
+  std::function<void(Form& sender, const LinkDrop& drop)> OnDropLink;
 
   // Called by the backends.
   void UserClose() { Close(); }
@@ -147,6 +159,8 @@ public:
   void UserSystemCommand(int id);
   // Files were dropped at a point of the client area.
   void UserDroppedFiles(std::vector<std::string> paths, Point at);
+  // A web address was dropped at a point of the client area.
+  void UserDroppedLink(std::string url, std::string title, Point at);
   void HandleActivate();
   void HandleDeactivate();
   void UserMovedTo(const Rect& bounds) override;
@@ -172,6 +186,7 @@ private:
   int alphaBlendValue_ = 255;
   bool clickThrough_ = false;
   bool acceptsFiles_ = false;
+  bool acceptsLinks_ = false;
   Size minTrackSize_;
   bool modal_ = false;
   bool closeRequested_ = false;

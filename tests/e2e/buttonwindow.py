@@ -547,9 +547,10 @@ def exit_keeps_roll_up(session, work_dir):
     expect(reopened[3] == cell, f"the window reopened with client {reopened}, expected the {cell} px name bar")
 
 
-def saved_groups(session):
-    """The groups of the data folder as the next start reads them: {name: "caption=text|..."}."""
-    out = run_tool(session, E2EDATA, "--dir", windows_path(data_dir(session)), "--list")
+def saved_groups(session, hints=False):
+    """The groups of the data folder as the next start reads them: {name: "caption=text|..."}, each
+    caption followed by " [hint]" when hints are asked for."""
+    out = run_tool(session, E2EDATA, "--dir", windows_path(data_dir(session)), "--list", *(["--hints"] if hints else []))
     return dict(line.split(": ", 1) for line in out.splitlines() if ": " in line)
 
 

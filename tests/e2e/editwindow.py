@@ -203,6 +203,25 @@ def dropped_file_runs_it(session, work_dir):
         expect(wait_until(marker.exists, ARRIVE_TIMEOUT), "a click on the dropped file's button did not run it")
 
 
+DROPPED_LINK = "https://www.example.com/a,b?x={y}"
+
+
+def dropped_link_becomes_button(session, work_dir):
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program:
+        x, y = program.cell_centre(1, button_height(session))
+        code, out, err = session.run(E2ECOMMAND, "--drop-link", str(x), str(y), DROPPED_LINK, "Shortcut to Example",
+                                     timeout=40)
+        expect(code == 0, f"the window did not take the dragged link: {out.strip()!r} {err.strip()!r} (code {code})")
+        edit_child(session, "example.com")  # the new button's caption field
+        shot(session, "edit-window-dropped-link.png")
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+    saved = saved_groups(session, hints=True).get("Work", "")
+    wanted = 'example.com [Go to Example]={run "https://www.example.com/a,b?x=%7By%7D"}'
+    expect(saved.split("|")[-1] == wanted, f"the saved group holds {saved!r}, expected a last button {wanted!r}")
+
+
 CASES = [
     ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
                      "its text exactly and is still there after a restart", new_button_typed_and_kept),
@@ -214,4 +233,7 @@ CASES = [
                      cancel_keeps_changes),
     ButtonWindowCase("edit window: a file dropped on the group-name box becomes a button that runs it",
                      dropped_file_runs_it),
+    ButtonWindowCase("edit window: a web address dragged onto the button window opens the edit window on a new "
+                     "button named after its host, and Close saves it with its title and the address braces escaped",
+                     dropped_link_becomes_button),
 ]

@@ -367,9 +367,34 @@ TEST(EditWindowDropRefusal, ADropAddsNoButtonWhereNewButtonsAreNotAllowed) {
     shown.EditAllowed = c.editAllowed;
     const int before = shown.NumButtons();
     ui::headless::DropFiles(p.program.MainForm().CatName, {"C:\\Docs\\notes.txt"});
+    ui::headless::DropLink(p.program.MainForm(), "https://www.example.com/", "Example");
     EXPECT_EQ(shown.NumButtons(), before);
     EXPECT_TRUE(p.backend.AllAnswered());
   }
+}
+
+TEST_F(EditWindowScenario, AWebAddressDroppedOnTheWindowBecomesAButtonThatOpensIt) {
+  StartAndTrack();
+  const int before = Shown().NumButtons();
+  const std::string savedBefore = DataFile();
+  InEditWindow([](TQlrForm& window) {
+    EXPECT_EQ(window.ButtonName.Text(), "example.com");
+    Click(window.CloseButton);
+  });
+  // Anywhere on the window: here on a button.
+  ui::headless::DropLink(*Form().ButtonControls[1], "https://www.example.com/a,b?x={y}", "Shortcut to Example");
+  ASSERT_EQ(Shown().NumButtons(), before + 1);
+  const ButtonRec& made = Shown().Buttons.back();
+  EXPECT_EQ(made.Name, "example.com");
+  EXPECT_EQ(made.Hint, "Go to Example");
+  EXPECT_EQ(made.Text, "{run \"https://www.example.com/a,b?x=%7By%7D\"}");
+  EXPECT_NE(DataFile(), savedBefore) << "the new button is saved";
+
+  p.ShowGroup("Clipboard");
+  const int clipboard = Table().FindClipboardGroup();
+  ui::headless::DropLink(Form(), "http://a.b/c,d?e={f}", "A");
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(clipboard)].Buttons[1].Text, "\"http://a.b/c,d?e={f}\"")
+      << "a clipboard entry is pasted as it is, never typed";
 }
 
 }  // namespace

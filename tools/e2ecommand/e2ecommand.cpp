@@ -1,6 +1,6 @@
 // e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
-//                 | --drop-files X Y PATH... | --menu | --find-text TEXT
+//                 | --drop-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -23,6 +23,9 @@
 //                   open menu and submenu, one a line: "left top width height"
 //   --drop-files X Y PATH...  drops the files on the button window at client point (X, Y), as a
 //                   file manager does: the list in the program's own memory, WM_DROPFILES posted
+//   --drop-link X Y URL TITLE  drags the web address from this process and drops it at screen
+//                   point (X, Y) through the system's drag and drop, as a browser does, titled
+//                   TITLE; prints the effect the target chose
 // Every wait lasts at most 20 s. Exit code 0 on success.
 #include <windows.h>
 #include <shlobj.h>
@@ -32,6 +35,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "LinkDrag.h"
 
 namespace {
 
@@ -292,6 +297,9 @@ int main(int argc, char** argv) {
   if (argc >= 5 && !std::strcmp(argv[1], "--drop-files")) {
     return DropFiles(std::atol(argv[2]), std::atol(argv[3]), argc - 4, argv + 4);
   }
+  if (argc == 6 && !std::strcmp(argv[1], "--drop-link")) {
+    return DragLink(std::atol(argv[2]), std::atol(argv[3]), argv[4], argv[5]);
+  }
   if (argc == 5 && !std::strcmp(argv[1], "--hold-hotkey")) {
     return HoldHotKey(static_cast<UINT>(std::atoi(argv[2])), static_cast<UINT>(std::atoi(argv[3])),
                       static_cast<DWORD>(std::atoi(argv[4])));
@@ -299,6 +307,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
-               "--drop-files X Y PATH... | --menu | --find-text TEXT\n");
+               "--drop-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT\n");
   return 2;
 }

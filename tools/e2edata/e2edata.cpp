@@ -1,7 +1,7 @@
 // e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch TITLE]
 //                      [--phrase PHRASE]]...]...
 //                      [--generate GROUPS BUTTONS]
-// e2edata.exe --dir D --list
+// e2edata.exe --dir D --list [--hints]
 //
 // Writes a data folder for the end-to-end tests through the program's own store: the data file
 // and the settings file with these groups (the first one shown), the button window at (720, 100),
@@ -12,7 +12,8 @@
 // when the files were written.
 // --list reads the data folder instead, as the program would at its next start, and prints one
 // line for each group: its name, ": " and the captions and texts of its buttons, each "caption=text",
-// separated by "|".
+// separated by "|"; with --hints each caption is followed by its button's hint in brackets,
+// "caption [hint]=text".
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,7 +51,7 @@ public:
 int Usage() {
   std::fprintf(stderr,
                "usage: e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch "
-               "TITLE] [--phrase PHRASE]]...]... [--generate GROUPS BUTTONS] | --dir D --list\n");
+               "TITLE] [--phrase PHRASE]]...]... [--generate GROUPS BUTTONS] | --dir D --list [--hints]\n");
   return 2;
 }
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> order;
   const double now = platform.clock.Now();
   bool list = false;
+  bool hints = false;
 
   for (int i = 1; i < argc; ++i) {
     const bool hasOne = i + 1 < argc, hasTwo = i + 2 < argc;
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
       folders.DefaultDataDir = folders.VarDir = folders.StatDir = folders.TargetDir = folders.DataDir;
     } else if (!std::strcmp(argv[i], "--list")) {
       list = true;
+    } else if (!std::strcmp(argv[i], "--hints")) {
+      hints = true;
     } else if (!std::strcmp(argv[i], "--group") && hasOne) {
       qlr::GroupRec group;
       group.Name = argv[++i];
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
       std::string line = group.Name + ": ";
       for (int b = 1; b <= group.NumButtons(); ++b) {
         const qlr::ButtonRec& button = group.Buttons[static_cast<std::size_t>(b)];
-        line += (b > 1 ? "|" : "") + button.Name + "=" + button.Text;
+        line += (b > 1 ? "|" : "") + button.Name + (hints ? " [" + button.Hint + "]" : "") + "=" + button.Text;
       }
       std::printf("%s\n", line.c_str());
     }

@@ -11,11 +11,12 @@
 #include "ui/win32/Win32Backend.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // The windows first: they start OLE for drag and drop before anything else joins the component model.
+  qlr::ui::Win32Backend backend;
   qlr::Win32Platform system;
   qlr::Win32Instance instance;
   qlr::Win32HookLibrary hooks;
   qlr::Win32ForegroundEvents foreground;
-  qlr::ui::Win32Backend backend;
   const char* first = __argc > 1 ? __argv[1] : "";
   const char* second = __argc > 2 ? __argv[2] : "";
   return qlr::ProgramMain(qlr::ProgramPorts{system.platform(), instance, hooks, foreground}, backend, first, second);

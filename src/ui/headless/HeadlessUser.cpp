@@ -314,20 +314,34 @@ void ChooseMenuItem(PopupMenu& menu, std::initializer_list<std::string_view> pat
 
 void DismissMenu(PopupMenu& menu) { BackendOf(menu).MenuClosed(); }
 
-void DropFiles(Control& target, std::vector<std::string> paths) {
+namespace {
+// Where a drop on a control (or on the form itself) lands: the control's centre in the form's
+// client area. Dropping on a hidden window, or on one that takes no such drop, is a fault of the test.
+Point DropPoint(Control& target, bool accepts, std::string_view what) {
   Form& form = target.Owner();
   if (&target != &form) RequireUsable(target);
-  if (!form.Visible()) throw std::logic_error("files were dropped on a hidden window");
-  if (!form.AcceptsFiles()) throw std::logic_error("\"" + form.Name() + "\" takes no dropped files");
-  Point at{form.ClientWidth() / 2, form.ClientHeight() / 2};
-  if (&target != &form) {
-    at = {target.Left() + target.Width() / 2, target.Top() + target.Height() / 2};
-    for (const Control* up = target.Parent(); up != nullptr; up = up->Parent()) {
-      at.x += up->Left();
-      at.y += up->Top();
-    }
+  if (!form.Visible()) throw std::logic_error(std::string(what) + " dropped on a hidden window");
+  if (!accepts) throw std::logic_error("\"" + form.Name() + "\" takes no dropped " + std::string(what));
+  if (&target == &form) return {form.ClientWidth() / 2, form.ClientHeight() / 2};
+  Point at{target.Left() + target.Width() / 2, target.Top() + target.Height() / 2};
+  for (const Control* up = target.Parent(); up != nullptr; up = up->Parent()) {
+    at.x += up->Left();
+    at.y += up->Top();
   }
+  return at;
+}
+}  // namespace
+
+void DropFiles(Control& target, std::vector<std::string> paths) {
+  Form& form = target.Owner();
+  const Point at = DropPoint(target, form.AcceptsFiles(), "files");
   Act(form, [&] { form.UserDroppedFiles(std::move(paths), at); });
+}
+
+void DropLink(Control& target, std::string url, std::string title) {
+  Form& form = target.Owner();
+  const Point at = DropPoint(target, form.AcceptsLinks(), "web addresses");
+  Act(form, [&] { form.UserDroppedLink(std::move(url), std::move(title), at); });
 }
 
 namespace {

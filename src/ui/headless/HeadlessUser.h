@@ -80,6 +80,9 @@ void DismissMenu(PopupMenu& menu);
 // Files dropped on a control (or on the form itself), at the control's centre. Dropping on a
 // hidden window or on one that takes no files is a fault of the test and throws.
 void DropFiles(Control& target, std::vector<std::string> paths);
+// A web address with its title dropped on a control (or on the form itself), at the control's
+// centre, as a browser drops a link. A hidden window or one that takes no links throws.
+void DropLink(Control& target, std::string url, std::string title);
 // A click on the icon in the notification area, with the left button or the right one (which
 // opens its menu at the cursor). Clicking an icon that the area does not show throws.
 void ClickTrayIcon(TrayIcon& icon);

@@ -2,6 +2,7 @@
 #include "platform/win32/WindowHandleConversion.h"
 
 #include <commctrl.h>
+#include <ole2.h>
 #include <commdlg.h>
 
 #include <algorithm>
@@ -68,6 +69,9 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 std::unique_ptr<Backend> CreateWin32Backend() { return std::make_unique<Win32Backend>(); }
 
 Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)), peers_(*this) {
+  // Drag and drop needs OLE on this thread before anything joins the component model in a plainer
+  // way: the later joins (dialogs, automation) then only count up.
+  oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_LINK_CLASS;
@@ -101,6 +105,7 @@ Win32Backend::~Win32Backend() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
   for (auto& [colour, brush] : brushes_) DeleteObject(brush);
   if (appWindow_ != nullptr) DestroyWindow(appWindow_);
+  if (oleStarted_) OleUninitialize();
 }
 
 void Win32Backend::Attach(Application& application) {

@@ -82,6 +82,7 @@ private:
   std::map<UINT_PTR, Timer*> timers_;
   UINT_PTR nextTimerId_ = 1;
   Form* activeForm_ = nullptr;
+  bool oleStarted_ = false;
 };
 
 }  // namespace qlr::ui

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "ui/Form.h"
 #include "ui/win32/Win32Backend.h"
 #include "ui/win32/Win32ChildPeer.h"
+#include "ui/win32/Win32DropTarget.h"
 #include "ui/win32/Win32FormStyle.h"
 #include "ui/win32/Win32Peer.h"
 #include "ui/win32/Win32PeerFactory.h"
@@ -26,8 +28,10 @@ public:
     CreateWindowExA(style.exStyle, form.ClassName().c_str(), form.Caption().c_str(), style.style, form.Left(),
                     form.Top(), form.Width(), form.Height(), backend.AppWindow(), nullptr, backend.Instance(),
                     static_cast<Win32Peer*>(this));
+    if (window_ != nullptr) dropTarget_ = std::make_unique<Win32DropTarget>(form, window_);
   }
   ~FormPeer() override {
+    dropTarget_.reset();
     if (backend_.ActiveForm() == &form_) backend_.SetActiveForm(nullptr);
   }
 
@@ -65,6 +69,7 @@ public:
         SetWindowPos(window_, form_.StayOnTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         SyncAlpha();
+        if (dropTarget_) dropTarget_->Sync();
         break;
       }
       case Change::Alpha:
@@ -85,6 +90,7 @@ public:
     bool handled = false;
     app.Dispatch([&] { handled = form_.Perform(message); }, form_.ClassName());
     if (handled) return message.result;
+    if (dropTarget_ && dropTarget_->DeliverIfMine(msg)) return 0;
     if (LRESULT result = 0; Win32ChildPeer::ForwardToChild(msg, wParam, lParam, result)) return result;
     switch (msg) {
       case WM_CLOSE:
@@ -93,6 +99,9 @@ public:
       case WM_DROPFILES:
         DroppedFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
+      case WM_DESTROY:
+        if (dropTarget_) dropTarget_->Revoke();
+        break;
       case WM_SYSCOMMAND: {
         bool ran = false;
         app.Dispatch([&] { ran = form_.SystemMenu().Run(static_cast<int>(wParam)); }, form_.ClassName());
@@ -153,13 +162,7 @@ public:
 
 private:
   void DroppedFiles(HDROP drop) {
-    std::vector<std::string> paths;
-    const UINT count = DragQueryFileA(drop, 0xFFFFFFFFu, nullptr, 0);
-    for (UINT i = 0; i < count; ++i) {
-      std::string path(DragQueryFileA(drop, i, nullptr, 0) + 1, '\0');
-      path.resize(DragQueryFileA(drop, i, path.data(), static_cast<UINT>(path.size())));
-      paths.push_back(std::move(path));
-    }
+    std::vector<std::string> paths = DroppedPaths(drop);
     POINT at{};
     DragQueryPoint(drop, &at);
     DragFinish(drop);
@@ -198,6 +201,7 @@ private:
   }
 
   Form& form_;
+  std::unique_ptr<Win32DropTarget> dropTarget_;
 };
 
 }  // namespace

@@ -5,42 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "support/HeadlessUi.h"
-#include "ui/Form.h"
-#include "ui/Label.h"
-#include "ui/Memo.h"
-#include "ui/PageControl.h"
+#include "DropFormTest.h"
 #include "ui/headless/HeadlessUser.h"
 
 namespace qlr::ui {
 namespace {
 
-class FileDropTest : public ::testing::Test {
-protected:
-  FileDropTest() {
-    form.SetBorderStyle(BorderStyle::Dialog);
-    form.SetClientWidth(400);
-    form.SetClientHeight(300);
-    name.SetBounds(10, 10, 200, 20);
-    pages.SetBounds(10, 40, 380, 250);
-    memo.SetParent(&page);
-    memo.SetBounds(5, 5, 100, 100);
-    form.SetAcceptsFiles(true);
-    form.OnDropFiles = [this](Form& sender, const FileDrop& drop) {
-      EXPECT_EQ(&sender, &form);
-      drops.push_back(drop);
-    };
-    form.Show();
-  }
-
-  testsupport::HeadlessUi ui;
-  Form form{ui.app, "TDropForm"};
-  Label& name = form.Add<Label>("CatName");
-  PageControl& pages = form.Add<PageControl>("Pages");
-  TabSheet& page = pages.AddPage("Page", "Page");
-  Memo& memo = form.Add<Memo>("Memo");
-  std::vector<FileDrop> drops;
-};
+using FileDropTest = DropFormTest;
 
 TEST_F(FileDropTest, AllPathsOfOneDropArriveTogetherInOrderWithTheirTarget) {
   const std::vector<std::string> paths = {"C:\\Tools\\run, fast.exe", "D:\\Notes\\a & b.txt",
