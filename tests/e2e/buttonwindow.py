@@ -25,6 +25,7 @@ REQUIRED = ("quillora.exe", "Quillora37.dll", "e2edata.exe", "e2ecommand.exe", "
 ROLL_UP_COMMAND = 1000
 EXIT_COMMAND = 1003
 SHOW_COMMAND = 1006
+MANUAL_FADE_COMMAND = 1007
 SCREEN_RIGHT = 1024      # the test display's width
 WINDOW_TIMEOUT = 30      # for the button window to come up
 TRACK_SETTLE = 0.5       # the 50 ms poll takes the target as its own in this time
@@ -514,6 +515,31 @@ def roll_up_and_back(session, work_dir):
         expect(back, f"after UnRoll the client is {client_area(session)}, it was {full}")
 
 
+def window_alpha(session):
+    """The button window's opacity, 0 to 255."""
+    return int(run_tool(session, E2ECOMMAND, "--alpha"))
+
+
+def manual_fade(session, work_dir):
+    """The window menu's Manual Fade In/Out makes the window see-through to the fade level at once;
+    a press on its caption makes it opaque again; the command fades it again and undoes that too."""
+    fade_level = 128  # the settings' default
+    with Quillora(session, ["--group", "Work", "--button", "One", "1"]):
+        expect(window_alpha(session) == 255, f"the window starts with opacity {window_alpha(session)}")
+        system_command(session, MANUAL_FADE_COMMAND)
+        expect(wait_until(lambda: window_alpha(session) == fade_level, 10),
+               f"after Manual Fade the opacity is {window_alpha(session)}, expected {fade_level}")
+        left, top, width, _ = (int(part) for part in run_tool(session, E2ECOMMAND, "--window").split())
+        client_top = client_area(session)[1]
+        click(session, left + width // 2, (top + client_top) // 2)
+        expect(wait_until(lambda: window_alpha(session) == 255, 10),
+               f"a press on the caption left the opacity at {window_alpha(session)}")
+        system_command(session, MANUAL_FADE_COMMAND)
+        expect(wait_until(lambda: window_alpha(session) == fade_level, 10), "the command did not fade the window again")
+        system_command(session, MANUAL_FADE_COMMAND)
+        expect(wait_until(lambda: window_alpha(session) == 255, 10),
+               f"the second command left the opacity at {window_alpha(session)}")
+
 def show_command_toggles(session, work_dir):
     """System command 1006 acts as a click on the tray icon: it hides the shown window and shows
     the hidden one."""
@@ -693,6 +719,8 @@ CASES = [
     ButtonWindowCase("the system menu's RollUp leaves the group-name bar and the same command brings the group "
                      "back", roll_up_and_back),
     ButtonWindowCase("system command 1006 hides the shown window and shows the hidden one", show_command_toggles),
+    ButtonWindowCase("Manual Fade In/Out fades the window to its level; a press on the caption or the command "
+                     "again makes it opaque", manual_fade),
     ButtonWindowCase("the exit command saves and ends the process; a rolled-up window comes back rolled up",
                      exit_keeps_roll_up),
     ButtonWindowCase("the button menu's Delete removes a button and Copy to Group copies one; the next start shows "

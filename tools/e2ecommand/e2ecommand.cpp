@@ -1,4 +1,4 @@
-// e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
+// e2ecommand.exe --client | --window | --alpha | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
 //                 | --drop-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT
 //
@@ -6,6 +6,8 @@
 //   --client        waits for the visible button window and prints its client area on the screen:
 //                   "left top width height"
 //   --window        the same for the whole button window, frame and caption included
+//   --alpha         waits for the visible button window and prints its opacity: its layered alpha
+//                   0..255, 255 when it is not layered
 //   --move L T      moves the button window's top-left corner to (L, T), as a drag of its caption
 //                   ends
 //   --hint          prints the screen rectangle of the program's visible hint window at once:
@@ -111,6 +113,17 @@ int Window() {
   RECT rect{};
   GetWindowRect(window, &rect);
   std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  return 0;
+}
+
+int Alpha() {
+  HWND window = WaitFor(ButtonWindow);
+  if (window == nullptr) return 3;
+  BYTE alpha = 255;
+  DWORD flags = 0;
+  const bool layered = (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+  if (!layered || !GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) || (flags & LWA_ALPHA) == 0) alpha = 255;
+  std::printf("%u\n", static_cast<unsigned>(alpha));
   return 0;
 }
 
@@ -282,6 +295,7 @@ int DropFiles(LONG x, LONG y, int count, char** paths) {
 int main(int argc, char** argv) {
   if (argc == 2 && !std::strcmp(argv[1], "--client")) return Client();
   if (argc == 2 && !std::strcmp(argv[1], "--window")) return Window();
+  if (argc == 2 && !std::strcmp(argv[1], "--alpha")) return Alpha();
   if (argc == 4 && !std::strcmp(argv[1], "--move")) return Move(std::atoi(argv[2]), std::atoi(argv[3]));
   if (argc == 2 && !std::strcmp(argv[1], "--hint")) return Hint();
   if (argc == 3 && !std::strcmp(argv[1], "--syscommand")) {
@@ -305,7 +319,7 @@ int main(int argc, char** argv) {
                       static_cast<DWORD>(std::atoi(argv[4])));
   }
   std::fprintf(stderr,
-               "usage: e2ecommand.exe --client | --window | --move LEFT TOP | --hint | --syscommand CODE | "
+               "usage: e2ecommand.exe --client | --window | --alpha | --move LEFT TOP | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
                "--drop-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT\n");
   return 2;
