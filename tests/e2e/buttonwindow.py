@@ -230,6 +230,23 @@ def window_reopens_where_left(session, work_dir):
     expect(reopened == place, f"the button window reopened at {reopened}, it was left at {place}")
 
 
+def session_end_saves(session, work_dir):
+    """When Windows ends the session, the program may let it end, writes what changed since the
+    last save (here the window's new place) and ends by itself."""
+    place = (291, 207)
+    with Quillora(session, ["--group", "Work", "--button", "One", "1"]) as program:
+        run_tool(session, E2ECOMMAND, "--move", *map(str, place))
+        time.sleep(0.5)
+        answer = run_tool(session, E2ECOMMAND, "--end-session").strip()
+        expect(answer == "may end", f"asked whether the session may end, the program answered {answer!r}")
+        try:
+            program.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise CaseFailure("quillora.exe still runs 20 s after the end of the session")
+        program.process = None
+    saved = (window_setting(session, "XPosition", None), window_setting(session, "YPosition", None))
+    expect(saved == place, f"quillora.ini holds the place {saved}, the window was left at {place}")
+
 def command_line_press(session, work_dir):
     data = ["--group", "Work", "--button", "Greeting", "Hello there{Enter}"]
     with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-cmdline") as run:
@@ -708,6 +725,7 @@ CASES = [
     ButtonWindowCase("{SUB group,button} types another button's text in the middle of a run", sub_button_mid_run),
     ButtonWindowCase("a {LIST} opens at the mouse; Down and Enter type its second entry", list_at_mouse),
     ButtonWindowCase("the button window reopens where it was left", window_reopens_where_left),
+    ButtonWindowCase("the end of the Windows session writes what changed and ends the process", session_end_saves),
     ButtonWindowCase("system hot keys typed on the keyboard hide the button window and show it again", system_hot_keys),
     ButtonWindowCase("a button's hot key types its text into the program that has the focus", button_hot_key),
     ButtonWindowCase("a key another program holds at start is kept in KeyFile.dat by the exit save",

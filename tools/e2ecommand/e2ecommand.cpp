@@ -1,4 +1,4 @@
-// e2ecommand.exe --client | --window | --alpha | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
+// e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
 //                 | --drop-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT
 //
@@ -8,6 +8,8 @@
 //   --window        the same for the whole button window, frame and caption included
 //   --alpha         waits for the visible button window and prints its opacity: its layered alpha
 //                   0..255, 255 when it is not layered
+//   --end-session   asks the program's main (tray) window whether the Windows session may end and
+//                   then ends it, as a log-off does; prints "may end" or "refused"
 //   --move L T      moves the button window's top-left corner to (L, T), as a drag of its caption
 //                   ends
 //   --hint          prints the screen rectangle of the program's visible hint window at once:
@@ -124,6 +126,15 @@ int Alpha() {
   const bool layered = (GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
   if (!layered || !GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) || (flags & LWA_ALPHA) == 0) alpha = 255;
   std::printf("%u\n", static_cast<unsigned>(alpha));
+  return 0;
+}
+
+int EndSession() {
+  HWND main = FindWindowA("TTrayForm", nullptr);
+  if (main == nullptr) return 3;
+  const LRESULT may = SendMessageA(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  std::printf("%s\n", may != 0 ? "may end" : "refused");
+  SendMessageA(main, WM_ENDSESSION, may != 0 ? TRUE : FALSE, ENDSESSION_LOGOFF);
   return 0;
 }
 
@@ -296,6 +307,7 @@ int main(int argc, char** argv) {
   if (argc == 2 && !std::strcmp(argv[1], "--client")) return Client();
   if (argc == 2 && !std::strcmp(argv[1], "--window")) return Window();
   if (argc == 2 && !std::strcmp(argv[1], "--alpha")) return Alpha();
+  if (argc == 2 && !std::strcmp(argv[1], "--end-session")) return EndSession();
   if (argc == 4 && !std::strcmp(argv[1], "--move")) return Move(std::atoi(argv[2]), std::atoi(argv[3]));
   if (argc == 2 && !std::strcmp(argv[1], "--hint")) return Hint();
   if (argc == 3 && !std::strcmp(argv[1], "--syscommand")) {
@@ -319,7 +331,7 @@ int main(int argc, char** argv) {
                       static_cast<DWORD>(std::atoi(argv[4])));
   }
   std::fprintf(stderr,
-               "usage: e2ecommand.exe --client | --window | --alpha | --move LEFT TOP | --hint | --syscommand CODE | "
+               "usage: e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
                "--drop-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT\n");
   return 2;
