@@ -215,6 +215,11 @@ def dropped_link_becomes_button(session, work_dir):
         expect(code == 0, f"the window did not take the dragged link: {out.strip()!r} {err.strip()!r} (code {code})")
         edit_child(session, "example.com")  # the new button's caption field
         shot(session, "edit-window-dropped-link.png")
+        # While the edit window is open the button window takes no drop, which would replace its button.
+        code, out, _ = session.run(E2ECOMMAND, "--drop-link", str(x), str(y), "https://other.example.org/", "Other",
+                                   timeout=40)
+        expect(code == 7 and out.strip() == "none", f"a drop during the edit window gave {out.strip()!r} (code {code})")
+        edit_child(session, "example.com")
         click(session, *centre(edit_child(session, "Close")))
         expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
     saved = saved_groups(session, hints=True).get("Work", "")

@@ -167,9 +167,11 @@ private:
     if (form_->AcceptsFiles()) dragged.paths = FilesOf(data);
     return dragged;
   }
-  // A copy where the source allows it, else a link; nothing when the drag holds nothing we take.
+  // A copy where the source allows it, else a link; nothing when the drag holds nothing we take,
+  // or while the window is disabled under a modal window of the program, which a drop would
+  // change behind the user's back (as it takes no clicks then either).
   DWORD Chosen(DWORD allowed) const {
-    if (dragged_.Empty()) return DROPEFFECT_NONE;
+    if (dragged_.Empty() || !IsWindowEnabled(window_)) return DROPEFFECT_NONE;
     if ((allowed & DROPEFFECT_COPY) != 0) return DROPEFFECT_COPY;
     if ((allowed & DROPEFFECT_LINK) != 0) return DROPEFFECT_LINK;
     return DROPEFFECT_NONE;
