@@ -227,6 +227,25 @@ def dropped_link_becomes_button(session, work_dir):
     expect(saved.split("|")[-1] == wanted, f"the saved group holds {saved!r}, expected a last button {wanted!r}")
 
 
+def dragged_file_becomes_button(session, work_dir):
+    """A file dragged from a file manager comes through the system's drag and drop (no posted message
+    then) and, dropped on the group-name box, becomes a new button that Close saves."""
+    script = Path(work_dir) / "dragged.cmd"
+    script.write_text("@echo off\r\n", newline="")
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program:
+        left, top, _, _ = program.client
+        x, y = left + 20, top + button_height(session) // 2  # on the group's name, left of its arrow
+        code, out, err = session.run(E2ECOMMAND, "--drag-files", str(x), str(y), windows_path(script), timeout=40)
+        expect(code == 0, f"the window did not take the dragged file: {out.strip()!r} {err.strip()!r} (code {code})")
+        edit_child(session, "dragged.cmd")
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+    expected = f"One=1|dragged.cmd={{run {windows_path(script)}}}"
+    expect(saved_groups(session).get("Work") == expected,
+           f"Work was saved as {saved_groups(session).get('Work')!r}, expected {expected!r}")
+
+
 CASES = [
     ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
                      "its text exactly and is still there after a restart", new_button_typed_and_kept),
@@ -241,4 +260,6 @@ CASES = [
     ButtonWindowCase("edit window: a web address dragged onto the button window opens the edit window on a new "
                      "button named after its host, and Close saves it with its title and the address braces escaped",
                      dropped_link_becomes_button),
+    ButtonWindowCase("edit window: a file dragged onto the group-name box through the system's drag and drop "
+                     "becomes a button", dragged_file_becomes_button),
 ]

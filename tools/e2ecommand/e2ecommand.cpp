@@ -1,6 +1,7 @@
 // e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
-//                 | --drop-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT
+//                 | --drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE
+//                 | --menu | --find-text TEXT
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -27,6 +28,9 @@
 //                   open menu and submenu, one a line: "left top width height"
 //   --drop-files X Y PATH...  drops the files on the button window at client point (X, Y), as a
 //                   file manager does: the list in the program's own memory, WM_DROPFILES posted
+//   --drag-files X Y PATH...  drags the files from this process and drops them at screen point
+//                   (X, Y) through the system's drag and drop, as a file manager does; prints the
+//                   effect the target chose
 //   --drop-link X Y URL TITLE  drags the web address from this process and drops it at screen
 //                   point (X, Y) through the system's drag and drop, as a browser does, titled
 //                   TITLE; prints the effect the target chose
@@ -40,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "LinkDrag.h"
+#include "ShellDrag.h"
 
 namespace {
 
@@ -323,6 +327,9 @@ int main(int argc, char** argv) {
   if (argc >= 5 && !std::strcmp(argv[1], "--drop-files")) {
     return DropFiles(std::atol(argv[2]), std::atol(argv[3]), argc - 4, argv + 4);
   }
+  if (argc >= 5 && !std::strcmp(argv[1], "--drag-files")) {
+    return DragFiles(std::atol(argv[2]), std::atol(argv[3]), argc - 4, argv + 4);
+  }
   if (argc == 6 && !std::strcmp(argv[1], "--drop-link")) {
     return DragLink(std::atol(argv[2]), std::atol(argv[3]), argv[4], argv[5]);
   }
@@ -333,6 +340,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
-               "--drop-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT\n");
+               "--drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT\n");
   return 2;
 }

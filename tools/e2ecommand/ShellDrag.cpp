@@ -1,4 +1,4 @@
-#include "LinkDrag.h"
+#include "ShellDrag.h"
 
 #include <ole2.h>
 #include <shlobj.h>
@@ -28,7 +28,7 @@ HGLOBAL GlobalCopy(const void* bytes, std::size_t size) {
   return memory;
 }
 
-// One format the dragged link offers, with its bytes.
+// One format the dragged data offers, with its bytes.
 struct Offered {
   CLIPFORMAT format;
   std::vector<char> bytes;
@@ -46,25 +46,10 @@ std::vector<char> TextBytes(const std::basic_string<Char>& text) {
   return std::vector<char>(first, first + (text.size() + 1) * sizeof(Char));
 }
 
-// The link as data: every format in global memory, given out as a fresh copy on each request.
-class LinkData final : public qlr::ui::ComObject<IDataObject> {
+// What is dragged: every format in global memory, given out as a fresh copy on each request.
+class DraggedData final : public qlr::ui::ComObject<IDataObject> {
 public:
-  LinkData(const char* url, const char* title) {
-    const std::string shortcut = std::string(title) + ".url";
-    FILEGROUPDESCRIPTORW wideGroup{};
-    wideGroup.cItems = 1;
-    wideGroup.fgd[0].dwFlags = FD_LINKUI;
-    const std::wstring wideName = Widened(shortcut.c_str());
-    wcsncpy(wideGroup.fgd[0].cFileName, wideName.c_str(), MAX_PATH - 1);
-    FILEGROUPDESCRIPTORA ansiGroup{};
-    ansiGroup.cItems = 1;
-    ansiGroup.fgd[0].dwFlags = FD_LINKUI;
-    std::strncpy(ansiGroup.fgd[0].cFileName, shortcut.c_str(), MAX_PATH - 1);
-    offered_ = {{Format("UniformResourceLocatorW"), TextBytes(Widened(url))},
-                {Format("UniformResourceLocator"), TextBytes(std::string(url))},
-                {Format("FileGroupDescriptorW"), BytesOf(wideGroup)},
-                {Format("FileGroupDescriptor"), BytesOf(ansiGroup)}};
-  }
+  explicit DraggedData(std::vector<Offered> offered) : offered_(std::move(offered)) {}
 
 
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* wanted, STGMEDIUM* medium) override {
@@ -99,7 +84,6 @@ public:
   HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
 
 private:
-  static CLIPFORMAT Format(const char* name) { return static_cast<CLIPFORMAT>(RegisterClipboardFormatA(name)); }
   const Offered* Find(const FORMATETC* wanted) const {
     if (wanted == nullptr || (wanted->tymed & TYMED_HGLOBAL) == 0) return nullptr;
     for (const Offered& offered : offered_) {
@@ -126,6 +110,8 @@ private:
   int rounds_ = 0;
 };
 
+CLIPFORMAT Format(const char* name) { return static_cast<CLIPFORMAT>(RegisterClipboardFormatA(name)); }
+
 const char* EffectName(DWORD effect) {
   if (effect & DROPEFFECT_COPY) return "copy";
   if (effect & DROPEFFECT_LINK) return "link";
@@ -133,12 +119,10 @@ const char* EffectName(DWORD effect) {
   return "none";
 }
 
-}  // namespace
-
-int DragLink(LONG x, LONG y, const char* url, const char* title) {
+int DragAndDrop(LONG x, LONG y, std::vector<Offered> offered) {
   if (FAILED(OleInitialize(nullptr))) return 6;
   SetCursorPos(x, y);
-  auto* data = new LinkData(url, title);
+  auto* data = new DraggedData(std::move(offered));
   auto* source = new ReleasingSource;
   DWORD effect = DROPEFFECT_NONE;
   const HRESULT result = DoDragDrop(data, source, DROPEFFECT_COPY | DROPEFFECT_LINK, &effect);
@@ -149,4 +133,34 @@ int DragLink(LONG x, LONG y, const char* url, const char* title) {
   std::fflush(stdout);
   if (result != DRAGDROP_S_DROP && result != DRAGDROP_S_CANCEL) return 6;
   return result == DRAGDROP_S_DROP && effect != DROPEFFECT_NONE ? 0 : 7;
+}
+
+}  // namespace
+
+int DragLink(LONG x, LONG y, const char* url, const char* title) {
+  const std::string shortcut = std::string(title) + ".url";
+  FILEGROUPDESCRIPTORW wideGroup{};
+  wideGroup.cItems = 1;
+  wideGroup.fgd[0].dwFlags = FD_LINKUI;
+  const std::wstring wideName = Widened(shortcut.c_str());
+  wcsncpy(wideGroup.fgd[0].cFileName, wideName.c_str(), MAX_PATH - 1);
+  FILEGROUPDESCRIPTORA ansiGroup{};
+  ansiGroup.cItems = 1;
+  ansiGroup.fgd[0].dwFlags = FD_LINKUI;
+  std::strncpy(ansiGroup.fgd[0].cFileName, shortcut.c_str(), MAX_PATH - 1);
+  return DragAndDrop(x, y,
+                     {{Format("UniformResourceLocatorW"), TextBytes(Widened(url))},
+                      {Format("UniformResourceLocator"), TextBytes(std::string(url))},
+                      {Format("FileGroupDescriptorW"), BytesOf(wideGroup)},
+                      {Format("FileGroupDescriptor"), BytesOf(ansiGroup)}});
+}
+
+int DragFiles(LONG x, LONG y, int count, char** paths) {
+  DROPFILES header{};
+  header.pFiles = sizeof header;
+  header.fWide = FALSE;
+  std::vector<char> list = BytesOf(header);
+  for (int i = 0; i < count; ++i) list.insert(list.end(), paths[i], paths[i] + std::strlen(paths[i]) + 1);
+  list.push_back('\0');
+  return DragAndDrop(x, y, {{CF_HDROP, std::move(list)}});
 }
