@@ -515,7 +515,7 @@ def system_command(session, code):
 
 def roll_up_and_back(session, work_dir):
     """The system menu's roll-up leaves only the group-name bar, one cell wide; the same command
-    brings the whole group back."""
+    brings the whole group back, and so does a double click on the caption."""
     data = ["--group", "Work", "--button", "One", "1", "--button", "Two", "2", "--button", "Three", "3"]
     with Quillora(session, data) as program:
         cell, width = button_height(session), window_setting(session, "ButtonWidth", 100)
@@ -530,6 +530,14 @@ def roll_up_and_back(session, work_dir):
         system_command(session, ROLL_UP_COMMAND)
         back = wait_until(lambda: (lambda c: c if c[2:] == full[2:] else None)(client_area(session)), 10)
         expect(back, f"after UnRoll the client is {client_area(session)}, it was {full}")
+        # A double click on the caption does the same, both ways.
+        for wanted in (cell, full[3]):
+            left, top, width, _ = (int(part) for part in run_tool(session, E2ECOMMAND, "--window").split())
+            display = point_at(session, left + width // 2, (top + client_area(session)[1]) // 2)
+            time.sleep(0.3)
+            display.run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+            expect(wait_until(lambda: client_area(session)[3] == wanted, 10),
+                   f"after a double click on the caption the client is {client_area(session)}, expected height {wanted}")
 
 
 def window_alpha(session):
@@ -735,7 +743,7 @@ CASES = [
     ButtonWindowCase("a text copied with Ctrl+C in the target becomes the clipboard group's entry; a click on it "
                      "pastes it back exactly", clipboard_group),
     ButtonWindowCase("the system menu's RollUp leaves the group-name bar and the same command brings the group "
-                     "back", roll_up_and_back),
+                     "back; a double click on the caption does the same", roll_up_and_back),
     ButtonWindowCase("system command 1006 hides the shown window and shows the hidden one", show_command_toggles),
     ButtonWindowCase("Manual Fade In/Out fades the window to its level; a press on the caption or the command "
                      "again makes it opaque", manual_fade),
