@@ -220,7 +220,7 @@ Control* Form::ControlAt(Point at) const {
 }
 
 void Form::UserDroppedFiles(std::vector<std::string> paths, Point at) {
-  if (!acceptsFiles_ || paths.empty() || !OnDropFiles) return;
+  if (!acceptsFiles_ || !Visible() || paths.empty() || !OnDropFiles) return;
   const FileDrop drop{std::move(paths), at, ControlAt(at)};
   OnDropFiles(*this, drop);
 }

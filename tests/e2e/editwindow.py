@@ -184,7 +184,8 @@ def catalogue_item_inserted(session, work_dir):
 
 def dropped_file_runs_it(session, work_dir):
     """A file dropped on the group-name box becomes a new button in the edit window; Close saves it,
-    and a click on it runs the file. The comma in the name makes the path stand in quotes."""
+    and a click on it runs the file. The comma in the name makes the path stand in quotes. A drop
+    while the edit window is open is refused."""
     marker = Path(work_dir) / "dropped-ran.txt"
     marker.unlink(missing_ok=True)
     script = Path(work_dir) / "drop, test.cmd"
@@ -194,6 +195,10 @@ def dropped_file_runs_it(session, work_dir):
         run_tool(session, E2ECOMMAND, "--drop-files", "10", "5", windows_path(script), windows_path(marker))
         edit_child(session, "drop, test.cmd")
         shot(session, "edit-window-dropped-file.png")
+        # The button window is disabled under the edit window: a second drop now makes nothing.
+        run_tool(session, E2ECOMMAND, "--drop-files", "10", "5", windows_path(marker))
+        time.sleep(0.5)
+        edit_child(session, "drop, test.cmd")
         click(session, *centre(edit_child(session, "Close")))
         expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
         expected = f'One=1|drop, test.cmd={{run "{windows_path(script)}"}}'

@@ -161,11 +161,14 @@ public:
   }
 
 private:
+  // A window disabled under a modal window of the program takes no drop, as it takes no click:
+  // the drop would change the groups behind the open window.
   void DroppedFiles(HDROP drop) {
     std::vector<std::string> paths = DroppedPaths(drop);
     POINT at{};
     DragQueryPoint(drop, &at);
     DragFinish(drop);
+    if (!IsWindowEnabled(window_)) return;
     form_.App().Dispatch([&] { form_.UserDroppedFiles(std::move(paths), Point{at.x, at.y}); }, form_.ClassName());
   }
 

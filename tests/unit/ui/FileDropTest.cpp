@@ -61,6 +61,7 @@ TEST_F(FileDropTest, AFormThatTakesNoFilesOrIsHiddenGetsNoDrop) {
   form.SetAcceptsFiles(true);
   form.Hide();
   EXPECT_THROW(headless::DropFiles(form, {"C:\\one.txt"}), std::logic_error);
+  form.UserDroppedFiles({"C:\\one.txt"}, {15, 15});  // a message that was on its way when the form hid
   EXPECT_TRUE(drops.empty());
 }
 
