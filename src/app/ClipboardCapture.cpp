@@ -17,8 +17,6 @@ namespace {
 constexpr unsigned kCopyDelayMs = 10;
 constexpr unsigned kQuietAfterCaptureMs = 50;
 constexpr char kClipboardGroupName[] = "Clipboard";
-// Password managers mark what they copy so that clipboard histories leave it out.
-constexpr char kExcludedFromHistoryFormat[] = "ExcludeClipboardContentFromMonitorProcessing";
 
 }  // namespace
 
@@ -138,7 +136,7 @@ bool ClipboardCapture::MayCapture() const {
   Clipboard& clipboard = form_->Context().platform.clipboard;
   return clipboard.IsClipboardTextAvailable() && !Viewer().PastingNow && !CopyTimer.Enabled() &&
          !(form_->EditWindowVisible && form_->EditWindowVisible()) &&
-         !clipboard.IsRegisteredFormatAvailable(kExcludedFromHistoryFormat);
+         !clipboard.IsRegisteredFormatAvailable(kExcludedFromMonitorsFormat);
 }
 
 void ClipboardCapture::CopyFromClipboard() {

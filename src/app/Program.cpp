@@ -73,7 +73,7 @@ bool Program::Create() {
     return true;
   });
   qlrForm_ = std::make_unique<TQlrForm>(app_, EditWindowParts{ports_.hooks, options_, dialogs_, ports_.platform.keyboard,
-                                                               ports_.platform.files, editorVariables_});
+                                                               ports_.platform.files, editorVariables_, passwords_});
   // The colour dialog exists before the start-up, which places every window without a stored place.
   colourDialog_.CreateForm();
   mainForm_ = std::make_unique<TMainForm>(ctx_);
@@ -91,9 +91,10 @@ bool Program::Create() {
   mainForm_->ShowShortcutKeys = [this](const std::string& rowToSelect) { keyForm_->ShowFor(rowToSelect); };
   // The icon is there before the start-up, whose first-run greeting is a balloon of it.
   tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
+              .about = [this] { about_.MenuAboutClick(*trayForm_, store_.Admin().Email, store_.Admin().Url); },
               .shortcutKeys = [this] { keyForm_->ShowFor("Enable Shortcut Keys"); },
               .readHelp = [this] { features_.help.OpenHelp(); },
-              .webSite = [this] { OpenMakerWebSite(ports_.platform.shell, dialogs_, store_.Admin().Url); },
+              .webSite = [this] { OpenWebSite(); },
               .exit = [this] { trayForm_->Close(); }});
   // Every hot key of the program comes here, also during a run (which pumps messages).
   ports_.platform.hotKeys.SetHotKeyHandler(
@@ -116,6 +117,8 @@ bool Program::Create() {
   app_.GetBackend().SetApplicationTopmost();
   return started;
 }
+
+void Program::OpenWebSite() { OpenMakerWebSite(ports_.platform.shell, dialogs_, store_.Admin().Url); }
 
 void Program::CloseCompanion() {
   Desktop& desktop = ports_.platform.desktop;

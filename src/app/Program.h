@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/AboutBoxCommand.h"
 #include "app/ClipboardCapture.h"
 #include "app/ColourDialogFeature.h"
 #include "app/DataStoreAccess.h"
@@ -10,6 +11,7 @@
 #include "app/FeatureServices.h"
 #include "app/MainForm.h"
 #include "app/NotYetBuilt.h"
+#include "app/PasswordGeneratorFeature.h"
 #include "app/ProgramContext.h"
 #include "app/ProgramShutdown.h"
 #include "app/ProgramTrayIcon.h"
@@ -77,6 +79,8 @@ private:
   void MakeExitBackup() override { features_.backups.MakeExitBackup(); }
   void HaltTyping() override;
   void EndProgram() override { trayForm_->Close(); }
+  // The tray menu's web-site command, also the about box's "Website".
+  void OpenWebSite();
 
   ProgramPorts ports_;
   ui::Application app_;
@@ -92,6 +96,7 @@ private:
   ErrorLogFile errorLog_;
   ClipboardCapture clipboard_;
   ColourDialogFeature colourDialog_{app_, dialogs_, options_};
+  PasswordGeneratorFeature passwords_{app_, ports_.platform.clipboard, ports_.platform.random};
   FeatureServices features_;
   DataStoreAccess store_;
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};
@@ -103,6 +108,7 @@ private:
   std::unique_ptr<TMainForm> mainForm_;
   std::unique_ptr<ShortcutKeyForm> keyForm_;
   ProgramShutdown shutdown_{*this};
+  AboutBoxCommand about_{app_, ports_.platform.clock, [this] { OpenWebSite(); }};
   std::unique_ptr<EditWindowHost> editHost_;
   std::unique_ptr<EditorController> editor_;
   bool shutDown_ = false;

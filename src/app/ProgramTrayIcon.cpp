@@ -21,6 +21,7 @@ void ProgramTrayIcon::BuildMenu() {
   auto run = [](const std::function<void()>& command) {
     if (command) command();
   };
+  menu_.Add("&About Quillora", [this, run](ui::MenuItem&) { run(commands_.about); });
   shortcutKeysItem_ = &menu_.Add("Shortcut Keys", [this, run](ui::MenuItem&) { run(commands_.shortcutKeys); });
   menu_.AddSeparator();
   menu_.Add("Read Help File", [this, run](ui::MenuItem&) { run(commands_.readHelp); });

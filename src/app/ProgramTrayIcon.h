@@ -13,6 +13,7 @@ namespace qlr {
 // What the tray icon's click and menu items do; each is set by the program once its windows exist.
 struct TrayCommands {
   std::function<void()> click;
+  std::function<void()> about;
   std::function<void()> shortcutKeys;
   std::function<void()> readHelp;
   std::function<void()> webSite;

@@ -33,7 +33,7 @@ bool EditWindowMemoHost::AskConvertPaste() {
 }
 
 EditWindowCatalogueHost::EditWindowCatalogueHost(TQlrForm& window, EditWindowParts parts)
-    : window_(window), parts_(parts), pickers_(window, parts.dialogs, parts.files) {}
+    : window_(window), parts_(parts), pickers_(window, parts.dialogs, parts.files, parts.passwords) {}
 
 void EditWindowCatalogueHost::InsertIntoMemo(const CatalogueInsertion& insertion) { PutIntoMemo(window_.QlrText, insertion); }
 

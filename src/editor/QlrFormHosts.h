@@ -22,6 +22,7 @@ struct EditWindowParts {
   Keyboard& keyboard;
   FileSystem& files;
   UserVariables& userVariables;
+  PasswordPicker& passwords;
 };
 
 // The memo's view of the edit window: the editor options, the full or reduced editor, the status

@@ -13,6 +13,10 @@ inline constexpr std::uint32_t WM_DRAWCLIPBOARD_ID = 0x0308;
 inline constexpr std::uint32_t WM_CHANGECBCHAIN_ID = 0x030D;
 inline constexpr std::uint32_t WM_CLIPBOARDUPDATE_ID = 0x031D;
 
+// The registered format that marks clipboard contents which clipboard histories and other
+// monitoring programs should leave alone, such as a password.
+inline constexpr char kExcludedFromMonitorsFormat[] = "ExcludeClipboardContentFromMonitorProcessing";
+
 // The clipboard's plain text (CF_TEXT). Another program may hold the clipboard open for a moment:
 // the calls that need it open then fail and answer so.
 class Clipboard {
@@ -25,6 +29,8 @@ public:
   virtual std::optional<std::string> GetClipboardText() = 0;
   // Replaces the clipboard's contents by the text; false when it could not be opened.
   virtual bool SetClipboardText(std::string_view text) = 0;
+  // The same, with the text marked by (empty) data in the format registered under that name.
+  virtual bool SetClipboardTextMarked(std::string_view text, std::string_view formatName) = 0;
   // Empties the clipboard; false when it could not be opened.
   virtual bool EmptyClipboard() = 0;
 

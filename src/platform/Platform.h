@@ -12,6 +12,7 @@
 #include "platform/Mouse.h"
 #include "platform/Processes.h"
 #include "platform/ProgramModule.h"
+#include "platform/RandomSource.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
@@ -41,6 +42,7 @@ struct Platform {
   Telephone& telephone;
   Browser& browser;
   HotKeys& hotKeys;
+  RandomSource& random;
 };
 
 }  // namespace qlr

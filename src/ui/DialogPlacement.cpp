@@ -35,8 +35,10 @@ Point PlaceBelowCursor(Size box, Point cursor, std::optional<Rect> avoid, const 
   return at;
 }
 
-Point CentreOnScreen(Size box, const MonitorList& monitors) {
-  const Rect screen = PrimaryMonitor(monitors).bounds;
+Point CentreOnScreen(Size box, const MonitorList& monitors) { return CentreOnMonitor(box, PrimaryMonitor(monitors)); }
+
+Point CentreOnMonitor(Size box, const Monitor& monitor) {
+  const Rect& screen = monitor.bounds;
   return Point{screen.left + (screen.Width() - box.width) / 2, screen.top + (screen.Height() - box.height) / 2};
 }
 

@@ -22,5 +22,7 @@ Point PlaceBelowCursor(Size box, Point cursor, std::optional<Rect> avoid, const 
 
 // Centred on the primary screen.
 Point CentreOnScreen(Size box, const MonitorList& monitors);
+// Centred on that monitor's whole area.
+Point CentreOnMonitor(Size box, const Monitor& monitor);
 
 }  // namespace qlr::ui

@@ -3,9 +3,10 @@
 
 namespace qlr::ui {
 
-enum class SystemIcon { None, Warning, Error, Information, Question };
+// Application: the program's own icon.
+enum class SystemIcon { None, Warning, Error, Information, Question, Application };
 
-// One of the system's standard 32-pixel icons.
+// One of the system's standard 32-pixel icons, or the program's own.
 class IconView : public Control {
 public:
   IconView(Form& owner, std::string name);

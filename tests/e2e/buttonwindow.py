@@ -692,6 +692,34 @@ def button_menu_commands(session, work_dir):
 
 
 
+def about_box(session, work_dir):
+    """The tray menu's first item, "&About Quillora", opens the about box in the middle of the
+    screen with the product's name and the maker's addresses; the program runs on after it closes."""
+    with Quillora(session, ["--group", "Work", "--button", "One", "1"]):
+        point_at(session, 900, 700)  # the menu opens at the mouse, as over the notification area
+        run_tool(session, E2ECOMMAND, "--tray-menu")
+        menus = wait_until(lambda: open_menus(session), 10)
+        expect(menus and len(menus) == 1, f"the tray menu did not open: {menus}")
+        left, top, width, _ = menus[0]
+        # The first row: no separator above it changes where it is.
+        display = Display(session)
+        display.run("xdotool", "mousemove", str(left + width // 2), str(top + MENU_FRAME // 2 + MENU_ROW // 2))
+        time.sleep(0.3)
+        display.run("xdotool", "click", "1")
+        out = run_tool(session, E2ECOMMAND, "--window-of", "Quillora Summit V3.8.1")
+        box_left, box_top, box_width, box_height = (int(part) for part in out.split())
+        expect(abs(box_left - (SCREEN_RIGHT - box_width) // 2) <= 1 and abs(box_top - (768 - box_height) // 2) <= 1,
+               f"the about box is at {box_left},{box_top} ({box_width}x{box_height}), not centred on the screen")
+        expect(message_showing(session, "Email: "), "the about box shows no e-mail address")
+        screen = SCREENS_DIR / "about-box.png"
+        expect(display.screenshot(screen), "no screenshot could be taken")
+        spread = display.region_spread(screen, (box_left, box_top, box_left + box_width, box_top + box_height))
+        expect(spread >= 0.02, f"the about box's part of {screen.name} is blank")
+        display.run("xdotool", "key", "Return")  # its OK button
+        expect(wait_until(lambda: not message_showing(session, "Quillora Summit"), 10), "the about box stayed open")
+        expect(run_tool(session, E2ECOMMAND, "--client"), "the button window went away with the about box")
+
+
 def right_drag_reorders(session, work_dir):
     """A button dragged with the right mouse button onto another takes that one's place, the
     buttons between close up, and the data file keeps the new order."""
@@ -753,6 +781,7 @@ CASES = [
                      "the groups as they were left", button_menu_commands),
     ButtonWindowCase("a right-drag of a button onto another moves it there and the order is saved",
                      right_drag_reorders),
+    ButtonWindowCase("the tray menu's About Quillora opens the about box centred on the screen", about_box),
 ]
 
 

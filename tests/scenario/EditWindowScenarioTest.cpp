@@ -6,6 +6,7 @@
 #include "editor/QlrForm.h"
 #include "platform/FileHelpers.h"
 #include "settings/ColorForm.h"
+#include "settings/PassForm.h"
 #include "platform/VirtualKeys.h"
 #include "platform/fake/KeyEventSink.h"
 #include "support/ProgramFixture.h"
@@ -265,6 +266,76 @@ TEST_F(EditWindowScenario, TheMemoTranslatesKeysAndTheCatalogueInsertsTemplates)
   });
   Form().NewMenuClick();
   EXPECT_EQ(Shown().Buttons.back().Text, "Hi{Enter}{Tab}{Delay 5}");
+}
+
+// {Password} opens the password dialog over the mouse pointer; its password goes into the memo and
+// onto the clipboard, marked so that clipboard histories leave it out. Cancel changes neither.
+TEST_F(EditWindowScenario, ThePasswordItemInsertsAGeneratedPasswordAndCopiesItMarked) {
+  StartAndTrack();
+  p.sim.clipboard.CopiedByAnotherProgram("kept");
+  p.backend.SetCursorPos(Point{900, 500});
+  struct Opened {
+    Rect bounds;
+    Point cursor;
+  };
+  std::vector<Opened> opened;
+  const auto answerPasswordDialog = [&](bool generate) {
+    p.backend.AnswerNextModal([&, generate](ui::Form& form) {
+      auto* dialog = dynamic_cast<TPassForm*>(&form);
+      ASSERT_NE(dialog, nullptr) << "{Password} opens the password dialog";
+      opened.push_back({dialog->BoundsRect(), p.backend.CursorPos()});
+      if (!generate) {
+        ui::headless::ClickButton(*dialog, "Cancel");
+        return;
+      }
+      for (ui::CheckBox* box : {&dialog->UpperCaseBox, &dialog->LowerCaseBox, &dialog->Special1Box}) {
+        if (box->Checked()) Click(*box);
+      }
+      if (!dialog->NumberBox.Checked()) Click(dialog->NumberBox);
+      dialog->PassLength.SetValue(6);
+      ui::headless::ClickButton(*dialog, "Generate & Copy");
+    });
+  };
+  InEditWindow([&](TQlrForm& window) {
+    // The item's node in the catalogue tree (its "Last used" list grows with each use).
+    const auto passwordItem = [&window] {
+      int found = -1;
+      for (int node = 0; node < window.KeyList.Count(); ++node) {
+        if (window.KeyList.ItemText(node) == "Password" && found < 0) found = node;
+      }
+      return found;
+    };
+    ASSERT_GE(passwordItem(), 0) << "the catalogue shows no Password item";
+    Focus(window.QlrText);
+    TypeText(window, "pw=");
+
+    answerPasswordDialog(false);
+    ui::headless::DoubleClickItem(window.KeyList, passwordItem());
+    EXPECT_EQ(window.QlrText.Text(), "pw=") << "a cancelled dialog inserts nothing";
+    EXPECT_EQ(p.sim.clipboard.text, "kept") << "and copies nothing";
+
+    p.backend.SetCursorPos(Point{20, 1070});  // near the bottom left corner of the screen
+    answerPasswordDialog(true);
+    ui::headless::DoubleClickItem(window.KeyList, passwordItem());
+    const std::string text = window.QlrText.Text();
+    ASSERT_EQ(text.size(), 3u + 6u) << text;
+    EXPECT_EQ(text.substr(3).find_first_not_of("0123456789"), std::string::npos) << text;
+    EXPECT_EQ(p.sim.clipboard.text, text.substr(3));
+    EXPECT_TRUE(p.sim.clipboard.IsRegisteredFormatAvailable("ExcludeClipboardContentFromMonitorProcessing"));
+    EXPECT_EQ(window.QlrText.SelStart(), static_cast<int>(text.size())) << "the caret follows the password";
+    Click(window.CloseButton);
+  });
+  Form().NewMenuClick();
+
+  ASSERT_EQ(opened.size(), 2u);
+  // Centred over the pointer with the bottom edge 10 pixels below it...
+  const Rect& first = opened[0].bounds;
+  EXPECT_EQ(first.left + first.Width() / 2, 900);
+  EXPECT_EQ(first.bottom, 510);
+  // ...and kept 10 pixels inside the work area (0,0 to 1920,1040) where it would leave it.
+  const Rect& second = opened[1].bounds;
+  EXPECT_EQ(second.left, 10);
+  EXPECT_EQ(second.bottom, 1030);
 }
 
 TEST_F(EditWindowScenario, AClipboardEntryGetsTheReducedEditor) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "app/ProgramTrayIcon.h"
+#include "base/DateTime.h"
+#include "settings/AboutBox.h"
+#include "BuildSettings.h"
 #include "base/IniFile.h"
 #include "triggers/ShortcutKeyForm.h"
 #include "ui/StringGrid.h"
@@ -81,7 +84,8 @@ TEST_F(TrayIconScenario, TheMenuOpensToTheLeftWithItsItemsInOrder) {
   std::vector<std::string> captions;
   for (const auto& item : Menu().Items()) captions.push_back(item->Caption);
   EXPECT_EQ(captions,
-            (std::vector<std::string>{"Shortcut Keys", "-", "Read Help File", "Quillora Web Site", "-", "E&xit"}));
+            (std::vector<std::string>{"&About Quillora", "Shortcut Keys", "-", "Read Help File", "Quillora Web Site",
+                                      "-", "E&xit"}));
   EXPECT_TRUE(Menu().AlignRight);
 }
 
@@ -148,8 +152,54 @@ TEST_F(TrayIconScenario, AnAdministratorWhoTurnsTheGroupMenusKeyWindowOffTakesIt
   ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
   WriteFileText(p.sim.files, DataFile("qlrconfig.ini"), "[GroupMenu]\r\nShortKey=0\r\n");
   ASSERT_TRUE(p.Start());
-  EXPECT_FALSE(Menu()[0].Visible);
-  EXPECT_EQ(Menu()[0].Caption, "Shortcut Keys");
+  EXPECT_FALSE(Menu()[1].Visible);
+  EXPECT_EQ(Menu()[1].Caption, "Shortcut Keys");
+}
+
+// The about box names the product, the maker's notice of this year and the addresses of the
+// administrator file, in the middle of the monitor the program's hidden main window is on, and
+// its "Website" opens the same site as the menu's.
+TEST_F(TrayIconScenario, AboutQuilloraShowsTheAddressesCentredOnTheMonitorAndWebsiteOpensTheSite) {
+  ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
+  WriteFileText(p.sim.files, DataFile("qlrconfig.ini"),
+                "[WebSites]\r\nUrl=https://help.example.org/\r\nEmail=desk@example.org\r\n");
+  p.sim.clock.SetNow(EncodeDate(2031, 7, 14) + 0.5);
+  p.backend.SetMonitors({{Rect{-1600, 0, 0, 900}, Rect{-1600, 0, 0, 860}, false},
+                         {Rect{0, 0, 1280, 1024}, Rect{0, 0, 1280, 984}, true}});
+  ASSERT_TRUE(p.Start());
+  p.sim.shell.executions.clear();
+
+  struct Seen {
+    std::string caption, product, notice, comments;
+    Rect bounds;
+    Size client;
+    Rect okButton, webButton;
+  } seen;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    auto* box = dynamic_cast<TmyAboutBox*>(&form);
+    ASSERT_NE(box, nullptr) << "the item opens the about box";
+    seen = {box->Caption(),          box->ProductName.Caption(), box->Copyright.Caption(), box->Comments.Caption(),
+            box->BoundsRect(),       Size{box->ClientWidth(), box->ClientHeight()},
+            box->OKButton.BoundsRect(), box->WebButton.BoundsRect()};
+    EXPECT_EQ(box->ActiveControl(), &box->FocusSink()) << "no button keeps a focus frame";
+    ui::headless::ClickButton(*box, "Website");
+    EXPECT_TRUE(box->Visible()) << "the site opens beside the box";
+    ui::headless::ClickButton(*box, "OK");
+  });
+  ui::headless::RightClickTrayIcon(Icon());
+  ui::headless::ChooseMenuItem(Menu(), {"&About Quillora"});
+
+  EXPECT_EQ(seen.caption, "About Quillora");
+  EXPECT_EQ(seen.product, "Quillora Summit V3.8.1");
+  EXPECT_EQ(seen.notice, std::string(build::MakerNotice) + "2031");
+  EXPECT_EQ(seen.comments, "Email: desk@example.org\nWeb: https://help.example.org/\n\n");
+  EXPECT_EQ(seen.client, (Size{361, 238}));
+  EXPECT_EQ(seen.bounds.left, (1280 - seen.bounds.Width()) / 2);
+  EXPECT_EQ(seen.bounds.top, (1024 - seen.bounds.Height()) / 2);
+  EXPECT_EQ(seen.okButton.left + seen.okButton.Width() / 2, 361 / 2);
+  EXPECT_EQ(seen.webButton.left, (361 - seen.webButton.Width()) / 2);
+  ASSERT_EQ(p.sim.shell.executions.size(), 1u);
+  EXPECT_EQ(p.sim.shell.executions[0].file, "https://help.example.org/");
 }
 
 TEST_F(TrayIconScenario, ExitSavesAndEndsTheProgram) {

@@ -1,7 +1,7 @@
 // e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
 //                 | --drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE
-//                 | --menu | --find-text TEXT
+//                 | --menu | --find-text TEXT | --tray-menu | --window-of TEXT
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -34,6 +34,10 @@
 //   --drop-link X Y URL TITLE  drags the web address from this process and drops it at screen
 //                   point (X, Y) through the system's drag and drop, as a browser does, titled
 //                   TITLE; prints the effect the target chose
+//   --tray-menu     tells the program's tray icon that the right mouse button went up on it, as the
+//                   shell does: the icon's menu opens at the mouse
+//   --window-of T   waits for a visible window of the program that shows a text containing T and
+//                   prints its screen rectangle: "left top width height"
 // Every wait lasts at most 20 s. Exit code 0 on success.
 #include <windows.h>
 #include <shlobj.h>
@@ -64,6 +68,14 @@ auto WaitFor(Find find) {
     if (GetTickCount() - start > kWaitMs) return decltype(find())();
     Sleep(kPollMs);
   }
+}
+
+// Prints the window's screen rectangle: "left top width height".
+int PrintWindowRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  return 0;
 }
 
 struct TextSearch {
@@ -116,10 +128,7 @@ int Move(int left, int top) {
 int Window() {
   HWND window = WaitFor(ButtonWindow);
   if (window == nullptr) return 3;
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-  return 0;
+  return PrintWindowRect(window);
 }
 
 int Alpha() {
@@ -165,27 +174,44 @@ int Hint() {
   GetWindowThreadProcessId(button, &search.process);
   EnumWindows(FindVisibleHint, reinterpret_cast<LPARAM>(&search));
   if (search.found == nullptr) return 4;
-  RECT rect{};
-  GetWindowRect(search.found, &rect);
-  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-  return 0;
+  return PrintWindowRect(search.found);
 }
 
-int DialogText(const char* wanted) {
+// Waits for a visible top-level window of the program with a child showing the text; the search
+// keeps the text found.
+HWND WaitForWindowShowing(TextSearch& search) {
   HWND button = FindWindowA("TMainForm", nullptr);
-  if (button == nullptr) return 3;
-  TextSearch search{wanted, 0};
+  if (button == nullptr) return nullptr;
   GetWindowThreadProcessId(button, &search.process);
-  HWND top = WaitFor([&]() -> HWND {
+  return WaitFor([&]() -> HWND {
     search.text.clear();
     search.top = nullptr;
     EnumWindows(FindTextInTop, reinterpret_cast<LPARAM>(&search));
     return search.top;
   });
+}
+
+int DialogText(const char* wanted) {
+  TextSearch search{wanted, 0};
+  HWND top = WaitForWindowShowing(search);
   if (top == nullptr) return 4;
   std::printf("%s\n", search.text.c_str());
   PostMessageA(top, WM_CLOSE, 0, 0);
   return 0;
+}
+
+int WindowOf(const char* wanted) {
+  TextSearch search{wanted, 0};
+  HWND top = WaitForWindowShowing(search);
+  if (top == nullptr) return 4;
+  return PrintWindowRect(top);
+}
+
+int TrayMenu() {
+  // The icon's own window and the notification it asked the shell for.
+  HWND icon = FindWindowA("QlrTrayIcon", nullptr);
+  if (icon == nullptr) return 3;
+  return PostMessageA(icon, WM_APP + 1, 1, WM_RBUTTONUP) ? 0 : 6;
 }
 
 struct ChildSearch {
@@ -213,10 +239,7 @@ int EditChild(const char* wanted) {
     return search.found;
   });
   if (child == nullptr) return 4;
-  RECT rect{};
-  GetWindowRect(child, &rect);
-  std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-  return 0;
+  return PrintWindowRect(child);
 }
 
 int FindText(const char* wanted) {
@@ -271,9 +294,7 @@ int OpenMenus() {
   });
   if (!open) return 4;
   for (HWND menu : search.found) {
-    RECT rect{};
-    GetWindowRect(menu, &rect);
-    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    PrintWindowRect(menu);
   }
   return 0;
 }
@@ -324,6 +345,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && !std::strcmp(argv[1], "--edit-child")) return EditChild(argv[2]);
   if (argc == 2 && !std::strcmp(argv[1], "--menu")) return OpenMenus();
   if (argc == 3 && !std::strcmp(argv[1], "--find-text")) return FindText(argv[2]);
+  if (argc == 2 && !std::strcmp(argv[1], "--tray-menu")) return TrayMenu();
+  if (argc == 3 && !std::strcmp(argv[1], "--window-of")) return WindowOf(argv[2]);
   if (argc >= 5 && !std::strcmp(argv[1], "--drop-files")) {
     return DropFiles(std::atol(argv[2]), std::atol(argv[3]), argc - 4, argv + 4);
   }
@@ -340,6 +363,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
-               "--drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT\n");
+               "--drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT | "
+               "--tray-menu | --window-of TEXT\n");
   return 2;
 }

@@ -41,6 +41,12 @@ bool FakeClipboard::SetClipboardText(std::string_view newText) {
   return true;
 }
 
+bool FakeClipboard::SetClipboardTextMarked(std::string_view newText, std::string_view formatName) {
+  if (!SetClipboardText(newText)) return false;
+  registeredFormats.insert(std::string(formatName));
+  return true;
+}
+
 bool FakeClipboard::EmptyClipboard() {
   if (!Open()) return false;
   text.reset();

@@ -21,6 +21,7 @@ public:
   bool IsClipboardTextAvailable() override { return text.has_value(); }
   std::optional<std::string> GetClipboardText() override;
   bool SetClipboardText(std::string_view newText) override;
+  bool SetClipboardTextMarked(std::string_view newText, std::string_view formatName) override;
   bool EmptyClipboard() override;
   PictureResult SetClipboardPicture(std::string_view file) override;
   bool IsRegisteredFormatAvailable(std::string_view formatName) override;

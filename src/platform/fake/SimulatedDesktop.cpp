@@ -4,7 +4,7 @@ namespace qlr {
 
 SimulatedDesktop::SimulatedDesktop()
     : platform_{keyboard, clock, pump, desktop, files, environment, programModule, registry, shell, systemInfo,
-                clipboard, locale, mouse, processes, sound, telephone, browser, hotKeys} {
+                clipboard, locale, mouse, processes, sound, telephone, browser, hotKeys, random} {
   keyboard.AddSink(desktop);
   keyboard.AddSink(hotKeys);
   desktop.clipboard = &clipboard;

@@ -15,6 +15,7 @@
 #include "platform/fake/FakeRegistry.h"
 #include "platform/fake/FakeShell.h"
 #include "platform/fake/FakeProgramModule.h"
+#include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeSound.h"
 #include "platform/fake/FakeSystemInfo.h"
 #include "platform/fake/FakeTelephone.h"
@@ -22,7 +23,7 @@
 namespace qlr {
 
 // The whole simulated desktop: one virtual clock with the scripted user, the message queue, the
-// US keyboard, the windows, mouse, files, environment, registry, shell, programs, sound, telephone, browsers and hot keys, wired together and offered as a Platform.
+// US keyboard, the windows, mouse, files, environment, registry, shell, programs, sound, telephone, browsers, hot keys and the random generator, wired together and offered as a Platform.
 class SimulatedDesktop {
 public:
   SimulatedDesktop();
@@ -57,6 +58,7 @@ public:
   FakeTelephone telephone;
   FakeBrowser browser;
   FakeHotKeys hotKeys{pump};
+  FakeRandom random;
 
 private:
   Platform platform_;

@@ -95,6 +95,25 @@ HBITMAP DecodePicture(std::string_view file) {
   return bitmap;
 }
 
+// Hands the clipboard (open, ours) a copy of the bytes with a terminating zero in that format.
+bool PutData(UINT format, std::string_view bytes) {
+  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size() + 1);
+  if (block == nullptr) return false;
+  char* target = static_cast<char*>(::GlobalLock(block));
+  if (target == nullptr) {
+    ::GlobalFree(block);
+    return false;
+  }
+  if (!bytes.empty()) std::memcpy(target, bytes.data(), bytes.size());
+  target[bytes.size()] = '\0';
+  ::GlobalUnlock(block);
+  if (::SetClipboardData(format, block) == nullptr) {
+    ::GlobalFree(block);  // still ours when the clipboard did not take it
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Win32Clipboard::~Win32Clipboard() {
@@ -131,21 +150,18 @@ bool Win32Clipboard::SetClipboardText(std::string_view text) {
   OpenedClipboard clipboard(static_cast<HWND>(OwnerWindow()));
   if (!clipboard.IsOpen()) return false;
   ::EmptyClipboard();
-  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  if (block == nullptr) return false;
-  char* target = static_cast<char*>(::GlobalLock(block));
-  if (target == nullptr) {
-    ::GlobalFree(block);
-    return false;
-  }
-  std::memcpy(target, text.data(), text.size());
-  target[text.size()] = '\0';
-  ::GlobalUnlock(block);
-  if (::SetClipboardData(CF_TEXT, block) == nullptr) {
-    ::GlobalFree(block);  // still ours when the clipboard did not take it
-    return false;
-  }
-  return true;
+  return PutData(CF_TEXT, text);
+}
+
+bool Win32Clipboard::SetClipboardTextMarked(std::string_view text, std::string_view formatName) {
+  const std::string name(formatName);
+  const UINT mark = ::RegisterClipboardFormatA(name.c_str());
+  if (mark == 0) return false;
+  OpenedClipboard clipboard(static_cast<HWND>(OwnerWindow()));
+  if (!clipboard.IsOpen()) return false;
+  ::EmptyClipboard();
+  // The mark goes first, so that no reader sees the text without it.
+  return PutData(mark, {}) && PutData(CF_TEXT, text);
 }
 
 bool Win32Clipboard::EmptyClipboard() {

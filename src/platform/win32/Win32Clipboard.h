@@ -10,6 +10,7 @@ public:
   bool IsClipboardTextAvailable() override;
   std::optional<std::string> GetClipboardText() override;
   bool SetClipboardText(std::string_view text) override;
+  bool SetClipboardTextMarked(std::string_view text, std::string_view formatName) override;
   bool EmptyClipboard() override;
   PictureResult SetClipboardPicture(std::string_view file) override;
   bool IsRegisteredFormatAvailable(std::string_view formatName) override;

@@ -13,6 +13,7 @@
 #include "platform/win32/Win32Mouse.h"
 #include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32ProgramModule.h"
+#include "platform/win32/Win32Random.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32Sound.h"
@@ -51,9 +52,10 @@ private:
   Win32Telephone telephone_;
   Win32Browser browser_;
   Win32HotKeys hotKeys_;
+  Win32Random random_;
   Platform platform_{keyboard_,  clock_,      pump_,   desktop_,   files_,     environment_, programModule_,
                      registry_,  shell_,      systemInfo_, clipboard_, locale_, mouse_,       processes_,
-                     sound_,     telephone_,  browser_, hotKeys_};
+                     sound_,     telephone_,  browser_, hotKeys_, random_};
 };
 
 }  // namespace qlr

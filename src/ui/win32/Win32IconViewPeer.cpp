@@ -17,6 +17,7 @@ LPCSTR IconId(SystemIcon icon) {
       return IDI_INFORMATION;
     case SystemIcon::Question:
       return IDI_QUESTION;
+    case SystemIcon::Application:
     case SystemIcon::None:
       break;
   }
@@ -33,11 +34,20 @@ protected:
   void Created() override { SyncOwn(Change::Icon); }
   void SyncOwn(Change what) override {
     if (what != Change::Icon) return;
-    LPCSTR id = IconId(icon_.Icon());
-    SendMessageA(window_, STM_SETICON, reinterpret_cast<WPARAM>(id != nullptr ? LoadIconA(nullptr, id) : nullptr), 0);
+    SendMessageA(window_, STM_SETICON, reinterpret_cast<WPARAM>(LoadedIcon()), 0);
   }
 
 private:
+  HICON LoadedIcon() const {
+    if (icon_.Icon() == SystemIcon::Application) {
+      // The program file's first icon, else the system's icon for programs.
+      if (HICON own = LoadIconA(backend_.Instance(), MAKEINTRESOURCEA(1)); own != nullptr) return own;
+      return LoadIconA(nullptr, IDI_APPLICATION);
+    }
+    LPCSTR id = IconId(icon_.Icon());
+    return id != nullptr ? LoadIconA(nullptr, id) : nullptr;
+  }
+
   IconView& icon_;
 };
 

@@ -12,6 +12,12 @@
 namespace qlr {
 namespace {
 
+// The password generator has tests of its own.
+class NoPasswords : public PasswordPicker {
+public:
+  std::optional<std::string> GeneratePassword() override { return std::nullopt; }
+};
+
 class DialogPickersTest : public ::testing::Test {
 protected:
   DialogPickersTest() {
@@ -33,7 +39,8 @@ protected:
   testsupport::HeadlessUi ui;
   ui::Form form{ui.app, "TQlrForm"};
   testsupport::ScriptedDialogs dialogs;
-  DialogPickers pickers{form, dialogs, ui.desktop.files};
+  NoPasswords passwords;
+  DialogPickers pickers{form, dialogs, ui.desktop.files, passwords};
   std::string title, filter;
 };
 
