@@ -31,10 +31,10 @@ TPassForm::TPassForm(ui::Application& app, RandomSource& random)
 
   PassLengthLabel.SetCaption("Password length:");
   PassLengthLabel.SetFocusControl(&PassLength);
-  PassLengthLabel.SetBounds(Scale(16), Scale(16), Scale(100), Scale(16));
+  PassLengthLabel.SetBounds(Scale(16), Scale(16), Scale(112), Scale(16));
   PassLength.SetRange(kMinPasswordLength, kMaxPasswordLength);
   PassLength.SetValue(PasswordChoice{}.length);
-  PassLength.SetBounds(Scale(120), Scale(12), Scale(60), Scale(23));
+  PassLength.SetBounds(Scale(132), Scale(12), Scale(60), Scale(23));
 
   IncludeBox.SetCaption("Include characters");
   IncludeBox.SetBounds(Scale(8), Scale(44), ClientWidth() - Scale(16), Scale(172));
@@ -65,7 +65,7 @@ TPassForm::TPassForm(ui::Application& app, RandomSource& random)
   GenerateButton.modalResult = mrOk;
   GenerateButton.SetDefault(true);
   // The two buttons side by side in the middle.
-  const int generateWidth = Scale(105);
+  const int generateWidth = Scale(120);
   const int cancelWidth = Scale(75);
   const int gap = Scale(12);
   const int buttonsLeft = (ClientWidth() - generateWidth - gap - cancelWidth) / 2;

@@ -8,6 +8,7 @@ from shellcases import check_shell, run_picker_cases
 import gallery_colours
 import gallery_edits
 import gallery_memo
+import gallery_password
 from winesession import wait_until, windows_path
 
 SHOWN_TIMEOUT = 30
@@ -211,7 +212,8 @@ def check_checks(gallery, report):
 
 
 FAMILIES = ([("pages", check_pages), ("lists", check_lists), ("shell", check_shell), ("grids", check_grids),
-             ("checks", check_checks)] + gallery_edits.FAMILIES + gallery_memo.FAMILIES + gallery_colours.FAMILIES)
+             ("checks", check_checks)] + gallery_edits.FAMILIES + gallery_memo.FAMILIES + gallery_colours.FAMILIES
+             + gallery_password.FAMILIES)
 
 
 def run_gallery_cases(session, work_dir, report):

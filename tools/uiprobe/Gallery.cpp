@@ -206,6 +206,7 @@ int RunGallery(Application& app, const std::string& resultPath, const std::strin
   if (family == "checks") made = MakeListsOfLinesWindow(app);
   if (family == "memo") made = MakeMemoGallery(app);
   if (family == "colours") made = MakeColourGallery(app);
+  if (family == "password") made = MakePasswordGallery(app);
   if (!made) made = MakeEditsGallery(app, family);
   if (!made) return 2;
   GalleryWindow& window = *made;

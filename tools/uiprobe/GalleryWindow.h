@@ -39,6 +39,8 @@ std::unique_ptr<GalleryWindow> MakeListsOfLinesWindow(qlr::ui::Application& app)
 std::unique_ptr<GalleryWindow> MakeMemoGallery(qlr::ui::Application& app);
 // The colour dialog with three favourites (ColourGallery.cpp).
 std::unique_ptr<GalleryWindow> MakeColourGallery(qlr::ui::Application& app);
+// The password dialog on the system's random generator (PasswordGallery.cpp).
+std::unique_ptr<GalleryWindow> MakePasswordGallery(qlr::ui::Application& app);
 // The windows of the edits, the choice controls and the panels ("edits", "choices", "panels");
 // nullptr for another family (GalleryEdits.cpp).
 std::unique_ptr<GalleryWindow> MakeEditsGallery(qlr::ui::Application& app, const std::string& family);
