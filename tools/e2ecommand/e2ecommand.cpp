@@ -151,30 +151,39 @@ int EndSession() {
   return 0;
 }
 
-struct HintSearch {
+// The visible top-level windows of that class that belong to the process.
+struct ClassSearch {
   DWORD process;
-  HWND found = nullptr;
+  const char* className;
+  std::vector<HWND> found;
 };
 
-BOOL CALLBACK FindVisibleHint(HWND top, LPARAM data) {
-  auto& search = *reinterpret_cast<HintSearch*>(data);
+BOOL CALLBACK CollectWindowsOfClass(HWND top, LPARAM data) {
+  auto& search = *reinterpret_cast<ClassSearch*>(data);
   DWORD process = 0;
   GetWindowThreadProcessId(top, &process);
   char className[64] = {};
   GetClassNameA(top, className, sizeof className);
-  if (process != search.process || !IsWindowVisible(top) || std::strcmp(className, "THintWindow") != 0) return TRUE;
-  search.found = top;
-  return FALSE;
+  if (process == search.process && IsWindowVisible(top) && std::strcmp(className, search.className) == 0) {
+    search.found.push_back(top);
+  }
+  return TRUE;
+}
+
+std::vector<HWND> ProgramWindowsOfClass(DWORD process, const char* className) {
+  ClassSearch search{process, className, {}};
+  EnumWindows(CollectWindowsOfClass, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 int Hint() {
   HWND button = FindWindowA("TMainForm", nullptr);
   if (button == nullptr) return 3;
-  HintSearch search{0};
-  GetWindowThreadProcessId(button, &search.process);
-  EnumWindows(FindVisibleHint, reinterpret_cast<LPARAM>(&search));
-  if (search.found == nullptr) return 4;
-  return PrintWindowRect(search.found);
+  DWORD process = 0;
+  GetWindowThreadProcessId(button, &process);
+  const std::vector<HWND> hints = ProgramWindowsOfClass(process, "THintWindow");
+  if (hints.empty()) return 4;
+  return PrintWindowRect(hints.front());
 }
 
 // Waits for a visible top-level window of the program with a child showing the text; the search
@@ -263,37 +272,20 @@ int HoldHotKey(UINT modifiers, UINT key, DWORD seconds) {
   return 0;
 }
 
-struct MenuSearch {
-  DWORD process;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK FindOpenMenus(HWND top, LPARAM data) {
-  auto& search = *reinterpret_cast<MenuSearch*>(data);
-  DWORD process = 0;
-  GetWindowThreadProcessId(top, &process);
-  char className[16] = {};
-  GetClassNameA(top, className, sizeof className);
-  if (process == search.process && IsWindowVisible(top) && std::strcmp(className, "#32768") == 0) {
-    search.found.push_back(top);
-  }
-  return TRUE;
-}
-
 // Menus belong to the process that made them: their items cannot be read from here, only the
 // windows that show them.
 int OpenMenus() {
   HWND button = FindWindowA("TMainForm", nullptr);
   if (button == nullptr) return 3;
-  MenuSearch search{0};
-  GetWindowThreadProcessId(button, &search.process);
+  DWORD process = 0;
+  GetWindowThreadProcessId(button, &process);
+  std::vector<HWND> menus;
   const bool open = WaitFor([&] {
-    search.found.clear();
-    EnumWindows(FindOpenMenus, reinterpret_cast<LPARAM>(&search));
-    return !search.found.empty();
+    menus = ProgramWindowsOfClass(process, "#32768");
+    return !menus.empty();
   });
   if (!open) return 4;
-  for (HWND menu : search.found) {
+  for (HWND menu : menus) {
     PrintWindowRect(menu);
   }
   return 0;
