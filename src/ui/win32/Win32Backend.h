@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ui/Backend.h"
+#include "ui/win32/Win32DeferredChildren.h"
 #include "ui/win32/Win32PeerFactory.h"
 
 namespace qlr::ui {
@@ -62,6 +63,8 @@ public:
   Form* ActiveForm() const { return activeForm_; }
   void SetActiveForm(Form* form) { activeForm_ = form; }
 
+  Win32DeferredChildren& DeferredChildren() { return deferredChildren_; }
+
   // Timers tick as WM_TIMER on the application's window.
   UINT_PTR AddTimer(Timer& timer);
   void RemoveTimer(UINT_PTR id);
@@ -83,6 +86,7 @@ private:
   UINT_PTR nextTimerId_ = 1;
   Form* activeForm_ = nullptr;
   bool oleStarted_ = false;
+  Win32DeferredChildren deferredChildren_;
 };
 
 }  // namespace qlr::ui

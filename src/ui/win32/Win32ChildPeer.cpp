@@ -1,5 +1,6 @@
 #include "ui/win32/Win32ChildPeer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,7 +13,60 @@ namespace qlr::ui {
 
 Win32ChildPeer* Win32ChildPeer::ChildFrom(HWND window) { return dynamic_cast<Win32ChildPeer*>(From(window)); }
 
+Win32ChildPeer::~Win32ChildPeer() {
+  if (waitingFor_ != nullptr) backend_.DeferredChildren().Forget(*waitingFor_, *this);
+}
+
 void Win32ChildPeer::Create() {
+  const Form& owner = control_.Owner();
+  if (backend_.DeferredChildren().Defers(owner)) {
+    waitingFor_ = &owner;
+    backend_.DeferredChildren().Add(owner, *this);
+    return;
+  }
+  MakeWindow();
+}
+
+void Win32ChildPeer::MakeWaitingWindow() {
+  if (waitingFor_ == nullptr) return;
+  waitingFor_ = nullptr;
+  MakeWindow();
+  if (window_ == nullptr) return;
+  // Each change it missed is synced again in one fixed order (items before the selection), as it
+  // would have been when it happened: the last state is what counts. A replaced selection is in
+  // the text already, a style is fixed when the window is made, and no drag began without one.
+  for (const Change change : {Change::Bounds, Change::Visible, Change::Enabled, Change::Text, Change::Font,
+                              Change::Color, Change::Checked, Change::Items, Change::Selection, Change::Icon,
+                              Change::Parent, Change::Scroll}) {
+    if (std::find(missed_.begin(), missed_.end(), change) != missed_.end()) Sync(change);
+  }
+  missed_.clear();
+}
+
+void Win32ChildPeer::MakeNow() const {
+  if (waitingFor_ == nullptr) return;
+  auto& self = const_cast<Win32ChildPeer&>(*this);
+  backend_.DeferredChildren().MakeAll(*waitingFor_);
+  // A container made by a child before its own turn.
+  self.MakeWaitingWindow();
+}
+
+WindowHandle Win32ChildPeer::Handle() const {
+  MakeNow();
+  return Win32Peer::Handle();
+}
+
+void Win32ChildPeer::SetFocus() {
+  MakeNow();
+  Win32Peer::SetFocus();
+}
+
+void Win32ChildPeer::BringToForeground() {
+  MakeNow();
+  Win32Peer::BringToForeground();
+}
+
+void Win32ChildPeer::MakeWindow() {
   const ChildWindowStyle window = Style();
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS | window.style;
   if (control_.Visible()) style |= WS_VISIBLE;
@@ -44,7 +98,7 @@ HWND Win32ChildPeer::ParentWindow() const {
 void Win32ChildPeer::Recreate() {
   const bool hadFocus = GetFocus() == window_;
   DestroyOwnWindow();
-  Create();
+  MakeWindow();
   if (hadFocus && window_ != nullptr) ::SetFocus(window_);
 }
 
@@ -53,7 +107,12 @@ LRESULT Win32ChildPeer::CallOriginal(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void Win32ChildPeer::Sync(Change what) {
-  if (window_ == nullptr) return;
+  if (window_ == nullptr) {
+    if (waitingFor_ != nullptr && std::find(missed_.begin(), missed_.end(), what) == missed_.end()) {
+      missed_.push_back(what);
+    }
+    return;
+  }
   syncing_ = true;
   switch (what) {
     case Change::Bounds:

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "ui/Application.h"
 #include "ui/win32/Win32Peer.h"
@@ -20,7 +21,14 @@ struct ChildWindowStyle {
 // window to make and translates its own state and notifications.
 class Win32ChildPeer : public Win32Peer {
 public:
+  ~Win32ChildPeer() override;
   void Sync(Change what) final;
+  // A child that waits for its form (Win32DeferredChildren) is made when anything needs its window.
+  WindowHandle Handle() const override;
+  void SetFocus() override;
+  void BringToForeground() override;
+  // Makes the window of a child that waited for its form and brings it up to what changed meanwhile.
+  void MakeWaitingWindow();
 
   // Messages that the form's window receives on behalf of this control.
   virtual void Notify(WORD code) { (void)code; }
@@ -50,7 +58,8 @@ public:
 protected:
   Win32ChildPeer(Win32Backend& backend, Control& control) : Win32Peer(backend, control) {}
 
-  // Makes the window; each derived peer calls it at the end of its constructor.
+  // Makes the window, or lets it wait for its form; each derived peer calls it at the end of its
+  // constructor.
   void Create();
   // Makes the window anew, for a style that is fixed when a window is made.
   void Recreate();
@@ -121,10 +130,16 @@ private:
   // Names the form whose handler an escaping error came from.
   std::string_view OwnerClassName() const;
   HWND ParentWindow() const;
+  void MakeWindow();
+  // Makes the window now, and the other waiting children of its form before it, in their order.
+  void MakeNow() const;
   static LRESULT CALLBACK Proc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
   WNDPROC original_ = nullptr;
   ControlDrag drag_;
+  // The form this child waits for (none once it is made), and the changes it missed meanwhile.
+  const Form* waitingFor_ = nullptr;
+  std::vector<Change> missed_;
 };
 
 }  // namespace qlr::ui

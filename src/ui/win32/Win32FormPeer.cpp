@@ -31,6 +31,7 @@ public:
     if (window_ != nullptr) dropTarget_ = std::make_unique<Win32DropTarget>(form, window_);
   }
   ~FormPeer() override {
+    backend_.DeferredChildren().FormGone(form_);
     dropTarget_.reset();
     if (backend_.ActiveForm() == &form_) backend_.SetActiveForm(nullptr);
   }
@@ -45,6 +46,7 @@ public:
         break;
       case Change::Visible:
         if (form_.Visible()) {
+          backend_.DeferredChildren().MakeAll(form_);
           if (form_.StayOnTop()) {
             SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | (form_.NoActivate() ? SWP_NOACTIVATE : 0));
