@@ -1,5 +1,6 @@
 #include "app/ButtonPress.h"
 
+#include <exception>
 #include <utility>
 
 namespace qlr {
@@ -21,10 +22,27 @@ void ButtonPress::StopBlink() {
   host_.SetBlinkTimer(false);
 }
 
+std::exception_ptr ButtonPress::TypeInRun(const std::function<void()>& typing) {
+  try {
+    typing();
+    return nullptr;
+  } catch (...) {
+    // The run is over: nothing more of it may count or type, whatever failed.
+    typer_.RequestStop();
+    return std::current_exception();
+  }
+}
+
 void ButtonPress::EndRun() {
   // The hook's reports of the run's last keys may still wait in the queue: they are taken while
-  // the run is still on, so the program's own keys never count as the user's.
-  host_.ProcessMessages();
+  // the run is still on, so the program's own keys never count as the user's. A failure among
+  // them must not keep the run on.
+  try {
+    host_.ProcessMessages();
+  } catch (...) {
+    StopBlink();
+    throw;
+  }
   StopBlink();
 }
 
@@ -54,21 +72,25 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   }
   typingButton_ = kDummyControl;
   StartRun();
-  host_.Sleep(kPressSettleMs);
   typingGroup_ = group;
   // A nested press names its own button while it types, and the outer one's afterwards.
   const auto outerRun = std::exchange(runningGroup_, group);
   const auto outerButton = std::exchange(runningButton_, button);
-  std::string text(prefix);
-  text += host_.ButtonText(group, button);
-  typer_.SendString(text, StepMode);
+  const std::exception_ptr failure = TypeInRun([&] {
+    host_.Sleep(kPressSettleMs);
+    std::string text(prefix);
+    text += host_.ButtonText(group, button);
+    typer_.SendString(text, StepMode);
+  });
   runningGroup_ = outerRun;
   runningButton_ = outerButton;
   typingGroup_ = -1;
-  if (blinkEnabled_) host_.RecordUse(group, button, typer_.TypedKeyCount());
+  if (blinkEnabled_ && !failure) host_.RecordUse(group, button, typer_.TypedKeyCount());
   EndRun();
   host_.SetControlFontColor(kDummyControl, kBlack);
   if (StepMode) host_.SetControlFontColor(EditIndex + 1, host_.ButtonTextColor(group, button));
+  // Handed on once the run has ended as any run ends: the program's error handler logs it.
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, int y) {
@@ -84,6 +106,7 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
   typingButton_ = control;
   curButton_ = control;
 
+  std::exception_ptr failure;  // of the run this press starts
   bool passwordTyped = false;
   if (!host_.GroupUnlocked()) {
     // The main timer rests while the question is open and runs again on every way out of it.
@@ -104,35 +127,33 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     const int group = clickGroup_;
     const int button = curButton_;
     StartRun();
-    host_.FocusDummy();
-    if (host_.IsForeground()) GiveForegroundBack();
-    if (!host_.AdvancedTracking()) {
-      host_.SetForegroundWindow(host_.TargetWindow());
-      host_.Sleep(host_.StartDelay());
-    } else {
-      // Where a click on the never-activated window still moves the foreground (Wine puts the
-      // desktop window in front), the target comes forward as it does without advanced tracking.
-      // The platform's reaction to the click may come late: it is looked for again after the wait.
-      BringTrackedTargetBack();
-      host_.Sleep(host_.StartDelay());
-      if (BringTrackedTargetBack()) host_.Sleep(host_.StartDelay());
-    }
-
-    runningGroup_ = group;
-    runningButton_ = button;
-    const std::string text = host_.ButtonText(group, button);
-    if (host_.IsClipboardGroup(group)) {
-      if (!text.empty()) {
-        typer_.PasteString(text);
-        host_.SetButtonTextColor(group, button, kUsedClipboardEntryColour);
-        normalFontColour_ = kUsedClipboardEntryColour;
+    failure = TypeInRun([&] {
+      host_.FocusDummy();
+      if (host_.IsForeground()) GiveForegroundBack();
+      if (!host_.AdvancedTracking()) {
+        host_.SetForegroundWindow(host_.TargetWindow());
+        host_.Sleep(host_.StartDelay());
+      } else {
+        // Where a click on the never-activated window still moves the foreground (Wine puts the
+        // desktop window in front), the target comes forward as it does without advanced tracking.
+        // The platform's reaction to the click may come late: it is looked for again after the wait.
+        BringTrackedTargetBack();
+        host_.Sleep(host_.StartDelay());
+        if (BringTrackedTargetBack()) host_.Sleep(host_.StartDelay());
       }
-    } else {
-      typer_.SendString(text, false);
-    }
+
+      runningGroup_ = group;
+      runningButton_ = button;
+      const std::string text = host_.ButtonText(group, button);
+      if (!host_.IsClipboardGroup(group)) return typer_.SendString(text, false);
+      if (text.empty()) return;
+      typer_.PasteString(text);
+      host_.SetButtonTextColor(group, button, kUsedClipboardEntryColour);
+      normalFontColour_ = kUsedClipboardEntryColour;
+    });
     runningGroup_ = 0;
     runningButton_ = 0;
-    if (blinkEnabled_) host_.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
+    if (blinkEnabled_ && !failure) host_.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
     EndRun();
     host_.SetWindowCaption("Quillora");
     // A function may have switched groups during the run: the control then shows another button,
@@ -141,7 +162,7 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     host_.SetControlFontColor(control, sameGroup ? normalFontColour_ : host_.ButtonTextColor(host_.CurGroup(), control));
     host_.SetControlFontColor(kDummyControl, kBlack);
     const std::string label = typer_.PendingLabel();
-    if (!label.empty()) {
+    if (!label.empty() && !failure) {
       host_.ShowInformation("Typing has been stopped because the Label \"" + label + "\" was not found.");
     }
   } else if (mouseButton == MouseButton::Right) {
@@ -155,6 +176,8 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
   if (host_.IsVisible()) host_.FocusDummy();
   if (host_.IsForeground()) GiveForegroundBack();
   if (host_.AdvancedTracking()) host_.ReapplyNoActivate();
+  // Handed on once the run has ended as any run ends: the program's error handler logs it.
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ButtonPress::BlinkTimerTimer() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -108,6 +110,9 @@ public:
 
 private:
   void StartRun();
+  // The typing of a run. An error inside it stops the run and comes back as the answer, so the
+  // entry ends the run through the same steps as a finished or stopped one before handing it on.
+  std::exception_ptr TypeInRun(const std::function<void()>& typing);
   void EndRun();
   void StopBlink();
   void GiveForegroundBack();

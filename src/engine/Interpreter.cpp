@@ -50,7 +50,7 @@ bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view upperPr
 void Interpreter::SendString(std::string_view text, bool stepMode) {
   if (!PassesEntryCheck(text, stepMode)) return;
   if (depth_ >= MaxNestingDepth) {
-    engine_.HaltTyping();
+    engine_.StopAtLimit("items were nested more than " + std::to_string(MaxNestingDepth) + " levels deep.");
     return;
   }
   ++depth_;

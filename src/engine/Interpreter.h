@@ -13,8 +13,10 @@ class ItemEnds;
 // call it again for them; all levels share the run state of the engine.
 class Interpreter {
 public:
-  // Deeper nesting than this is refused (the run is halted) instead of exhausting the stack.
-  static constexpr int MaxNestingDepth = 100;
+  // Deeper nesting than this is refused (the run stops with a message) instead of exhausting the
+  // stack. It leaves room for the sub-buttons' own bound of 50 levels with a few nested items
+  // around each call, so a button that calls itself meets that bound and its message first.
+  static constexpr int MaxNestingDepth = 200;
 
   explicit Interpreter(Engine& engine) : engine_(engine) {}
 

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ItemSyntax.h"
 #include "engine/RunDialogs.h"
+#include "engine/RunWaits.h"
 #include "engine/TypingHost.h"
 #include "engine/VariableExpansion.h"
 #include "platform/FileHelpers.h"
@@ -20,11 +21,13 @@ constexpr std::string_view kSkipList = "[Skip List]";
 constexpr std::size_t kHeaderLimit = 255;
 constexpr std::size_t kNestedTitleLimit = 100;
 constexpr std::size_t kFileValueLimit = 32768;
+constexpr int kEntriesBetweenLooks = 4096;
 
 struct ListBuild {
   ListWindowRequest request;
   std::vector<std::string> values;  // one per line of the request
   std::string separator;
+  int entriesSinceLook_ = 0;
 
   // A header entry sets the caption, the separator or the columns; false for any other entry.
   bool ApplyHeader(std::string_view entry) {
@@ -43,6 +46,17 @@ struct ListBuild {
   void Add(std::string shown, std::string value) {
     request.lines.push_back(std::move(shown));
     values.push_back(std::move(value));
+  }
+
+  // A long list takes a while to build: now and then messages are handled and the stop keys
+  // read, and a stop (or a click that ended the run) ends the build without a list.
+  bool StopWanted(Engine& engine) {
+    if (++entriesSinceLook_ < kEntriesBetweenLooks) return false;
+    entriesSinceLook_ = 0;
+    Platform& platform = engine.platform();
+    if (StopKeyDown(platform.keyboard)) engine.StopTyping = true;
+    platform.pump.ProcessMessages();
+    return engine.StopTyping || !engine.IsRunning();
   }
 
   std::string Show(Engine& engine) {
@@ -74,29 +88,32 @@ struct ListBuild {
 
 std::string SelectFromList(Engine& engine, std::string_view items) {
   ListBuild list;
-  std::string rest(items);
-  while (!rest.empty()) {
-    const std::size_t comma = rest.find(',');
-    std::string entry = ReplaceAll(std::string_view(rest).substr(0, comma), "\xFD\xFE", "");
+  // One pass from left to right: every entry is looked at once, however long the list.
+  std::size_t pos = 0;
+  while (pos < items.size()) {
+    if (list.StopWanted(engine)) return {};
+    const std::size_t comma = items.find(',', pos);
+    const std::size_t end = comma == std::string_view::npos ? items.size() : comma;
+    std::string entry = ReplaceAll(items.substr(pos, end - pos), "\xFD\xFE", "");
     if (StartsWithIgnoringAsciiCase(entry, "{LIST")) {
       // A nested list is one entry: the whole item, which runs as a list when it is chosen.
-      const std::size_t start = rest.find('{');  // stored line breaks may stand before it
-      const std::string nested = rest.substr(start, FindEndBracket(std::string_view(rest).substr(start)));
+      const std::size_t start = items.find('{', pos);  // stored line breaks may stand before it
+      const std::string nested(items.substr(start, FindEndBracket(items.substr(start))));
       std::string shown = nested;
       if (StartsWithIgnoringAsciiCase(nested, "{LIST TITLE:")) {
         const std::string_view title = Head(std::string_view(nested).substr(12), kNestedTitleLimit);
         shown = std::string(title.substr(0, title.find(',')));
       }
       list.Add(shown, nested);
-      rest.erase(0, start + nested.size());
-      if (!rest.empty() && rest.front() == ',') rest.erase(0, 1);
+      pos = start + nested.size();
+      if (pos < items.size() && items[pos] == ',') ++pos;
       continue;
     }
     if (!list.ApplyHeader(entry)) {
       if (entry.empty()) entry = kSkipList;
       list.Add(entry, entry);
     }
-    rest.erase(0, comma == std::string::npos ? rest.size() : comma + 1);
+    pos = comma == std::string_view::npos ? items.size() : comma + 1;
   }
   return list.Show(engine);
 }
@@ -112,6 +129,7 @@ std::string SelectFromFileList(Engine& engine, std::string_view fileName) {
   ListBuild list;
   const std::vector<std::string> lines = SplitLines(*contents);
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (list.StopWanted(engine)) return {};
     const std::string& line = lines[i];
     if (list.ApplyHeader(line)) continue;
     const std::size_t comma = line.find(',');

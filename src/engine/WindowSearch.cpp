@@ -20,10 +20,14 @@ std::string ReadWindowTitle(Desktop& desktop, WindowHandle window) {
   return title;
 }
 
+bool TitleContains(std::string_view title, std::string_view part) {
+  return !part.empty() && title.find(part) != std::string_view::npos;
+}
+
 WindowHandle FindWindowByTitlePart(Desktop& desktop, std::string_view part) {
+  if (part.empty()) return 0;
   for (const WindowHandle window : desktop.EnumWindows()) {
-    const std::string title = ReadWindowTitle(desktop, window);
-    if (!title.empty() && title.find(part) != std::string::npos) return window;
+    if (TitleContains(ReadWindowTitle(desktop, window), part)) return window;
   }
   return 0;
 }

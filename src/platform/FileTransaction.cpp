@@ -56,6 +56,16 @@ bool FileTransaction::Commit() {
       return Failed("Cannot replace file \"" + file.target + "\". " + SystemErrorMessage(fileerror::AccessDenied));
     }
   }
+  // One file needs no step aside: the new contents take its place in one rename, so the file is
+  // never missing, not even for a moment, and a crash never leaves it under another name.
+  if (staged_.size() == 1) {
+    const Staged& file = staged_.front();
+    if (!files_.MoveFileExA(file.temporary, file.target, movefile::ReplaceExisting | movefile::WriteThrough)) {
+      return Failed("Cannot replace file \"" + file.target + "\". " + SystemErrorMessage(files_.GetLastError()));
+    }
+    staged_.clear();
+    return true;
+  }
   // The old files step aside under names of their own until every new one is in place, so a
   // failure on the way puts the old ones back and the files never disagree.
   std::vector<std::string> asides(staged_.size());

@@ -11,7 +11,8 @@ namespace qlr {
 // Rewrites one or more files so that a failure never leaves a half-written file behind: each new
 // content goes to a temporary file in the target's own folder and is flushed; only when every
 // file was written are they put in place, all of them or none: the old files step aside first and
-// come back when any new one cannot take its place. Files that must agree with each other are
+// come back when any new one cannot take its place. A single file takes its old one's place in
+// one rename instead. Files that must agree with each other are
 // staged in one transaction. Temporary files that were not committed are removed when the
 // transaction ends.
 class FileTransaction {

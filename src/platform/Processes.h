@@ -7,7 +7,8 @@
 namespace qlr {
 
 // A console command started hidden, its standard output and standard error both going into one
-// pipe. Destroying it ends the process if it still runs and closes every handle.
+// pipe. Destroying it ends the process tree if the command still runs and closes every handle;
+// what a command that ended by itself left running stays.
 class ConsoleProcess {
 public:
   virtual ~ConsoleProcess() = default;
@@ -17,7 +18,8 @@ public:
   // What the pipe holds at this moment, converted from the OEM to the ANSI code page; never waits
   // ("" when nothing is there).
   virtual std::string ReadAvailable() = 0;
-  // Ends the process (TerminateProcess).
+  // Ends the process and every process it started, however deep (the whole tree), so a command
+  // that handed its work to another program leaves nothing running.
   virtual void Terminate() = 0;
 };
 

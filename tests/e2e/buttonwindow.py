@@ -282,6 +282,21 @@ def second_click_stops(session, work_dir):
     expect(text == b"first", f"arrived {text!r}: the second click did not stop the run")
 
 
+def failed_run_ends(session, work_dir):
+    data = ["--group", "Work", "--button", "Fails", "a{SPLIT x;y,;,n,1}b", "--button", "Next", "next"]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-failed") as run:
+        focus_target(session, run)
+        cell = button_height(session)
+        click(session, *program.cell_centre(1, cell))
+        expect(wait_until(lambda: typed(run) == b"a", ARRIVE_TIMEOUT), f"the failing run typed {typed(run)!r}")
+        time.sleep(1)
+        focus_target(session, run)
+        click(session, *program.cell_centre(2, cell))
+        wait_until(lambda: typed(run).endswith(b"next"), ARRIVE_TIMEOUT)
+        text = close_target(run)
+    expect(text == b"anext", f"arrived {text!r}: after a run that ended in an error the next click must type")
+
+
 def group_switch(session, work_dir):
     data = ["--group", "Work", "--button", "One", "1", "--group", "Play", "--button", "A", "a", "--button", "B", "b"]
     with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-switch") as run:
@@ -754,6 +769,7 @@ CASES = [
     ButtonWindowCase("a second start with GROUP CAPTION types that button and ends", command_line_press),
     ButtonWindowCase("a real mouse click on a button types into the program that had the focus", mouse_click),
     ButtonWindowCase("a second click during a long delay stops the run", second_click_stops),
+    ButtonWindowCase("after a run that ends in an error the next click types its button", failed_run_ends),
     ButtonWindowCase("the group selector's list shows another group, whose button then types", group_switch),
     ButtonWindowCase("a command-line press into a locked group is refused and types nothing", locked_group_refused),
     ButtonWindowCase("an automatic window watch types once when its window comes to the front", window_watch),

@@ -53,7 +53,7 @@ void RunSubButton(Engine& engine, std::string_view argument) {
     ShowRunMessage(engine,
                    "Typing has been stopped because sub-buttons called each other more than " +
                        std::to_string(kMaxSubButtonDepth) + " levels deep.\n\nButton: " + std::string(button) +
-                       "\nGroup: " + std::string(group),
+                       "\nGroup:  " + std::string(group),
                    MsgDlgType::mtError, mbOK);
     return;
   }

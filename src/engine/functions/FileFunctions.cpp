@@ -7,6 +7,7 @@
 #include "base/AsciiCase.h"
 #include "base/ConvertError.h"
 #include "base/IntConversion.h"
+#include "base/ScopeExit.h"
 #include "base/TextFunctions.h"
 #include "base/TextLineEditor.h"
 #include "engine/Engine.h"
@@ -15,6 +16,7 @@
 #include "engine/VariableExpansion.h"
 #include "platform/FileHelpers.h"
 #include "platform/FileTransaction.h"
+#include "platform/VolumeMove.h"
 
 namespace qlr::FileFunctions {
 namespace {
@@ -105,6 +107,33 @@ void Read(Engine& engine, Fields& fields) {
   if (const auto index = LineIndex(line, lines->Count(), false)) engine.Vars.SetValue(n, lines->Line(*index));
 }
 
+// Adds a line at the end of the file in place, as TextLineEditor would at its end: the rest of
+// the file is neither read nor rewritten, so the cost does not grow with the file, and the file
+// is never missing. A last line without its line end gets one first. A failing write takes the
+// file back to its old length.
+void AppendLine(FileSystem& files, const std::string& path, std::string_view text) {
+  const FileHandle file = files.CreateFileA(path, FileAccess::ReadWrite, FileCreation::OpenAlways);
+  if (file == 0) throw FileFunctionFailure{};
+  ScopeExit close([&] { files.CloseHandle(file); });
+  const std::uint64_t size = files.GetFileSize(file);
+  std::string line;
+  if (size > 0) {
+    char last = 0;
+    std::uint32_t read = 0;
+    if (!files.SetFilePointer(file, -1, FileOrigin::End) || !files.ReadFile(file, &last, 1, read) || read != 1) {
+      throw FileFunctionFailure{};
+    }
+    if (last != '\r' && last != '\n') line = "\r\n";
+  }
+  line += text;
+  line += "\r\n";
+  if (!files.SetFilePointer(file, 0, FileOrigin::End)) throw FileFunctionFailure{};
+  if (!WriteAll(files, file, line)) {
+    if (files.SetFilePointer(file, static_cast<std::int64_t>(size), FileOrigin::Begin)) files.SetEndOfFile(file);
+    throw FileFunctionFailure{};
+  }
+}
+
 void Write(Engine& engine, Fields& fields) {
   const std::string path = fields.Next();
   if (fields.HasComma()) {
@@ -121,12 +150,7 @@ void Write(Engine& engine, Fields& fields) {
     }
   }
   // Otherwise the text becomes a new last line of the file, which is made when it is missing.
-  const std::string text = LineText(fields.Rest());
-  FileSystem& files = engine.platform().files;
-  auto lines = FileExists(files, path) ? LoadLines(engine, path) : TextLineEditor(std::string());
-  if (!lines) throw FileFunctionFailure{};
-  lines->Insert(lines->Count(), text);
-  SaveLines(engine, path, *lines);
+  AppendLine(engine.platform().files, path, LineText(fields.Rest()));
 }
 
 void Insert(Engine& engine, Fields& fields) {
@@ -175,7 +199,9 @@ void TwoNames(Engine& engine, Fields& fields, Operation operation) {
 void Rename(Engine& engine, Fields& fields) {
   FileSystem& files = engine.platform().files;
   TwoNames(engine, fields, [&files](const std::string& from, const std::string& to) {
-    return files.MoveFileExA(from, to, 0);
+    if (files.MoveFileExA(from, to, 0)) return true;
+    // A rename cannot reach another drive: the file is copied there and then deleted.
+    return files.GetLastError() == kNotSameDevice && MoveFileToOtherVolume(files, from, to);
   });
 }
 

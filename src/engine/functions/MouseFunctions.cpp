@@ -133,7 +133,12 @@ void MouseMoveRel(Engine& engine, ItemContext& item) {
   const auto offset = ReadPoint(ReplaceVars(engine, item.argument));
   if (!offset) return;
   const Point now = engine.platform().desktop.GetCursorPos();
-  MoveTo(engine, Point{now.x + offset->x, now.y + offset->y});
+  // Offsets may be anything a variable holds: the sum is taken wide and kept in range.
+  const auto along = [](int from, int by) {
+    const std::int64_t sum = std::int64_t{from} + by;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  MoveTo(engine, Point{along(now.x, offset->x), along(now.y, offset->y)});
 }
 
 void MouseLeft(Engine& engine, ItemContext&) { Click(engine, kLeft, 1); }

@@ -9,6 +9,7 @@
 #include "engine/RunDialogs.h"
 #include "engine/RunWaits.h"
 #include "engine/VarReference.h"
+#include "engine/VarTable.h"
 #include "engine/VariableExpansion.h"
 #include "platform/Sound.h"
 
@@ -100,6 +101,17 @@ std::string CaptureConsoleOutput(Engine& engine, std::string_view command) {
     std::string piece = process->ReadAvailable();
     if (!piece.empty()) {
       output += piece;
+      if (output.size() > VarTable::MaxValueLength) {
+        // More than any variable may hold: the command and whatever it started end here, and
+        // the run stops saying why.
+        process->Terminate();
+        output.resize(VarTable::MaxValueLength);
+        engine.StopAtLimit("the output of the console command \"" + std::string(command) + "\" grew beyond " +
+                           std::to_string(VarTable::MaxValueLength) +
+                           " characters, the most a variable may hold; the variable keeps the first " +
+                           std::to_string(VarTable::MaxValueLength) + ".");
+        return output;
+      }
     } else if (ended) {
       break;  // the program has ended and everything it wrote has been read
     } else {
@@ -109,6 +121,7 @@ std::string CaptureConsoleOutput(Engine& engine, std::string_view command) {
     platform.pump.ProcessMessages();
     if (engine.StopTyping || !engine.IsRunning()) break;
   }
+  // Stopped while it ran: the command ends, and so does everything it started.
   if (!ended) process->Terminate();
   return WithoutFinalLineBreak(std::move(output));
 }

@@ -82,8 +82,7 @@ void Window(Engine& engine, ItemContext& item) {
   const Reference reference = ReadReference(engine, item.argument);
   const std::string title = ReadWindowTitle(engine.platform().desktop, engine.TargetWindow);
   const bool matches = IsPartialTitle(reference.text)
-                           ? title.find(std::string_view(reference.text).substr(0, reference.text.size() - 1)) !=
-                                 std::string::npos
+                           ? TitleContains(title, std::string_view(reference.text).substr(0, reference.text.size() - 1))
                            : title == reference.text;
   if (matches) return;
   TypeAlternativeOrStop(engine, reference.alternative,

@@ -192,6 +192,7 @@ bool FakeFileSystem::WriteFile(FileHandle file, const void* data, std::uint32_t 
   }
   it->second.position = end;
   entry.lastWrite = now_;
+  Changed();
   return true;
 }
 
@@ -211,6 +212,7 @@ bool FakeFileSystem::SetEndOfFile(FileHandle file) {
   if (it == handles_.end()) return Fail(fileerror::InvalidHandle);
   if (!Wants(it->second.access, FileAccess::Write)) return Fail(fileerror::AccessDenied);
   entries_.at(it->second.key).data->resize(it->second.position);
+  Changed();
   return true;
 }
 
@@ -296,6 +298,10 @@ bool FakeFileSystem::RemoveDirectoryA(std::string_view path) {
   return true;
 }
 
+void FakeFileSystem::Changed() {
+  if (afterChange) afterChange();
+}
+
 bool FakeFileSystem::DeleteFileA(std::string_view path) {
   const auto full = Resolve(path);
   if (!full) return false;
@@ -308,6 +314,7 @@ bool FakeFileSystem::DeleteFileA(std::string_view path) {
   if (IsOpen(key)) return Fail(fileerror::SharingViolation);
   KeepSpace(std::move(Find(key)->data));
   entries_.erase(key);
+  Changed();
   return true;
 }
 
@@ -382,6 +389,7 @@ bool FakeFileSystem::MoveFileExA(std::string_view existing, std::string_view tar
   if (old && old != source) KeepSpace(std::move(old->data));
   entries_.erase(fromKey);
   entries_[toKey] = moved;
+  Changed();
   return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,9 @@ public:
   bool Exists(std::string_view path) const;
   // Creating, deleting or renaming anything directly inside this folder fails with access denied.
   void DenyChangesIn(std::string_view folder);
+  // Called after every write, truncation, deletion and rename, so a test can look at the files
+  // as another program would between any two steps.
+  std::function<void()> afterChange;
   // The Nth WriteFile from now (1 = the next one) fails, writing nothing.
   void FailWriteNumber(int n) { failWriteAt_ = writeCount_ + n; }
   // The Nth MoveFileExA from now fails.
@@ -83,6 +87,7 @@ private:
   static std::string KeyOf(std::string_view normalisedPath);
   std::optional<std::string> Resolve(std::string_view path);  // normalised absolute path or failure
   bool Fail(std::uint32_t error);
+  void Changed();
   Entry* Find(const std::string& key);
   const Entry* Find(const std::string& key) const;
   bool ParentReady(const std::string& normalisedPath);  // parent folder exists and drive ready

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/VirtualKeys.h"
 #include "platform/fake/UsKeyboardLayout.h"
@@ -29,6 +30,7 @@ FakeKeyboard::FakeKeyboard() { toggled_[vk::Numlock] = true; }
 void FakeKeyboard::keybd_event(std::uint8_t vk, std::uint8_t scan, std::uint32_t flags) {
   if (failCountdown_ && --*failCountdown_ == 0) {
     failCountdown_.reset();
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
     throw std::runtime_error("simulated failure of a key event");
   }
   Apply(FakeKeyEvent{vk, scan, flags, true});
@@ -138,6 +140,9 @@ void FakeKeyboard::RemoveSink(KeyEventSink& sink) {
   sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), &sink), sinks_.end());
 }
 
-void FakeKeyboard::FailAtEvent(std::uint64_t nth) { failCountdown_ = nth; }
+void FakeKeyboard::FailAtEvent(std::uint64_t nth, std::exception_ptr error) {
+  failCountdown_ = nth;
+  failure_ = std::move(error);
+}
 
 }  // namespace qlr

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -48,8 +49,9 @@ public:
   void AddSink(KeyEventSink& sink);
   void RemoveSink(KeyEventSink& sink);
 
-  // The nth keybd_event from now on (1 = the next) throws once, as a failing call inside a run.
-  void FailAtEvent(std::uint64_t nth);
+  // The nth keybd_event from now on (1 = the next) throws once, as a failing call inside a run:
+  // the given error, or a std::runtime_error without one.
+  void FailAtEvent(std::uint64_t nth, std::exception_ptr error = nullptr);
 
   // How often a key's state was read (GetKeyState, GetAsyncKeyState): under Wine each read is as
   // slow as a key event.
@@ -66,6 +68,7 @@ private:
   bool recording_ = true;
   std::vector<KeyEventSink*> sinks_;
   std::optional<std::uint64_t> failCountdown_;
+  std::exception_ptr failure_;
   int stateReads_ = 0;
 };
 

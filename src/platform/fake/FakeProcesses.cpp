@@ -23,6 +23,7 @@ public:
       : owner_(owner), script_(std::move(script)), start_(owner.clock_.Elapsed()) {
     ++owner_.consolesRunning;
     ++owner_.consolesOpen;
+    owner_.childrenRunning += script_.children;
   }
   ~FakeConsoleProcess() override {
     if (!Ended()) Terminate();
@@ -49,6 +50,7 @@ public:
     terminated_ = true;
     ++owner_.consolesTerminated;
     --owner_.consolesRunning;
+    owner_.childrenRunning -= script_.children;  // the whole tree ends
   }
 
 private:

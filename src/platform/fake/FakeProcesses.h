@@ -22,6 +22,7 @@ public:
   struct Console {
     std::vector<std::string> output;      // handed out one piece per read, in order
     std::optional<std::uint64_t> runsMs;  // how long it runs once started; none: until ended
+    int children = 0;                     // programs it starts, which run on after it ended
   };
 
   explicit FakeProcesses(FakeClock& clock) : clock_(clock) {}
@@ -39,6 +40,7 @@ public:
   int consolesRunning = 0;     // started and neither ended nor terminated
   int consolesTerminated = 0;  // ended by the program
   int consolesOpen = 0;        // handles not yet closed
+  int childrenRunning = 0;     // programs the consoles started that still run
 
 private:
   friend class FakeConsoleProcess;

@@ -16,12 +16,16 @@ constexpr DWORD kReadChunk = 2400;
 // while a program pours out its output.
 constexpr std::size_t kReadLimit = 256 * 1024;
 
+// The command runs in a job of its own, which every process it starts joins, so the whole tree
+// can be ended at once. The job does not end its processes when it is closed: programs that a
+// command started and left running when it ended by itself stay.
 class PipedConsoleProcess final : public ConsoleProcess {
 public:
-  PipedConsoleProcess(HANDLE process, HANDLE readEnd) : process_(process), readEnd_(readEnd) {}
+  PipedConsoleProcess(HANDLE process, HANDLE job, HANDLE readEnd) : process_(process), job_(job), readEnd_(readEnd) {}
   ~PipedConsoleProcess() override {
-    if (::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) ::TerminateProcess(process_, 1);
+    if (::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) Terminate();
     ::CloseHandle(process_);
+    if (job_ != nullptr) ::CloseHandle(job_);
     ::CloseHandle(readEnd_);
   }
   PipedConsoleProcess(const PipedConsoleProcess&) = delete;
@@ -47,10 +51,14 @@ public:
     return text;
   }
 
-  void Terminate() override { ::TerminateProcess(process_, 1); }
+  void Terminate() override {
+    // Without a job (the system refused one) only the command itself can be ended.
+    if (job_ == nullptr || !::TerminateJobObject(job_, 1)) ::TerminateProcess(process_, 1);
+  }
 
 private:
   HANDLE process_;
+  HANDLE job_;
   HANDLE readEnd_;
 };
 
@@ -93,16 +101,23 @@ std::unique_ptr<ConsoleProcess> Win32Processes::StartConsoleProcess(std::string_
   startup.hStdOutput = writeEnd;
   startup.hStdError = writeEnd;
   PROCESS_INFORMATION started{};
-  const BOOL ok = ::CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, NORMAL_PRIORITY_CLASS, nullptr,
-                                   nullptr, &startup, &started);
+  // Suspended until it is in its job, so nothing it starts can escape the job.
+  const BOOL ok = ::CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, NORMAL_PRIORITY_CLASS | CREATE_SUSPENDED,
+                                   nullptr, nullptr, &startup, &started);
   // The child has its own copy now; ours would keep the pipe from ever reporting its end.
   ::CloseHandle(writeEnd);
   if (!ok) {
     ::CloseHandle(readEnd);
     return nullptr;
   }
+  HANDLE job = ::CreateJobObjectA(nullptr, nullptr);
+  if (job != nullptr && !::AssignProcessToJobObject(job, started.hProcess)) {
+    ::CloseHandle(job);
+    job = nullptr;
+  }
+  ::ResumeThread(started.hThread);
   ::CloseHandle(started.hThread);
-  return std::make_unique<PipedConsoleProcess>(started.hProcess, readEnd);
+  return std::make_unique<PipedConsoleProcess>(started.hProcess, job, readEnd);
 }
 
 }  // namespace qlr

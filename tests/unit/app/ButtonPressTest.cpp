@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <map>
+#include <new>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace qlr {
@@ -39,7 +42,10 @@ public:
       action(text);
     }
   }
-  void PasteString(std::string_view text) override { pasted += text; }
+  void PasteString(std::string_view text) override {
+    pasted += text;
+    if (duringSend) std::exchange(duringSend, nullptr)(text);
+  }
   void SendBackspace() override { ++backspaces; }
   std::int32_t TypedKeyCount() const override { return keys; }
   void SetTypedKeyCount(std::int32_t c) override { keys = c; }
@@ -229,6 +235,61 @@ TEST_F(ButtonPressTest, PendingLabelIsReportedAfterAClick) {
   typer.duringSend = [&](std::string_view) { typer.pendingLabel = "end"; };
   press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
   EXPECT_EQ(host.messages, (std::vector<std::string>{"Typing has been stopped because the Label \"end\" was not found."}));
+}
+
+// An error anywhere in a run ends it as a stop does: the flag and the blink go off, nothing is
+// counted, colours, caption and the target come back; the error then goes on to the caller (the
+// program's error handler), and the next press types.
+TEST_F(ButtonPressTest, ARunThatFailsEndsAsAnyRunEndsAndTheNextPressTypes) {
+  struct Case {
+    const char* name;
+    int group;
+    bool click;
+    std::function<void()> fail;
+  };
+  const Case cases[] = {
+      {"a click's text", 1, true, [] { throw std::runtime_error("bad number"); }},
+      {"a click's text, out of memory", 1, true, [] { throw std::bad_alloc(); }},
+      {"a clipboard entry's paste", 9, true, [] { throw std::runtime_error("Cannot open clipboard"); }},
+      {"a pressed button's text", 1, false, [] { throw std::runtime_error("bad number"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePressHost h;
+    ScriptedTyper t;
+    ButtonPress p{h, t};
+    h.groups = host.groups;
+    h.fontColours[1] = 0x0000FF;
+    h.curGroup = c.group;
+    t.duringSend = [&](std::string_view) {
+      h.fontColours[1] = kWhite;  // mid-blink
+      h.fontColours[kDummyControl] = kWhite;
+      h.foreground = true;        // a box of the function came up
+      h.foregroundCalls.clear();
+      c.fail();
+    };
+    if (c.click) {
+      EXPECT_ANY_THROW(p.ButtonMouseDown(1, MouseButton::Left, 5, 5));
+      EXPECT_EQ(h.fontColours[1], 0x0000FF) << "the blinking caption gets its colour back";
+      EXPECT_EQ(h.caption, "Quillora");
+      EXPECT_EQ(h.foregroundCalls, (std::vector<WindowHandle>{100})) << "the target comes back";
+    } else {
+      EXPECT_ANY_THROW(p.PressButton(1, 1, ""));
+    }
+    EXPECT_TRUE(t.stopRequested);
+    EXPECT_FALSE(p.IsRunning());
+    EXPECT_FALSE(h.blink);
+    EXPECT_EQ(h.fontColours[kDummyControl], kBlack);
+    EXPECT_TRUE(h.uses.empty()) << "a failed run does not count";
+    EXPECT_TRUE(h.messages.empty());
+
+    t.typed.clear();
+    t.pasted.clear();
+    h.curGroup = 1;
+    p.ButtonMouseDown(2, MouseButton::Left, 5, 5);
+    EXPECT_EQ(t.typed, "second");
+    EXPECT_EQ(h.uses.size(), 1u);
+  }
 }
 
 TEST_F(ButtonPressTest, UndoTypingErasesTheLastRunOnce) {

@@ -130,20 +130,48 @@ TEST_F(ButtonFunctions, APasswordIsAskedEachTimeAndTheTargetComesBackInEveryCase
   }
 }
 
-TEST_F(ButtonFunctions, ASubButtonCallingItselfStopsAfterFiftyLevelsNamingTheButton) {
-  dialogs.PushResult(mrOk);
-  Type("{SHIFT a}{SHIFT {SUB Letters,Self}}after");
-  EXPECT_EQ(Typed(), "A" + std::string(50, 'X'));
-  ASSERT_EQ(dialogs.shown().size(), 1u);
-  EXPECT_EQ(dialogs.shown()[0].text,
-            "Typing has been stopped because sub-buttons called each other more than 50 levels deep.\n\n"
-            "Button: Self\nGroup: Letters");
-  EXPECT_EQ(host.haltCount, 1);
-  EXPECT_FALSE(sim.keyboard.AnyModifierDown());
-  EXPECT_EQ(engine.SubButtonDepth, 0);
+// A button that calls itself, directly or from inside other items, stops at the sub-buttons'
+// bound with its message naming the button; deeper nesting around each call meets the bound of
+// nested items instead, and says so: a run never ends there silently.
+TEST_F(ButtonFunctions, ASubButtonCallingItselfStopsAfterFiftyLevelsWithAMessage) {
+  struct Case {
+    const char* text;  // of the button "Self", which calls itself
+    const char* message;
+  };
+  const char* const bySubButtons =
+      "Typing has been stopped because sub-buttons called each other more than 50 levels deep.\n\n"
+      "Button: Self\nGroup:  Letters";
+  const Case cases[] = {
+      {"x{SUB Letters,Self}", bySubButtons},
+      {"{SHIFT x{SUB Letters,Self}}", bySubButtons},
+      {"{REPEAT 1,{IF (VAR9=) [x{SUB Letters,Self}]}}", bySubButtons},
+      {"{REPEAT 1,{REPEAT 1,{REPEAT 1,{REPEAT 1,{REPEAT 1,x{SUB Letters,Self}}}}}}",
+       "Typing has been stopped because items were nested more than 200 levels deep.\n\nButton: Sign\nGroup:  Letters"},
+  };
+  host.runningButtonCaption = "Sign";
+  host.runningGroupName = "Letters";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    host.groups[1].buttons[1].second = c.text;
+    testsupport::ScriptedDialogs script;
+    engine.SetDialogs(script);
+    script.PushResult(mrOk);
+    target.edit->SetText("");
+    const int halts = host.haltCount;
+    Type("{SHIFT a}{SUB Letters,Self}after");
+    EXPECT_EQ(AsciiUpperCase(Typed().substr(0, 2)), "AX");
+    EXPECT_EQ(Typed().find("after"), std::string::npos);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].text, c.message);
+    EXPECT_EQ(host.haltCount, halts + 1);
+    EXPECT_FALSE(sim.keyboard.AnyModifierDown());
+    EXPECT_EQ(engine.SubButtonDepth, 0);
+  }
 
   // The next run may nest as deep again.
+  host.groups[1].buttons[1].second = "x{SUB Letters,Self}";
   dialogs.PushResult(mrOk);
+  engine.SetDialogs(dialogs);
   target.edit->SetText("");
   Type("{SUB Letters,Self}");
   EXPECT_EQ(Typed(), std::string(50, 'x'));

@@ -2,6 +2,7 @@
 // system.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,13 +147,22 @@ TEST_F(FileFunctions, BadLineNumbersAndUnwritableFilesStopTheRunWithTheMessage) 
 
 TEST_F(FileFunctions, AFailedSaveKeepsTheOriginalAndIsReported) {
   sim.files.PutFile("C:\\data\\a.txt", "one\r\ntwo\r\n");
-  for (const char* item : {"WRITE C:\\data\\a.txt,1,new", "INSERT C:\\data\\a.txt,1,new", "REMOVE C:\\data\\a.txt,1",
-                           "WRITE C:\\data\\a.txt,appended"}) {
+  struct Case {
+    const char* item;
+    bool failsAtRename;  // else at its first write
+  };
+  for (const auto& [item, failsAtRename] : {Case{"WRITE C:\\data\\a.txt,1,new", true}, Case{"INSERT C:\\data\\a.txt,1,new", true},
+                                            Case{"REMOVE C:\\data\\a.txt,1", true},
+                                            Case{"WRITE C:\\data\\a.txt,appended", false}}) {
     SCOPED_TRACE(item);
     testsupport::ScriptedDialogs script;
     engine.SetDialogs(script);
     script.PushResult(mrOk);
-    sim.files.FailRenameNumber(1);
+    if (failsAtRename) {
+      sim.files.FailRenameNumber(1);
+    } else {
+      sim.files.FailWriteNumber(1);
+    }
     Type(std::string("{FILE ") + item + "}");
     EXPECT_EQ(Contents("C:\\data\\a.txt"), "one\r\ntwo\r\n");
     EXPECT_TRUE(Stopped());
@@ -193,6 +203,88 @@ TEST_F(FileFunctions, ATenMegabyteFileIsReadCountedAndChanged) {
   EXPECT_EQ(Var(2), "line " + count);
   EXPECT_EQ(Var(3), std::to_string(big.size()));
   EXPECT_EQ(Contents("C:\\data\\big.txt"), "first" + big.substr(6));
+}
+
+// Another program that reads the file at any moment finds it, with its old or its new contents
+// and under its own name; appending writes only the new line.
+TEST_F(FileFunctions, TheFileIsNeverMissingNorUnderAnotherNameWhileItChanges) {
+  const std::string before = "one\r\ntwo\r\n";
+  const struct {
+    const char* item;
+    const char* after;
+  } cases[] = {
+      {"WRITE C:\\data\\a.txt,three", "one\r\ntwo\r\nthree\r\n"},
+      {"WRITE C:\\data\\a.txt,1,ONE", "ONE\r\ntwo\r\n"},
+      {"INSERT C:\\data\\a.txt,1,zero", "zero\r\none\r\ntwo\r\n"},
+      {"REMOVE C:\\data\\a.txt,1", "two\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    sim.files.PutFile("C:\\data\\a.txt", before);
+    int looks = 0;
+    sim.files.afterChange = [&] {
+      ++looks;
+      const std::string now = Contents("C:\\data\\a.txt");
+      EXPECT_TRUE(now == before || now == c.after || (now.size() > before.size() && now.starts_with(before))) << now;
+      for (const std::string& path : sim.files.AllPaths()) {
+        EXPECT_TRUE(path == "C:\\data" || path == "C:\\data\\a.txt" || path.ends_with(".tmp")) << path;
+      }
+    };
+    const int renames = sim.files.RenameCount();
+    Type(std::string("{FILE ") + c.item + "}");
+    sim.files.afterChange = nullptr;
+    EXPECT_GT(looks, 0);
+    EXPECT_EQ(Contents("C:\\data\\a.txt"), c.after);
+    EXPECT_FALSE(Stopped());
+    if (std::string(c.item) == "WRITE C:\\data\\a.txt,three") {
+      EXPECT_EQ(sim.files.RenameCount(), renames) << "an appended line renames nothing";
+    }
+  }
+  EXPECT_EQ(sim.files.AllPaths(), (std::vector<std::string>{"C:\\data", "C:\\data\\a.txt"}));
+}
+
+// A rename onto another drive copies the file there through a safe write and then deletes it;
+// whatever fails, the file is in exactly one place and nothing half-written is left.
+TEST_F(FileFunctions, RenameAcrossDrivesMovesTheFileOrLeavesItWhereItWas) {
+  sim.files.AddDrive('D');
+  sim.files.MakeFolder("D:\\backup");
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* result;
+    bool moved;
+  };
+  const Case cases[] = {
+      {"moves", [] {}, "OK", true},
+      {"an existing target stays", [this] { sim.files.PutFile("D:\\backup\\a.txt", "theirs"); }, "FAIL", false},
+      {"a failing write", [this] { sim.files.FailWriteNumber(1); }, "FAIL", false},
+      {"an original that cannot be deleted",
+       [this] { sim.files.SetFileAttributesA("C:\\data\\a.txt", fileattr::ReadOnly); }, "FAIL", false},
+  };
+  const std::string contents = std::string(200000, 'x') + "end";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim.files.SetFileAttributesA("C:\\data\\a.txt", fileattr::Normal);
+    sim.files.PutFile("C:\\data\\a.txt", contents);
+    sim.files.SetFileTime("C:\\data\\a.txt", 123456789);
+    sim.files.DeleteFileA("D:\\backup\\a.txt");
+    c.arrange();
+    const bool targetWasThere = sim.files.Exists("D:\\backup\\a.txt");
+    Type("{FILE REN C:\\data\\a.txt,D:\\backup\\a.txt,VAR1}");
+    EXPECT_EQ(Var(1), c.result);
+    EXPECT_EQ(sim.files.Exists("C:\\data\\a.txt"), !c.moved);
+    if (c.moved) {
+      EXPECT_EQ(Contents("D:\\backup\\a.txt"), contents);
+      FileTime time = 0;
+      EXPECT_TRUE(sim.files.GetFileTime("D:\\backup\\a.txt", time));
+      EXPECT_EQ(time, 123456789u);
+    } else {
+      EXPECT_EQ(Contents("C:\\data\\a.txt"), contents);
+      EXPECT_EQ(Contents("D:\\backup\\a.txt"), targetWasThere ? "theirs" : "<missing>");
+    }
+    for (const std::string& path : sim.files.AllPaths()) EXPECT_FALSE(path.ends_with(".tmp")) << path;
+    EXPECT_EQ(sim.files.OpenHandleCount(), 0);
+  }
 }
 
 struct ResultCase {

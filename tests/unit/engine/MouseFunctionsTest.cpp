@@ -94,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"{MOUSEMOVE 10,20,30}", {}},
         SequenceCase{"{MOUSEMOVE 10}", {}},
         SequenceCase{"{MOUSEMOVEREL 20,-10}", {Event{kMoveTo, 14336, 17597, 0}}},  // from (400, 300)
+        // Offsets at the ends of the integers go as far as they can, never round to the other side.
+        SequenceCase{"{MOUSEMOVEREL 2147483647,-2147483648}",
+                     {Event{kMoveTo, 2147483647, -2147483647 - 1, 0}}},
+        SequenceCase{"{VAR1=2147483647}{MOUSEMOVEREL {VAR1},{VAR1}}{MOUSEMOVEREL -1919,-1079}",
+                     {Event{kMoveTo, 2147483647, 2147483647, 0}, Event{kMoveTo, 0, 0, 0}}},
         SequenceCase{"{MOUSELEFT}", {Event{LeftDown, 0, 0, 0}, Event{LeftUp, 0, 0, 0}}},
         SequenceCase{"{MOUSERIGHT}", {Event{RightDown, 0, 0, 0}, Event{RightUp, 0, 0, 0}}},
         SequenceCase{"{MOUSEDBLLEFT}",

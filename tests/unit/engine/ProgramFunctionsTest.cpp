@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LanguageFixture.h"
+#include "engine/VarTable.h"
 #include "platform/VirtualKeys.h"
 
 namespace qlr {
@@ -125,6 +126,41 @@ TEST_F(ProgramFunctions, AHeldStopKeyEndsACommandThatNeverEnds) {
   EXPECT_EQ(sim.processes.consolesOpen, 0) << "the child is not left behind";
   EXPECT_GE(sim.clock.Elapsed(), 3000u);
   EXPECT_LE(sim.clock.Elapsed(), 3200u);
+}
+
+// A command that hands its work to other programs: stopping it ends them all, while a command
+// that ended by itself leaves what it started running.
+TEST_F(ProgramFunctions, StoppingACommandEndsEveryProgramItStarted) {
+  sim.processes.consoles["build"] = {{"step 1\r\n"}, std::nullopt, 3};
+  sim.processes.consoles["start editor"] = {{}, 100, 1};
+  sim.UserPressAt(2000, vk::Escape);
+  Type("{SHELL VAR1,build}");
+  EXPECT_EQ(sim.processes.consolesTerminated, 1);
+  EXPECT_EQ(sim.processes.childrenRunning, 0);
+
+  Type("{SHELL VAR1,start editor}x");
+  EXPECT_EQ(Typed(), "x");
+  EXPECT_EQ(sim.processes.childrenRunning, 1);
+}
+
+// Output beyond what a variable may hold ends the command and its programs and stops the run,
+// saying so; the variable keeps what fitted.
+TEST_F(ProgramFunctions, OutputBeyondTheVariableLimitEndsTheCommandAndTheRun) {
+  const std::string piece(1 << 20, 'o');
+  sim.processes.consoles["flood"] = {std::vector<std::string>(40, piece), std::nullopt, 2};
+  dialogs.PushResult(mrOk);
+  Type("{SHELL VAR1,flood}x");
+  EXPECT_EQ(Var(1).size(), VarTable::MaxValueLength);
+  EXPECT_EQ(Typed(), "");
+  EXPECT_FALSE(host.IsBlinkTimerEnabled());
+  EXPECT_EQ(sim.processes.consolesTerminated, 1);
+  EXPECT_EQ(sim.processes.childrenRunning, 0);
+  EXPECT_EQ(sim.processes.consolesOpen, 0);
+  EXPECT_NE(LastMessage().find("the output of the console command \"flood\" grew beyond 16777216 characters, the most "
+                               "a variable may hold"),
+            std::string::npos)
+      << LastMessage();
+  EXPECT_TRUE(dialogs.AllAnswered());
 }
 
 TEST_F(ProgramFunctions, AnEarlierEscapeDoesNotEndTheCapture) {

@@ -6,6 +6,8 @@
 
 #include "LanguageFixture.h"
 #include "base/ConvertError.h"
+#include "base/TextFunctions.h"
+#include "platform/VirtualKeys.h"
 
 namespace qlr {
 namespace {
@@ -133,6 +135,31 @@ TEST_F(SelectionLists, ListsOfNoEntryOrTenThousandEntries) {
   ASSERT_EQ(dialogs.listRequests().size(), 2u);
   EXPECT_EQ(dialogs.listRequests()[1].lines.size(), 10000u);
   EXPECT_EQ(Typed(), "aftere10000");
+}
+
+// A list of a million entries is built in one pass, and a stop key held while it builds ends the
+// run before any list shows, from the item and from a file alike.
+TEST_F(SelectionLists, AMillionEntriesBuildInOnePassAndAStopKeyEndsTheBuild) {
+  std::string items;
+  for (int i = 1; i <= 1000000; ++i) items += "e" + std::to_string(i) + ",";
+  items.pop_back();
+  sim.files.PutFile("C:\\lists\\long.txt", ReplaceAll(items, ",", ",v\r\n") + ",v");
+  dialogs.PushLines({999999});
+  Type("{LIST " + items + "}");
+  ASSERT_EQ(dialogs.listRequests().size(), 1u);
+  EXPECT_EQ(dialogs.listRequests()[0].lines.size(), 1000000u);
+  EXPECT_EQ(Typed(), "e1000000");
+
+  for (const std::string& text : {"{LIST " + items + "}after", std::string("{FILELIST C:\\lists\\long.txt}after"),
+                                 "{VAR1 LIST " + items + "}after"}) {
+    SCOPED_TRACE(text.substr(0, 12));
+    sim.keyboard.UserKeyDown(vk::Escape);
+    Type(text);
+    sim.keyboard.UserKeyUp(vk::Escape);
+    EXPECT_EQ(dialogs.listRequests().size(), 1u) << "no list shows";
+    EXPECT_TRUE(engine.StopTyping);
+    EXPECT_EQ(Typed(), "e1000000");
+  }
 }
 
 TEST_F(SelectionLists, FileListTypesTheChosenLinesValue) {

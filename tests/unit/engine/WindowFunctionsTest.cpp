@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"untitled - notepad", "{WINDOW Untitled - Notepad}", false},
                       WindowCase{"Untitled - Notepad", "{WINDOW Notepad*}", true},
                       WindowCase{"Untitled - Notepad", "{WINDOW notepad*}", false},
-                      WindowCase{"Untitled - Notepad", "{WINDOW *}", true},
+                      WindowCase{"Untitled - Notepad", "{WINDOW *}", false},
+                      WindowCase{"Untitled - Notepad", "{VAR1=}{WINDOW {VAR1}*}", false},
                       WindowCase{"", "{WINDOW }", true},
                       WindowCase{"Untitled - Notepad", "{WINDOW }", false},
                       WindowCase{"a|b", "{WINDOW a|b|}", true},  // the alternative follows the last bar
@@ -258,11 +259,33 @@ TEST_F(WindowFunctions, AWindowThatClosesMeanwhileIsNoLongerFound) {
   EXPECT_EQ(sim.desktop.GetForegroundWindow(), target.handle);
 }
 
-TEST_F(WindowFunctions, NothingFindsAWindowWithoutATitle) {
-  sim.desktop.AddWindow("");  // the topmost window
-  Type("{ACTIVATE *}");
-  EXPECT_NE(sim.desktop.GetWindowTextA(sim.desktop.GetForegroundWindow()), "");
-  EXPECT_FALSE(Stopped());
+// An empty partial title names no window, not whichever comes first: each function stops with
+// its not-found message and no window is touched.
+TEST_F(WindowFunctions, AnEmptyPartialTitleFindsNoWindow) {
+  struct Case {
+    const char* item;
+    const char* message;  // its first line
+  };
+  const Case cases[] = {
+      {"{ACTIVATE *}", "Typing has been stopped because the requested window can not be activated."},
+      {"{VAR1=}{ACTIVATE {VAR1}*}", "Typing has been stopped because the requested window can not be activated."},
+      {"{WINPOS 0,0,*}", "Typing has been stopped because the requested window can not be found."},
+      {"{WINSIZE 10,10,{VAR1}*}", "Typing has been stopped because the requested window can not be found."},
+      {"{WINMAX *}", "Typing has been stopped because the requested window can not be found."},
+      {"{WINMIN *}", "Typing has been stopped because the requested window can not be found."},
+      {"{WINWAIT *,0}", "Typing has been stopped because the requested window did not become active."},
+  };
+  sim.desktop.AddWindow("");  // the topmost window has no title
+  for (const Case& c : cases) {
+    dialogs.PushResult(mrOk);
+    Type(std::string(c.item) + "x");
+    EXPECT_TRUE(Stopped()) << c.item;
+    EXPECT_EQ(Typed(), "") << c.item;
+    EXPECT_EQ(LastMessage().substr(0, LastMessage().find('\n')), c.message) << c.item;
+    EXPECT_EQ(sim.desktop.GetForegroundWindow(), target.handle) << c.item;
+    EXPECT_FALSE(Window(calc).iconic) << c.item;
+    EXPECT_TRUE(dialogs.AllAnswered()) << c.item;
+  }
 }
 
 }  // namespace
