@@ -97,8 +97,11 @@ bool Program::Create() {
               .webSite = [this] { OpenWebSite(); },
               .exit = [this] { trayForm_->Close(); }});
   // Every hot key of the program comes here, also during a run (which pumps messages).
-  ports_.platform.hotKeys.SetHotKeyHandler(
-      [this](std::int32_t id, std::intptr_t lParam) { mainForm_->HandleHotKey(id, lParam); });
+  // A hot key arrives through a window of its own: an error of the run it starts goes to the
+  // program's error handler as one from any other window would, never into the system's code.
+  ports_.platform.hotKeys.SetHotKeyHandler([this](std::int32_t id, std::intptr_t lParam) {
+    app_.Dispatch([&] { mainForm_->HandleHotKey(id, lParam); }, mainForm_->ClassName());
+  });
   // What was typed before the session was locked is forgotten.
   qlrForm_->OnSessionLock = [this] { mainForm_->Phrases().ClearBuffer(); };
   ports_.platform.systemInfo.WTSRegisterSessionNotification(qlrForm_->Handle());

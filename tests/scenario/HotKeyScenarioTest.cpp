@@ -68,6 +68,25 @@ TEST_F(HotKeyScenario, AButtonKeyTypesTheButtonTextIntoTheTarget) {
   EXPECT_FALSE(p.sim.keyboard.IsDown(vk::Control)) << "the program let go of the modifiers before typing";
 }
 
+// A run that a hot key started and an error ended goes to the error log and leaves the program
+// ready: the same key types again.
+TEST_F(HotKeyScenario, AButtonKeyWhoseRunFailsIsLoggedAndTheKeyTypesAgain) {
+  StartAndTrack();
+  const int work = AddGroup("Work", "Split", "a{SPLIT x;y,;,n,1}b");
+  ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 1}, kCtrlShiftG));
+  UserTypes({vk::Control, vk::Shift}, 'G');
+  p.Wait(200);
+  EXPECT_EQ(Typed(), "a");
+  EXPECT_FALSE(Form().Press().IsRunning());
+  const std::string log = std::string(testsupport::ProgramOnDesktop::kLocalAppData) + "\\Quillora\\Quillora-error.txt";
+  EXPECT_TRUE(FileExists(p.sim.files, log));
+
+  Table().Groups[static_cast<std::size_t>(work)].Buttons[1].Text = "again";
+  UserTypes({vk::Control, vk::Shift}, 'G');
+  p.Wait(200);
+  EXPECT_EQ(Typed(), "aagain");
+}
+
 TEST_F(HotKeyScenario, AKeyHeldByAnotherProgramAtStartIsReportedOnceAndKeptAtExit) {
   p.sim.files.PutFile(DataFile("KeyFile.dat"), "0,2:" + std::to_string(kCtrlAltK) + "\r\n0,3:" +
                                                    std::to_string(kCtrlShiftG) + "\r\n");
