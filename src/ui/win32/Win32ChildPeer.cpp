@@ -32,14 +32,17 @@ void Win32ChildPeer::MakeWaitingWindow() {
   waitingFor_ = nullptr;
   MakeWindow();
   if (window_ == nullptr) return;
-  // Each change it missed is synced again in one fixed order (items before the selection), as it
-  // would have been when it happened: the last state is what counts. A replaced selection is in
-  // the text already, a style is fixed when the window is made, and no drag began without one.
+  // The window was made from the control as it stands (bounds, visibility, state, text, font,
+  // parent, style): of each change it missed, only what the kind of control adds is synced again,
+  // in one fixed order with the items before the selection. A replaced selection is in the text
+  // already, and no drag began on a window not yet made.
+  syncing_ = true;
   for (const Change change : {Change::Bounds, Change::Visible, Change::Enabled, Change::Text, Change::Font,
                               Change::Color, Change::Checked, Change::Items, Change::Selection, Change::Icon,
                               Change::Parent, Change::Scroll}) {
-    if (std::find(missed_.begin(), missed_.end(), change) != missed_.end()) Sync(change);
+    if (window_ != nullptr && std::find(missed_.begin(), missed_.end(), change) != missed_.end()) SyncOwn(change);
   }
+  syncing_ = false;
   missed_.clear();
 }
 
