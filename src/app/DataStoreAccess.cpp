@@ -13,12 +13,12 @@ constexpr char kSettingsFileName[] = "quillora.ini";
 }  // namespace
 
 DataStoreAccess::DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options,
-                                 StoreFeatureHooks& features, TrayIconSwitch& tray,
-                                 ShortcutKeyFileHooks& keyFiles)
+                                 StoreFeatureHooks& features, TrayIconSwitch& tray, ShortcutKeyFileHooks& keyFiles,
+                                 StatisticsFileHooks& statistics, UserVariableFileHooks& variables)
     : platform_(platform),
       dialogs_(dialogs),
       table_(table),
-      hooks_(*this, features, tray, keyFiles),
+      hooks_(*this, features, tray, keyFiles, statistics, variables),
       store_(DataStore::Services{platform.files, dialogs, platform.clock, platform.systemInfo, hooks_}, table, options,
              folders_) {
   // The files keep times and numbers in the user's regional format, read once at start.

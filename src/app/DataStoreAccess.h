@@ -16,12 +16,12 @@ class TMainForm;
 // settings file.
 class DataStoreAccess final : public StoreAccess, private StoreViewHooks {
 public:
-  // features: what the store asks of features that keep windows and files of their own; tray: the
-  // icon to switch off while a password is asked; keyFiles:
-  // the shortcut keys, whose files every full save writes.
+  // features: what the store asks of features that keep windows of their own; tray: the icon to
+  // switch off while a password is asked; keyFiles, statistics and variables: the features whose
+  // files every full save writes.
   DataStoreAccess(Platform& platform, SharedDialogs& dialogs, GroupTable& table, Options& options,
-                  StoreFeatureHooks& features, TrayIconSwitch& tray,
-                  ShortcutKeyFileHooks& keyFiles);
+                  StoreFeatureHooks& features, TrayIconSwitch& tray, ShortcutKeyFileHooks& keyFiles,
+                  StatisticsFileHooks& statistics, UserVariableFileHooks& variables);
   ~DataStoreAccess() override;
 
   // The button window that shows what was loaded; set once it exists.
@@ -44,6 +44,7 @@ public:
   SavedVariables* SavedVariablesStore() override { return &savedVariables_; }
   // The administrator file as read at start-up: defaults, sharing, statistics and lock-down.
   const AdminConfig& Admin() const { return admin_; }
+  const FormatSettings& Locale() const { return store_.locale; }
 
   const StoreFolders& Folders() const override { return folders_; }
   DataStore& Store() { return store_; }

@@ -46,11 +46,14 @@ public:
   virtual void ShowSettingsWindow() = 0;
 };
 
-// The usage statistics file.
+// The usage statistics file and its export.
 class StatisticsFile {
 public:
   virtual ~StatisticsFile() = default;
   virtual void LoadStatistics() = 0;
+  // A use of a button of the table that typed into target (0 none): its line for the event log,
+  // when the user keeps one; the next full save appends it.
+  virtual void RecordEvent(int group, int button, std::uint64_t target) = 0;
 };
 
 // The user-variable file.

@@ -47,6 +47,7 @@ void MainFormPressHost::SetButtonTextColor(int group, int button, std::int32_t c
 void MainFormPressHost::RecordUse(int group, int button, std::int32_t keys) {
   if (ButtonRec* found = ButtonOf(form_, group, button)) {
     UpdateUsageStatistics(*found, form_.Context().platform.clock.Now(), keys, form_.Context().store.Usage());
+    form_.Context().features.statistics.RecordEvent(group, button, form_.Tracker().TargetWindow());
   }
 }
 bool MainFormPressHost::GroupUnlocked() { return form_.GroupUnlocked; }

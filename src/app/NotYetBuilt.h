@@ -11,8 +11,6 @@ namespace qlr {
 // interface off this class and gives the program its own implementation; a wiring test checks that
 // every built feature reaches its effect.
 class NotYetBuilt : public ToolWindows,
-                    public StatisticsFile,
-                    public UserVariableFile,
                     public Backups,
                     public Sharing,
                     public EditAndSettingsWindows,
@@ -23,12 +21,6 @@ public:
   // The search window and the settings window: their commands open nothing.
   void ShowSearchWindow() override {}
   void ShowSettingsWindow() override {}
-  // The statistics file: usage counts live only until the program ends.
-  void LoadStatistics() override {}
-  bool StageStatistics(FileTransaction&, std::string&) override { return true; }
-  // The user-variable file.
-  void LoadVariables() override {}
-  bool StageVariables(FileTransaction&, std::string&) override { return true; }
   // Backups: no automatic backup and no restore of a damaged data file.
   void MinuteTick() override {}
   void MakeExitBackup() override {}

@@ -28,12 +28,14 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
       shortcutKeys_(ports.platform.files, keyTable_, store_, tray_),
       errorLog_(ports.platform.files, ports.platform.systemInfo, ports.platform.clock),
       clipboard_(app_),
+      statistics_(ports.platform, table_, store_),
+      variableFile_(ports.platform.files, dialogs_, table_, store_),
       features_{.tray = tray_,
                 .errorLog = errorLog_,
                 .help = help_,
                 .tools = notYetBuilt_,
-                .statistics = notYetBuilt_,
-                .userVariables = notYetBuilt_,
+                .statistics = statistics_,
+                .userVariables = variableFile_,
                 .backups = notYetBuilt_,
                 .sharing = notYetBuilt_,
                 .shortcutKeys = shortcutKeys_,
@@ -42,7 +44,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .pictures = notYetBuilt_,
                 .groupFiles = notYetBuilt_,
                 .colours = colourDialog_},
-      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, tray_, shortcutKeys_),
+      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, tray_, shortcutKeys_, statistics_, variableFile_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_},
       keyController_(
@@ -117,6 +119,8 @@ bool Program::Create() {
   qlrForm_->Catalogue().LoadUsage(options_);
   // The administrator file is read by now.
   tray_.ShowShortcutKeysItem(store_.IsEnabled("TrayShortcutKeys"));
+  qlrForm_->NewVarButton.SetEnabled(store_.IsEnabled("NewVarButton"));
+  qlrForm_->DelVarButton.SetEnabled(store_.IsEnabled("DelVarButton"));
   app_.GetBackend().SetApplicationTopmost();
   return started;
 }

@@ -18,6 +18,8 @@
 #include "app/ShellHelpFile.h"
 #include "app/ShortcutKeyFeature.h"
 #include "app/ShortcutWindowPlaceFile.h"
+#include "app/StatisticsFeature.h"
+#include "app/UserVariableFileFeature.h"
 #include "app/UserVariablesOnTable.h"
 #include "triggers/ShortcutKeyController.h"
 #include "triggers/ShortcutKeyForm.h"
@@ -97,6 +99,8 @@ private:
   ClipboardCapture clipboard_;
   ColourDialogFeature colourDialog_{app_, dialogs_, options_};
   PasswordGeneratorFeature passwords_{app_, ports_.platform.clipboard, ports_.platform.random};
+  StatisticsFeature statistics_;
+  UserVariableFileFeature variableFile_;
   FeatureServices features_;
   DataStoreAccess store_;
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 
 #include "store/UsageCount.h"
@@ -13,6 +15,13 @@ struct UsageOptions {
 
 inline bool SameDay(double a, double b) { return std::floor(a) == std::floor(b); }
 
+// Counters read from a file may stand anywhere: they stop at the top instead of overflowing.
+inline std::int32_t SaturatingAdd(std::int32_t count, std::int32_t more) {
+  const std::int64_t sum = static_cast<std::int64_t>(count) + more;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
 // The counters of a button after a run that was not stopped, k keys long. TimesUsed stops at its
 // largest value instead of starting again from 0.
 template <class Button>
@@ -25,7 +34,7 @@ void UpdateUsageStatistics(Button& button, double now, std::int32_t keys, const 
       button.TimesUsed = SaturatingIncrement(button.TimesUsed);
     }
     if (sameDay) {
-      ++button.TimesToday;
+      button.TimesToday = SaturatingAdd(button.TimesToday, 1);
     } else {
       button.TimesToday = 1;
       button.KeysToday = 0;
@@ -33,7 +42,7 @@ void UpdateUsageStatistics(Button& button, double now, std::int32_t keys, const 
   }
   button.LastUsed = now;
   button.NumberOfKeys = keys;
-  button.KeysToday += keys;
+  button.KeysToday = SaturatingAdd(button.KeysToday, keys);
 }
 
 }  // namespace qlr

@@ -19,6 +19,9 @@ constexpr char kDropLineBreaksQuestion[] =
     "Do you want to remove them?\n\nClick No to save the text with its line breaks.";
 }  // namespace
 
+EditorController::EditorController(Parts parts)
+    : p_(parts), variables_(VariablePanel::Parts{parts.table.UserVars, parts.dialogs, parts.options, VarModified}) {}
+
 int EditorController::CurGroup() const { return p_.table.CurGroup; }
 
 std::vector<std::string> EditorController::Captions() const {
@@ -55,11 +58,13 @@ void EditorController::FormShow() {
   ButtonModified = Tag == 0;
   VarModified = false;
   savedSinceOpen_ = false;
+  if (variables_.HasView()) variables_.FormShow();
 }
 
 void EditorController::FormClose() {
   if (testRunning_) p_.program.StopTyping();
   if (Tag == 0) DiscardProvisional();
+  if (variables_.HasView()) variables_.FormClose();
 }
 
 EditorController::Answer EditorController::AskToSave() {
@@ -76,6 +81,7 @@ EditorController::Answer EditorController::AskToSave() {
 
 bool EditorController::SaveChanges() {
   if (view_->IsOpen()) view_->FocusDummy();
+  if (variables_.VariablePageShown()) return variables_.StoreVariable();
   ButtonFields fields = view_->ReadFields();
   const bool passed = p_.fields.CheckButtonInfo(CurGroup(), EditIndex + 1, fields);
   // The check may have tidied the fields, which stay so also when it refused them.
@@ -176,6 +182,9 @@ void EditorController::MenuSaveButtonClick() {
 
 bool EditorController::CloseQuery() {
   if (view_->IsOpen()) view_->FocusDummy();
+  // Changes of a variable are asked about on their own, and the button's are then looked at on
+  // the button page, so neither is lost or stored in the other's place.
+  if (variables_.HasView() && !variables_.ResolveBeforeClose()) return false;
   if (!ButtonModified && !VarModified) {
     view_->CloseWith(savedSinceOpen_ ? kEditSaved : kEditNotSaved);
     return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/EditorPorts.h"
+#include "editor/VariablePanel.h"
 
 namespace qlr {
 
@@ -32,8 +33,10 @@ public:
     EditorProgram& program;
     EditorTools& tools;
   };
-  explicit EditorController(Parts parts) : p_(parts) {}
+  explicit EditorController(Parts parts);
   void SetView(EditWindowView& view) { view_ = &view; }
+  // The user-variable panel and the variable page; their view is set by the window.
+  VariablePanel& Variables() { return variables_; }
 
   // The edited button as the callers open it: an existing one (Tag 1) or a new one just appended
   // (Tag 0), whose place is remembered so that only it can ever be thrown away.
@@ -92,6 +95,7 @@ private:
   std::optional<Provisional> provisional_;
   bool savedSinceOpen_ = false;
   bool testRunning_ = false;
+  VariablePanel variables_;
 };
 
 }  // namespace qlr

@@ -32,7 +32,10 @@ constexpr int kButtonWidth = 75;
 constexpr int kStatusHeight = 22;
 constexpr int kSmallButton = 22;
 constexpr int kDefaultWidth = 600, kDefaultHeight = 400;
-constexpr int kMinWidth = 500, kMinHeight = 325;
+constexpr int kMinHeight = 325;
+// The window is wider by the user-variable panel beside the pages.
+constexpr int kMinWidth = 650;
+constexpr int kVarPanelMin = 150, kVarPanelMax = 300;
 }  // namespace
 
 TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
@@ -61,6 +64,14 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
       CloseButton(Add<ui::Button>("CloseButton")),
       ActionButton(Add<ui::SpeedButton>("ActionButton")),
       StatusBar(Add<ui::StatusBar>("StatusBar")),
+      VarTab(PageControl.AddPage("VarTab", "Edit Variable")),
+      VarName(Add<ui::LabeledEdit>("VarName")),
+      VarDesc(Add<ui::LabeledEdit>("VarDesc")),
+      VarListLabel(Add<ui::Label>("VarListLabel")),
+      VarList(Add<ui::ListBox>("VarList")),
+      NewVarButton(Add<ui::Button>("NewVarButton")),
+      DelVarButton(Add<ui::Button>("DelVarButton")),
+      VarListMenu(app),
       ActionMenu(app),
       MatchMenu(app),
       OptionsMenu(app),
@@ -137,6 +148,21 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   ActionButton.SetHint("Test, Create New, Delete, or Copy button");
   StatusBar.SetSimplePanel(true);
   StatusBar.SetAutoHint(true);
+  VarName.EditLabel().SetCaption("Name:");
+  VarName.SetHint("Name of the user variable");
+  VarDesc.EditLabel().SetCaption("Description:");
+  VarDesc.SetHint("Description of the user variable");
+  for (ui::LabeledEdit* edit : {&VarName, &VarDesc}) {
+    edit->SetParent(&VarTab);
+    edit->SetTabStop(true);
+  }
+  VarListLabel.SetCaption("User Variables:");
+  VarList.SetHint("Click to edit a variable, double click to insert it into the button text. Right click to sort.");
+  VarList.SetTabStop(true);
+  NewVarButton.SetCaption("New");
+  NewVarButton.SetHint("Create a new user variable");
+  DelVarButton.SetCaption("Delete");
+  DelVarButton.SetHint("Delete the selected user variable");
   BuildMenus();
   memo_ = std::make_unique<QlrMemoController>(QlrText, memoHost_, parts.keyboard);
   catalogue_ = std::make_unique<CatalogueController>(KeyList, SearchFunctions, catalogueHost_);
@@ -197,6 +223,7 @@ void TQlrForm::BuildMenus() {
       PopupBelow(OptionsMenu, OptionsLabel);
     };
   }
+  VarListMenu.Add("Sort Variables");
   OptionsMenu.AddSeparator();
   item(OptionsMenu, "Close menu", "Close editor options menu").OnClick = [this](ui::MenuItem&) {
     if (Visible() && QlrText.Enabled()) QlrText.SetFocus();
@@ -213,7 +240,38 @@ void TQlrForm::Attach(EditorController& controller) {
                          static_cast<ui::Edit*>(&WindowWatch)}) {
     edit->OnChange = changed;
   }
-  QlrText.OnChange = changed;
+  VariablePanel& variables = controller.Variables();
+  variables.SetView(*this);
+  // The memo's changes count for the page it shows on.
+  keptButtonText_ = [&variables]() -> std::string& { return variables.KeptButtonText(); };
+  QlrText.OnChange = [this, &variables](ui::Control&) {
+    if (showingFields_) return;
+    if (variables.VariablePageShown()) {
+      variables.VarFieldChange();
+    } else {
+      controller_->ButtonInfoChange();
+    }
+  };
+  for (ui::LabeledEdit* edit : {&VarName, &VarDesc}) {
+    edit->OnChange = [this, &variables](ui::Control&) {
+      if (!showingFields_) variables.VarFieldChange();
+    };
+  }
+  PageControl.OnChanging = [&variables](ui::Control&, bool&) { variables.PageControlChanging(); };
+  PageControl.OnChange = [this, &variables](ui::Control&) {
+    variables.PageControlChange();
+    FormResize();
+  };
+  VarList.OnClick = [this, &variables](ui::Control&) { variables.VarListClick(VarList.ItemIndex()); };
+  VarList.OnDblClick = [this, &variables](ui::Control&) { variables.VarListDblClick(VarList.ItemIndex()); };
+  VarList.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
+    if (button != ui::MouseButton::Right) return;
+    const Point origin = App().GetBackend().ClientOrigin(*this);
+    VarListMenu.Popup(origin.x + VarList.Left() + x, origin.y + VarList.Top() + y);
+  };
+  VarListMenu[0].OnClick = [&variables](ui::MenuItem&) { variables.SortVarMenuClick(); };
+  NewVarButton.OnClick = [&variables](ui::Control&) { variables.NewVarButtonClick(); };
+  DelVarButton.OnClick = [&variables](ui::Control&) { variables.DelVarButtonClick(); };
   ActionMenu[0].OnClick = [this](ui::MenuItem&) { controller_->TestButtonClick(); };
   ActionMenu[1].OnClick = [this](ui::MenuItem&) { controller_->MenuNewButtonClick(); };
   ActionMenu[2].OnClick = [this](ui::MenuItem&) { controller_->MenuSaveButtonClick(); };
@@ -288,7 +346,7 @@ void TQlrForm::SetUpFor(bool clipboardGroup, bool editAllowed) {
   }
   QuickFixButton.SetVisible(clipboardGroup);
   ActionButton.SetEnabled(!clipboardGroup && editAllowed);
-  PageControl.SetActivePageIndex(0);
+  if (PageControl.ActivePageIndex() != kButtonPage) SelectPage(kButtonPage);
   FormResize();
 }
 
@@ -296,7 +354,7 @@ ButtonFields TQlrForm::ReadFields() const {
   ButtonFields fields;
   fields.name = ButtonName.Text();
   fields.hint = ButtonHint.Text();
-  fields.text = QlrText.Text();
+  fields.text = memoOnVariablePage_ ? keptButtonText_() : QlrText.Text();
   fields.textColor = ColorButton.Font().color;
   fields.buttonColor = ColorButton.BackColor();
   fields.shortKeyText = ShortKey.Text();
@@ -315,7 +373,11 @@ void TQlrForm::ShowFields(const ButtonFields& fields) {
   };
   set(ButtonName, fields.name);
   set(ButtonHint, fields.hint);
-  set(QlrText, fields.text);
+  if (memoOnVariablePage_) {
+    keptButtonText_() = fields.text;
+  } else {
+    set(QlrText, fields.text);
+  }
   set(ShortKey, fields.shortKeyText);
   set(ShortPhrase, fields.phrase);
   set(WindowWatch, fields.watchTitle);
@@ -374,6 +436,54 @@ void TQlrForm::FocusNewName() {
 
 void TQlrForm::SetStatusText(const std::string& text) { StatusBar.SetSimpleText(text); }
 
+void TQlrForm::SetVarRow(int row, const std::string& name) {
+  std::vector<std::string> rows = VarList.Items();
+  if (row < 0 || row >= static_cast<int>(rows.size()) || rows[static_cast<std::size_t>(row)] == name) return;
+  rows[static_cast<std::size_t>(row)] = name;
+  const int selected = VarList.ItemIndex();
+  VarList.SetItems(std::move(rows));
+  VarList.SetItemIndex(selected);
+}
+
+void TQlrForm::SetVarNameText(const std::string& text) {
+  showingFields_ = true;
+  VarName.SetText(text);
+  showingFields_ = false;
+}
+
+void TQlrForm::ShowVariableFields(const std::string& name, const std::string& description) {
+  showingFields_ = true;
+  VarName.SetText(name);
+  VarDesc.SetText(description);
+  showingFields_ = false;
+}
+
+void TQlrForm::MoveMemoTo(int page) {
+  ui::TabSheet& sheet = page == kVariablePage ? VarTab : ButtonTab;
+  memoOnVariablePage_ = page == kVariablePage;
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&TextLabel, &OptionsLabel, &QlrText}) {
+    control->SetParent(&sheet);
+  }
+  FormResize();
+}
+
+void TQlrForm::RestoreMemo(const std::string& text, int selStart, int selLength) {
+  showingFields_ = true;
+  if (QlrText.Text() != text) QlrText.SetText(text);
+  QlrText.SetSelection(selStart, selLength);
+  showingFields_ = false;
+}
+
+void TQlrForm::FocusMemo() {
+  if (Visible() && QlrText.Showing() && QlrText.Enabled()) QlrText.SetFocus();
+}
+
+void TQlrForm::FocusVarName() {
+  if (!Visible() || !VarName.Showing()) return;
+  VarName.SetFocus();
+  VarName.SelectAll();
+}
+
 void TQlrForm::PopupBelow(ui::PopupMenu& menu, const ui::Control& control) {
   const Point origin = App().GetBackend().ClientOrigin(*this);
   int x = control.Left(), y = control.Top() + control.Height();
@@ -398,7 +508,15 @@ void TQlrForm::FormResize() {
   ClearSearchButton.SetBounds(m + listWidth - small, searchTop, small, editH);
   KeyList.SetBounds(m, m + labelRow, listWidth, std::max(20, searchTop - m / 2 - m - labelRow));
   const int pagesLeft = KeyList.Visible() ? m + listWidth + m : m;
-  PageControl.SetBounds(pagesLeft, m / 2, std::max(0, width - pagesLeft - m), std::max(0, rowTop - m));
+  const int varWidth = Scale(std::clamp(options_.VarWidth, kVarPanelMin, kVarPanelMax));
+  const int varLeft = width - m - varWidth;
+  VarListLabel.SetBounds(varLeft, m, varWidth, labelRow);
+  const int varButtonsTop = rowTop - buttonH - m / 2;
+  VarList.SetBounds(varLeft, m + labelRow, varWidth, std::max(20, varButtonsTop - m / 2 - m - labelRow));
+  const int varButtonW = std::max(20, (varWidth - m) / 2);
+  NewVarButton.SetBounds(varLeft, varButtonsTop, varButtonW, buttonH);
+  DelVarButton.SetBounds(varLeft + varWidth - varButtonW, varButtonsTop, varButtonW, buttonH);
+  PageControl.SetBounds(pagesLeft, m / 2, std::max(0, varLeft - m - pagesLeft), std::max(0, rowTop - m));
   HelpButton.SetBounds(pagesLeft, rowTop, buttonW, buttonH);
   QuickFixButton.SetBounds(pagesLeft + buttonW + m, rowTop, buttonW, buttonH);
   ActionButton.SetBounds(width - m - buttonH, rowTop, buttonH, buttonH);
@@ -424,10 +542,19 @@ void TQlrForm::FormResize() {
   MatchLabel.SetBounds(pw - m - matchW, y - labelRow, matchW, labelRow - 2);
   y += editH + m / 2;
   const bool fullEditor = ButtonHint.Visible();
-  const int textTop = fullEditor ? y : editH + labelRow + m;
+  LayOutVariablePage(pw);
+  int textTop = fullEditor ? y : editH + labelRow + m;
+  if (memoOnVariablePage_) textTop = VarDesc.Top() + editH + m / 2;
   TextLabel.SetBounds(m, textTop, Scale(200), labelRow);
   OptionsLabel.SetBounds(pw - m - matchW, textTop, matchW, labelRow);
   QlrText.SetBounds(m, textTop + labelRow, std::max(40, pw - 2 * m), std::max(20, ph - textTop - labelRow - m));
+}
+
+void TQlrForm::LayOutVariablePage(int pageWidth) {
+  const int m = Scale(kMargin), editH = Scale(kEditHeight), labelRow = Scale(kLabelRow);
+  const int width = std::max(40, pageWidth - 2 * m);
+  VarName.SetBounds(m, labelRow + m / 2, width, editH);
+  VarDesc.SetBounds(m, VarName.Top() + editH + labelRow + m / 2, width, editH);
 }
 
 }  // namespace qlr

@@ -5,6 +5,7 @@
 
 #include "editor/EditorPorts.h"
 #include "editor/QlrFormHosts.h"
+#include "editor/VariablePanel.h"
 #include "platform/HookLibrary.h"
 #include "ui/Button.h"
 #include "ui/ComboBox.h"
@@ -12,6 +13,7 @@
 #include "ui/Label.h"
 #include "ui/LabeledEdit.h"
 #include "ui/LinkLabel.h"
+#include "ui/ListBox.h"
 #include "ui/Memo.h"
 #include "ui/PageControl.h"
 #include "ui/PopupMenu.h"
@@ -26,7 +28,7 @@ class EditorController;
 // The edit window. It exists, hidden, for the whole run: the hook library finds it by its window
 // class and posts it every key event of the session (and mouse events while recording). Shown
 // modally, it edits one button of the shown group; its controller holds what the commands do.
-class TQlrForm : public ui::Form, public EditWindowView {
+class TQlrForm : public ui::Form, public EditWindowView, public VariablePanelView {
 public:
   TQlrForm(ui::Application& app, EditWindowParts parts);
   ~TQlrForm() override;
@@ -69,6 +71,15 @@ public:
   ui::Button& CloseButton;
   ui::SpeedButton& ActionButton;
   ui::StatusBar& StatusBar;
+  // The "Edit Variable" page and the user-variable panel beside the pages.
+  ui::TabSheet& VarTab;
+  ui::LabeledEdit& VarName;
+  ui::LabeledEdit& VarDesc;
+  ui::Label& VarListLabel;
+  ui::ListBox& VarList;
+  ui::Button& NewVarButton;
+  ui::Button& DelVarButton;
+  ui::PopupMenu VarListMenu;
   ui::PopupMenu ActionMenu;
   ui::PopupMenu MatchMenu;
   ui::PopupMenu OptionsMenu;
@@ -94,6 +105,29 @@ public:
   void SetStatusText(const std::string& text) override;
   void CloseWith(ModalResult result) override { SetModalResult(result); }
 
+  // VariablePanelView.
+  void SetVarRows(const std::vector<std::string>& rows) override { VarList.SetItems(rows); }
+  void AddVarRow(const std::string& name) override { VarList.AddItem(name); }
+  void SetVarRow(int row, const std::string& name) override;
+  void DeleteVarRow(int row) override { VarList.DeleteItem(row); }
+  int VarRowCount() const override { return VarList.Count(); }
+  int SelectedVarRow() const override { return VarList.ItemIndex(); }
+  void SelectVarRow(int row) override { VarList.SetItemIndex(row); }
+  int TopVarRow() const override { return VarList.TopIndex(); }
+  std::string VarNameText() const override { return VarName.Text(); }
+  void SetVarNameText(const std::string& text) override;
+  std::string VarDescText() const override { return VarDesc.Text(); }
+  void ShowVariableFields(const std::string& name, const std::string& description) override;
+  int ActivePage() const override { return PageControl.ActivePageIndex(); }
+  void SelectPage(int page) override { PageControl.UserSelectPage(page); }
+  void MoveMemoTo(int page) override;
+  void RestoreMemo(const std::string& text, int selStart, int selLength) override;
+  int MemoSelStart() const override { return QlrText.SelStart(); }
+  int MemoSelLength() const override { return QlrText.SelLength(); }
+  void ReplaceMemoSelection(const std::string& text) override { QlrText.SetSelText(text); }
+  void FocusMemo() override;
+  void FocusVarName() override;
+
 private:
   void BuildMenus();
   // Close saves at once, or asks first where the user wants to confirm.
@@ -102,6 +136,7 @@ private:
   void SetAutoActivate(bool on);
   void PopupBelow(ui::PopupMenu& menu, const ui::Control& control);
   void FormResize();
+  void LayOutVariablePage(int pageWidth);
 
   Options& options_;
   EditWindowMemoHost memoHost_;
@@ -112,6 +147,9 @@ private:
   WatchMatch match_ = WatchMatch::Anywhere;
   bool autoActivate_ = false;
   bool showingFields_ = false;
+  // The shared memo stands on the variable page; the button's text is kept meanwhile.
+  bool memoOnVariablePage_ = false;
+  std::function<std::string&()> keptButtonText_;
 };
 
 // The system's session-change message and its lock and unlock events.

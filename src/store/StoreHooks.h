@@ -30,9 +30,8 @@ public:
   virtual void SetTrayIconEnabled(bool enabled) = 0;
 };
 
-// What loading and saving ask of features that keep windows and files of their own: the settings
-// window's folder choice, the backup restore, and the files of the statistics and the user
-// variables.
+// What loading and saving ask of features that keep windows of their own: the settings window's
+// folder choice and the backup restore.
 class StoreFeatureHooks {
 public:
   virtual ~StoreFeatureHooks() = default;
@@ -40,9 +39,18 @@ public:
   virtual void RestoreBackup() = 0;
   // The settings window's data-folder choice, after the data folder went missing.
   virtual void FindDataDirButtonClick() = 0;
-  // A full save: add the files of the other parts to the same transaction. False stops the save;
-  // error then tells why.
+};
+
+// A full save asks the statistics and the user variables to add their files to the same
+// transaction. False stops the save; error then tells why.
+class StatisticsFileHooks {
+public:
+  virtual ~StatisticsFileHooks() = default;
   virtual bool StageStatistics(FileTransaction& transaction, std::string& error) = 0;
+};
+class UserVariableFileHooks {
+public:
+  virtual ~UserVariableFileHooks() = default;
   virtual bool StageVariables(FileTransaction& transaction, std::string& error) = 0;
 };
 
@@ -57,14 +65,21 @@ public:
 class StoreHooks : public StoreViewHooks,
                    public StoreFeatureHooks,
                    public TrayIconSwitch,
-                   public ShortcutKeyFileHooks {};
+                   public ShortcutKeyFileHooks,
+                   public StatisticsFileHooks,
+                   public UserVariableFileHooks {};
 
 // The two halves given by different owners, as the store calls them.
 class JoinedStoreHooks final : public StoreHooks {
 public:
   JoinedStoreHooks(StoreViewHooks& view, StoreFeatureHooks& features, TrayIconSwitch& tray,
-                   ShortcutKeyFileHooks& keyFiles)
-      : view_(view), features_(features), tray_(tray), keyFiles_(keyFiles) {}
+                   ShortcutKeyFileHooks& keyFiles, StatisticsFileHooks& statistics, UserVariableFileHooks& variables)
+      : view_(view),
+        features_(features),
+        tray_(tray),
+        keyFiles_(keyFiles),
+        statistics_(statistics),
+        variables_(variables) {}
 
   void ClearGroupLists() override { view_.ClearGroupLists(); }
   void GroupListChange() override { view_.GroupListChange(); }
@@ -78,10 +93,10 @@ public:
     return keyFiles_.StageShortcutKeys(transaction, error);
   }
   bool StageStatistics(FileTransaction& transaction, std::string& error) override {
-    return features_.StageStatistics(transaction, error);
+    return statistics_.StageStatistics(transaction, error);
   }
   bool StageVariables(FileTransaction& transaction, std::string& error) override {
-    return features_.StageVariables(transaction, error);
+    return variables_.StageVariables(transaction, error);
   }
 
 private:
@@ -89,6 +104,8 @@ private:
   StoreFeatureHooks& features_;
   TrayIconSwitch& tray_;
   ShortcutKeyFileHooks& keyFiles_;
+  StatisticsFileHooks& statistics_;
+  UserVariableFileHooks& variables_;
 };
 
 }  // namespace qlr

@@ -57,13 +57,14 @@ def run_tool(session, exe, *args, timeout=30):
 
 class Quillora:
     """One run of quillora.exe on a data folder written for the case (None: a first start), with
-    the shortcut keys of key_file ("g,i:value" lines) when it is given; keep_data: on the data
-    folder as the last run left it."""
+    the shortcut keys of key_file ("g,i:value" lines) when it is given and the other files of
+    `files` (name: bytes); keep_data: on the data folder as the last run left it."""
 
-    def __init__(self, session, data_args=None, key_file=None, keep_data=False):
+    def __init__(self, session, data_args=None, key_file=None, keep_data=False, files=None):
         self.session = session
         self.data_args = data_args
         self.key_file = key_file
+        self.files = files or {}
         self.keep_data = keep_data
         self.process = None
         self.client = None  # left, top, width, height of the button window's client area
@@ -77,6 +78,8 @@ class Quillora:
             run_tool(self.session, E2EDATA, "--dir", windows_path(folder), *self.data_args)
         if self.key_file is not None:
             (folder / "KeyFile.dat").write_bytes(self.key_file)
+        for name, contents in self.files.items():
+            (folder / name).write_bytes(contents)
         self.process = self.session.start(QUILLORA)
         out = run_tool(self.session, E2ECOMMAND, "--client", timeout=WINDOW_TIMEOUT + 10)
         self.client = tuple(int(part) for part in out.split())
@@ -804,10 +807,11 @@ CASES = [
 def run_button_window_cases(session, work_dir, report):
     """Runs the cases; report(name, failures) prints each result."""
     from editwindow import CASES as EDIT_WINDOW_CASES  # its cases use the helpers above
+    from userfiles import CASES as USER_FILE_CASES
 
     missing = [name for name in REQUIRED if not (BIN_DIR / name).exists()]
     only = os.environ.get("QLR_E2E_ONLY", "")
-    for case in CASES + EDIT_WINDOW_CASES:
+    for case in CASES + EDIT_WINDOW_CASES + USER_FILE_CASES:
         if only and only.lower() not in case.name.lower():
             continue
         if missing:

@@ -8,6 +8,8 @@
 #include "base/IniFile.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
+#include "store/StatisticsFileFormat.h"
+#include "store/UserVariableFileFormat.h"
 #include "support/ProgramFixture.h"
 #include "ui/Label.h"
 #include "ui/MessageDialog.h"
@@ -17,6 +19,8 @@ namespace qlr {
 namespace {
 
 constexpr char kHelpFile[] = "C:\\Program Files\\Quillora\\Quillora.chm";
+
+std::string QuoteCsvForTest(const std::string& text) { return "\"" + text + "\""; }
 
 class FeatureWiring : public ::testing::Test {
 protected:
@@ -52,6 +56,8 @@ TEST_F(FeatureWiring, BuiltFeaturesHaveTheirOwnImplementationNotTheStandIn) {
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.help), nullptr) << "the help file is built";
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.shortcutKeys), nullptr) << "the shortcut keys are built";
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.clipboard), nullptr) << "the clipboard group is built";
+  EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.statistics), nullptr) << "the statistics file is built";
+  EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.userVariables), nullptr) << "the user-variable file is built";
   EXPECT_TRUE(p.backend.ApplicationTopmost()) << "the forms that stay on top stay above other programs";
 }
 
@@ -191,6 +197,100 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   EXPECT_EQ(Form().GroupList.Selected(), "Examples") << "the selector names the shown group again";
   EXPECT_EQ(Form().GroupListMenu.Count(), 3u);
   EXPECT_EQ(Form().CopyToGroupMenu->Count(), 2u);
+}
+
+// The user variables go into their own file with every full save, under the data file's password,
+// and come back at the next start.
+TEST_F(FeatureWiring, UserVariablesReachTheirFileWithTheFullSaveAndComeBackAtTheNextStart) {
+  ASSERT_TRUE(p.Start());
+  ASSERT_EQ(p.program.Table().UserVarCount(), 1) << "a first start has the default variable";
+  EXPECT_EQ(p.program.Table().UserVars[1].Name, "Quillora");
+  p.program.Table().UserVars.push_back(VarRec{"Sig", "signature", "Regards{Enter}Ann"});
+  Form().SaveSettings();
+  const auto file = ReadFileText(p.sim.files, DataDir() + "quillora.var");
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->substr(0, 29), "Quillora User Variable File\r\n");
+  EXPECT_EQ(file->find("Regards"), std::string::npos) << "the texts are enciphered";
+
+  testsupport::RecordingFeatures standIns;
+  Program again(p.ports, p.backend, &standIns);
+  ASSERT_TRUE(again.Create());
+  ASSERT_EQ(again.Table().UserVarCount(), 2);
+  EXPECT_EQ(again.Table().UserVars[2].Text, "Regards{Enter}Ann");
+  again.Shutdown();
+}
+
+// A variable file that does not read (another password after a restore or a folder switch, or a
+// cut-off file) is set aside before any save can overwrite it, and the user is told where it is.
+TEST_F(FeatureWiring, AnUnreadableVariableFileIsSetAsideAndTheUserIsToldWhere) {
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"another password", "Quillora User Variable File\r\nNotEncipheredUnderThisPassword\r\n"},
+      {"cut off", ""},
+  };
+  for (const auto& c : cases) {
+    testsupport::ProgramOnDesktop fresh;
+    ASSERT_TRUE(fresh.Start());
+    LineCipher cipher;
+    cipher.DataFilePassword = fresh.program.Store().Store().Cipher().DataFilePassword;
+    const std::string text = c.text.empty() ? "Quillora User Variable File\r\n" + cipher.Encrypt("5") + "\r\n" +
+                                                  cipher.Encrypt("Sig") + "\r\n"
+                                            : c.text;
+    WriteFileText(fresh.sim.files, std::string(DataDir()) + "quillora.var", text);
+    WriteFileText(fresh.sim.files, std::string(DataDir()) + "quillora.var.invalid", "an earlier one");
+    std::vector<std::string> told;
+    fresh.AnswerMessage(told);
+    testsupport::RecordingFeatures standIns;
+    Program again(fresh.ports, fresh.backend, &standIns);
+    ASSERT_TRUE(again.Create()) << c.name;
+    const std::string aside = std::string(DataDir()) + "quillora.var.invalid.1";
+    ASSERT_EQ(told.size(), 1u) << c.name;
+    EXPECT_EQ(told[0], "Invalid User Variable File. User variables have been reset.\n\n" + std::string(DataDir()) +
+                           "quillora.var\n\nThe file was kept as " + aside +
+                           ".\n\nYou can select a User Variable File in Setup.")
+        << c.name;
+    EXPECT_EQ(ReadFileText(fresh.sim.files, aside), text) << c.name;
+    EXPECT_EQ(ReadFileText(fresh.sim.files, std::string(DataDir()) + "quillora.var.invalid"), "an earlier one") << c.name;
+    ASSERT_EQ(again.Table().UserVarCount(), 1) << c.name;
+    EXPECT_EQ(again.Table().UserVars[1].Name, "Quillora") << c.name;
+    again.Shutdown();
+  }
+}
+
+// The counters the press keeps reach the statistics file with the full save and come back at the
+// next start; a use also adds its line to the event log when the user keeps one.
+TEST_F(FeatureWiring, UsageCountersReachTheStatisticsFileAndTheEventLog) {
+  WriteData("qlrconfig.ini",
+            "[Statistics]\r\nSaveStats=1\r\nSaveSeparately=1\r\n[StatInc]\r\nGroup name=1\r\nButton name=1\r\n"
+            "Target window=1\r\nTimes used=1\r\n[StatFile]\r\n");
+  const WindowHandle target = p.sim.desktop.OpenEditorWindow("Notes, draft").handle;
+  ASSERT_TRUE(p.StartAndTrack(target));
+  Form().ShownGroup().Buttons[1].Text = "hi";
+  for (int i = 0; i < 3; ++i) {
+    p.sim.desktop.SetForegroundWindow(target);
+    p.Wait(60);
+    ui::headless::Click(*Form().ButtonControls[1]);
+  }
+  const ButtonRec& used = Form().ShownGroup().Buttons[1];
+  ASSERT_EQ(used.TimesUsed, 3);
+  Form().SaveSettings();
+  const auto stats = ReadFileText(p.sim.files, DataDir() + "StatFile.dat");
+  ASSERT_TRUE(stats.has_value());
+  EXPECT_EQ(stats->substr(0, 28), "Quillora Statistics File 2\r\n");
+  const std::string group = QuoteCsvForTest(Form().ShownGroup().Name), button = QuoteCsvForTest(used.Name);
+  const auto log = ReadFileText(p.sim.files, DataDir() + "stats.csv");
+  ASSERT_TRUE(log.has_value());
+  std::string expected;
+  for (int i = 1; i <= 3; ++i) expected += group + "," + button + ",\"Notes, draft\"," + std::to_string(i) + "\r\n";
+  EXPECT_EQ(*log, expected);
+
+  testsupport::RecordingFeatures standIns;
+  Program again(p.ports, p.backend, &standIns);
+  ASSERT_TRUE(again.Create());
+  EXPECT_EQ(again.Table().Groups[static_cast<std::size_t>(again.Table().CurGroup)].Buttons[1].TimesUsed, 3);
+  again.Shutdown();
 }
 
 }  // namespace
