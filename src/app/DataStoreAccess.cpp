@@ -37,6 +37,8 @@ void DataStoreAccess::ResolveFoldersAndAdminFile() {
   table_.MaxGroups = admin_.MaxGroups;
   // Every full save writes the administrator's sharing and statistics keys back with the data.
   store_.stageAdminFile = [this](FileTransaction& transaction, std::string& error) {
+    // Before the administrator file is staged, which then holds the moved folder too.
+    FollowVariableTarget(Services(), folders_);
     return StageAdminWriteBack(platform_.files, transaction, folders_.DefaultDataDir + "qlrconfig.ini", admin_,
                                admin_.GroupFile, store_.locale.DecimalSeparator, error);
   };

@@ -14,13 +14,13 @@ std::string UserVariableFileFeature::SetAside() {
   std::string aside = first;
   for (int n = 1; FileExists(files_, aside); ++n) aside = first + "." + std::to_string(n);
   if (!files_.MoveFileExA(FilePath(), aside, 0)) return {};
-  unreadableInPlace_ = false;
+  unreadablePath_.clear();
   return aside;
 }
 
 void UserVariableFileFeature::LoadVariables() {
   const std::string path = FilePath();
-  unreadableInPlace_ = false;
+  unreadablePath_.clear();
   UserVariableFileRead read;
   read.outcome = UserVariableFileRead::Outcome::NoVariables;
   if (FileExists(files_, path)) {
@@ -34,7 +34,7 @@ void UserVariableFileFeature::LoadVariables() {
   }
   table_.UserVars.push_back(DefaultUserVariable());
   if (read.outcome != UserVariableFileRead::Outcome::Invalid) return;
-  unreadableInPlace_ = true;
+  unreadablePath_ = path;
   const std::string aside = store_.IsReadOnlyMode() ? std::string() : SetAside();
   const std::string kept = aside.empty() ? "The file is left as it is; it is not written over."
                                          : "The file was kept as " + aside + ".";
@@ -45,7 +45,7 @@ void UserVariableFileFeature::LoadVariables() {
 
 bool UserVariableFileFeature::StageVariables(FileTransaction& transaction, std::string& error) {
   // The user's unreadable file outlives any save that cannot move it aside first.
-  if (unreadableInPlace_ && SetAside().empty()) return true;
+  if (unreadablePath_ == FilePath() && SetAside().empty()) return true;
   const auto write = [this](const FileTransaction::PieceWriter& piece) {
     return WriteUserVariableFile(table_.UserVars, store_.Store().Cipher(), piece);
   };

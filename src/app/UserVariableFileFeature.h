@@ -28,7 +28,7 @@ private:
   GroupTable& table_;
   DataStoreAccess& store_;
   // An unreadable file that is still in place: no save may write over it.
-  bool unreadableInPlace_ = false;
+  std::string unreadablePath_;
 };
 
 }  // namespace qlr

@@ -66,6 +66,18 @@ std::string GetDefaultDataDir(FolderServices s, const std::string& programDir, b
   return ForceDirectories(s.files, folder) ? folder : programDir;
 }
 
+bool FollowVariableTarget(FolderServices s, StoreFolders& f) {
+  if (f.ReadOnlyMode) return false;
+  const IniFile admin = ReadIniFile(s.files, f.DefaultDataDir + kAdminFile);
+  const std::string target = admin.ReadString("Directories", "VarTarget", "");
+  if (target.empty()) return false;
+  const std::string folder = IncludeTrailingBackslash(ExpandEnvVars(s.environment, target));
+  if (SamePath(folder, f.VarDir) || !Exists(s.files, folder)) return false;
+  f.VarDir = f.VarTarget = folder;
+  WriteBack(s, f, {{"VarDir", f.VarDir}});
+  return true;
+}
+
 StoreFolders ResolveFolders(FolderServices s, const std::string& programPath) {
   StoreFolders f;
   f.ProgramDir = ExtractFilePath(programPath);

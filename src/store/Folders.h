@@ -46,6 +46,11 @@ StoreFolders ResolveFolders(FolderServices services, const std::string& programP
 // Clears the read-only attribute of the settings and data files, telling the user once.
 void CheckFileReadOnly(FolderServices services, const StoreFolders& folders);
 
+// The variable folder's step of every full save: a variable target the administrator file names
+// now (none: the folder stays) that differs from the variable folder and exists becomes the
+// variable folder, and the administrator file is written back then only. True when it moved.
+bool FollowVariableTarget(FolderServices services, StoreFolders& folders);
+
 // The data moves to the administrator's target folder: saved there first, and only a save that
 // succeeded makes it the data folder for good.
 bool MoveToTargetFolder(FolderServices services, StoreFolders& folders, DataStore& store);

@@ -9,6 +9,7 @@
 #include "settings/PassForm.h"
 #include "platform/VirtualKeys.h"
 #include "platform/fake/KeyEventSink.h"
+#include "support/EditWindowUser.h"
 #include "support/ProgramFixture.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
@@ -47,17 +48,8 @@ protected:
     });
   }
   // The next message box: its text is kept, and it is answered with the button of that caption.
-  void AnswerMessage(std::string button) {
-    p.backend.AnswerNextModal([this, button = std::move(button)](ui::Form& form) {
-      messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
-      ui::headless::ClickButton(form, button);
-    });
-  }
-  static void Retype(ui::Control& control, const std::string& text) {
-    Focus(control);
-    if (auto* memo = dynamic_cast<ui::Memo*>(&control)) memo->SelectAll();
-    TypeText(control.Owner(), text);
-  }
+  void AnswerMessage(std::string button) { testsupport::AnswerMessageWith(p.backend, messages, std::move(button)); }
+  static void Retype(ui::Control& control, const std::string& text) { testsupport::Retype(control, text); }
 
   testsupport::ProgramOnDesktop p;
   WindowHandle editor = 0;

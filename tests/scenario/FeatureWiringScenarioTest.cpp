@@ -218,6 +218,12 @@ TEST_F(FeatureWiring, UserVariablesReachTheirFileWithTheFullSaveAndComeBackAtThe
   ASSERT_EQ(again.Table().UserVarCount(), 2);
   EXPECT_EQ(again.Table().UserVars[2].Text, "Regards{Enter}Ann");
   again.Shutdown();
+
+  // A variable target the administrator names meanwhile takes the file at the next save.
+  ForceDirectories(p.sim.files, "C:\\Team\\Vars\\");
+  WriteData("qlrconfig.ini", "[Directories]\r\nVarTarget=C:\\Team\\Vars\r\n");
+  Form().SaveSettings();
+  EXPECT_TRUE(FileExists(p.sim.files, "C:\\Team\\Vars\\quillora.var"));
 }
 
 // A variable file that does not read (another password after a restore or a folder switch, or a

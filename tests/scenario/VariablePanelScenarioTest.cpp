@@ -7,6 +7,7 @@
 #include "editor/QlrForm.h"
 #include "platform/FileHelpers.h"
 #include "store/UserVariableFileFormat.h"
+#include "support/EditWindowUser.h"
 #include "support/ProgramFixture.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
@@ -51,17 +52,8 @@ protected:
     p.program.MainForm().EditMenuClick();
   }
   // The next message box: its text is kept, and it is answered with the button of that caption.
-  void AnswerMessage(std::string button) {
-    p.backend.AnswerNextModal([this, button = std::move(button)](ui::Form& form) {
-      messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
-      ui::headless::ClickButton(form, button);
-    });
-  }
-  static void Retype(ui::Control& control, const std::string& text) {
-    Focus(control);
-    if (auto* memo = dynamic_cast<ui::Memo*>(&control)) memo->SelectAll();
-    TypeText(control.Owner(), text);
-  }
+  void AnswerMessage(std::string button) { testsupport::AnswerMessageWith(p.backend, messages, std::move(button)); }
+  static void Retype(ui::Control& control, const std::string& text) { testsupport::Retype(control, text); }
   // A new variable made with New and filled in.
   static void MakeNew(TQlrForm& w, const std::string& name, const std::string& text) {
     Click(w.NewVarButton);

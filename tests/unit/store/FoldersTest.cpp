@@ -211,3 +211,34 @@ TEST_F(FoldersTest, AdministratorExchangeFolders) {
 
 }  // namespace
 }  // namespace qlr
+
+namespace qlr {
+namespace {
+
+// The save's variable-folder step: only a named, existing, other folder moves the variable folder,
+// and only then is the administrator file written.
+TEST_F(FoldersTest, AVariableTargetNamedMeanwhileMovesTheVariableFolderAtTheSave) {
+  const struct {
+    const char* name;
+    const char* admin;
+    bool moved;
+  } cases[] = {
+      {"no target", "[Directories]\r\n", false},
+      {"the same folder", "[Directories]\r\nVarTarget=C:\\Users\\tester\\AppData\\Local\\Quillora\r\n", false},
+      {"a folder that does not exist", "[Directories]\r\nVarTarget=Q:\\Nowhere\r\n", false},
+      {"an existing folder", "[Directories]\r\nVarTarget=C:\\Team\\Vars\r\n", true},
+  };
+  files.MakeFolder("C:\\Team\\Vars");
+  for (const auto& c : cases) {
+    StoreFolders f = ResolveFolders(Services(), kProgram);
+    files.PutFile(kLocalData + "qlrconfig.ini", c.admin);
+    EXPECT_EQ(FollowVariableTarget(Services(), f), c.moved) << c.name;
+    EXPECT_EQ(f.VarDir, c.moved ? "C:\\Team\\Vars\\" : kLocalData) << c.name;
+    const IniFile admin = ReadIniFile(files, kLocalData + "qlrconfig.ini");
+    EXPECT_EQ(admin.ReadString("Directories", "VarDir", "<none>"), c.moved ? "C:\\Team\\Vars\\" : "<none>") << c.name;
+    files.DeleteFileA(kLocalData + "qlrconfig.ini");
+  }
+}
+
+}  // namespace
+}  // namespace qlr
