@@ -107,6 +107,17 @@ TYPED_FILE = FILES_DIR / "typed.txt"
 LINES_FILE = FILES_DIR / "lines.txt"
 TYPED_FILE_BYTES = b"one\r\ntwo\rthree\tfour{ENTER}five\r"
 LINES_BEFORE = b"first\r\nsecond\r\nthird\r\n"
+APPENDED_FILE = FILES_DIR / "appended.txt"
+MADE_FILE = FILES_DIR / "made by append.txt"
+
+
+def appends_setup():
+    writes(APPENDED_FILE, b"no line end")()
+    MADE_FILE.unlink(missing_ok=True)
+
+
+# The deepest nesting the interpreter takes: each {REPEAT} runs its text one level deeper.
+DEEPEST_NESTING = 199
 
 CASES = [
     Case("plain key events reach the target (harness check)",
@@ -161,4 +172,11 @@ CASES = [
          windows_path(LINES_FILE).encode() + b",VAR3}{VAR3}",
          b"new 2nd|4", setup=writes(LINES_FILE, LINES_BEFORE),
          checks=[file_holds(LINES_FILE, b"first\r\nnew 2nd\r\nthird\r\nappended\r\n")]),
+    Case("{FILE WRITE} appends in place: after a last line without its line end, and to a file it makes",
+         b"{FILE WRITE " + windows_path(APPENDED_FILE).encode() + b",one}{FILE WRITE " +
+         windows_path(APPENDED_FILE).encode() + b",two}{FILE WRITE " + windows_path(MADE_FILE).encode() +
+         b",made}ok", b"ok", setup=appends_setup,
+         checks=[file_holds(APPENDED_FILE, b"no line end\r\none\r\ntwo\r\n"), file_holds(MADE_FILE, b"made\r\n")]),
+    Case("items nested as deep as the interpreter takes them run on the program's own stack",
+         b"{REPEAT 1," * (DEEPEST_NESTING - 1) + b"x" + b"}" * (DEEPEST_NESTING - 1), b"x"),
 ]
