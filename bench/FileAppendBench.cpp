@@ -27,10 +27,14 @@ void AppendLines(benchmark::State& state, std::size_t startSize) {
   while (start.size() < startSize) start += "an earlier line of the log\r\n";
   std::string text;
   for (int i = 0; i < kLines; ++i) text += "{FILE WRITE " + std::string(kFile) + ",line " + std::to_string(i) + "}";
+  // The file is made once: each round adds its 100 lines to it, so it stays within a few hundred
+  // kilobytes of its start size. A first round outside the measure lets the simulated file's
+  // memory grow once, as a disk would not need to.
+  sim.files.PutFile(kFile, start);
+  engine.BeginRun();
+  host.StartRun();
+  engine.SendString(text, false);
   for (auto _ : state) {
-    state.PauseTiming();
-    sim.files.PutFile(kFile, start);
-    state.ResumeTiming();
     engine.BeginRun();
     host.StartRun();
     engine.SendString(text, false);
