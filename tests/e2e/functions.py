@@ -4,10 +4,15 @@ and found by {WINWAIT}, and a pixel wait on a colour that appears on the screen.
 typeprobe.exe against e2etarget.exe and answers its list of failures; (the paste and {SHELL} cases
 are plain text cases in cases.py).
 """
+import os
+import subprocess
+import time
 import traceback
 
+from dialogs import Display
+
 from target import E2ETARGET, TYPEPROBE, TargetRun
-from winesession import windows_path
+from winesession import wait_until, windows_path
 
 SECOND_TITLE = "Quillora e2e started by RUN"
 
@@ -89,12 +94,47 @@ def case_pixel_wait(session, work_dir):
     return failures
 
 
+def _processes_matching(pattern):
+    """Linux processes (a Windows program's process shows its command line) that match pattern."""
+    found = subprocess.run(["pgrep", "-f", pattern], capture_output=True, text=True).stdout.split()
+    return [pid for pid in found if int(pid) != os.getpid()]
+
+
+def case_shell_escape_ends_the_tree(session, work_dir):
+    # The command's own process starts another shell, which starts the program that waits: Escape
+    # held down must end the whole chain, not only the command's own process.
+    command = "cmd /c cmd /c ping -n 120 127.0.0.1 >nul"
+    with TargetRun(session, work_dir, "shelltree") as run:
+        path = work_dir / "shelltree.input"
+        path.write_bytes(b"{SHELL VAR1," + command.encode() + b"}after")
+        probe = session.start(TYPEPROBE, "--title", run.title, "--file", windows_path(path), "--type-delay", "0")
+        started = wait_until(lambda: _processes_matching("^ping -n 120 "), 30)
+        display = Display(session)
+        display.run("xdotool", "keydown", "Escape")
+        time.sleep(1)
+        display.run("xdotool", "keyup", "Escape")
+        session.stop(probe, timeout=30)
+        # Neither shell nor the waiting program is left.
+        ended = wait_until(lambda: not _processes_matching("ping -n 120 127"), 10)
+        left = _processes_matching("ping -n 120 127")
+        log, held = run.close()
+    failures = list(run.failures) + log.errors
+    if held and b"after" in held:
+        failures.append(f"arrived {held!r}: the run went on after Escape")
+    if not started:
+        failures.append("the program the command started did not start")
+    if not ended:
+        failures.append(f"{len(left)} program(s) the command started still run after Escape")
+    return failures
+
+
 FUNCTION_CASES = [
     ("{WINWAIT}, {WINPOS} and {WINSIZE} place e2etarget's real window", case_winpos_winsize),
     ("{WINMIN}, {ACTIVATE} and {WINMAX} change its state and typing follows", case_winmin_activate_winmax),
     ("a mouse click inside e2etarget places its caret", case_click_places_caret),
     ("{RUN} starts e2etarget with arguments and {WINWAIT} finds it", case_run_starts_a_program),
     ("{PIXEL} ends when the colour appears on the screen", case_pixel_wait),
+    ("Escape held during {SHELL} ends the command and every program it started", case_shell_escape_ends_the_tree),
 ]
 
 
