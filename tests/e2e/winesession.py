@@ -15,9 +15,7 @@ from pathlib import Path
 
 from winehost import PRESET, WINE_BIN_DIR
 
-PREFIX_READY_MARK = ".quillora-prefix-ready"
-PREFIX_SETTINGS = "unmanaged windows\nwine fonts\n"  # what the mark says was set up; a change sets up again
-WINE_FONTS = Path("/usr/share/wine/fonts")  # Wine's own fonts (Debian: fonts-wine)
+PREFIX_SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "wine-prefix"
 
 
 class SetupError(Exception):
@@ -200,38 +198,14 @@ class WineSession:
         return env
 
     def _ensure_prefix(self):
-        mark = self.prefix / PREFIX_READY_MARK
-        if mark.exists() and mark.read_text() == PREFIX_SETTINGS:
-            return
-        if not shutil.which("wine", path=self.env.get("PATH")):
-            raise SetupError("wine is not installed")
-        if not (self.prefix / "system.reg").exists():
-            # A prefix whose creation was cut short is made again from nothing.
-            shutil.rmtree(self.prefix, ignore_errors=True)
-            self.prefix.parent.mkdir(parents=True, exist_ok=True)
-            if self._run(["wineboot", "-i"], timeout=300) != 0:
-                raise SetupError("wineboot could not create the Wine prefix")
-        # Without a window manager, Wine waits 2 s for one at every window's end unless its
-        # windows are unmanaged.
-        if self._run(["wine", "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "Managed", "/d", "N",
-                      "/f"], timeout=120) != 0:
-            raise SetupError("cannot configure the Wine prefix")
-        self._run(["wineserver", "-w"], timeout=120)
-        self._install_wine_fonts()
-        mark.write_text(PREFIX_SETTINGS)
-
-    def _install_wine_fonts(self):
-        """Wine's own fonts (Marlett draws the glyphs of window frames and the system's arrows, Tahoma
-        stands in for the dialog font) go into the prefix's font folder, which Wine always reads: a
-        Wine started through its 64-bit loader looks for them beside its data folder instead, and a
-        prefix made before the fonts were installed has none."""
-        if not WINE_FONTS.is_dir():
-            raise SetupError(f"Wine's fonts are not installed ({WINE_FONTS}: fonts-wine)")
-        fonts = self.prefix / "drive_c" / "windows" / "Fonts"
-        fonts.mkdir(parents=True, exist_ok=True)
-        for font in WINE_FONTS.iterdir():
-            if font.is_file() and not (fonts / font.name).exists():
-                shutil.copy2(font, fonts / font.name)
+        """The prefix is set up by the one script that sets up every prefix here (scripts/run's too)."""
+        try:
+            result = subprocess.run([str(PREFIX_SCRIPT), str(self.prefix)], env=self.env, timeout=600,
+                                    stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        except subprocess.TimeoutExpired:
+            raise SetupError("scripts/wine-prefix did not finish within 600 s")
+        if result.returncode != 0:
+            raise SetupError("scripts/wine-prefix: " + (result.stderr.strip() or f"exit code {result.returncode}"))
 
     def _run(self, command, timeout):
         try:
