@@ -31,6 +31,17 @@ function(qlr_executables root)
   endforeach()
 endfunction()
 qlr_executables(src/main)
+# The program's icon, a keyboard, drawn at build time (resource 1 of quillora.exe: its windows, the
+# notification area and the file's own icon).
+set(QLR_PROGRAM_ICON ${CMAKE_BINARY_DIR}/generated/quillora.ico)
+add_custom_command(OUTPUT ${QLR_PROGRAM_ICON}
+                   COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/KeyboardIcon.py ${QLR_PROGRAM_ICON}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/cmake/KeyboardIcon.py VERBATIM)
+target_sources(quillora PRIVATE ${QLR_PROGRAM_ICON})
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/main/quillora/quillora.rc PROPERTIES OBJECT_DEPENDS ${QLR_PROGRAM_ICON})
+# The default exclude list of shortcut keys lies beside the program, which reads it from its folder.
+configure_file(${CMAKE_SOURCE_DIR}/src/main/quillora/DefaultExKeyFile.dat ${CMAKE_BINARY_DIR}/bin/DefaultExKeyFile.dat
+               COPYONLY)
 qlr_executables(tools)
 
 # The hook library.

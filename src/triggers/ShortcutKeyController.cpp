@@ -160,7 +160,8 @@ void ShortcutKeyController::UpdateKeyClick() {
   const bool editingRow = editRow_ >= 0 && editRow_ < static_cast<int>(rows.size());
   if (editingRow && StrToIntDef(rows[static_cast<std::size_t>(editRow_)].value, 0) == value) return;
   if (value == 0) {
-    if (editingRow && AskDelete()) saveKeys_();
+    // On the empty row this says that there is nothing to delete.
+    if (AskDelete()) saveKeys_();
     return;
   }
   const std::string valueText = std::to_string(value);
@@ -218,6 +219,10 @@ void ShortcutKeyController::SortExcludeList() {
 bool ShortcutKeyController::DeleteEnabled() const {
   const auto& rows = keys_.ExcludeList;
   return editRow_ >= 0 && editRow_ < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(editRow_)].flag == "1";
+}
+
+bool ShortcutKeyController::EditingEmptyExcludeRow() const {
+  return tab_ == Tab::Exclude && editRow_ == static_cast<int>(keys_.ExcludeList.size());
 }
 
 bool ShortcutKeyController::AskDelete() {

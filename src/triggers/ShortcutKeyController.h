@@ -61,6 +61,8 @@ public:
   void SortByKey();
   // The exclude list's menu. Delete is offered only for the user's own rows.
   bool DeleteEnabled() const;
+  // The exclude list's empty last row, where a new entry goes, is the edited row.
+  bool EditingEmptyExcludeRow() const;
   void DeleteExcludeRow();
   void SortExcludeList();
   void LoadDefaults(const std::string& programDir);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/VirtualKeys.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -15,6 +17,9 @@ namespace {
 constexpr int kKeyColumns = 3;  // name, key text, function id (hidden)
 constexpr int kExcludeColumns = 3;  // key text, value, flag (the last two hidden)
 constexpr int kBoxWidth = 64;
+constexpr int kBoxSquareRoom = 24;  // the check square, its gap to the caption and a little air
+constexpr int kGridFrame = 2;  // the sunken edge round a grid, on each side
+constexpr int kGap = 2, kMargin = 8;
 }  // namespace
 
 ShortcutKeyForm::ShortcutKeyForm(ui::Application& app, ShortcutKeyController& controller, std::string programDir,
@@ -33,6 +38,7 @@ ShortcutKeyForm::ShortcutKeyForm(ui::Application& app, ShortcutKeyController& co
       UpdateButton(Add<ui::Button>("UpdateButton")),
       KeyListMenu(app),
       ExKeyListMenu(app),
+      Hints(*this),
       controller_(controller),
       programDir_(std::move(programDir)),
       place_(place) {
@@ -43,9 +49,12 @@ ShortcutKeyForm::ShortcutKeyForm(ui::Application& app, ShortcutKeyController& co
   SetBounds(Left(), Top(), Scale(450), Scale(300));
 
   KeyList.SetParent(&SettingsTab);
+  KeyList.SetHint("Right click for options");
   KeyList.SetColCount(kKeyColumns);
+  KeyList.SetFitsColumns(true);
   ExKeyList.SetParent(&ExcludeTab);
   ExKeyList.SetColCount(kExcludeColumns);
+  ExKeyList.SetFitsColumns(true);
   const struct {
     ui::CheckBox& box;
     const char* caption;
@@ -77,8 +86,9 @@ ShortcutKeyForm::ShortcutKeyForm(ui::Application& app, ShortcutKeyController& co
   ExKeyList.OnSelectCell = [this](ui::Control&) { ExKeyListSelectCell(); };
   Keys.OnChange = [this](ui::Control&) { KeysChange(); };
   UpdateButton.OnClick = [this](ui::Control&) { Run(&ShortcutKeyController::UpdateKeyClick); };
+  // Del deletes as the menu's Delete does; on the empty row it says that there is nothing to delete.
   ExKeyList.OnKeyDown = [this](ui::Control&, ui::KeyEvent& event) {
-    if (event.key != vk::Delete || !controller_.DeleteEnabled()) return;
+    if (event.key != vk::Delete || !(controller_.DeleteEnabled() || controller_.EditingEmptyExcludeRow())) return;
     event.Accept();
     Run(&ShortcutKeyController::DeleteExcludeRow);
   };
@@ -204,10 +214,11 @@ void ShortcutKeyForm::MoveEditorTo(ui::TabSheet& tab) {
 }
 
 void ShortcutKeyForm::OpenMenuOnRightClick(ui::StringGrid& grid, ui::PopupMenu& menu) {
-  grid.OnMouseDown = [this, &grid, &menu](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
+  grid.OnMouseDown = [this, &menu](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
     if (button != ui::MouseButton::Right) return;
     if (&menu == &ExKeyListMenu) ExKeyPopupMenuPopup();
-    menu.Popup(Left() + grid.Left() + x, Top() + grid.Top() + y);
+    const Point pointer = App().CursorPos();
+    menu.Popup(pointer.x, pointer.y);
   };
 }
 
@@ -218,24 +229,34 @@ void ShortcutKeyForm::FormResize() {
   const Rect page = PageControl.DisplayRect();
   const int tabWidth = page.right - page.left;
   const int tabHeight = page.bottom - page.top;
-  const int panelHeight = Keys.Height() + 16;
+  const int panelHeight = Keys.Height() + Scale(16);
   const int panelTop = tabHeight - panelHeight;
-  for (ui::StringGrid* grid : {&KeyList, &ExKeyList}) grid->SetBounds(2, 2, tabWidth - 4, panelTop - 4);
+  const int edge = Scale(kGap), margin = Scale(kMargin);
+  for (ui::StringGrid* grid : {&KeyList, &ExKeyList}) grid->SetBounds(edge, edge, tabWidth - 2 * edge, panelTop - 2 * edge);
 
-  int left = 8;
+  int left = margin;
   for (ui::CheckBox* box : {&AltBox, &ControlBox, &ShiftBox, &WindowsBox}) {
-    box->SetBounds(left, panelTop + 8, Scale(kBoxWidth), box->Height());
-    left += Scale(kBoxWidth);
+    // As wide as the square and the caption need in this font, at the least the usual width.
+    const int captionWidth = App().GetBackend().MeasureText(box->Font(), box->Caption(), 0).width;
+    const int width = std::max(Scale(kBoxWidth), captionWidth + Scale(kBoxSquareRoom));
+    box->SetBounds(left, panelTop + margin, width, box->Height());
+    left += width;
   }
-  const int comboWidth = std::max((tabWidth - left - 4) / 2, 0);
-  Keys.SetBounds(left, panelTop + 8, comboWidth, Keys.Height());
-  UpdateButton.SetBounds(left + comboWidth + 2, panelTop + 8, comboWidth, Keys.Height());
+  const int comboWidth = std::max((tabWidth - left - 2 * edge) / 2, 0);
+  Keys.SetBounds(left, panelTop + margin, comboWidth, Keys.Height());
+  UpdateButton.SetBounds(left + comboWidth + edge, panelTop + margin, comboWidth, Keys.Height());
 
-  const int nameWidth = ClientWidth() / 3 * 2;
+  FitColumns();
+}
+
+void ShortcutKeyForm::FitColumns() {
+  // The real grid narrows the last shown column further while its vertical scroll bar shows.
+  const int inside = std::max(KeyList.Width() - 2 * Scale(kGridFrame), 0);
+  const int nameWidth = inside / 3 * 2;
   KeyList.SetColWidth(0, nameWidth);
-  KeyList.SetColWidth(1, ClientWidth() - nameWidth - 2);
+  KeyList.SetColWidth(1, inside - nameWidth);
   KeyList.SetColWidth(2, 0);
-  ExKeyList.SetColWidth(0, ClientWidth());
+  ExKeyList.SetColWidth(0, std::max(ExKeyList.Width() - 2 * Scale(kGridFrame), 0));
   ExKeyList.SetColWidth(1, 0);
   ExKeyList.SetColWidth(2, 0);
 }

@@ -4,6 +4,7 @@
 #include "triggers/ShortcutKeyController.h"
 #include "triggers/ShortcutWindowPlace.h"
 #include "ui/Form.h"
+#include "ui/PointerHint.h"
 #include "ui/PopupMenu.h"
 
 namespace qlr::ui {
@@ -45,6 +46,8 @@ public:
   ui::Button& UpdateButton;
   ui::PopupMenu KeyListMenu;
   ui::PopupMenu ExKeyListMenu;
+  // The window has no status bar: hints show beside the pointer.
+  ui::PointerHint Hints;
 
 private:
   void PageControlChange();
@@ -54,6 +57,8 @@ private:
   void KeysChange();
   void ExKeyPopupMenuPopup();
   void FormResize();
+  // The shown columns of a grid share its width inside the frame, so no horizontal scroll bar shows.
+  void FitColumns();
   // Runs a command of the controller, then shows the lists and the editor as it left them.
   void Run(void (ShortcutKeyController::*command)());
   // Copies the controller's rows and editor onto the controls, keeping the shown list's place.

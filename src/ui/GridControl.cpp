@@ -19,7 +19,13 @@ constexpr int kGridLineWidth = 1;
 GridControl::GridControl(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
-  SetBounds(0, 0, 320, 120);
+  SetBounds(0, 0, Scale(320), Scale(120));
+}
+
+void GridControl::SetFitsColumns(bool fits) {
+  if (fits == fitsColumns_) return;
+  fitsColumns_ = fits;
+  Touched(Change::Style);
 }
 
 int GridControl::ColWidth(int col) const {

@@ -20,6 +20,10 @@ public:
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
   bool ColShown(int col) const { return ColWidth(col) > 0; }
+  // The last shown column gives up what the grid's inside cannot hold (a vertical scroll bar takes
+  // room too), so the grid never scrolls sideways. Off: columns keep their widths.
+  bool FitsColumns() const { return fitsColumns_; }
+  void SetFitsColumns(bool fits);
   // The caption of a column; out of range: empty.
   const std::string& HeaderCell(int col) const;
   virtual bool ShowsHeader() const = 0;
@@ -88,6 +92,7 @@ private:
   int top_ = 0;
   int rowHeight_ = 0;
   int updating_ = 0;
+  bool fitsColumns_ = false;
   unsigned pending_ = 0;  // bits of the changes held back by BeginUpdate
 };
 

@@ -760,6 +760,74 @@ def right_drag_reorders(session, work_dir):
         code, out, _ = session.run(E2ECOMMAND, "--menu", timeout=30)
         expect(code != 0 or not out.strip(), f"a drag that moved a button opened a menu: {out!r}")
 
+DEFAULT_EXCLUDE = BIN_DIR / "DefaultExKeyFile.dat"
+EXCLUDE_MENU = ["Delete", "Sort", "Load Defaults", "Cancel"]
+SETTINGS_TAB_WIDTH = 60  # the "Settings" tab in the test display's font: "Exclude" lies right of it
+
+
+def key_window(session):
+    """The shortcut-key window's client area and its visible grids, each (left, top, width, height,
+    inside width, columns' width, horizontal scroll bar)."""
+    lines = run_tool(session, E2ECOMMAND, "--key-window").splitlines()
+    client = tuple(int(part) for part in lines[0].split())
+    grids = [tuple(int(part) for part in line.split()[1:]) for line in lines[1:] if line.startswith("grid ")]
+    return client, grids
+
+
+def expect_columns_fit(grids, which):
+    expect(len(grids) == 1, f"{which}: visible grids {grids}")
+    _, _, _, _, inside, columns, sideways = grids[0]
+    expect(not sideways and columns <= inside,
+           f"{which}: columns {columns} wide in {inside}, horizontal scroll bar {bool(sideways)}")
+    expect(columns >= inside - 2, f"{which}: columns {columns} wide leave a gap in {inside}")
+
+
+def shortcut_key_window(session, work_dir):
+    """A first start takes the exclude list that lies beside the program. In the Shortcut Keys
+    window the function list tells of its menu when the pointer rests on it, the columns fit without
+    a horizontal scroll bar, the exclude list's menu opens at the pointer, and its Load Defaults puts
+    the default list back in place of the user's."""
+    expect(DEFAULT_EXCLUDE.exists(), f"{DEFAULT_EXCLUDE.name} does not lie beside the program")
+    defaults = DEFAULT_EXCLUDE.read_bytes()
+    expect(b"<CTRL>C=579,0" in defaults, f"the default exclude list keeps Ctrl+C free: {defaults!r}")
+    with Quillora(session):
+        pass
+    excluded = data_dir(session) / "ExKeyFile.dat"
+    saved = excluded.read_bytes() if excluded.exists() else b""
+    expect(saved == defaults, f"after a first start ExKeyFile.dat holds {saved!r}, not the default list")
+
+    excluded.write_bytes(b"<CTRL><SHIFT>Q=1617,1\r\n")  # the user's own list, without the defaults
+    with Quillora(session, keep_data=True) as program:
+        open_button_menu(session, program, 1, button_height(session))
+        choose_menu_item(session, BUTTON_MENU, "Shortcut Keys")
+        client, grids = key_window(session)
+        expect_columns_fit(grids, "the function list")
+        left, top, width, height = grids[0][:4]
+        point_at(session, left + width // 3, top + height // 2)
+        expect(wait_until(lambda: shown_hint(session), 5), "no hint while the pointer rests on the function list")
+        display = Display(session)
+        expect(display.screenshot(SCREENS_DIR / "shortcut-keys.png"), "no screenshot could be taken")
+
+        click(session, client[0] + SETTINGS_TAB_WIDTH + 25, client[1] + 10)  # the "Exclude" tab
+        time.sleep(0.5)
+        _, grids = key_window(session)
+        expect_columns_fit(grids, "the exclude list")
+        pointer = (left + width // 2, top + 40)
+        click(session, *pointer, button="3")
+        menus = wait_until(lambda: open_menus(session), 10)
+        expect(menus and len(menus) == 1, f"the exclude list's menu did not open: {menus}")
+        expect(abs(menus[0][0] - pointer[0]) <= 2 and abs(menus[0][1] - pointer[1]) <= 2,
+               f"the menu opened at {menus[0][:2]}, the pointer was at {pointer}")
+        choose_menu_item(session, EXCLUDE_MENU, "Load Defaults")
+        answer_yes(session, "Are you sure you want to load the default exclude shortcut keys list?")
+        time.sleep(0.5)
+        expect(display.screenshot(SCREENS_DIR / "shortcut-keys-exclude.png"), "no screenshot could be taken")
+        run_tool(session, E2ECOMMAND, "--dialog-text", "Update Key")  # closes the window
+        time.sleep(0.5)
+    saved = excluded.read_bytes()
+    expect(saved == defaults, f"after Load Defaults ExKeyFile.dat holds {saved!r}, not the default list")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -801,6 +869,9 @@ CASES = [
     ButtonWindowCase("a right-drag of a button onto another moves it there and the order is saved",
                      right_drag_reorders),
     ButtonWindowCase("the tray menu's About Quillora opens the about box centred on the screen", about_box),
+    ButtonWindowCase("a first start has the default exclude list; the Shortcut Keys window shows its hint and "
+                     "whole columns, and the exclude list's menu opens at the pointer and loads the defaults",
+                     shortcut_key_window),
 ]
 
 

@@ -5,7 +5,7 @@ texts (a labelled field lies just below its label). Screenshots go to build/e2e/
 import time
 from pathlib import Path
 
-from buttonwindow import (E2ECOMMAND, ButtonWindowCase, CaseFailure, Quillora, button_height, click,
+from buttonwindow import (E2ECOMMAND, QUILLORA, ButtonWindowCase, CaseFailure, Quillora, button_height, click,
                           close_target, expect, focus_target, run_tool, saved_groups, typed)
 from dialogs import SCREENS_DIR, Display
 from target import TargetRun
@@ -251,6 +251,41 @@ def dragged_file_becomes_button(session, work_dir):
            f"Work was saved as {saved_groups(session).get('Work')!r}, expected {expected!r}")
 
 
+ICON_BLUE = "3B82F6"  # the Enter key of the program's keyboard icon
+
+
+def caption_icon_pixels(session, screen, caption):
+    """How many pixels of the icon's blue the top-left corner of the window titled caption shows."""
+    display = Display(session)
+    found = display.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}$").stdout.split()
+    if not found:
+        return 0
+    shape = dict(line.split("=", 1) for line in display.run("xdotool", "getwindowgeometry", "--shell",
+                                                            found[0]).stdout.split())
+    geometry = f"32x32+{shape['X']}+{shape['Y']}"
+    pixels = display.run("convert", str(screen), "-crop", geometry, "+repage", "txt:-", timeout=30).stdout
+    return pixels.upper().count("#" + ICON_BLUE)
+
+
+def program_icon(session, work_dir):
+    """quillora.exe carries its own icon, a keyboard, at 16, 32 and 48 pixels, and its windows show it."""
+    out = run_tool(session, E2ECOMMAND, "--icons", windows_path(QUILLORA))
+    sizes = sorted(tuple(int(part) for part in line.split()) for line in out.splitlines() if line.strip())
+    expect(sizes == [(16, 16, 32), (32, 32, 32), (48, 48, 32)], f"quillora.exe's icon has the images {sizes}")
+    with Quillora(session, ["--group", "Work", "--button", "One", "1"]) as program:
+        button_menu(session, program, 1, 2)  # Edit Button
+        expect(wait_until(lambda: edit_window_open(session), 10), "the edit window did not open")
+        time.sleep(0.5)
+        screen = SCREENS_DIR / "edit-window-icon.png"
+        shot(session, screen.name)
+        caption = next(c for c in EDIT_CAPTIONS if Display(session).run(
+            "xdotool", "search", "--onlyvisible", "--name", f"^{c}$").stdout.split())
+        expect(caption_icon_pixels(session, screen, caption) > 0,
+               f"the edit window's caption shows no keyboard icon ({screen.name})")
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+
+
 CASES = [
     ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
                      "its text exactly and is still there after a restart", new_button_typed_and_kept),
@@ -267,4 +302,6 @@ CASES = [
                      dropped_link_becomes_button),
     ButtonWindowCase("edit window: a file dragged onto the group-name box through the system's drag and drop "
                      "becomes a button", dragged_file_becomes_button),
+    ButtonWindowCase("the program's own keyboard icon is in quillora.exe at 16, 32 and 48 pixels and on the edit "
+                     "window's caption", program_icon),
 ]

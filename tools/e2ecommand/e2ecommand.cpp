@@ -1,7 +1,7 @@
 // e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
 //                 | --drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE
-//                 | --menu | --find-text TEXT | --tray-menu | --window-of TEXT
+//                 | --menu | --find-text TEXT | --tray-menu | --window-of TEXT | --key-window | --icons EXE
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -38,9 +38,17 @@
 //                   shell does: the icon's menu opens at the mouse
 //   --window-of T   waits for a visible window of the program that shows a text containing T and
 //                   prints its screen rectangle: "left top width height"
+//   --key-window    waits for the visible shortcut-key window and prints its client area on the
+//                   screen, "left top width height", then a line for each visible grid in it:
+//                   "grid left top width height INSIDE COLUMNS HSCROLL": the screen rectangle, the
+//                   width of its inside, the widths of its columns together and 1 when a horizontal
+//                   scroll bar shows
+//   --icons EXE     prints the sizes of the images of the program file's icon 1, one a line:
+//                   "width height bits"; exit code 4 when the file has no such icon
 // Every wait lasts at most 20 s. Exit code 0 on success.
 #include <windows.h>
 #include <shlobj.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -105,14 +113,19 @@ BOOL CALLBACK FindTextInTop(HWND top, LPARAM data) {
   return FALSE;
 }
 
-int Client() {
-  HWND window = WaitFor(ButtonWindow);
-  if (window == nullptr) return 3;
+// Prints the window's client area on the screen: "left top width height".
+void PrintClientRect(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
   POINT origin{0, 0};
   ClientToScreen(window, &origin);
   std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+}
+
+int Client() {
+  HWND window = WaitFor(ButtonWindow);
+  if (window == nullptr) return 3;
+  PrintClientRect(window);
   return 0;
 }
 
@@ -214,6 +227,66 @@ int WindowOf(const char* wanted) {
   HWND top = WaitForWindowShowing(search);
   if (top == nullptr) return 4;
   return PrintWindowRect(top);
+}
+
+BOOL CALLBACK PrintGrid(HWND child, LPARAM) {
+  char className[64] = {};
+  GetClassNameA(child, className, sizeof className);
+  if (!IsWindowVisible(child) || std::strcmp(className, WC_LISTVIEWA) != 0) return TRUE;
+  RECT rect{}, inside{};
+  GetWindowRect(child, &rect);
+  GetClientRect(child, &inside);
+  HWND header = reinterpret_cast<HWND>(SendMessageA(child, LVM_GETHEADER, 0, 0));
+  const int columns = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  long total = 0;
+  for (int i = 0; i < columns; ++i) total += static_cast<long>(SendMessageA(child, LVM_GETCOLUMNWIDTH, i, 0));
+  const bool sideways = (GetWindowLongPtrA(child, GWL_STYLE) & WS_HSCROLL) != 0;
+  std::printf("grid %ld %ld %ld %ld %ld %ld %d\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+              inside.right, total, sideways ? 1 : 0);
+  return TRUE;
+}
+
+int KeyWindow() {
+  HWND window = WaitFor([] {
+    HWND found = FindWindowA("TShortCutForm", nullptr);
+    return found != nullptr && IsWindowVisible(found) ? found : nullptr;
+  });
+  if (window == nullptr) return 3;
+  PrintClientRect(window);
+  EnumChildWindows(window, PrintGrid, 0);
+  return 0;
+}
+
+// The icon directory of a program file's resources: a header and one entry per image.
+#pragma pack(push, 2)
+struct IconGroupEntry {
+  BYTE width, height, colours, reserved;
+  WORD planes, bits;
+  DWORD bytes;
+  WORD id;
+};
+struct IconGroupHeader {
+  WORD reserved, type, count;
+};
+#pragma pack(pop)
+
+int Icons(const char* path) {
+  HMODULE file = LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (file == nullptr) return 3;
+  HRSRC found = FindResourceA(file, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(14));  // RT_GROUP_ICON
+  const auto* header = found != nullptr ? static_cast<const IconGroupHeader*>(LockResource(LoadResource(file, found))) : nullptr;
+  if (header == nullptr) {
+    FreeLibrary(file);
+    return 4;
+  }
+  const auto* entries = reinterpret_cast<const IconGroupEntry*>(header + 1);
+  for (WORD i = 0; i < header->count; ++i) {
+    // A width or height of 0 stands for 256.
+    std::printf("%d %d %d\n", entries[i].width == 0 ? 256 : entries[i].width, entries[i].height == 0 ? 256 : entries[i].height,
+                entries[i].bits);
+  }
+  FreeLibrary(file);
+  return 0;
 }
 
 int TrayMenu() {
@@ -338,6 +411,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && !std::strcmp(argv[1], "--menu")) return OpenMenus();
   if (argc == 3 && !std::strcmp(argv[1], "--find-text")) return FindText(argv[2]);
   if (argc == 2 && !std::strcmp(argv[1], "--tray-menu")) return TrayMenu();
+  if (argc == 2 && !std::strcmp(argv[1], "--key-window")) return KeyWindow();
+  if (argc == 3 && !std::strcmp(argv[1], "--icons")) return Icons(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--window-of")) return WindowOf(argv[2]);
   if (argc >= 5 && !std::strcmp(argv[1], "--drop-files")) {
     return DropFiles(std::atol(argv[2]), std::atol(argv[3]), argc - 4, argv + 4);
@@ -356,6 +431,6 @@ int main(int argc, char** argv) {
                "usage: e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
                "--drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT | "
-               "--tray-menu | --window-of TEXT\n");
+               "--tray-menu | --window-of TEXT | --key-window | --icons EXE\n");
   return 2;
 }

@@ -1,4 +1,5 @@
 #include "ui/win32/Win32Backend.h"
+#include "ui/win32/Win32ProgramIcon.h"
 #include "platform/win32/WindowHandleConversion.h"
 
 #include <commctrl.h>
@@ -147,7 +148,8 @@ void Win32Backend::RegisterFormClass(const std::string& className) {
   formClass.lpfnWndProc = &FormWindowProc;
   formClass.hInstance = instance_;
   formClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  formClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  formClass.hIcon = ProgramIcon(instance_, false);
+  formClass.hIconSm = ProgramIcon(instance_, true);
   formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   formClass.lpszClassName = className.c_str();
   RegisterClassExA(&formClass);

@@ -105,6 +105,9 @@ protected:
       case Change::Scroll:
         SyncTopRow();
         break;
+      case Change::Bounds:
+        FitLastColumn();
+        break;
       case Change::Color:
         SendMessageA(window_, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(ColourOf(grid_.BackColor())));
         SendMessageA(window_, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(ColourOf(grid_.BackColor())));
@@ -158,6 +161,7 @@ private:
     }
     SyncSortArrow();
     SyncRowHeight();
+    FitLastColumn();
     SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(window_, nullptr, TRUE);
   }
@@ -186,8 +190,24 @@ private:
 
   void SyncRows() {
     SendMessageA(window_, LVM_SETITEMCOUNT, static_cast<WPARAM>(grid_.BodyRowCount()), 0);
+    FitLastColumn();
     InvalidateRect(window_, nullptr, TRUE);
     SyncSelection();
+  }
+
+  // The client area leaves out the frame and a vertical scroll bar that shows.
+  void FitLastColumn() {
+    if (!grid_.FitsColumns() || shown_.empty()) return;
+    RECT client{};
+    GetClientRect(window_, &client);
+    const bool scrolls = static_cast<int>(SendMessageA(window_, LVM_GETCOUNTPERPAGE, 0, 0)) < grid_.BodyRowCount();
+    const bool barShown = (GetWindowLongPtrA(window_, GWL_STYLE) & WS_VSCROLL) != 0;
+    int room = client.right - client.left;
+    if (scrolls && !barShown) room -= GetSystemMetrics(SM_CXVSCROLL);  // the bar that comes with the rows
+    for (std::size_t i = 0; i + 1 < shown_.size(); ++i) room -= grid_.ColWidth(shown_[i]);
+    const int last = static_cast<int>(shown_.size()) - 1;
+    const int width = std::max(std::min(grid_.ColWidth(shown_.back()), room), 0);
+    SendMessageA(window_, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(last), MAKELPARAM(width, 0));
   }
 
   void SyncSelection() {

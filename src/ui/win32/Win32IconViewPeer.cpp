@@ -1,5 +1,6 @@
 #include "ui/IconView.h"
 #include "ui/win32/Win32Backend.h"
+#include "ui/win32/Win32ProgramIcon.h"
 #include "ui/win32/Win32ChildPeer.h"
 #include "ui/win32/Win32PeerFactory.h"
 
@@ -39,11 +40,7 @@ protected:
 
 private:
   HICON LoadedIcon() const {
-    if (icon_.Icon() == SystemIcon::Application) {
-      // The program file's first icon, else the system's icon for programs.
-      if (HICON own = LoadIconA(backend_.Instance(), MAKEINTRESOURCEA(1)); own != nullptr) return own;
-      return LoadIconA(nullptr, IDI_APPLICATION);
-    }
+    if (icon_.Icon() == SystemIcon::Application) return ProgramIcon(backend_.Instance(), false);
     LPCSTR id = IconId(icon_.Icon());
     return id != nullptr ? LoadIconA(nullptr, id) : nullptr;
   }

@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 #include "ui/TrayIcon.h"
 #include "ui/win32/Win32Backend.h"
+#include "ui/win32/Win32ProgramIcon.h"
 
 namespace qlr::ui {
 
@@ -31,8 +32,7 @@ public:
     }
     window_ = CreateWindowExA(WS_EX_TOOLWINDOW, kTrayWindowClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                               backend.Instance(), this);
-    image_ = LoadIconA(backend.Instance(), MAKEINTRESOURCEA(1));
-    if (image_ == nullptr) image_ = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    image_ = ProgramIcon(backend.Instance(), true);
   }
   ~Win32TrayIconPeer() override {
     if (window_ == nullptr) return;

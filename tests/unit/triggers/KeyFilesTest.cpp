@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "platform/FileTransaction.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeFileSystem.h"
@@ -162,6 +166,27 @@ TEST_F(KeyFilesOnDisk, ASaveBeforeTheKeysWereLoadedLeavesTheFilesAlone) {
   ASSERT_TRUE(transaction.Commit());
   EXPECT_EQ(files.FileContents(std::string(kData) + "KeyFile.dat"), stored);
   EXPECT_FALSE(files.Exists(std::string(kData) + "ExKeyFile.dat"));
+}
+
+// The exclude list that ships beside the program, which a first start loads.
+TEST(DefaultExcludeFile, KeepsTheSystemsOwnCombinationsFreeAsFixedEntries) {
+  std::ifstream in(std::string(QLR_SOURCE_DIR) + "/src/main/quillora/" + kDefaultExcludeFileName, std::ios::binary);
+  ASSERT_TRUE(in) << "the program ships no default exclude list";
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<ExcludedKey> rows = ParseExcludeFile(text);
+  EXPECT_EQ(WriteExcludeFile(rows), text) << "every line is read, none twice, each in the form it is written";
+  std::set<std::int32_t> values;
+  for (const ExcludedKey& row : rows) {
+    const std::int32_t value = std::stoi(row.value);
+    values.insert(value);
+    EXPECT_EQ(row.flag, "0") << row.text << ": the user cannot change or delete a default entry";
+    EXPECT_EQ(row.text, PrintKeyCombo(value)) << row.value;
+    const bool plainKey = value < 256;
+    EXPECT_TRUE(!plainKey || (value >= 112 && value <= 123)) << row.text << ": a plain key other than F1..F12";
+  }
+  for (const std::int32_t taken : {2 * 256 + 'C', 2 * 256 + 'V', 2 * 256 + 'X', 2 * 256 + 'Z', 256 + 115}) {
+    EXPECT_EQ(values.count(taken), 1u) << PrintKeyCombo(taken) << " is free to take";
+  }
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <stdexcept>
 
 #include "support/HeadlessUi.h"
+#include "platform/VirtualKeys.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/PageControl.h"
+#include "ui/PointerHint.h"
 #include "ui/StringGrid.h"
 #include "ui/headless/HeadlessUser.h"
 
@@ -21,6 +23,9 @@ using ui::headless::ChooseMenuItem;
 using ui::headless::Click;
 using ui::headless::ClickTab;
 using ui::headless::CloseWindow;
+using ui::headless::Focus;
+using ui::headless::PointAt;
+using ui::headless::PressKey;
 
 constexpr std::int32_t kCtrlB = 2 * 256 + 'B';
 
@@ -166,6 +171,108 @@ TEST_F(ShortcutKeyFormTest, TheWindowShowsAtItsRememberedPlaceAndRemembersWhereI
   EXPECT_EQ((std::vector<int>{place.writes[0].XPosition, place.writes[0].YPosition, place.writes[0].Width,
                               place.writes[0].Height}),
             (std::vector<int>{70, 80, 500, 350}));
+}
+
+TEST_F(ShortcutKeyFormTest, RightClickMenusOpenAtThePointer) {
+  ui.backend.AnswerNextModal([&](ui::Form& shown) {
+    for (auto [grid, menu] : {std::pair{&form.KeyList, &form.KeyListMenu}, std::pair{&form.ExKeyList, &form.ExKeyListMenu}}) {
+      ClickTab(form.PageControl, grid == &form.KeyList ? form.SettingsTab.PageIndex() : form.ExcludeTab.PageIndex());
+      ui.backend.SetCursorPos(Point{412, 377});
+      RightClick(*grid);
+      EXPECT_EQ(ui.backend.PoppedUpMenu(), menu);
+      EXPECT_EQ(ui.backend.PopupPoint(), (Point{412, 377})) << grid->Name();
+      ui.backend.MenuClosed();
+    }
+    CloseWindow(shown);
+  });
+  form.ShowFor("");
+}
+
+TEST_F(ShortcutKeyFormTest, TheFunctionListTellsOfItsMenuWhenThePointerRestsOnIt) {
+  ui.backend.AnswerNextModal([&](ui::Form& shown) {
+    const Point origin = ui.backend.ClientOrigin(form);
+    const Point onList{origin.x + form.PageControl.Left() + form.SettingsTab.Left() + form.KeyList.Left() + 30,
+                       origin.y + form.PageControl.Top() + form.SettingsTab.Top() + form.KeyList.Top() + 30};
+    ui.backend.SetCursorPos(onList);
+    PointAt(form.KeyList);
+    const auto rest = [&](int ticks) {
+      for (int i = 0; i < ticks; ++i) ui.Wait(ui::PointerHint::kTickMs);
+    };
+    rest(2);
+    EXPECT_FALSE(form.Hints.Window().Visible()) << "not before the pointer rested a moment";
+    rest(ui::PointerHint::kRestTicks);
+    ASSERT_TRUE(form.Hints.Window().Visible());
+    EXPECT_EQ(form.Hints.Window().HintText(), "Right click for options");
+    EXPECT_EQ(form.Hints.Window().Left(), onList.x) << "below the pointer";
+    EXPECT_GT(form.Hints.Window().Top(), onList.y);
+
+    ui.backend.SetCursorPos(Point{origin.x + form.ClientWidth() + 50, onList.y});  // off the window
+    rest(1);
+    EXPECT_FALSE(form.Hints.Window().Visible()) << "gone when the pointer left";
+    CloseWindow(shown);
+  });
+  form.ShowFor("");
+}
+
+TEST_F(ShortcutKeyFormTest, DelOnTheEmptyExcludeRowSaysThereIsNothingToDelete) {
+  ui.backend.AnswerNextModal([&](ui::Form& shown) {
+    ClickTab(form.PageControl, form.ExcludeTab.PageIndex());
+    const int empty = form.ExKeyList.RowCount() - 1;
+    form.ExKeyList.UserSelectedBodyRow(empty);
+    Focus(form.ExKeyList);
+    dialogs.PushResult(mrOk);
+    PressKey(shown, vk::Delete);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "You can not delete an empty exclude short cut key location.");
+    EXPECT_EQ(dialogs.shown()[0].type, MsgDlgType::mtError);
+
+    form.ExKeyList.UserSelectedBodyRow(RowOf(form.ExKeyList, "<CTRL>C"));
+    PressKey(shown, vk::Delete);
+    EXPECT_EQ(dialogs.shown().size(), 1u) << "a fixed entry is neither deleted nor asked about";
+    CloseWindow(shown);
+  });
+  form.ShowFor("");
+  EXPECT_EQ(keys.ExcludeList.size(), 2u);
+}
+
+// The window laid out at the screen's usual density and at one and a half times it: every control
+// lies inside its tab, the check boxes hold their captions and the columns fit inside the grids.
+TEST(ShortcutKeyFormLayout, NothingIsClippedAtEitherDensity) {
+  for (const int ppi : {96, 144}) {
+    SCOPED_TRACE(ppi);
+    testsupport::HeadlessUi ui;
+    ui.backend.SetPixelsPerInch(ppi);
+    GroupTable table;
+    ShortcutKeyTable keys{table, ui.desktop.hotKeys};
+    testsupport::ScriptedDialogs dialogs;
+    ShortcutKeyController controller{keys, dialogs, ui.desktop.files, [] { return std::vector<std::int32_t>{}; }, [] {}};
+    RecordingPlace place;
+    ShortcutKeyForm form{ui.app, controller, "C:\\Program", place};
+    const int scale100 = ppi * 100 / 96;
+    EXPECT_GE(form.Width() * 100, 450 * scale100 - 100) << "the size grows with the density";
+
+    const Rect page = form.PageControl.DisplayRect();
+    const int tabWidth = page.right - page.left, tabHeight = page.bottom - page.top;
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&form.KeyList, &form.AltBox, &form.ControlBox,
+                                                                    &form.ShiftBox, &form.WindowsBox, &form.Keys,
+                                                                    &form.UpdateButton}) {
+      EXPECT_GE(control->Left(), 0) << control->Name();
+      EXPECT_LE(control->Left() + control->Width(), tabWidth) << control->Name();
+      EXPECT_LE(control->Top() + control->Height(), tabHeight) << control->Name();
+    }
+    int right = 0;
+    for (ui::CheckBox* box : {&form.AltBox, &form.ControlBox, &form.ShiftBox, &form.WindowsBox}) {
+      const int text = ui.backend.MeasureText(box->Font(), box->Caption(), 0).width;
+      EXPECT_GE(box->Width(), text + box->Scale(16)) << box->Caption() << ": the square and the caption";
+      EXPECT_GE(box->Left(), right) << box->Caption() << " overlaps the box before it";
+      right = box->Left() + box->Width();
+    }
+    EXPECT_GE(form.Keys.Left(), right);
+    const int keyColumns = form.KeyList.ColWidth(0) + form.KeyList.ColWidth(1);
+    EXPECT_LE(keyColumns, form.KeyList.Width() - 2) << "no horizontal scroll bar";
+    EXPECT_GE(keyColumns, form.KeyList.Width() - 2 * form.Scale(2) - 1) << "and no gap";
+    EXPECT_LE(form.ExKeyList.ColWidth(0), form.ExKeyList.Width() - 2);
+  }
 }
 
 }  // namespace
