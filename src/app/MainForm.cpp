@@ -213,7 +213,9 @@ void TMainForm::Display() {
   GroupRec& group = ShownGroup();
   const int count = group.NumButtons();
   CreateButtons(count);
-  const int width = ctx_.options.ButtonWidth, height = ctx_.options.ButtonHeight;
+  // The chosen cell size is in pixels at 96 pixels per inch; cells grow with the screen's density
+  // as the captions' font does.
+  const int width = Scale(ctx_.options.ButtonWidth), height = Scale(ctx_.options.ButtonHeight);
   const SelectorCell selector = LayoutSelectorCell(width, height);
   CatName.SetBounds(selector.nameBox.left, selector.nameBox.top, selector.nameBox.Width(), selector.nameBox.Height());
   CatButton.SetBounds(selector.dropButton.left, selector.dropButton.top, selector.dropButton.Width(),
@@ -283,12 +285,12 @@ void TMainForm::FormResize() {
   if (RolledUp) {
     // Rolled up, only the group-name bar shows, whatever changed the size: a layout of the group
     // (a new button width or height, a new entry) or the user dragging the frame.
-    SetClientWidth(ctx_.options.ButtonWidth);
+    SetClientWidth(Scale(ctx_.options.ButtonWidth));
     SetClientHeight(CatName.Height());
     return;
   }
   if (DisplayRunning || ctx_.options.ButtonWidth <= 0 || ctx_.table.CurGroup <= 0) return;
-  ShownGroup().NumColumns = ColumnsFromClientWidth(ClientWidth(), ctx_.options.ButtonWidth);
+  ShownGroup().NumColumns = ColumnsFromClientWidth(ClientWidth(), Scale(ctx_.options.ButtonWidth));
   Display();
 }
 

@@ -51,7 +51,7 @@ void TMainForm::RollUp() {
 void TMainForm::RollupCommand() {
   RolledUp = true;
   SystemMenu().SetCaption(static_cast<int>(kRollUpCommand), kRolledUpCaption);
-  SetClientWidth(ctx_.options.ButtonWidth);
+  SetClientWidth(Scale(ctx_.options.ButtonWidth));
   SetClientHeight(CatName.Height());
 }
 

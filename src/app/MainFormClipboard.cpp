@@ -14,7 +14,7 @@ constexpr int kCaptionMargin = 15;
 }  // namespace
 
 std::string TMainForm::MakeCaption(std::string_view text) {
-  const int buttonWidth = ButtonControls.size() > 1 ? ButtonControls[1]->Width() : ctx_.options.ButtonWidth;
+  const int buttonWidth = ButtonControls.size() > 1 ? ButtonControls[1]->Width() : Scale(ctx_.options.ButtonWidth);
   ui::Backend& backend = App().GetBackend();
   const ui::Font font = CatName.Font();
   return CaptionForEntry(text, buttonWidth - kCaptionMargin,

@@ -69,7 +69,7 @@ void TMainForm::ButtonHintTick() {
   }
   if (hovered == 0) {
     if (ButtonHintWindow.Tag != 0 || !ButtonHintWindow.Visible()) {
-      ShowButtonHint(Left() + CatName.Left() + 6, Top() + CatName.Top() + ctx_.options.ButtonHeight, kGroupNameHint);
+      ShowButtonHint(Left() + CatName.Left() + 6, Top() + CatName.Top() + Scale(ctx_.options.ButtonHeight), kGroupNameHint);
       ButtonHintWindow.Tag = 0;
     }
     return;
@@ -100,7 +100,7 @@ void TMainForm::ButtonHintTick() {
     return;
   }
   // Placed from the window's left and top, as the hint always was, not from the client area.
-  ShowButtonHint(Left() + control.Left() + 6, Top() + control.Top() + ctx_.options.ButtonHeight, text);
+  ShowButtonHint(Left() + control.Left() + 6, Top() + control.Top() + Scale(ctx_.options.ButtonHeight), text);
   ButtonHintWindow.Tag = control.Tag;
 }
 
@@ -108,7 +108,7 @@ void TMainForm::ShowButtonHint(int x, int y, std::string_view text) {
   const ui::MonitorList monitors = App().Monitors();
   const ui::Monitor& monitor = ui::MonitorNearest(monitors, BoundsRect().TopLeft());
   const Size size = ButtonHintWindow.CalcHintRect(kHintMaxWidth, text);
-  const int left = HintLeft(x, ctx_.options.ButtonWidth, size.width, monitor.bounds.right);
+  const int left = HintLeft(x, Scale(ctx_.options.ButtonWidth), size.width, monitor.bounds.right);
   ButtonHintWindow.ActivateHint(Rect::FromBounds(left, y, size.width, size.height), text);
 }
 

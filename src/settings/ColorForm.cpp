@@ -50,7 +50,7 @@ TColorForm::TColorForm(ui::Application& app, SharedDialogs& dialogs, std::vector
   CancelButton.Cancel = true;
   FavList.SetOwnerDrawn(true);
   FavList.SetCentredLines(true);
-  FavList.SetItemHeight(app.GetBackend().MeasureText(Font(), "Ap", 0).height + 6);
+  FavList.SetItemHeight(app.GetBackend().MeasureText(Font(), "Ap", 0).height + Scale(6));
   StatusBar.SetSimplePanel(true);
   StatusBar.SetAutoHint(true);
 

@@ -7,7 +7,7 @@ namespace qlr::ui {
 
 Button::Button(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
-  SetBounds(0, 0, 75, 25);
+  SetBounds(0, 0, Scale(75), Scale(25));
   CreatePeer();
 }
 

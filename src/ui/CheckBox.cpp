@@ -8,7 +8,7 @@ namespace qlr::ui {
 CheckBox::CheckBox(Form& owner, std::string name)
     : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
-  SetBounds(0, 0, 97, 17);
+  SetBounds(0, 0, Scale(97), Scale(17));
   CreatePeer();
 }
 

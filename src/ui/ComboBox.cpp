@@ -12,7 +12,7 @@ namespace qlr::ui {
 ComboBox::ComboBox(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
-  SetBounds(0, 0, 145, 23);
+  SetBounds(0, 0, Scale(145), Scale(23));
   CreatePeer();
 }
 

@@ -16,7 +16,7 @@ TDateTime Combined(TDateTime day, TDateTime time) { return day < 0 ? day - time 
 DateTimePicker::DateTimePicker(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
-  SetBounds(0, 0, 186, 23);
+  SetBounds(0, 0, Scale(186), Scale(23));
   CreatePeer();
 }
 

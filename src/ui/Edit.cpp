@@ -11,7 +11,7 @@ Edit::Edit(Form& owner, std::string name) : Edit(owner, std::move(name), NoPeer{
 Edit::Edit(Form& owner, std::string name, NoPeer) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
-  SetBounds(0, 0, 121, 23);
+  SetBounds(0, 0, Scale(121), Scale(23));
 }
 
 void Edit::SetPasswordChar(char ch) { Assign(passwordChar_, ch, Change::Style); }

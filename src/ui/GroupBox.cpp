@@ -6,7 +6,7 @@
 namespace qlr::ui {
 
 GroupBox::GroupBox(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
-  SetBounds(0, 0, 185, 105);
+  SetBounds(0, 0, Scale(185), Scale(105));
   CreatePeer();
 }
 

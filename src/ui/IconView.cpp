@@ -6,7 +6,7 @@
 namespace qlr::ui {
 
 IconView::IconView(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
-  SetBounds(0, 0, 32, 32);
+  SetBounds(0, 0, Scale(32), Scale(32));
   CreatePeer();
 }
 

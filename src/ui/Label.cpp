@@ -6,7 +6,7 @@
 namespace qlr::ui {
 
 Label::Label(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
-  SetBounds(0, 0, 65, 15);
+  SetBounds(0, 0, Scale(65), Scale(15));
   CreatePeer();
 }
 

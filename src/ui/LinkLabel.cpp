@@ -7,7 +7,7 @@ namespace qlr::ui {
 
 LinkLabel::LinkLabel(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
-  SetBounds(0, 0, 65, 15);
+  SetBounds(0, 0, Scale(65), Scale(15));
   CreatePeer();
 }
 

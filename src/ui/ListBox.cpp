@@ -13,7 +13,7 @@ ListBox::ListBox(Form& owner, std::string name) : ListBox(owner, std::move(name)
 ListBox::ListBox(Form& owner, std::string name, DerivedKind) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
-  SetBounds(0, 0, 121, 97);
+  SetBounds(0, 0, Scale(121), Scale(97));
 }
 
 void ListBox::SetItems(std::vector<std::string> items) {

@@ -13,7 +13,7 @@ namespace qlr::ui {
 Memo::Memo(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
-  SetBounds(0, 0, 185, 89);
+  SetBounds(0, 0, Scale(185), Scale(89));
   CreatePeer();
 }
 

@@ -11,7 +11,7 @@ namespace qlr::ui {
 
 PageControl::PageControl(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
-  SetBounds(0, 0, 289, 193);
+  SetBounds(0, 0, Scale(289), Scale(193));
   CreatePeer();
 }
 

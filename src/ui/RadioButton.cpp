@@ -9,7 +9,7 @@
 namespace qlr::ui {
 
 RadioButton::RadioButton(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
-  SetBounds(0, 0, 113, 17);
+  SetBounds(0, 0, Scale(113), Scale(17));
   CreatePeer();
   UpdateTabStops();
 }

@@ -6,7 +6,7 @@
 namespace qlr::ui {
 
 SpeedButton::SpeedButton(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
-  SetBounds(0, 0, 23, 22);
+  SetBounds(0, 0, Scale(23), Scale(22));
   CreatePeer();
 }
 

@@ -9,7 +9,7 @@
 namespace qlr::ui {
 
 Splitter::Splitter(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
-  SetBounds(0, 0, 3, 100);
+  SetBounds(0, 0, Scale(3), Scale(100));
   CreatePeer();
 }
 

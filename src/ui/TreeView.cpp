@@ -17,7 +17,7 @@ const std::vector<int> kNoChildren;
 TreeView::TreeView(Form& owner, std::string name) : Control(owner.App(), &owner, std::move(name)) {
   SetTabStop(true);
   SetBackColor(clWindow);
-  SetBounds(0, 0, 121, 97);
+  SetBounds(0, 0, Scale(121), Scale(97));
   CreatePeer();
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "app/ButtonGridLayout.h"
 #include "platform/FileHelpers.h"
 #include "store/DataStore.h"
 #include "support/ScriptedDialogs.h"
@@ -816,6 +817,32 @@ TEST_F(ButtonWindowScenario, AListOverTheButtonWindowOpensBesideItAndTypesTheCho
   EXPECT_EQ(listLeft, cursor.x + 100 - listWidth / 2) << "a cursor over the button window moves the list aside";
   ASSERT_FALSE(p.backend.MadeTopmost().empty());
   EXPECT_EQ(p.backend.MadeTopmost().back(), "TMainForm");
+}
+
+// The cells grow with the screen's density, as the captions' font does, so no caption is cut at
+// one and a half times the usual density.
+TEST(ButtonWindowDensity, CellsGrowWithTheScreensDensity) {
+  for (const int ppi : {96, 144}) {
+    SCOPED_TRACE(ppi);
+    testsupport::ProgramOnDesktop p;
+    p.backend.SetPixelsPerInch(ppi);
+    ASSERT_TRUE(p.Start());
+    TMainForm& form = p.program.MainForm();
+    const Options& options = p.program.Opts();
+    const int width = form.Scale(options.ButtonWidth), height = form.Scale(options.ButtonHeight);
+    EXPECT_EQ(height, (options.ButtonHeight * ppi + 48) / 96);
+    EXPECT_EQ(form.CatName.Height() + form.CatName.Top(), height) << "the group selector fills the first cell";
+    const GroupRec& group = form.ShownGroup();
+    ASSERT_GE(group.NumButtons(), 1);
+    for (int i = 1; i <= group.NumButtons(); ++i) {
+      const ui::Button& cell = *form.ButtonControls[static_cast<std::size_t>(i)];
+      EXPECT_EQ(cell.Width(), width);
+      EXPECT_EQ(cell.Height(), height);
+      const Size text = p.backend.MeasureText(cell.Font(), cell.Caption(), 0);
+      EXPECT_LE(text.height + form.Scale(4), cell.Height()) << cell.Caption() << ": the caption's line fits";
+    }
+    EXPECT_EQ(form.ClientHeight(), LayoutButtonGrid(group.NumButtons(), group.NumColumns, width, height).clientHeight);
+  }
 }
 
 }  // namespace

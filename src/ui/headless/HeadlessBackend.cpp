@@ -128,7 +128,9 @@ Size HeadlessBackend::FrameExtent(const Form& form) {
 }
 
 Size HeadlessBackend::MeasureText(const Font&, std::string_view text, int maxWidth) {
-  const int perLine = maxWidth > 0 ? std::max(1, maxWidth / kCharWidth) : 0;
+  // Text grows with the screen's density, as a real font of so many points does.
+  const int charWidth = (kCharWidth * ppi_ + 48) / 96, lineHeight = (kLineHeight * ppi_ + 48) / 96;
+  const int perLine = maxWidth > 0 ? std::max(1, maxWidth / charWidth) : 0;
   int lines = 0, widest = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -138,10 +140,10 @@ Size HeadlessBackend::MeasureText(const Font&, std::string_view text, int maxWid
     if (length > 0 && text[end - 1] == '\r') --length;
     const int wrapped = perLine > 0 && length > perLine ? (length + perLine - 1) / perLine : 1;
     lines += wrapped;
-    widest = std::max(widest, (perLine > 0 ? std::min(length, perLine) : length) * kCharWidth);
+    widest = std::max(widest, (perLine > 0 ? std::min(length, perLine) : length) * charWidth);
     start = end + 1;
   }
-  return {widest, lines * kLineHeight};
+  return {widest, lines * lineHeight};
 }
 
 bool HeadlessBackend::IsTopmost(const Form& form) { return form.StayOnTop(); }

@@ -239,5 +239,31 @@ TEST_F(ColourDialog, OpensWhereItWasLeftComesForwardAndShowsHints) {
   EXPECT_EQ(form.FavList.ItemHeight(), ui.backend.MeasureText(form.Font(), "Ap", 0).height + 6);
 }
 
+// At the usual density and at one and a half times it, every line of text has the room of its
+// font: the labels, the buttons, the colour lists and the favourites' rows.
+TEST(ColourDialogDensity, RowsAndCaptionsHaveTheRoomOfTheirFont) {
+  for (const int ppi : {96, 144}) {
+    SCOPED_TRACE(ppi);
+    testsupport::HeadlessUi ui;
+    ui.backend.SetPixelsPerInch(ppi);
+    testsupport::ScriptedDialogs dialogs;
+    std::vector<ColourPair> favorites{{clMaroon, clYellow}};
+    WindowPlace place{0, 0, 200, 300};
+    TColorForm form{ui.app, dialogs, favorites, place};
+    const auto lineHeight = [&](const ui::Control& control, std::string_view text) {
+      return ui.backend.MeasureText(control.Font(), text, 0).height;
+    };
+    EXPECT_GE(form.FavList.ItemHeight(), lineHeight(form.FavList, "Ap") + form.Scale(6)) << "a favourite's row";
+    for (const ui::Control* control : std::initializer_list<const ui::Control*>{
+             &form.TextColorLabel, &form.TextColor, &form.ButtonColorLabel, &form.ButtonColor, &form.AddButton,
+             &form.ResetButton, &form.OkButton, &form.CancelButton, &form.FavoritesLabel}) {
+      EXPECT_GE(control->Height(), lineHeight(*control, control->Caption().empty() ? "Ap" : control->Caption()))
+          << control->Name();
+      EXPECT_LE(control->Left() + control->Width(), form.ClientWidth()) << control->Name();
+      EXPECT_LE(control->Top() + control->Height(), form.ClientHeight()) << control->Name();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qlr
