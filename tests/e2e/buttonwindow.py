@@ -300,14 +300,20 @@ def failed_run_ends(session, work_dir):
     expect(text == b"anext", f"arrived {text!r}: after a run that ended in an error the next click must type")
 
 
+def open_group_list(session, left, top, width, cell):
+    """Clicks the group selector's drop-down button and waits until its list is open."""
+    click(session, left + width - 5, top + cell // 2)
+    code, out, _ = session.run(E2ECOMMAND, "--menu", timeout=30)
+    expect(code == 0 and out.strip(), "the group list did not open")
+
+
 def group_switch(session, work_dir):
     data = ["--group", "Work", "--button", "One", "1", "--group", "Play", "--button", "A", "a", "--button", "B", "b"]
     with Quillora(session, data) as program, TargetRun(session, work_dir, "bw-switch") as run:
         left, top, width, height = program.client
         cell = button_height(session)
         expect(height == 2 * cell, f"the first group is {height} pixels high, expected {2 * cell}")
-        click(session, left + width - 5, top + cell // 2)  # the drop-down button of the group selector
-        time.sleep(1)
+        open_group_list(session, left, top, width, cell)
         display = Display(session)
         expect(display.screenshot(SCREENS_DIR / "group-list.png"), "no screenshot could be taken")
         for key in ("Down", "Down", "Return"):  # the second group of the list
@@ -473,8 +479,7 @@ def clipboard_group(session, work_dir):
             TargetRun(session, work_dir, "bw-clipboard", expect_length=2 * len(text)) as run:
         left, top, width, _ = program.client
         cell = button_height(session)
-        click(session, left + width - 5, top + cell // 2)  # the drop-down button of the group selector
-        time.sleep(1)
+        open_group_list(session, left, top, width, cell)
         display = Display(session)
         for key in ("Down", "Down", "Return"):  # the clipboard group comes after Work
             display.run("xdotool", "key", key)
