@@ -1,7 +1,6 @@
 #include "app/ButtonPress.h"
 
 #include <exception>
-#include <utility>
 
 namespace qlr {
 
@@ -46,8 +45,8 @@ void ButtonPress::EndRun() {
   StopBlink();
 }
 
-void ButtonPress::HaltTyping() {
-  if (host_.IsVisible()) host_.FocusDummy();
+void ButtonPress::HaltTyping(Focus focus) {
+  if (focus == Focus::ToSink && host_.IsVisible()) host_.FocusDummy();
   StopBlink();
   host_.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
 }
@@ -65,6 +64,10 @@ bool ButtonPress::BringTrackedTargetBack() {
 }
 
 void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
+  // Refused while a run is going, as a click starts no second run: a button whose text types its
+  // own hot key or phrase, or makes its own watched title, would otherwise press itself again
+  // inside its own run without end.
+  if (blinkEnabled_) return;
   const bool shownAndUnlocked = group == host_.CurGroup() && host_.GroupUnlocked();
   if (!host_.GroupPassword(group).empty() && !shownAndUnlocked) {
     host_.ShowError(kProtectedGroupMessage);
@@ -73,17 +76,16 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   typingButton_ = kDummyControl;
   StartRun();
   typingGroup_ = group;
-  // A nested press names its own button while it types, and the outer one's afterwards.
-  const auto outerRun = std::exchange(runningGroup_, group);
-  const auto outerButton = std::exchange(runningButton_, button);
+  runningGroup_ = group;
+  runningButton_ = button;
   const std::exception_ptr failure = TypeInRun([&] {
     host_.Sleep(kPressSettleMs);
     std::string text(prefix);
     text += host_.ButtonText(group, button);
     typer_.SendString(text, StepMode);
   });
-  runningGroup_ = outerRun;
-  runningButton_ = outerButton;
+  runningGroup_ = 0;
+  runningButton_ = 0;
   typingGroup_ = -1;
   if (blinkEnabled_ && !failure) host_.RecordUse(group, button, typer_.TypedKeyCount());
   EndRun();

@@ -85,17 +85,19 @@ public:
 };
 
 // The one press operation and the click road: a run lasts exactly while the blink flag is on; a
-// second press during a run stops it; a nested press shares the run and ends it with its own end.
+// second click during a run stops it; any other press during a run is refused.
 class ButtonPress {
 public:
   ButtonPress(PressHost& host, RunTyper& typer) : host_(host), typer_(typer) {}
 
-  // Every trigger but a click: hot keys, phrases, window watch, the command line, search, editor test.
+  // Every trigger but a click: hot keys, phrases, window watch, the command line, search, editor
+  // test. Does nothing while a run is going.
   void PressButton(int group, int button, std::string_view prefix);
   // A mouse press on button control `control` (its index in the shown group).
   void ButtonMouseDown(int control, MouseButton button, int x, int y);
-  // The one stop step of a run.
-  void HaltTyping();
+  // The one stop step of a run; the focus goes to the hidden focus sink unless it is to stay.
+  enum class Focus { ToSink, Stays };
+  void HaltTyping(Focus focus = Focus::ToSink);
   void BlinkTimerTimer();
   void UndoTyping();
 

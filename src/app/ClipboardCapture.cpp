@@ -145,6 +145,7 @@ void ClipboardCapture::CopyFromClipboard() {
       const int group = form_->Table().FindClipboardGroup();
       std::optional<std::string> text;
       if (group != 0) text = form_->Context().platform.clipboard.GetClipboardText();
+      if (text && text->size() > kMaxCapturedTextLength) text.reset();
       if (text) {
         CopyTimer.SetEnabled(true);
         if (!HoldsEntry(form_->Table().Groups[static_cast<std::size_t>(group)], *text)) form_->AddPasteGroupButton(*text);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,10 @@ namespace qlr {
 inline constexpr char kEmptyEntryCaption[] = "\xB7";
 inline constexpr int kNewClipboardGroupEntries = 20;
 inline constexpr int kMaxClipboardEntries = 249;
+// The longest text the capture takes (1 MiB); a longer copy is not recorded at all, so a few
+// large copies cannot swell the data file and the memory of every later start. Cutting it would
+// paste back a text the user never copied.
+inline constexpr std::size_t kMaxCapturedTextLength = std::size_t{1} << 20;
 
 // A new clipboard group: its stamp, 20 empty entries in one column, editing allowed.
 GroupRec MakeClipboardGroup(std::string name, double now);

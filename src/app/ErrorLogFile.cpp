@@ -21,13 +21,15 @@ namespace {
 constexpr char kLogFolder[] = "Quillora\\";
 constexpr char kLogFile[] = "Quillora-error.txt";
 
-// The error's class as the source names it.
+// The error's class as the source names it, and for the program's own classes in the form the
+// log's readers know: without the namespace and with the leading E ("EConvertError").
 std::string ClassNameOf(const std::exception& error) {
   const char* mangled = typeid(error).name();
   int status = 0;
   const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                         std::free);
-  return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+  const std::string name = status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+  return LoggedClassName(name);
 }
 
 std::string Header() {
@@ -36,6 +38,14 @@ std::string Header() {
 }
 
 }  // namespace
+
+std::string LoggedClassName(std::string_view name) {
+  constexpr std::string_view kOwnNamespace = "qlr::";
+  if (name.substr(0, kOwnNamespace.size()) != kOwnNamespace) return std::string(name);
+  const std::string_view bare = name.substr(name.rfind("::") + 2);
+  const bool named = bare.size() > 1 && bare[0] == 'E' && bare[1] >= 'A' && bare[1] <= 'Z';
+  return named ? std::string(bare) : "E" + std::string(bare);
+}
 
 std::string ErrorLogLine(std::string_view stamp, const std::exception& error, std::string_view sender) {
   std::string message = error.what();

@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "app/FeatureServices.h"
@@ -24,6 +25,10 @@ private:
   SystemInfo& system_;
   Clock& clock_;
 };
+
+// How the log names an error's class (a demangled C++ name): the program's own classes as
+// "EConvertError", others as they are.
+std::string LoggedClassName(std::string_view name);
 
 // The line written for one error: "yymmdd-hhmm: class message sender", kept on one line.
 std::string ErrorLogLine(std::string_view stamp, const std::exception& error, std::string_view sender);

@@ -60,6 +60,7 @@ public:
 
   bool IsBlinkTimerEnabled() const override;
   void HaltTyping() override;
+  void HaltTypingLeavingFocus() override;
   void UndoTyping(Engine& engine) override;
   void HideButtonWindow() override;
   void ShowButtonWindow() override;

@@ -137,6 +137,7 @@ bool MainFormPressHost::UnlockShownGroup() {
 
 bool MainFormTypingHost::IsBlinkTimerEnabled() const { return form_.Press().IsRunning(); }
 void MainFormTypingHost::HaltTyping() { form_.Press().HaltTyping(); }
+void MainFormTypingHost::HaltTypingLeavingFocus() { form_.Press().HaltTyping(ButtonPress::Focus::Stays); }
 void MainFormTypingHost::UndoTyping(Engine&) { form_.Press().UndoTyping(); }
 void MainFormTypingHost::SelectStep(std::size_t start, std::size_t length) {
   if (TQlrForm* editor = form_.EditWindow()) editor->QlrText.SetSelection(static_cast<int>(start), static_cast<int>(length));

@@ -94,8 +94,8 @@ private:
   ProgramTrayIcon tray_;
   ShellHelpFile help_;
   ShortcutKeyTable keyTable_;
-  ShortcutKeyFeature shortcutKeys_;
   ErrorLogFile errorLog_;
+  ShortcutKeyFeature shortcutKeys_;
   ClipboardCapture clipboard_;
   ColourDialogFeature colourDialog_{app_, dialogs_, options_};
   PasswordGeneratorFeature passwords_{app_, ports_.platform.clipboard, ports_.platform.random};

@@ -1,5 +1,7 @@
 #include "app/ShortcutKeyFeature.h"
 
+#include <stdexcept>
+
 #include "app/MainForm.h"
 #include "triggers/ShortcutKeyFiles.h"
 
@@ -8,11 +10,21 @@ namespace qlr {
 namespace {
 constexpr int kBalloonSeconds = 10;
 constexpr char kRefusedKeysText[] = "These shortcut keys are in use by another program and do not work now:";
+// The window that owns the key files, as the log names a sender.
+constexpr char kKeyFileOwner[] = "TShortCutForm";
+
+// A line of the key file that was not taken, as the error log keeps it.
+class KeyFileLineSkipped : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 }  // namespace
 
 void ShortcutKeyFeature::CreateShortcutKeyWindow() {
   const StoreFolders& folders = store_.Folders();
-  LoadKeys(files_, keys_, KeyFileFolders{folders.DataDir, folders.ProgramDir});
+  for (const std::string& skipped : LoadKeys(files_, keys_, KeyFileFolders{folders.DataDir, folders.ProgramDir})) {
+    errorLog_.LogError(KeyFileLineSkipped(skipped), kKeyFileOwner);
+  }
   ReportRefusedKeys();
 }
 

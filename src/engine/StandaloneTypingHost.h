@@ -20,6 +20,10 @@ public:
 
   bool IsBlinkTimerEnabled() const override { return blinkTimerEnabled; }
   void HaltTyping() override;
+  void HaltTypingLeavingFocus() override {
+    HaltTyping();
+    ++haltsLeavingFocus;
+  }
   void UndoTyping(Engine& engine) override;
   void HideButtonWindow() override { buttonWindowVisible = false; }
   void ShowButtonWindow() override { buttonWindowVisible = true; }
@@ -50,6 +54,7 @@ public:
   bool blinkTimerEnabled = true;
   bool buttonWindowVisible = true;
   int haltCount = 0;
+  int haltsLeavingFocus = 0;
   std::string windowCaption = "Quillora";  // the caption temporary captions return to
   std::string caption = "Quillora";        // the caption shown now
   std::vector<std::string> captionHistory;  // every caption shown, in order

@@ -24,6 +24,8 @@ public:
   // The one stop step of a run: focus to the hidden focus sink, blink timer off, the typing
   // button's colour back.
   virtual void HaltTyping() = 0;
+  // The same stop with the keyboard focus left where it is.
+  virtual void HaltTypingLeavingFocus() = 0;
   // The "Undo Typing" command: one Backspace per keystroke counted in engine.TypedKeyCount, then
   // engine.TypedKeyCount := 0.
   virtual void UndoTyping(Engine& engine) = 0;

@@ -9,7 +9,7 @@ const std::string kNothing;
 
 const std::string& VarTable::Value(int n) const { return IsValidNumber(n) ? values_[n] : kNothing; }
 
-void VarTable::SetValue(int n, std::string value) {
+void VarTable::SetValue(int n, std::string value, bool fromOutside) {
   if (!IsValidNumber(n)) return;
   const std::size_t others = totalLength_ - values_[n].size();
   if (value.size() > MaxValueLength || value.size() > MaxTotalLength - others) {
@@ -18,6 +18,7 @@ void VarTable::SetValue(int n, std::string value) {
   }
   totalLength_ = others + value.size();
   values_[n] = std::move(value);
+  fromOutside_[static_cast<std::size_t>(n)] = fromOutside;
 }
 
 const std::string& VarTable::Name(int n) const { return IsValidNumber(n) ? names_[n] : kNothing; }
@@ -35,6 +36,7 @@ int VarTable::FindName(std::string_view upperName) const {
 
 void VarTable::ClearValues() {
   for (auto& value : values_) value.clear();
+  fromOutside_.fill(false);
   totalLength_ = 0;
 }
 

@@ -24,8 +24,11 @@ public:
 
   const std::string& Value(int n) const;
   // A value beyond either bound is refused: the variable keeps what it held and LimitReached is
-  // called.
-  void SetValue(int n, std::string value);
+  // called. fromOutside marks a value that holds text the user does not control (the clipboard,
+  // a window's title, another program's output): typing the variable types it as it stands, and
+  // an expansion never runs the items it seems to hold.
+  void SetValue(int n, std::string value, bool fromOutside = false);
+  bool IsFromOutside(int n) const { return IsValidNumber(n) && fromOutside_[static_cast<std::size_t>(n)]; }
   const std::string& Name(int n) const;
   // Stored upper-cased (ASCII letters); no test of characters or duplicates.
   void SetName(int n, std::string_view name);
@@ -42,6 +45,7 @@ public:
 private:
   std::array<std::string, Count> values_;
   std::array<std::string, Count> names_;
+  std::array<bool, Count> fromOutside_{};
   std::size_t totalLength_ = 0;
 };
 

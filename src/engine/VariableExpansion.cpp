@@ -1,5 +1,9 @@
 #include "engine/VariableExpansion.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "base/StoredLineCodes.h"
 #include "base/TextFunctions.h"
 #include "engine/Engine.h"
@@ -52,7 +56,6 @@ public:
     return true;
   }
 
-private:
   bool Overrun() {
     ended_ = overran_ = true;
     engine_.StopAtLimit("the variables of one item expanded beyond " + std::to_string(kMaxExpandedLength) +
@@ -60,22 +63,69 @@ private:
     return false;
   }
 
+private:
   Engine& engine_;
   std::size_t work_ = 0;
   bool ended_ = false;
   bool overran_ = false;
 };
 
-void ExpandVariables(Engine& engine, ExpansionBudget& budget, std::string& text) {
+// A value from outside the user's control stands in the text as a mark until every round is
+// done, so that no round finds items in it; the marks become the values in one last pass.
+constexpr char kMarkStart = '\x01';
+constexpr char kMarkEnd = '\x02';
+constexpr std::size_t kMarkLength = 4;
+
+std::string OutsideValueMark(int n) { return {kMarkStart, static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), kMarkEnd}; }
+
+// The variable whose mark starts at p, if one of the marked ones does.
+std::optional<int> MarkAt(const std::string& text, std::size_t p, const std::array<bool, VarTable::Count>& marked) {
+  if (p + kMarkLength > text.size() || text[p] != kMarkStart || text[p + 3] != kMarkEnd) return std::nullopt;
+  const char tens = text[p + 1], ones = text[p + 2];
+  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return std::nullopt;
+  const int n = (tens - '0') * 10 + (ones - '0');
+  return marked[static_cast<std::size_t>(n)] ? std::optional<int>(n) : std::nullopt;
+}
+
+// Which outside values went into the text as marks.
+using OutsideMarks = std::array<bool, VarTable::Count>;
+
+void ExpandVariables(Engine& engine, ExpansionBudget& budget, std::string& text, OutsideMarks& marked) {
   for (int round = 0; budget.NextRound(round); ++round) {
     const std::size_t p = FindIgnoringAsciiCase(text, "{VAR");
     if (p == std::string::npos) return;
     const VarReference ref = GetVarNum(engine.Vars, text, p + kVarPrefixLength, kArgumentReferenceEnd);
     // The closing brace is taken to follow the reference directly.
     const std::string item = text.substr(p, ref.length + kVarPrefixLength + 1);
-    if (!budget.Replace(text, item, engine.Vars.Value(ref.number))) return;
+    const bool outside = engine.Vars.IsFromOutside(ref.number);
+    if (outside) marked[static_cast<std::size_t>(ref.number)] = true;
+    if (!budget.Replace(text, item, outside ? OutsideValueMark(ref.number) : engine.Vars.Value(ref.number))) return;
     text = MakeMultiLine(text, engine.UseMultiLineEditor);
   }
+}
+
+// The marks replaced by their values; nothing when the result would grow too long.
+std::optional<std::string> PutOutsideValuesIn(Engine& engine, const std::string& text, const OutsideMarks& marked) {
+  std::array<std::string, VarTable::Count> values;
+  for (int n = 0; n < VarTable::Count; ++n) {
+    if (marked[static_cast<std::size_t>(n)]) values[static_cast<std::size_t>(n)] = MakeMultiLine(engine.Vars.Value(n), engine.UseMultiLineEditor);
+  }
+  std::string result;
+  for (std::size_t p = 0; p < text.size();) {
+    const std::size_t next = text.find(kMarkStart, p);
+    const std::size_t plainEnd = next == std::string::npos ? text.size() : next;
+    result.append(text, p, plainEnd - p);
+    if (next == std::string::npos) break;
+    if (const std::optional<int> n = MarkAt(text, next, marked)) {
+      result += values[static_cast<std::size_t>(*n)];
+      p = next + kMarkLength;
+    } else {
+      result += kMarkStart;
+      p = next + 1;
+    }
+    if (result.size() > kMaxExpandedLength) return std::nullopt;
+  }
+  return result;
 }
 
 // Replaces every item that begins with the word (through its matching brace) by what produce
@@ -103,10 +153,11 @@ void ExpandWords(ExpansionBudget& budget, std::string& text, std::string_view wo
 
 }  // namespace
 
-std::string ReplaceVars(Engine& engine, std::string_view text) {
+std::string ReplaceVars(Engine& engine, std::string_view text, bool* outsideTextIn) {
   ExpansionBudget budget(engine);
   std::string result(text);
-  ExpandVariables(engine, budget, result);
+  OutsideMarks marked{};
+  ExpandVariables(engine, budget, result, marked);
   // Date items come after the variables, so a variable may hold one; their output is not searched
   // for variables again.
   ExpandItems(budget, result, "{DATETIME", 10,
@@ -117,9 +168,19 @@ std::string ReplaceVars(Engine& engine, std::string_view text) {
   ExpandWords(budget, result, "{MONTH}", [&] { return TimingFunctions::MonthText(engine); });
   ExpandWords(budget, result, "{DAYNUM}", [&] { return TimingFunctions::DayNumText(engine); });
   ExpandWords(budget, result, "{WEEKNUM}", [&] { return TimingFunctions::WeekNumText(engine); });
+  const bool anyOutside = std::find(marked.begin(), marked.end(), true) != marked.end();
+  if (anyOutside && !budget.Overran()) {
+    std::optional<std::string> whole = PutOutsideValuesIn(engine, result, marked);
+    if (whole) {
+      result = std::move(*whole);
+    } else {
+      budget.Overrun();
+    }
+  }
   // The run has stopped; the function that asked finishes with its argument as written, never
   // with half an expansion.
   if (budget.Overran()) return std::string(text);
+  if (outsideTextIn) *outsideTextIn = anyOutside;
   return result;
 }
 

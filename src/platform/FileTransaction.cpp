@@ -23,7 +23,7 @@ bool FileTransaction::Stage(std::string_view path, const ContentsWriter& writeCo
   // A fresh name created exclusively, so a leftover of an earlier crash is never reused.
   FileHandle file = 0;
   std::string temporary;
-  for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+  for (int attempt = 0; attempt < kNameAttempts && !file; ++attempt) {
     temporary = std::string(path) + "." + std::to_string(attempt) + std::string(kTemporarySuffix);
     file = files_.CreateFileA(temporary, FileAccess::Write, FileCreation::CreateNew);
     if (!file && files_.GetLastError() != fileerror::FileExists) break;
@@ -109,36 +109,53 @@ bool FileTransaction::Commit() {
 }
 
 std::string FileTransaction::FreeAsideName(const std::string& target) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     std::string name = target + "." + std::to_string(attempt) + std::string(kAsideSuffix);
     if (files_.GetFileAttributesA(name) == fileattr::Invalid) return name;
   }
   return {};
 }
 
-void RecoverInterruptedSaves(FileSystem& files, std::string_view folderText) {
-  const std::string folder = IncludeTrailingBackslash(std::string(folderText));
-  // name.N.tmp and name.N.old, N a number: what a transaction leaves behind when it is cut short.
-  const auto leftOf = [](const std::string& name, std::string_view suffix) -> std::string {
-    if (name.size() <= suffix.size() || !SameTextAscii(name.substr(name.size() - suffix.size()), suffix)) return {};
-    const std::string rest = name.substr(0, name.size() - suffix.size());
-    const std::size_t dot = rest.rfind('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) return {};
-    if (rest.find_first_not_of("0123456789", dot + 1) != std::string::npos) return {};
-    return rest.substr(0, dot);
-  };
-  for (const FindData& found : files.FindFiles(folder + "*" + std::string(FileTransaction::kTemporarySuffix))) {
-    if (!leftOf(found.name, FileTransaction::kTemporarySuffix).empty()) files.DeleteFileA(folder + found.name);
+namespace {
+
+// The names in flight that a transaction made of target and are there now, from one search
+// of the folder; a name merely like them (another stem, no number, a number out of range) is
+// never among them.
+std::vector<std::string> InFlightNames(FileSystem& files, const std::string& target, std::string_view suffix) {
+  const std::string stem = ExtractFileName(target) + ".";
+  std::vector<std::string> names;
+  for (const FindData& found : files.FindFiles(target + ".*" + std::string(suffix))) {
+    const std::string& name = found.name;
+    if (name.size() <= stem.size() + suffix.size() || !SameTextAscii(name.substr(0, stem.size()), stem) ||
+        !SameTextAscii(name.substr(name.size() - suffix.size()), suffix)) {
+      continue;
+    }
+    const std::string number = name.substr(stem.size(), name.size() - stem.size() - suffix.size());
+    if (number.size() > 2 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (number.size() == 2 && number[0] == '0') continue;
+    if (std::stoi(number) >= FileTransaction::kNameAttempts) continue;
+    names.push_back(ExtractFilePath(target) + name);
+  }
+  return names;
+}
+
+}  // namespace
+
+void RecoverInterruptedSaves(FileSystem& files, const std::vector<std::string>& targets) {
+  for (const std::string& target : targets) {
+    for (const std::string& temporary : InFlightNames(files, target, FileTransaction::kTemporarySuffix)) {
+      files.DeleteFileA(temporary);
+    }
   }
   // Old files set aside: when one of them has no new file in its place the renames were cut
   // short, and every old file goes back; otherwise only their removal was, and they go.
   std::vector<std::pair<std::string, std::string>> asides;
   bool cutShort = false;
-  for (const FindData& found : files.FindFiles(folder + "*" + std::string(FileTransaction::kAsideSuffix))) {
-    const std::string target = leftOf(found.name, FileTransaction::kAsideSuffix);
-    if (target.empty()) continue;
-    asides.emplace_back(folder + found.name, folder + target);
-    cutShort = cutShort || files.GetFileAttributesA(folder + target) == fileattr::Invalid;
+  for (const std::string& target : targets) {
+    for (const std::string& aside : InFlightNames(files, target, FileTransaction::kAsideSuffix)) {
+      asides.emplace_back(aside, target);
+      cutShort = cutShort || files.GetFileAttributesA(target) == fileattr::Invalid;
+    }
   }
   for (const auto& [aside, target] : asides) {
     if (cutShort) {

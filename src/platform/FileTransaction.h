@@ -38,8 +38,10 @@ public:
 
   // How the files in flight are named: target.N.tmp for a new content, target.N.old for an old
   // file set aside during the commit.
+  // N runs from 0 below kNameAttempts.
   static constexpr std::string_view kTemporarySuffix = ".tmp";
   static constexpr std::string_view kAsideSuffix = ".old";
+  static constexpr int kNameAttempts = 100;
 
 private:
   struct Staged {
@@ -54,10 +56,12 @@ private:
   std::string error_;
 };
 
-// What a transaction cut short by a crash or a power loss left in a folder: temporary files are
-// removed, and old files set aside come back when the renames had not all been done (otherwise
-// they are removed). Without this, leftovers would pile up until no save could find a free name.
-void RecoverInterruptedSaves(FileSystem& files, std::string_view folder);
+// What a transaction over the given files, cut short by a crash or a power loss, left beside them:
+// temporary files are removed, and old files set aside come back when the renames had not all
+// been done (otherwise they are removed). Without this, leftovers would pile up until no save
+// could find a free name. Only the names a transaction makes of these exact targets are touched:
+// the folders may be the user's own, where a "notes.1.old" is nobody's leftover.
+void RecoverInterruptedSaves(FileSystem& files, const std::vector<std::string>& targets);
 
 // A transaction of one file.
 bool ReplaceFile(FileSystem& files, std::string_view path, std::string_view contents, std::string* error = nullptr);

@@ -5,8 +5,14 @@
 namespace qlr {
 namespace {
 
+// How a button text says "{" as a character: an opening brace whose item matches no function is
+// typed as itself, and the comment item right after it ends that item, so what follows is read
+// afresh. Its braces balance as the one brace did.
+constexpr std::string_view kLiteralOpeningBrace = "{{***}";
+
 // Walks a text as the coding always has: a carriage return swallows the character after it.
-std::string Encode(std::string_view text, std::string_view lineBreak, std::string_view tab) {
+std::string Encode(std::string_view text, std::string_view lineBreak, std::string_view tab,
+                   std::string_view openingBrace = "{") {
   std::string result;
   result.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -15,6 +21,8 @@ std::string Encode(std::string_view text, std::string_view lineBreak, std::strin
       ++i;
     } else if (text[i] == '\t') {
       result += tab;
+    } else if (text[i] == '{') {
+      result += openingBrace;
     } else {
       result += text[i];
     }
@@ -43,6 +51,6 @@ std::string ReplaceSpecialChars(std::string_view text) {
   return result;
 }
 
-std::string ConvertToType(std::string_view text) { return Encode(text, "{Enter}", "{Tab}"); }
+std::string ConvertToType(std::string_view text) { return Encode(text, "{Enter}", "{Tab}", kLiteralOpeningBrace); }
 
 }  // namespace qlr

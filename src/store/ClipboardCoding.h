@@ -10,7 +10,8 @@ std::string RemoveSpecialChars(std::string_view text);
 // The reverse: 0xFF becomes carriage return and line feed, 0xFE a tab.
 std::string ReplaceSpecialChars(std::string_view text);
 // A clipboard text as typing items, for copying it into an ordinary group: a carriage return with
-// the character after it becomes "{Enter}", a tab "{Tab}".
+// the character after it becomes "{Enter}", a tab "{Tab}", and an opening brace the form that
+// types a brace, so the copied text types as it was copied and never runs as commands.
 std::string ConvertToType(std::string_view text);
 
 }  // namespace qlr

@@ -22,6 +22,8 @@ constexpr const char* kAdminFile = "qlrconfig.ini";
 constexpr const char* kKeyFile = "keyfile.dat";
 constexpr const char* kDelayFile = "delays.ini";
 constexpr const char* kVariableFile = "quillora.var";
+constexpr const char* kExcludeKeyFile = "ExKeyFile.dat";
+constexpr const char* kStatisticsFile = "StatFile.dat";
 
 std::string TrimBlanksAndControls(const std::string& text) {
   std::size_t first = 0, last = text.size();
@@ -34,6 +36,25 @@ std::string TrimBlanksAndControls(const std::string& text) {
 
 DataStore::DataStore(Services services, GroupTable& table, Options& options, StoreFolders& folders)
     : s_(services), table_(table), options_(options), folders_(folders) {}
+
+std::vector<std::string> DataStore::FilesSavedInTransactions() {
+  std::vector<std::string> paths;
+  const auto add = [&](const std::string& folder, std::initializer_list<const char*> names) {
+    if (folder.empty()) return;
+    for (const char* name : names) {
+      const std::string path = folder + name;
+      if (std::none_of(paths.begin(), paths.end(), [&](const std::string& p) { return SameTextAscii(p, path); })) {
+        paths.push_back(path);
+      }
+    }
+  };
+  for (const std::string& folder : {LoadFolder(), folders_.DataDir, SaveFolder(false)}) {
+    add(folder, {kDataFile, kSettingsFile, kKeyFile, kExcludeKeyFile, kStatisticsFile});
+  }
+  add(folders_.DefaultDataDir, {kAdminFile});
+  add(folders_.VarDir, {kVariableFile});
+  return paths;
+}
 
 std::string DataStore::Today() { return FormatDateTime("yymmdd", s_.clock.Now(), locale); }
 
@@ -66,15 +87,7 @@ bool DataStore::LoadSettings() {
   // start-up message is open must not write a partial or example data set over the files.
   loading_ = true;
   passDataFileBy_ = false;
-  if (!folders_.ReadOnlyMode) {
-    std::vector<std::string> done;
-    for (const std::string& folder : {LoadFolder(), folders_.DataDir, SaveFolder(false), folders_.DefaultDataDir,
-                                      folders_.VarDir, folders_.StatDir}) {
-      if (folder.empty() || std::any_of(done.begin(), done.end(), [&](const std::string& d) { return SameTextAscii(d, folder); })) continue;
-      RecoverInterruptedSaves(s_.files, folder);
-      done.push_back(folder);
-    }
-  }
+  if (!folders_.ReadOnlyMode) RecoverInterruptedSaves(s_.files, FilesSavedInTransactions());
   for (;;) {
     switch (LoadOnce()) {
       case LoadOutcome::Loaded: loading_ = false; return true;

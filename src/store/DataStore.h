@@ -106,6 +106,9 @@ private:
   // Where the settings and data files are read from: where the writers put them.
   std::string LoadFolder();
   std::string SaveFolder(bool forceDataDir) const;
+  // Every file a full save may replace, where it may lie: the start clears what a save cut
+  // short left of them, and of nothing else.
+  std::vector<std::string> FilesSavedInTransactions();
   std::string OwnerText();
   std::string Today();
   // name, name.1, name.2, ...: the first that does not exist.

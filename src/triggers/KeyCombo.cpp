@@ -34,6 +34,18 @@ std::string PrintKeyCombo(std::int32_t value) {
   return text + VKToKeyName(KeyCode(value));
 }
 
+bool IsSettableKey(std::int32_t value) {
+  if (value == 0) return true;
+  if (value < 0) return false;
+  const std::int32_t modifiers = KeyModifiers(value);
+  const std::int32_t code = KeyCode(value);
+  if (modifiers > (kModAlt | kModControl | kModShift | kModWin)) return false;
+  const bool held = (modifiers & (kModAlt | kModControl | kModWin)) != 0;
+  if (code >= kF1 && code <= kF12) return held || modifiers == 0;
+  const bool letterOrDigit = (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+  return letterOrDigit && held;
+}
+
 std::string FunctionIdText(FunctionId id) { return std::to_string(id.group) + "," + std::to_string(id.index); }
 
 std::optional<FunctionId> ParseFunctionId(std::string_view text) {

@@ -24,6 +24,11 @@ std::int32_t KeyNameToVK(std::string_view name);
 // "None", or the set modifiers as <ALT><CTRL><SHIFT><WIN> in that order followed by the key name.
 std::string PrintKeyCombo(std::int32_t value);
 
+// A value the shortcut-key window can give a function: none; A..Z, 0..9 or F1..F12 with Alt,
+// Control or Windows (and Shift beside them); or F1..F12 alone. A plain letter would take the
+// user's ordinary typing.
+bool IsSettableKey(std::int32_t value);
+
 // What a key belongs to: group 0 holds the seven system functions; in a real group, index 0 is
 // the key that shows the group and index i the key of button i.
 struct FunctionId {

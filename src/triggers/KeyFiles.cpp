@@ -1,6 +1,6 @@
 #include "triggers/KeyFiles.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "base/IntConversion.h"
 #include "base/TextLines.h"
@@ -37,6 +37,8 @@ std::string WriteKeyFile(const std::vector<KeyFileLine>& lines) {
 
 std::vector<ExcludedKey> ParseExcludeFile(std::string_view text) {
   std::vector<ExcludedKey> rows;
+  // The values listed so far, so a long file costs one look-up a line.
+  std::unordered_set<std::string> values;
   for (const std::string& line : SplitLines(text)) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
@@ -51,7 +53,7 @@ std::vector<ExcludedKey> ParseExcludeFile(std::string_view text) {
       row.flag = "1";
       row.value = rest;
     }
-    if (std::any_of(rows.begin(), rows.end(), [&](const ExcludedKey& kept) { return kept.value == row.value; })) continue;
+    if (!values.insert(row.value).second) continue;
     if (row.text == "None" && row.value != "0") {
       const std::optional<std::int32_t> value = TryStrToInt(row.value);
       if (!value) continue;

@@ -16,18 +16,32 @@ bool NamesLoadableFunction(const GroupTable& table, FunctionId f) {
 }
 }  // namespace
 
-void LoadKeys(FileSystem& files, ShortcutKeyTable& keys, const KeyFileFolders& folders) {
-  if (const std::optional<std::string> text = ReadFileText(files, folders.dataDir + kKeyFileName)) {
-    for (std::int32_t i = 0; i < kSystemFunctionCount; ++i) keys.UpdateShortCut({0, i}, 0);
-    for (const KeyFileLine& line : ParseKeyFile(*text)) {
-      if (NamesLoadableFunction(keys.Table(), line.function)) keys.LoadKey(line.function, line.value);
-    }
-  }
+std::vector<std::string> LoadKeys(FileSystem& files, ShortcutKeyTable& keys, const KeyFileFolders& folders) {
+  // The exclude list first: a key file may not give a function a key the list keeps free.
   keys.ExcludeList.clear();
   if (!LoadExList(files, keys, folders.dataDir + kExcludeFileName)) {
     LoadExList(files, keys, folders.programDir + kDefaultExcludeFileName);
   }
+  std::vector<std::string> skipped;
+  if (const std::optional<std::string> text = ReadFileText(files, folders.dataDir + kKeyFileName)) {
+    for (std::int32_t i = 0; i < kSystemFunctionCount; ++i) keys.UpdateShortCut({0, i}, 0);
+    for (const KeyFileLine& line : ParseKeyFile(*text)) {
+      if (!NamesLoadableFunction(keys.Table(), line.function)) continue;
+      // The file is held to the rules of the window that writes it, so it cannot take keys the
+      // user types with.
+      const char* why = !IsSettableKey(line.value)  ? "is not a key the Shortcut Keys window can set"
+                        : line.value != 0 && keys.IsExcluded(line.value) ? "is in the exclude list"
+                                                      : nullptr;
+      if (why) {
+        skipped.push_back(std::string(kKeyFileName) + " line " + FunctionIdText(line.function) + ":" +
+                          std::to_string(line.value) + " skipped: " + PrintKeyCombo(line.value) + " " + why + ".");
+        continue;
+      }
+      keys.LoadKey(line.function, line.value);
+    }
+  }
   keys.Loaded = true;
+  return skipped;
 }
 
 bool LoadExList(FileSystem& files, ShortcutKeyTable& keys, const std::string& path) {

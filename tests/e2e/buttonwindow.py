@@ -454,6 +454,20 @@ def button_hot_key(session, work_dir):
     expect(text == b"typed by a hot key\r\n", f"arrived {text!r}")
 
 
+def own_hot_key_runs_once(session, work_dir):
+    """A button whose text sends its own hot key: the press that comes of it is refused while the
+    run goes on, so the text arrives once."""
+    data = ["--group", "Work", "--button", "Echo", "a{CTRL {SHIFT {F9}}}b{Enter}"]
+    with Quillora(session, data, key_file(("1,1", CTRL_SHIFT_F9))), \
+            TargetRun(session, work_dir, "bw-own-key") as run:
+        focus_target(session, run)
+        Display(session).run("xdotool", "key", "ctrl+shift+F9")
+        wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
+        time.sleep(2)  # any further run would have arrived by now
+        text = close_target(run)
+    expect(text == b"ab\r\n", f"arrived {text!r}")
+
+
 def key_held_elsewhere(session, work_dir):
     """A key another program holds at start stays in the key file after the exit save."""
     with tempfile.TemporaryFile() as out:
@@ -856,6 +870,7 @@ CASES = [
     ButtonWindowCase("the end of the Windows session writes what changed and ends the process", session_end_saves),
     ButtonWindowCase("system hot keys typed on the keyboard hide the button window and show it again", system_hot_keys),
     ButtonWindowCase("a button's hot key types its text into the program that has the focus", button_hot_key),
+    ButtonWindowCase("a button whose text sends its own hot key types once", own_hot_key_runs_once),
     ButtonWindowCase("a key another program holds at start is kept in KeyFile.dat by the exit save",
                      key_held_elsewhere),
     ButtonWindowCase("a phrase typed into the target is offered in a hint; Ctrl released alone replaces it with "

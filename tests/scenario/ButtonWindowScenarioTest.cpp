@@ -169,9 +169,9 @@ TEST_F(ButtonWindowScenario, AWindowGuardNamesTheRunningButtonAndClipButtonPaste
 
   GroupRec& clipboard = Table().Groups[static_cast<std::size_t>(Table().FindClipboardGroup())];
   clipboard.Buttons[1].Text = "one";
-  clipboard.Buttons[2].Text = "two{Tab}2";
+  clipboard.Buttons[2].Text = "two\t2{Tab}";
   Click(*Form().ButtonControls[2]);
-  EXPECT_EQ(Typed(), "two\t2");
+  EXPECT_EQ(Typed(), "two\t2{Tab}") << "an entry is pasted as it was copied";
 }
 
 TEST_F(ButtonWindowScenario, ASecondClickDuringADelayStopsTheRun) {

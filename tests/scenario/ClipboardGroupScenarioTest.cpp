@@ -131,9 +131,9 @@ TEST_F(ClipboardGroupScenario, CtrlCInAnotherProgramReachesTheGroupThroughItsOwn
   EXPECT_EQ(Form().ButtonControls[1]->Caption(), CutToButton("Dear Sir & Madam,"));
 }
 
-TEST_F(ClipboardGroupScenario, ATenMegabyteCopyIsKeptWholeWithAShortCaptionAndSurvivesASaveAndLoad) {
+TEST_F(ClipboardGroupScenario, ACopyAsLongAsTheBoundIsKeptWholeWithAShortCaptionAndSurvivesASaveAndLoad) {
   StartAndShowClipboardGroup();
-  std::string big(10 * 1024 * 1024, 'x');
+  std::string big(kMaxCapturedTextLength, 'x');
   big.replace(0, 12, "Big\r\nreport ");
   Copied(big);
   EXPECT_EQ(ClipboardGroup().Buttons[1].Text.size(), big.size());
@@ -141,6 +141,22 @@ TEST_F(ClipboardGroupScenario, ATenMegabyteCopyIsKeptWholeWithAShortCaptionAndSu
   Form().SaveSettings();
   ASSERT_TRUE(p.program.Store().LoadSettings());
   EXPECT_EQ(ClipboardGroup().Buttons[1].Text, big);
+}
+
+// Ten copies of 10 MB each once made a data file of hundreds of MB: a copy beyond the bound is
+// not recorded, and the data file stays small.
+TEST_F(ClipboardGroupScenario, CopiesLongerThanTheBoundAreNotRecorded) {
+  StartAndShowClipboardGroup();
+  for (int i = 0; i < 10; ++i) {
+    std::string big(10 * 1024 * 1024, static_cast<char>('a' + i));
+    Copied(big);
+    Copied(std::string(kMaxCapturedTextLength + 1, static_cast<char>('a' + i)));
+  }
+  EXPECT_EQ(Entries(1), std::vector<std::string>{""});
+  Form().SaveSettings();
+  EXPECT_LT(DataFile().size(), std::size_t{100'000});
+  Copied("small again");
+  EXPECT_EQ(Entries(1), std::vector<std::string>{"small again"});
 }
 
 TEST_F(ClipboardGroupScenario, WhatIsNotCapturedLeavesTheEntriesAlone) {
@@ -194,6 +210,25 @@ TEST_F(ClipboardGroupScenario, AClickOnAnEntryPastesItBackExactlyAndAddsNothing)
   EXPECT_EQ(Entries(3), (std::vector<std::string>{"other", text, ""}));
   EXPECT_EQ(ClipboardGroup().Buttons[2].TextColor, 0x808080) << "a pasted entry is greyed";
   EXPECT_FALSE(Form().TypingEngine().ClipboardViewer.PastingNow);
+}
+
+// An entry copied into an ordinary group types as it was copied: its braces are written in the
+// form that types a brace, so a copied "{VAR7}" or "{RUN ...}" never runs.
+TEST_F(ClipboardGroupScenario, AnEntryCopiedToAGroupTypesAsItWasCopied) {
+  StartAndShowClipboardGroup();
+  const std::string copied = "{VAR7} and {RUN calc.exe}\r\n{{x}}\t{";
+  Copied(copied);
+  Form().TypingEngine().Vars.SetValue(7, "secret");
+  ui::headless::RightClick(*Form().ButtonControls[1]);
+  ChooseMenuItem(Form().SetupMenu, {"Copy to Group", "Examples"});
+  p.ShowGroup("Examples");
+  const int copy = Table().Groups[static_cast<std::size_t>(Table().CurGroup)].NumButtons();
+  p.sim.desktop.SetForegroundWindow(editor);
+  p.Wait(100);
+  Click(*Form().ButtonControls[static_cast<std::size_t>(copy)]);
+  p.Wait(100);
+  EXPECT_EQ(Typed(), copied);
+  EXPECT_TRUE(p.sim.processes.started.empty());
 }
 
 TEST_F(ClipboardGroupScenario, WithoutAFormatListenerTheWindowKeepsItsPlaceInTheViewerChain) {

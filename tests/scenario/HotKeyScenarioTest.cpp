@@ -51,6 +51,24 @@ TEST_F(HotKeyScenario, ASystemKeyFromTheKeyFileShowsTheHiddenWindow) {
   EXPECT_TRUE(Form().Visible());
 }
 
+// A key file that gives a plain letter to a function cannot take the user's typing: the line is
+// skipped and written to the error log.
+TEST_F(HotKeyScenario, APlainLetterFromTheKeyFileIsSkippedAndLogged) {
+  p.sim.files.PutFile(DataFile("KeyFile.dat"), "0,3:65\r\n0,2:" + std::to_string(kCtrlAltK) + "\r\n");
+  StartAndTrack();
+  p.sim.desktop.SetForegroundWindow(editor);
+  UserTypes({}, 'A');
+  EXPECT_TRUE(Form().Visible()) << "the letter A hid the button window";
+  EXPECT_EQ(p.program.Keys().KeyValue({0, 3}), 0);
+  EXPECT_EQ(p.program.Keys().KeyValue({0, 2}), kCtrlAltK);
+  const auto log = ReadFileText(p.sim.files, DataFile("Quillora-error.txt"));
+  ASSERT_TRUE(log.has_value());
+  EXPECT_NE(log->find(": EKeyFileLineSkipped KeyFile.dat line 0,3:65 skipped: A is not a key the Shortcut Keys window "
+                      "can set. TShortCutForm\r\n"),
+            std::string::npos)
+      << *log;
+}
+
 TEST_F(HotKeyScenario, TheSearchKeyOpensTheSearchWindow) {
   p.sim.files.PutFile(DataFile("KeyFile.dat"), "0,6:" + std::to_string(kCtrlAltK) + "\r\n");
   StartAndTrack();
@@ -85,6 +103,21 @@ TEST_F(HotKeyScenario, AButtonKeyWhoseRunFailsIsLoggedAndTheKeyTypesAgain) {
   UserTypes({vk::Control, vk::Shift}, 'G');
   p.Wait(200);
   EXPECT_EQ(Typed(), "aagain");
+}
+
+// The button's own text sends its hot key: the press that comes of it inside the run is refused,
+// so the text is typed once (before, the press ran inside itself until the stack overflowed).
+TEST_F(HotKeyScenario, AButtonWhoseTextSendsItsOwnHotKeyTypesOnce) {
+  StartAndTrack();
+  const int work = AddGroup("Work", "Loop", "a{CTRL {SHIFT g}}b");
+  ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 1}, kCtrlShiftG));
+  UserTypes({vk::Control, vk::Shift}, 'G');
+  p.Wait(500);
+  EXPECT_EQ(Typed(), "ab");
+  EXPECT_FALSE(p.program.MainForm().Press().IsRunning());
+  UserTypes({vk::Control, vk::Shift}, 'G');
+  p.Wait(500);
+  EXPECT_EQ(Typed(), "abab") << "the key types again once the run is over";
 }
 
 TEST_F(HotKeyScenario, AKeyHeldByAnotherProgramAtStartIsReportedOnceAndKeptAtExit) {

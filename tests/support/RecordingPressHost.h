@@ -50,7 +50,8 @@ public:
   bool IsVisible() override { return visible; }
   bool IsForeground() override { return foreground; }
   WindowHandle ForegroundWindow() override { return foreground ? kOwnWindow : inFront; }
-  void FocusDummy() override {}
+  void FocusDummy() override { ++dummyFocuses; }
+  int dummyFocuses = 0;
   void SetBlinkTimer(bool e) override { blink = e; }
   void SetMainTimer(bool e) override { mainTimer = e; }
   std::int32_t ControlFontColor(int c) override { return fontColours[c]; }

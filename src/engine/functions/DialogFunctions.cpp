@@ -76,13 +76,13 @@ void WriteDecimal(Engine& engine, int n, std::size_t value) { engine.Vars.SetVal
 
 // SPLIT and SPLITCSV: the count and the pieces go into numbered variables. Pieces that would fall
 // beyond the last variable are dropped; a count or first variable outside the table writes nothing.
-void WritePieces(Engine& engine, std::string_view text, char separator, int countVar, int firstVar) {
+void WritePieces(Engine& engine, std::string_view text, char separator, int countVar, int firstVar, bool outside) {
   if (!VarTable::IsValidNumber(countVar) || !VarTable::IsValidNumber(firstVar)) return;
   std::vector<std::string> pieces;
   SetDelimitedList(separator, text, pieces);
   WriteDecimal(engine, countVar, pieces.size());
   for (std::size_t i = 0; i < pieces.size() && firstVar + static_cast<int>(i) < VarTable::Count; ++i) {
-    engine.Vars.SetValue(firstVar + static_cast<int>(i), std::move(pieces[i]));
+    engine.Vars.SetValue(firstVar + static_cast<int>(i), std::move(pieces[i]), outside);
   }
 }
 
@@ -122,11 +122,12 @@ void Copy(Engine& engine, ItemContext& item) {
   const auto count = TryStrToInt(ReplaceVars(engine, *countField));
   if (!start || !count) return;
   const int n = TargetVariable(engine.Vars, ReplaceVars(engine, *varField));
-  const std::string text = ReplaceVars(engine, rest);
+  bool outside = false;
+  const std::string text = ReplaceVars(engine, rest, &outside);
   // A start below 1 counts from the first character; no count takes nothing.
   const std::size_t from = static_cast<std::size_t>(std::max(*start, 1) - 1);
   if (*count <= 0 || from >= text.size()) return engine.Vars.SetValue(n, {});
-  engine.Vars.SetValue(n, text.substr(from, static_cast<std::size_t>(*count)));
+  engine.Vars.SetValue(n, text.substr(from, static_cast<std::size_t>(*count)), outside);
 }
 
 // {POS VARn,find,text}: where find first stands in the text (1-based, case kept), 0 when nowhere.
@@ -157,22 +158,24 @@ void Length(Engine& engine, ItemContext& item) {
 void Split(Engine& engine, ItemContext& item) {
   std::vector<std::string> fields;
   SetDelimitedList(',', item.argument, fields);
-  const std::string text = fields.empty() ? std::string() : ReplaceVars(engine, fields[0]);
+  bool outside = false;
+  const std::string text = fields.empty() ? std::string() : ReplaceVars(engine, fields[0], &outside);
   const std::string separator = fields.size() > 1 ? ReplaceVars(engine, fields[1]) : std::string();
   const int countVar = NumberField(engine, fields, 2);
   const int firstVar = NumberField(engine, fields, 3);
   if (separator.empty()) return;
-  WritePieces(engine, text, separator.front(), countVar, firstVar);
+  WritePieces(engine, text, separator.front(), countVar, firstVar, outside);
 }
 
 // {SPLITCSV text,countvar,firstvar}: SPLIT at commas.
 void SplitCsv(Engine& engine, ItemContext& item) {
   std::vector<std::string> fields;
   SetDelimitedList(',', item.argument, fields);
-  const std::string text = fields.empty() ? std::string() : ReplaceVars(engine, fields[0]);
+  bool outside = false;
+  const std::string text = fields.empty() ? std::string() : ReplaceVars(engine, fields[0], &outside);
   const int countVar = NumberField(engine, fields, 1);
   const int firstVar = NumberField(engine, fields, 2);
-  WritePieces(engine, text, ',', countVar, firstVar);
+  WritePieces(engine, text, ',', countVar, firstVar, outside);
 }
 
 }  // namespace qlr::DialogFunctions

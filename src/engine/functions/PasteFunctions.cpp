@@ -142,7 +142,8 @@ void PastePic(Engine& engine, ItemContext& item) {
 void ClipButton(Engine& engine, ItemContext& item) {
   const std::optional<std::vector<std::string>> entries = engine.host().ClipboardGroupEntries();
   if (!entries) {
-    engine.HaltTyping();
+    // The run stops where it is: the focus stays with the window the text was typed into.
+    engine.host().HaltTypingLeavingFocus();
     ShowRunMessage(engine,
                    "Typing has been stopped because the ClipButton function\nis not available in this version of "
                    "Quillora.",
@@ -151,7 +152,8 @@ void ClipButton(Engine& engine, ItemContext& item) {
   }
   const auto n = TryStrToInt(ReplaceVars(engine, item.argument));
   if (!n || *n < 1 || static_cast<std::size_t>(*n) > entries->size()) return;
-  PasteText(engine, (*entries)[static_cast<std::size_t>(*n) - 1]);
+  // The entry is what another program copied: pasted exactly, never expanded.
+  PasteAndEmpty(engine, (*entries)[static_cast<std::size_t>(*n) - 1]);
 }
 
 void Wrap(Engine& engine, ItemContext& item) {

@@ -135,7 +135,8 @@ void Shell(Engine& engine, ItemContext& item) {
   const std::optional<int> target = CaptureTarget(engine.Vars, ReplaceVars(engine, item.argument.substr(0, comma)));
   if (!target) return;
   const std::string command = ReplaceVars(engine, item.argument.substr(comma + 1, kCommandLimit));
-  engine.Vars.SetValue(*target, CaptureConsoleOutput(engine, command));
+  // Another program's output: typed as it stands, never run.
+  engine.Vars.SetValue(*target, CaptureConsoleOutput(engine, command), true);
 }
 
 void Beep(Engine& engine, ItemContext& item) {

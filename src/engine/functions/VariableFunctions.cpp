@@ -1,5 +1,6 @@
 #include "engine/functions/VariableFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "base/IntConversion.h"
 #include "base/TextFunctions.h"
 #include "engine/Engine.h"
+#include "engine/KeyOutput.h"
 #include "engine/NumberText.h"
 #include "engine/RunDialogs.h"
 #include "engine/VarReference.h"
@@ -38,7 +40,27 @@ std::optional<double> Apply(char op, double left, double right) {
   return result;
 }
 
+// Text from outside the user's control, typed as it stands: its braces are typed as braces, the
+// rest as plain text, and its line breaks are Enter keys.
+void TypeAsText(Engine& engine, std::string_view value) {
+  for (std::size_t p = 0; p < value.size() && engine.IsRunning() && !engine.StopTyping;) {
+    if (value[p] == '{') {
+      engine.keys().SendKey('{');
+      ++p;
+    } else if (value.compare(p, 2, "\r\n") == 0) {
+      engine.SendString("{Enter}", false);
+      p += 2;
+    } else {
+      const std::size_t end = std::min(value.find('{', p), value.find("\r\n", p));
+      const std::size_t length = (end == std::string_view::npos ? value.size() : end) - p;
+      engine.SendString(value.substr(p, length), false);
+      p += length;
+    }
+  }
+}
+
 void TypeValue(Engine& engine, int n) {
+  if (engine.Vars.IsFromOutside(n)) return TypeAsText(engine, engine.Vars.Value(n));
   // The value is command text: items in it run, and its line breaks are Enter keys.
   engine.SendString(ReplaceAll(engine.Vars.Value(n), "\r\n", "{Enter}"), false);
 }
@@ -57,7 +79,8 @@ void AskForValue(Engine& engine, int n, std::string_view afterPrompt) {
 // "={VAR2}+{VAR3}": the first of + - * / found anywhere in the expanded text splits it. What is
 // not a sum of two numbers stays the expanded text.
 void Compute(Engine& engine, int n, std::string_view afterEquals) {
-  const std::string e = ReplaceVars(engine, Head(afterEquals, kOperandLimit));
+  bool outside = false;
+  const std::string e = ReplaceVars(engine, Head(afterEquals, kOperandLimit), &outside);
   for (char op : kOperators) {
     const std::size_t at = e.find(op);
     if (at == std::string::npos) continue;
@@ -65,16 +88,24 @@ void Compute(Engine& engine, int n, std::string_view afterEquals) {
     const auto right = ReadNumber(engine, Trim(Head(std::string_view(e).substr(at + 1), kOperandLimit)));
     std::optional<double> result;
     if (left && right) result = Apply(op, *left, *right);
-    engine.Vars.SetValue(n, result ? NumberText(engine, *result) : e);
-    return;
+    if (result) return engine.Vars.SetValue(n, NumberText(engine, *result));
+    return engine.Vars.SetValue(n, e, outside);
   }
-  engine.Vars.SetValue(n, e);
+  engine.Vars.SetValue(n, e, outside);
+}
+
+// The value of variable n with its items expanded; an outside value as it stands, since the items
+// it seems to hold are text.
+std::string ExpandedValue(Engine& engine, int n) {
+  return engine.Vars.IsFromOutside(n) ? engine.Vars.Value(n) : ReplaceVars(engine, engine.Vars.Value(n));
 }
 
 // "+x" adds numbers and appends texts.
 void Add(Engine& engine, int n, std::string_view operand) {
-  const std::string x = ReplaceVars(engine, Head(operand, kOperandLimit));
-  const std::string v = ReplaceVars(engine, engine.Vars.Value(n));
+  bool outsideX = false;
+  const std::string x = ReplaceVars(engine, Head(operand, kOperandLimit), &outsideX);
+  const bool outsideV = engine.Vars.IsFromOutside(n);
+  const std::string v = ExpandedValue(engine, n);
   const auto a = ReadNumber(engine, v);
   const auto b = ReadNumber(engine, x);
   if (a && b) {
@@ -83,13 +114,13 @@ void Add(Engine& engine, int n, std::string_view operand) {
       return;
     }
   }
-  engine.Vars.SetValue(n, v + x);
+  engine.Vars.SetValue(n, v + x, outsideV || outsideX);
 }
 
 // "*x", "/x", "-x": a text that is not a number counts as 0.
 void Calculate(Engine& engine, int n, char op, std::string_view operand) {
   const std::string x = ReplaceVars(engine, Head(operand, kOperandLimit));
-  const std::string v = ReplaceVars(engine, engine.Vars.Value(n));
+  const std::string v = ExpandedValue(engine, n);
   const auto result = Apply(op, ValidateFloat(engine, v), ValidateFloat(engine, x));
   engine.Vars.SetValue(n, result ? NumberText(engine, *result) : "Error");
 }
@@ -109,7 +140,7 @@ void PickField(Engine& engine, int n, std::string_view afterComma) {
     engine.Vars.SetValue(n, "Error");
     return;
   }
-  engine.Vars.SetValue(*target, fields[static_cast<std::size_t>(*index) - 1]);
+  engine.Vars.SetValue(*target, fields[static_cast<std::size_t>(*index) - 1], engine.Vars.IsFromOutside(n));
 }
 
 }  // namespace
@@ -131,7 +162,11 @@ void TypeVar(Engine& engine, std::string_view argument) {
     case '=':
       if (a.size() >= 2 && a[1] == '?') return AskForValue(engine, n, a.substr(2));
       if (FindIgnoringAsciiCase(a, "{VAR") != std::string_view::npos) return Compute(engine, n, a.substr(1));
-      return engine.Vars.SetValue(n, ReplaceVars(engine, Head(a.substr(1), kAssignLimit)));
+      {
+        bool outside = false;
+        std::string value = ReplaceVars(engine, Head(a.substr(1), kAssignLimit), &outside);
+        return engine.Vars.SetValue(n, std::move(value), outside);
+      }
     case '+': return Add(engine, n, a.substr(1));
     case '*':
     case '/':

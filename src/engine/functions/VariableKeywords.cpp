@@ -45,6 +45,8 @@ std::string_view After(std::string_view a, std::size_t wordLength, std::size_t l
 std::string Expanded(Engine& engine, std::string_view text) { return ReplaceVars(engine, text); }
 
 void Set(Engine& engine, int n, std::string value) { engine.Vars.SetValue(n, std::move(value)); }
+// What the clipboard, the desktop or the screen gave: typed as it stands, never run.
+void SetFromOutside(Engine& engine, int n, std::string value) { engine.Vars.SetValue(n, std::move(value), true); }
 
 void Save(Engine& engine, int n, std::string_view a) {
   const std::string key = Expanded(engine, After(a, 4, kKeyLimit));
@@ -77,7 +79,7 @@ void GetClip(Engine& engine, int n, std::string_view) {
     platform.clock.Sleep(kClipboardRetryMs);
     platform.pump.ProcessMessages();
     if (!platform.clipboard.IsClipboardTextAvailable()) continue;
-    if (auto text = platform.clipboard.GetClipboardText()) return Set(engine, n, *text);
+    if (auto text = platform.clipboard.GetClipboardText()) return SetFromOutside(engine, n, *text);
   }
   if (platform.clipboard.IsClipboardTextAvailable()) {
     ShowRunMessage(engine, "GetClip: Unable to open clipboard.", MsgDlgType::mtError, mbOK);
@@ -95,11 +97,11 @@ void SetClip(Engine& engine, int n, std::string_view) {
 
 void WindowTitle(Engine& engine, int n, std::string_view) {
   Desktop& desktop = engine.platform().desktop;
-  Set(engine, n, std::string(Head(desktop.GetWindowTextA(desktop.GetForegroundWindow()), 255)));
+  SetFromOutside(engine, n, std::string(Head(desktop.GetWindowTextA(desktop.GetForegroundWindow()), 255)));
 }
 
 void Application(Engine& engine, int n, std::string_view) {
-  Set(engine, n, engine.platform().desktop.GetWindowProgramName(engine.TargetWindow));
+  SetFromOutside(engine, n, engine.platform().desktop.GetWindowProgramName(engine.TargetWindow));
 }
 
 void FileLines(Engine& engine, int n, std::string_view a) {
@@ -169,12 +171,12 @@ void Pixel(Engine& engine, int n, std::string_view a) {
   const Point point = PixelPosition(fields);
   if (fields.size() < 3) throw ConvertError("'' is not a valid integer value");
   const std::uint32_t wanted = static_cast<std::uint32_t>(StrToInt("$" + fields[2]));
-  Set(engine, n, engine.platform().desktop.GetPixel(point) == wanted ? "TRUE" : "FALSE");
+  SetFromOutside(engine, n, engine.platform().desktop.GetPixel(point) == wanted ? "TRUE" : "FALSE");
 }
 
 void GetPixel(Engine& engine, int n, std::string_view a) {
   const Point point = PixelPosition(CommaFields(Expanded(engine, After(a, 8, kKeyLimit))));
-  Set(engine, n, ColourText(engine.platform().desktop.GetPixel(point)));
+  SetFromOutside(engine, n, ColourText(engine.platform().desktop.GetPixel(point)));
 }
 
 void MouseX(Engine& engine, int n, std::string_view) {
@@ -206,7 +208,9 @@ std::string LineCodes(std::string_view text) {
 }
 
 void Replace(Engine& engine, int n, std::string_view a) {
-  const std::string rest = Expanded(engine, After(a, 7));
+  bool outside = engine.Vars.IsFromOutside(n);
+  bool outsideIn = false;
+  const std::string rest = ReplaceVars(engine, After(a, 7), &outsideIn);
   const std::size_t bar = rest.find('|');
   if (bar == std::string::npos) return;
   const std::string find = LineCodes(std::string_view(rest).substr(0, bar));
@@ -214,7 +218,7 @@ void Replace(Engine& engine, int n, std::string_view a) {
   // A short find and a long with would multiply a long value: refused before it is built.
   auto replaced = ReplaceAllWithin(engine.Vars.Value(n), find, with, VarTable::MaxValueLength);
   if (!replaced) return engine.StopForTooLongValue();
-  Set(engine, n, std::move(*replaced));
+  engine.Vars.SetValue(n, std::move(*replaced), outside || outsideIn);
 }
 
 void Random(Engine& engine, int n, std::string_view a) {

@@ -141,12 +141,55 @@ TEST_F(ButtonPressTest, SecondPressDuringARunStopsItAndCountsNothing) {
   EXPECT_FALSE(press.IsRunning());
 }
 
-TEST_F(ButtonPressTest, NestedPressEndsTheOuterRun) {
-  typer.duringSend = [&](std::string_view) { press.PressButton(2, 1, ""); };
-  press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
-  EXPECT_EQ(typer.typed, "abcother");
-  EXPECT_EQ(host.uses, (std::vector<std::string>{"2,1:5"}));  // only the inner run completed
-  EXPECT_FALSE(press.IsRunning());
+// A hot key, phrase, watch or command line that presses a button while a run is going is refused,
+// whether a click or a press started the run: the run goes on and counts as one use. (A button
+// whose text types its own hot key would otherwise press itself until the stack runs out.)
+TEST_F(ButtonPressTest, APressDuringARunIsRefusedAndTheRunGoesOn) {
+  for (const bool startedByClick : {true, false}) {
+    FakePressHost h;
+    ScriptedTyper t;
+    ButtonPress p{h, t};
+    h.groups[1][1] = {"abc", 0};
+    h.groups[2][1] = {"other", 0};
+    int presses = 0;
+    std::function<void(std::string_view)> pressAgain = [&](std::string_view) {
+      if (++presses < 5) t.duringSend = pressAgain;
+      p.PressButton(1, 1, "");
+      p.PressButton(2, 1, "");
+    };
+    t.duringSend = pressAgain;
+    if (startedByClick) {
+      p.ButtonMouseDown(1, MouseButton::Left, 5, 5);
+    } else {
+      p.PressButton(1, 1, "");
+    }
+    EXPECT_EQ(t.typed, "abc") << startedByClick;
+    EXPECT_EQ(h.uses, (std::vector<std::string>{"1,1:3"})) << startedByClick;
+    EXPECT_FALSE(t.stopRequested) << startedByClick;
+    EXPECT_FALSE(p.IsRunning()) << startedByClick;
+    p.PressButton(2, 1, "");
+    EXPECT_EQ(t.typed, "abcother") << "after the run a press types again";
+  }
+}
+
+// A stop that must leave the focus where it is ({CLIPBUTTON} without a clipboard group) ends the
+// run as every stop does, without moving the focus to the focus sink.
+TEST_F(ButtonPressTest, AStopCanLeaveTheFocusWhereItIs) {
+  for (const auto focus : {ButtonPress::Focus::ToSink, ButtonPress::Focus::Stays}) {
+    FakePressHost h;
+    ScriptedTyper t;
+    ButtonPress p{h, t};
+    h.groups[1][1] = {"abc", 0};
+    int focusesBefore = 0;
+    t.duringSend = [&](std::string_view) {
+      focusesBefore = h.dummyFocuses;
+      p.HaltTyping(focus);
+    };
+    p.PressButton(1, 1, "");
+    EXPECT_FALSE(p.IsRunning());
+    EXPECT_TRUE(h.uses.empty());
+    EXPECT_EQ(h.dummyFocuses - focusesBefore, focus == ButtonPress::Focus::ToSink ? 1 : 0);
+  }
 }
 
 TEST_F(ButtonPressTest, PressGate) {

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "base/ConvertError.h"
 #include "base/DateTime.h"
 #include "platform/FileHelpers.h"
 #include "platform/fake/FakeClock.h"
@@ -55,6 +56,23 @@ TEST_F(ErrorLogFileTest, AnExistingFileKeepsWhatItHoldsAndGetsNoSecondHeader) {
 TEST_F(ErrorLogFileTest, AMessageWithLineBreaksStaysOneLine) {
   EXPECT_EQ(ErrorLogLine("261217-0905", std::runtime_error("first\r\nsecond\nthird"), "TMainForm"),
             "261217-0905: std::runtime_error first  second third TMainForm\r\n");
+}
+
+TEST_F(ErrorLogFileTest, TheProgramsOwnErrorClassesAreNamedWithAnE) {
+  log.LogError(ConvertError("'x' is not a valid integer value"), "TSetupForm");
+  EXPECT_EQ(Log(), kHeader + "261217-0905: EConvertError 'x' is not a valid integer value TSetupForm\r\n");
+  const struct {
+    const char* demangled;
+    const char* logged;
+  } cases[] = {
+      {"qlr::ConvertError", "EConvertError"},
+      {"qlr::EKeyError", "EKeyError"},
+      {"qlr::(anonymous namespace)::Failure", "EFailure"},
+      {"qlr::Engine::Limit", "ELimit"},
+      {"qlr::Every", "EEvery"},
+      {"std::runtime_error", "std::runtime_error"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoggedClassName(c.demangled), c.logged) << c.demangled;
 }
 
 TEST_F(ErrorLogFileTest, ALogThatCannotBeWrittenIsLeftAloneWithoutAnError) {

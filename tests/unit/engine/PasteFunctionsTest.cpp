@@ -138,18 +138,22 @@ TEST_F(Pasting, AFileThatIsNoPictureIsReported) {
   EXPECT_EQ(Typed(), "x");
 }
 
-TEST_F(Pasting, ClipButtonPastesAnEntryOfTheClipboardGroup) {
-  host.clipboardEntries = std::vector<std::string>{"first", "second{enter}line"};
+// An entry is what another program copied: pasted exactly as it was copied, its braces and
+// line breaks included; a copied "{VAR7}" never shows what variable 7 holds.
+TEST_F(Pasting, ClipButtonPastesAnEntryOfTheClipboardGroupExactly) {
+  host.clipboardEntries = std::vector<std::string>{"first", "second{enter}line\r\n{VAR7}{DATE}\t{VAR1 GETCLIP}"};
   Type("{CLIPBUTTON 3}{CLIPBUTTON x}{CLIPBUTTON 0}");
   EXPECT_EQ(Typed(), "");
-  Type("{VAR1=2}{CLIPBUTTON {VAR1}}");
-  EXPECT_EQ(Typed(), "second\r\nline");
+  Type("{VAR7=secret}{VAR1=2}{CLIPBUTTON {VAR1}}");
+  EXPECT_EQ(Typed(), "second{enter}line\r\n{VAR7}{DATE}\t{VAR1 GETCLIP}");
+  EXPECT_EQ(Var(1), "2");
 }
 
 TEST_F(Pasting, ClipButtonWithoutAClipboardGroupStopsTheRun) {
   dialogs.PushResult(mrOk);
   Type("{CLIPBUTTON 1}x");
   EXPECT_FALSE(host.IsBlinkTimerEnabled());
+  EXPECT_EQ(host.haltsLeavingFocus, 1) << "the stop took the focus from the target";
   EXPECT_EQ(LastMessage(),
             "Typing has been stopped because the ClipButton function\nis not available in this version of Quillora.");
   EXPECT_EQ(Typed(), "");

@@ -452,5 +452,40 @@ TEST(DataFileDamage, LeftoversOfASaveCutShortAreClearedAtTheNextStart) {
   }
 }
 
+// The statistics and variable folders may be any folder of the user's: a file there that only
+// looks like a leftover (a number and ".tmp" or ".old" at the end) is the user's and stays as it
+// is, and so does such a file beside the data.
+TEST(DataFileDamage, TheStartClearsOnlyLeftoversOfTheProgramsOwnFiles) {
+  const std::string documents = "C:\\Users\\tester\\Documents\\";
+  const std::map<std::string, std::string> usersFiles = {
+      {documents + "thesis.3.tmp", "chapter one"},
+      {documents + "budget.2023.old", "old budget"},
+      {documents + "notes.txt", "today's notes"},
+      {documents + "notes.txt.1.old", "yesterday's notes"},
+      {documents + "quillora.var.x.tmp", "not a number"},
+      {documents + "quillora.var.100.tmp", "out of the range a save uses"},
+      {kFolder + "report.0.tmp", "a report"},
+      {kFolder + "datafile.enc.old", "no number"},
+      {kFolder + "mydatafile.enc.0.old", "another stem"},
+  };
+  StoreMachine machine;
+  SaveThreeGroups(machine);
+  machine.files.MakeFolder(documents);
+  const std::string saved = *machine.files.FileContents(kData);
+  for (const auto& [path, contents] : usersFiles) machine.files.PutFile(path, contents);
+  machine.files.PutFile(documents + "quillora.var.7.tmp", "the program's own leftover");
+  machine.files.PutFile(kFolder + "KeyFile.dat.0.tmp", "the program's own leftover");
+  StoreProgram program(machine);
+  program.folders.StatDir = documents;
+  program.folders.VarDir = documents;
+  ASSERT_TRUE(program.store.LoadSettings());
+  for (const auto& [path, contents] : usersFiles) EXPECT_EQ(machine.files.FileContents(path), contents) << path;
+  EXPECT_FALSE(machine.files.FileContents(documents + "budget"));
+  EXPECT_FALSE(machine.files.FileContents(documents + "thesis"));
+  EXPECT_FALSE(machine.files.FileContents(documents + "quillora.var.7.tmp"));
+  EXPECT_FALSE(machine.files.FileContents(kFolder + "KeyFile.dat.0.tmp"));
+  EXPECT_EQ(machine.files.FileContents(kData), saved);
+}
+
 }  // namespace
 }  // namespace qlr

@@ -100,6 +100,7 @@ TEST(ClipboardCodingTest, CodesAndTheirReverse) {
   EXPECT_EQ(ReplaceSpecialChars("a\xFF" "b\xFE" "c"), "a\r\nb\tc");
   EXPECT_EQ(RemoveSpecialChars("plain"), "plain");
   EXPECT_EQ(ConvertToType("a\r\nb\tc"), "a{Enter}b{Tab}c");
+  EXPECT_EQ(ConvertToType("{VAR7} }{"), "{{***}VAR7} }{{***}");
   EXPECT_EQ(RemoveSpecialChars("lone\rX"), "lone\xFF");
 }
 

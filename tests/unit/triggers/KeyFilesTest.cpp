@@ -117,13 +117,13 @@ TEST_F(KeyFilesOnDisk, LoadSkipsLinesThatNameNothing) {
                 "1,3:580\r\n"      // Work has two buttons
                 "3,1:581\r\n"      // the clipboard group
                 "3,0:582\r\n"
-                "2,1:1089\r\n"
-                "1,0:1108\r\n"
+                "2,1:1601\r\n"
+                "1,0:1620\r\n"
                 "garbage\r\n");
   Load();
   EXPECT_EQ(keys.SystemKeys[2].value, 851);
-  EXPECT_EQ(table.Groups[2].Buttons[1].ShortcutKey, 1089);
-  EXPECT_EQ(table.Groups[1].ShortcutKey, 1108);
+  EXPECT_EQ(table.Groups[2].Buttons[1].ShortcutKey, 1601);
+  EXPECT_EQ(table.Groups[1].ShortcutKey, 1620);
   EXPECT_EQ(table.Groups[3].ShortcutKey, 0);
   EXPECT_EQ(table.Groups[3].Buttons[1].ShortcutKey, 0);
   EXPECT_EQ(hotKeys.RegisteredCount(), 3u);
@@ -146,15 +146,59 @@ TEST_F(KeyFilesOnDisk, SaveWritesEveryRowAndKeepsKeysHeldElsewhere) {
   const std::string stored =
       "0,0:0\r\n0,1:0\r\n0,2:851\r\n0,3:0\r\n0,4:0\r\n0,5:0\r\n0,6:0\r\n"
       "1,0:0\r\n2,0:0\r\n3,0:0\r\n"
-      "1,1:1089\r\n1,2:0\r\n2,1:579\r\n";
+      "1,1:1601\r\n1,2:0\r\n2,1:580\r\n";
   files.PutFile(std::string(kData) + "KeyFile.dat", stored);
   const std::string exclude = "<CTRL>C=579,0\r\n";
   files.PutFile(std::string(kData) + "ExKeyFile.dat", exclude);
-  hotKeys.HoldByOtherProgram(4, 'A');  // 1089: Shift+A
+  hotKeys.HoldByOtherProgram(6, 'A');  // 1601: Control+Shift+A
   Load();
   EXPECT_FALSE(keys.IsActive({1, 1}));
   EXPECT_EQ(Save(), stored);
   EXPECT_EQ(files.FileContents(std::string(kData) + "ExKeyFile.dat"), exclude);
+}
+
+// A key file is held to the rules of the shortcut-key window: a key the window would refuse is
+// not registered, is named in the log's lines, and is gone from the next save.
+TEST_F(KeyFilesOnDisk, LinesWithKeysTheWindowWouldRefuseAreSkippedAndNamed) {
+  const struct {
+    std::int32_t value;
+    bool loads;
+  } cases[] = {
+      {'A', false},                      // a plain letter
+      {'1', false},                      // a plain digit
+      {4 * 256 + 'A', false},            // Shift+A: Shift alone never counts
+      {4 * 256 + 112, false},            // Shift+F1
+      {0x20, false},                     // Space
+      {2 * 256 + 0x20, false},           // Control+Space: not a key the window offers
+      {2 * 256 + 0x2E, false},           // Control+Del
+      {16 * 256 + 'A', false},           // a modifier bit the window has no box for
+      {-579, false},
+      {2 * 256 + 'C', false},            // Control+C: in the exclude list
+      {112, true},                       // F1 alone
+      {2 * 256 + 'D', true},             // Control+D
+      {6 * 256 + '7', true},             // Control+Shift+7
+      {8 * 256 + 123, true},             // Windows+F12
+      {15 * 256 + 'Z', true},            // every modifier
+  };
+  files.PutFile(std::string(kData) + "ExKeyFile.dat", "<CTRL>C=579,0\r\n");
+  for (const auto& c : cases) {
+    for (const FunctionId function : {FunctionId{0, 2}, FunctionId{1, 1}}) {
+      GroupTable t = table;
+      FakeHotKeys h{pump};
+      ShortcutKeyTable k{t, h};
+      const std::string line = FunctionIdText(function) + ":" + std::to_string(c.value);
+      files.PutFile(std::string(kData) + "KeyFile.dat", line + "\r\n");
+      const std::vector<std::string> skipped = LoadKeys(files, k, {kData, kProgram});
+      EXPECT_EQ(k.KeyValue(function), c.loads ? c.value : 0) << line;
+      EXPECT_EQ(h.RegisteredCount(), c.loads ? 1u : 0u) << line;
+      if (c.loads) {
+        EXPECT_TRUE(skipped.empty()) << line;
+      } else {
+        ASSERT_EQ(skipped.size(), 1u) << line;
+        EXPECT_NE(skipped[0].find("KeyFile.dat line " + line + " skipped: "), std::string::npos) << skipped[0];
+      }
+    }
+  }
 }
 
 TEST_F(KeyFilesOnDisk, ASaveBeforeTheKeysWereLoadedLeavesTheFilesAlone) {
