@@ -75,7 +75,8 @@ bool Program::Create() {
     return true;
   });
   qlrForm_ = std::make_unique<TQlrForm>(app_, EditWindowParts{ports_.hooks, options_, dialogs_, ports_.platform.keyboard,
-                                                               ports_.platform.files, editorVariables_, passwords_});
+                                                               ports_.platform.files, editorVariables_, passwords_, magnifier_,
+                                                               ports_.platform.desktop, ports_.platform.clock});
   // The colour dialog exists before the start-up, which places every window without a stored place.
   colourDialog_.CreateForm();
   mainForm_ = std::make_unique<TMainForm>(ctx_);
@@ -121,6 +122,7 @@ bool Program::Create() {
   tray_.ShowShortcutKeysItem(store_.IsEnabled("TrayShortcutKeys"));
   qlrForm_->NewVarButton.SetEnabled(store_.IsEnabled("NewVarButton"));
   qlrForm_->DelVarButton.SetEnabled(store_.IsEnabled("DelVarButton"));
+  qlrForm_->ApplyAdminFile(store_.Admin().VisibleActions);
   app_.GetBackend().SetApplicationTopmost();
   return started;
 }

@@ -9,6 +9,7 @@
 #include "app/EditWindowHost.h"
 #include "app/ErrorLogFile.h"
 #include "app/FeatureServices.h"
+#include "app/MagnifierFeature.h"
 #include "app/MainForm.h"
 #include "app/NotYetBuilt.h"
 #include "app/PasswordGeneratorFeature.h"
@@ -101,6 +102,7 @@ private:
   PasswordGeneratorFeature passwords_{app_, ports_.platform.clipboard, ports_.platform.random};
   StatisticsFeature statistics_;
   UserVariableFileFeature variableFile_;
+  MagnifierFeature magnifier_{app_, dialogs_, ports_.platform.desktop, ports_.platform.keyboard};
   FeatureServices features_;
   DataStoreAccess store_;
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};

@@ -82,6 +82,54 @@ std::optional<std::string> Ask(const ValueRow& row, CataloguePickers& pickers) {
 // An empty answer counts as a cancel, as with a query box answered without typing.
 bool Given(const std::optional<std::string>& value) { return value && !value->empty(); }
 
+bool HoldsBrace(std::string_view text) { return text.find_first_of("{}") != std::string_view::npos; }
+
+// A picked window title comes from another program. An item's argument can hold no brace of its
+// own (a brace would close the item or open a new one, so a title could plant an item in the
+// button), and a "|" would start the item's alternative. A title with a brace is therefore
+// inserted as a partial title: its longest stretch without braces and "|", followed by "*", which
+// matches any window whose title holds that stretch. A title with no such stretch is not taken.
+std::optional<std::string> SafeWindowReference(std::string title) {
+  if (!HoldsBrace(title)) return title;
+  std::string_view best;
+  std::string_view rest = title;
+  while (!rest.empty()) {
+    const std::size_t cut = rest.find_first_of("{}|");
+    const std::string_view stretch = rest.substr(0, cut);
+    if (stretch.find_first_not_of(' ') != std::string_view::npos && stretch.size() > best.size()) best = stretch;
+    if (cut == std::string_view::npos) break;
+    rest.remove_prefix(cut + 1);
+  }
+  if (best.empty()) return std::nullopt;
+  return std::string(best) + "*";
+}
+
+// What a picker of outside names answers, fit for an item's argument: a window title as a safe
+// reference, a program or file name only without braces (neither has a partial form).
+std::optional<std::string> SafeValue(Picker picker, std::optional<std::string> value) {
+  if (!Given(value)) return value;
+  switch (picker) {
+    case Picker::WindowTitle:
+    case Picker::Activate:
+    case Picker::WindowFor:
+      return SafeWindowReference(std::move(*value));
+    case Picker::Application:
+    case Picker::File:
+      if (HoldsBrace(*value)) return std::nullopt;
+      return value;
+    default:
+      return value;
+  }
+}
+
+// A value that was changed to be safe is selected, so that the user sees what went in.
+CatalogueInsertion WithValueSelected(std::string_view templateText, const std::string& value, std::string_view suffix,
+                                     bool changed) {
+  std::string text = std::string(templateText) + value + std::string(suffix);
+  if (!changed) return SelectionAfter(std::move(text));
+  return CatalogueInsertion{std::move(text), templateText.size(), value.size()};
+}
+
 // The template closed without a value, the caret where the value goes.
 CatalogueInsertion Unfilled(std::string_view templateText, std::string_view suffix) {
   return CatalogueInsertion{std::string(templateText) + std::string(suffix), templateText.size(), 0};
@@ -96,11 +144,13 @@ CatalogueInsertion WindowPlace(std::string_view templateText, bool size, Catalog
                                            "the screen.";
   const auto window = pickers.AskWindowTitleFor(sentence);
   if (!window || window->title.empty()) return Unfilled(templateText, "}");
+  const auto reference = SafeWindowReference(window->title);
+  if (!reference) return Unfilled(templateText, "}");
   const Rect& r = window->rect;
   const int first = size ? r.Width() : r.left;
   const int second = size ? r.Height() : r.top;
-  return Filled(std::string(templateText) + std::to_string(first) + "," + std::to_string(second) + "," +
-                window->title + "}");
+  const std::string numbers = std::to_string(first) + "," + std::to_string(second) + ",";
+  return WithValueSelected(std::string(templateText) + numbers, *reference, "}", *reference != window->title);
 }
 
 CatalogueInsertion SetEnvironmentVariable(std::string_view templateText, CataloguePickers& pickers) {
@@ -114,7 +164,7 @@ CatalogueInsertion SetEnvironmentVariable(std::string_view templateText, Catalog
 // The file functions name their file "FileName" in the template: the picked file takes its place.
 // Cancelled, the word stays and is selected for typing over.
 CatalogueInsertion FileFunction(std::string_view templateText, CataloguePickers& pickers) {
-  if (const auto file = pickers.SelectFileName(true, kAllFilesFilter); Given(file)) {
+  if (const auto file = SafeValue(Picker::File, pickers.SelectFileName(true, kAllFilesFilter)); Given(file)) {
     return Filled(ReplaceAllIgnoringAsciiCase(templateText, "FileName", *file));
   }
   constexpr std::string_view word = "FileName";
@@ -139,19 +189,21 @@ CatalogueInsertion InsertionFor(std::string_view templateText, CataloguePickers&
   const auto row = std::find_if(kValueRows.begin(), kValueRows.end(),
                                 [&](const ValueRow& r) { return r.templateText == templateText; });
   if (row != kValueRows.end()) {
-    auto value = Ask(*row, pickers);
+    const auto asked = Ask(*row, pickers);
+    auto value = SafeValue(row->picker, asked);
     if (row->picker == Picker::MouseSelect && !Given(value)) {
       // The area keeps its default, selected so that typed coordinates replace it.
       return CatalogueInsertion{std::string(templateText) + std::string(kAreaDefault) + "}", templateText.size(),
                                 kAreaDefault.size()};
     }
     if (!Given(value)) return Unfilled(templateText, row->suffix);
+    const bool madeSafe = *value != *asked;
     if (templateText == "{Var GetPixel ") {
       // The magnifier answers "x,y,RRGGBB"; this item wants the position only.
       constexpr std::size_t colourPart = 7;
       value->resize(value->size() > colourPart ? value->size() - colourPart : 0);
     }
-    return Filled(std::string(templateText) + *value + std::string(row->suffix));
+    return WithValueSelected(templateText, *value, row->suffix, madeSafe);
   }
   if (templateText.starts_with("{File ")) return FileFunction(templateText, pickers);
   return Filled(std::string(templateText));

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/EditorCaption.h"
 #include "editor/NewButtonNames.h"
 #include "store/GroupTable.h"
 #include "store/Options.h"
@@ -35,6 +36,10 @@ std::vector<std::string> EditorController::Captions() const {
 ButtonFields EditorController::Load(int group, int button) {
   ButtonFields fields = p_.fields.FillEditWindow(group, button);
   view_->ShowFields(fields);
+  const bool known = group >= 1 && group <= p_.table.GroupCount() && button >= 1 &&
+                     button <= p_.table.Groups[static_cast<std::size_t>(group)].NumButtons();
+  view_->SetStatusbarUsageHint(
+      known ? UsageHint(p_.table.Groups[static_cast<std::size_t>(group)].Buttons[static_cast<std::size_t>(button)]) : "");
   return fields;
 }
 

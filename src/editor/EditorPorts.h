@@ -79,6 +79,8 @@ public:
   virtual void FocusNewName() = 0;
   virtual void SetWindowEnabled(bool enabled) = 0;
   virtual void SetStatusText(const std::string& text) = 0;
+  // The line about the edited button's use, shown where no control's hint is.
+  virtual void SetStatusbarUsageHint(const std::string& text) = 0;
   virtual void CloseWith(ModalResult result) = 0;
 };
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "base/StoredLineCodes.h"
 #include "editor/ButtonFieldCodec.h"
+#include "editor/EditWindowPlace.h"
+#include "editor/EditorCaption.h"
 #include "editor/EditorController.h"
 #include "platform/HookMessageNames.h"
 #include "store/Options.h"
@@ -31,11 +34,18 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonWidth = 75;
 constexpr int kStatusHeight = 22;
 constexpr int kSmallButton = 22;
-constexpr int kDefaultWidth = 600, kDefaultHeight = 400;
-constexpr int kMinHeight = 325;
-// The window is wider by the user-variable panel beside the pages.
-constexpr int kMinWidth = 650;
+// The window is wider by the user-variable panel beside the pages, which always shows.
 constexpr int kVarPanelMin = 150, kVarPanelMax = 300;
+constexpr int kMinListWidth = 150;
+constexpr char kWatchQuestion[] =
+    "This feature enables Quillora to activate a button by pressing the\nControl key when you activate a specific "
+    "window. To start, click OK and\nDIRECTLY after that on the title bar of the window you want to associate with "
+    "this button.";
+constexpr char kTextLabel[] = "Text to be typed:";
+constexpr char kTextLabelWithKeys[] = "Text to be typed:   {Key}";
+constexpr char kSingleLineQuestion[] =
+    "Disabling the multi-line editor will remove multi-line\ninformation from all buttons that are edited.\n\n"
+    "Are you sure you want to continue?";
 }  // namespace
 
 TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
@@ -44,6 +54,7 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
       ButtonTab(PageControl.AddPage("ButtonTab", "Edit Button")),
       ListLabel(Add<ui::Label>("ListLabel")),
       KeyList(Add<ui::TreeView>("KeyList")),
+      Splitter(Add<ui::Splitter>("Splitter")),
       SearchFunctions(Add<ui::Edit>("SearchFunctions")),
       ClearSearchButton(Add<ui::SpeedButton>("ClearSearchButton")),
       ButtonName(Add<ui::LabeledEdit>("ButtonName")),
@@ -55,6 +66,7 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
       ShortKey(Add<ui::LabeledEdit>("ShortKey")),
       ShortCutButton(Add<ui::SpeedButton>("ShortCutButton")),
       WindowWatch(Add<ui::LabeledEdit>("WindowWatch")),
+      SetWindowWatch(Add<ui::SpeedButton>("SetWindowWatch")),
       MatchLabel(Add<ui::LinkLabel>("MatchLabel")),
       TextLabel(Add<ui::Label>("TextLabel")),
       OptionsLabel(Add<ui::LinkLabel>("OptionsLabel")),
@@ -76,12 +88,13 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
       MatchMenu(app),
       OptionsMenu(app),
       options_(parts.options),
+      dialogs_(parts.dialogs),
       memoHost_(*this, parts),
       catalogueHost_(*this, parts) {
   SetCaption("Edit Button");
   SetBorderStyle(ui::BorderStyle::Sizeable);
-  SetMinTrackSize(Size{Scale(kMinWidth), Scale(kMinHeight)});
-  SetBounds(Left(), Top(), Scale(kDefaultWidth), Scale(kDefaultHeight));
+  SetMinTrackSize(Size{Scale(kEditMinWidthWithVariables), Scale(kEditMinHeight)});
+  SetBounds(Left(), Top(), Scale(kEditMinWidthWithVariables), Scale(kEditDefaultHeight));
 
   HookMessage = parts.hooks.RegisterWindowMessageA(hookmsg::HookMessageName);
   KeyMessage = parts.hooks.RegisterWindowMessageA(hookmsg::KeyMessageName);
@@ -123,6 +136,8 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   ButtonList.SetVisible(false);
   ColorButton.SetOwnerDrawn(true);
   ColorButton.SetHint("Click to change button text and background color");
+  SetWindowWatch.SetCaption("...");
+  SetWindowWatch.SetHint("Click to select window title to watch for");
   ShortCutButton.SetCaption("...");
   ShortCutButton.SetHint("Click to change button shortcut key, Right click to clear");
   MatchLabel.SetHint("Set how the watch text should match the window title");
@@ -131,7 +146,7 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   OptionsLabel.SetHint("Set text to be typed editor options");
   QlrText.SetHint("Text that is typed when you click the button. Right click for options.");
   QlrText.SetTabStop(true);
-  for (ui::Control* control : std::initializer_list<ui::Control*>{&SelectButton, &ButtonList, &ColorButton, &ShortCutButton,
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&SelectButton, &ButtonList, &ColorButton, &ShortCutButton, &SetWindowWatch,
                                                                   &MatchLabel, &TextLabel, &OptionsLabel, &QlrText}) {
     control->SetParent(&ButtonTab);
   }
@@ -170,6 +185,15 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   QuickFixButton.OnClick = [this](ui::Control&) { memo_->PopupFixMenu(); };
   ClearSearchButton.OnClick = [this](ui::Control&) { catalogue_->ClearSearchButtonClick(); };
   OnResize = [this](ui::Control&) { FormResize(); };
+  // The catalogue panel keeps the width the user drags it to, at least its smallest.
+  Splitter.SetNeighbours(&KeyList, &PageControl);
+  Splitter.SetMinSizes(Scale(kMinListWidth), Scale(100));
+  Splitter.OnMoved = [this](ui::Control&) {
+    const int ppi = App().PixelsPerInch() > 0 ? App().PixelsPerInch() : 96;
+    options_.ListWidth = std::max(kMinListWidth, KeyList.Width() * 96 / ppi);
+    FormResize();
+  };
+  ShowTextLabel();
   FormResize();
 }
 
@@ -217,13 +241,18 @@ void TQlrForm::BuildMenus() {
   };
   for (const auto& o : options) {
     ui::MenuItem& made = item(OptionsMenu, o.caption, o.hint);
-    made.OnClick = [this, option = o.option](ui::MenuItem&) {
-      options_.*option = !(options_.*option);
-      ShowCloseHint();
-      PopupBelow(OptionsMenu, OptionsLabel);
-    };
+    made.OnClick = [this, option = o.option](ui::MenuItem&) { OptionClick(option); };
   }
   VarListMenu.Add("Sort Variables");
+  EnableActionsMenu = &item(OptionsMenu, "Enable editor actions", "Show editor actions button");
+  EnableActionsMenu->Visible = false;
+  EnableActionsMenu->OnClick = [this](ui::MenuItem&) {
+    options_.EnableActions = !options_.EnableActions;
+    ActionButton.SetVisible(options_.EnableActions);
+    FormResize();
+    RefreshOptionsMenu();
+    PopupBelow(OptionsMenu, OptionsLabel);
+  };
   OptionsMenu.AddSeparator();
   item(OptionsMenu, "Close menu", "Close editor options menu").OnClick = [this](ui::MenuItem&) {
     if (Visible() && QlrText.Enabled()) QlrText.SetFocus();
@@ -245,6 +274,7 @@ void TQlrForm::Attach(EditorController& controller) {
   // The memo's changes count for the page it shows on.
   keptButtonText_ = [&variables]() -> std::string& { return variables.KeptButtonText(); };
   QlrText.OnChange = [this, &variables](ui::Control&) {
+    CountString();
     if (showingFields_) return;
     if (variables.VariablePageShown()) {
       variables.VarFieldChange();
@@ -279,13 +309,14 @@ void TQlrForm::Attach(EditorController& controller) {
   ActionButton.OnClick = [this](ui::Control&) { PopupBelow(ActionMenu, ActionButton); };
   MatchLabel.OnClick = [this](ui::Control&) { PopupBelow(MatchMenu, MatchLabel); };
   OptionsLabel.OnClick = [this](ui::Control&) {
-    for (std::size_t i = 0; i < OptionsMenu.Count(); ++i) OptionsMenu[i].Checked = false;
-    OptionsMenu[0].Checked = options_.SpecialKeys;
-    OptionsMenu[1].Checked = options_.MultiLine;
-    OptionsMenu[2].Checked = options_.ControlEnter;
-    OptionsMenu[2].Enabled = options_.MultiLine;
-    OptionsMenu[3].Checked = options_.ConfirmSave;
+    RefreshOptionsMenu();
     PopupBelow(OptionsMenu, OptionsLabel);
+  };
+  // A right press switches special keys without the menu.
+  OptionsLabel.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
+    if (button != ui::MouseButton::Right) return;
+    options_.SpecialKeys = !options_.SpecialKeys;
+    ShowTextLabel();
   };
   SelectButton.OnClick = [this](ui::Control&) {
     ButtonList.SetBounds(ButtonName.Left(), ButtonName.Top(), ButtonName.Width(), ButtonName.Height());
@@ -297,6 +328,7 @@ void TQlrForm::Attach(EditorController& controller) {
     controller_->ButtonListCloseUp(ButtonList.ItemIndex());
   };
   ShortCutButton.OnClick = [this](ui::Control&) { controller_->ShortCutButtonClick(); };
+  SetWindowWatch.OnClick = [this](ui::Control&) { SetWindowWatchClick(); };
   ShortCutButton.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
     if (button == ui::MouseButton::Right) controller_->ClearShortcutKey();
   };
@@ -307,10 +339,13 @@ void TQlrForm::Attach(EditorController& controller) {
     controller_->FormShow();
     ShowCloseHint();
     ButtonList.SetVisible(false);
+    ShowTextLabel();
+    CountString();
     FormResize();
     App().GetBackend().MakeTopmost(*this);
   };
   OnActivate = [this](ui::Control&) {
+    CountString();
     QlrText.SetSelection(static_cast<int>(QlrText.Text().size()), 0);
     if (ButtonName.Text() == "New" && QlrText.Text().empty()) {
       if (ButtonName.Showing()) FocusNewName();
@@ -322,6 +357,7 @@ void TQlrForm::Attach(EditorController& controller) {
   OnClose = [this](ui::Form&, ui::CloseAction& action) {
     controller_->FormClose();
     catalogue_->EndSearch();
+    RememberPlace();
     action = ui::CloseAction::Hide;
   };
   SetMessageHandler(kSessionChangeMessage, [this](ui::WindowMessage& message) {
@@ -337,7 +373,7 @@ void TQlrForm::Attach(EditorController& controller) {
 
 void TQlrForm::SetUpFor(bool clipboardGroup, bool editAllowed) {
   for (ui::Control* control : std::initializer_list<ui::Control*>{&ButtonHint, &ColorButton, &ShortPhrase, &ShortKey,
-                                                                  &ShortCutButton, &WindowWatch, &MatchLabel, &OptionsLabel}) {
+                                                                  &ShortCutButton, &WindowWatch, &SetWindowWatch, &MatchLabel, &OptionsLabel}) {
     control->SetVisible(!clipboardGroup);
   }
   // A clipboard entry is plain text: no catalogue of items beside it.
@@ -347,7 +383,64 @@ void TQlrForm::SetUpFor(bool clipboardGroup, bool editAllowed) {
   QuickFixButton.SetVisible(clipboardGroup);
   ActionButton.SetEnabled(!clipboardGroup && editAllowed);
   if (PageControl.ActivePageIndex() != kButtonPage) SelectPage(kButtonPage);
+  PlaceFromOptions();
   FormResize();
+}
+
+void TQlrForm::ApplyAdminFile(bool visibleActions) {
+  EnableActionsMenu->Visible = visibleActions;
+  if (!visibleActions) return;
+  ActionButton.SetVisible(options_.EnableActions);
+  FormResize();
+}
+
+void TQlrForm::PlaceFromOptions() {
+  const Rect bounds = EditWindowBounds(options_.TypeWindow, Scale(kEditMinWidthWithVariables), App().Monitors());
+  SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
+}
+
+void TQlrForm::RememberPlace() {
+  options_.TypeWindow = WindowPlace{Left(), Top(), Width(), Height()};
+}
+
+void TQlrForm::CountString() { SetCaption(CaptionFor(PageControl.ActivePageIndex() == 1, QlrText.Text())); }
+
+void TQlrForm::RefreshOptionsMenu() {
+  OptionsMenu[0].Checked = options_.SpecialKeys;
+  OptionsMenu[1].Checked = options_.MultiLine;
+  OptionsMenu[2].Checked = options_.ControlEnter;
+  OptionsMenu[2].Enabled = options_.MultiLine;
+  OptionsMenu[3].Checked = options_.ConfirmSave;
+  EnableActionsMenu->Checked = options_.EnableActions;
+}
+
+void TQlrForm::OptionClick(bool Options::*option) {
+  options_.*option = !(options_.*option);
+  if (option == &Options::MultiLine && !options_.MultiLine) {
+    // Turning the multi-line editor off flattens the text at once, after the user agreed.
+    if (dialogs_.MyMessageDlg(kSingleLineQuestion, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
+      const std::string flat = MakeSingleLine(QlrText.Text(), false);
+      if (flat != QlrText.Text()) QlrText.SetText(flat);
+    } else {
+      options_.MultiLine = true;
+    }
+  }
+  ShowCloseHint();
+  ShowTextLabel();
+  RefreshOptionsMenu();
+  PopupBelow(OptionsMenu, OptionsLabel);
+}
+
+void TQlrForm::SetWindowWatchClick() {
+  if (dialogs_.MyMessageDlg(kWatchQuestion, MsgDlgType::mtInformation, mbOK | mbCancel | mbHelp) != mrOk) return;
+  if (const auto window = catalogueHost_.Screen().WaitForNewWindow()) WindowWatch.SetText(window->title);
+}
+
+void TQlrForm::ShowTextLabel() { TextLabel.SetCaption(options_.SpecialKeys ? kTextLabelWithKeys : kTextLabel); }
+
+void TQlrForm::SetStatusbarUsageHint(const std::string& text) {
+  StatusBar.SetHint(text);
+  StatusBar.SetSimpleText(text);
 }
 
 ButtonFields TQlrForm::ReadFields() const {
@@ -500,7 +593,7 @@ void TQlrForm::FormResize() {
   const int buttonH = Scale(kButtonHeight), buttonW = Scale(kButtonWidth), small = Scale(kSmallButton);
   const int statusH = Scale(kStatusHeight);
   StatusBar.SetBounds(0, height - statusH, width, statusH);
-  const int listWidth = Scale(std::clamp(options_.ListWidth, 150, 200));
+  const int listWidth = Scale(std::max(options_.ListWidth, kMinListWidth));
   const int rowTop = height - statusH - buttonH - m / 2;
   ListLabel.SetBounds(m, m, listWidth, labelRow);
   const int searchTop = rowTop + (buttonH - editH) / 2;
@@ -508,6 +601,8 @@ void TQlrForm::FormResize() {
   ClearSearchButton.SetBounds(m + listWidth - small, searchTop, small, editH);
   KeyList.SetBounds(m, m + labelRow, listWidth, std::max(20, searchTop - m / 2 - m - labelRow));
   const int pagesLeft = KeyList.Visible() ? m + listWidth + m : m;
+  Splitter.SetVisible(KeyList.Visible());
+  Splitter.SetBounds(m + listWidth, m, m, std::max(20, rowTop - m));
   const int varWidth = Scale(std::clamp(options_.VarWidth, kVarPanelMin, kVarPanelMax));
   const int varLeft = width - m - varWidth;
   VarListLabel.SetBounds(varLeft, m, varWidth, labelRow);
@@ -537,7 +632,8 @@ void TQlrForm::FormResize() {
   ShortKey.SetBounds(m + half + small + m, y, std::max(40, pw - (m + half + small + m) - m - small), editH);
   ShortCutButton.SetBounds(pw - m - small, y, small, editH);
   y += editH + labelRow + m / 2;
-  WindowWatch.SetBounds(m, y, std::max(40, pw - 2 * m), editH);
+  WindowWatch.SetBounds(m, y, std::max(40, pw - 2 * m - small), editH);
+  SetWindowWatch.SetBounds(pw - m - small, y, small, editH);
   const int matchW = Scale(100);
   MatchLabel.SetBounds(pw - m - matchW, y - labelRow, matchW, labelRow - 2);
   y += editH + m / 2;

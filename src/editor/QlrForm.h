@@ -18,6 +18,7 @@
 #include "ui/PageControl.h"
 #include "ui/PopupMenu.h"
 #include "ui/SpeedButton.h"
+#include "ui/Splitter.h"
 #include "ui/StatusBar.h"
 #include "ui/TreeView.h"
 
@@ -35,9 +36,12 @@ public:
 
   // Connects the controls' events to the controller's commands.
   void Attach(EditorController& controller);
-  // The full editor, or the reduced one of a clipboard-group entry; the action menu only where the
-  // group may be edited.
+  // Readies the window for showing: the full editor, or the reduced one of a clipboard-group
+  // entry; the action menu only where the group may be edited; the remembered place and size.
   void SetUpFor(bool clipboardGroup, bool editAllowed);
+  // The administrator file decides whether "Enable editor actions" is offered; while it is, its
+  // check (the [Editing] EnableActions setting) shows or hides the action button.
+  void ApplyAdminFile(bool visibleActions);
 
   std::uint32_t HookMessage = 0, KeyMessage = 0, RatMessage = 0;
   // Gets every key event of the session as WM_HOOKKEYDOWN or WM_HOOKKEYUP, posted.
@@ -51,6 +55,7 @@ public:
   ui::TabSheet& ButtonTab;
   ui::Label& ListLabel;
   ui::TreeView& KeyList;
+  ui::Splitter& Splitter;
   ui::Edit& SearchFunctions;
   ui::SpeedButton& ClearSearchButton;
   ui::LabeledEdit& ButtonName;
@@ -62,6 +67,7 @@ public:
   ui::LabeledEdit& ShortKey;
   ui::SpeedButton& ShortCutButton;
   ui::LabeledEdit& WindowWatch;
+  ui::SpeedButton& SetWindowWatch;
   ui::LinkLabel& MatchLabel;
   ui::Label& TextLabel;
   ui::LinkLabel& OptionsLabel;
@@ -84,6 +90,7 @@ public:
   ui::PopupMenu MatchMenu;
   ui::PopupMenu OptionsMenu;
   ui::MenuItem* MatchActivateMenu = nullptr;
+  ui::MenuItem* EnableActionsMenu = nullptr;
 
   // The memo's translation of keys into items, and the function catalogue in the left panel.
   QlrMemoController& Memo() { return *memo_; }
@@ -103,6 +110,7 @@ public:
   void FocusNewName() override;
   void SetWindowEnabled(bool enabled) override { SetEnabled(enabled); }
   void SetStatusText(const std::string& text) override;
+  void SetStatusbarUsageHint(const std::string& text) override;
   void CloseWith(ModalResult result) override { SetModalResult(result); }
 
   // VariablePanelView.
@@ -137,8 +145,21 @@ private:
   void PopupBelow(ui::PopupMenu& menu, const ui::Control& control);
   void FormResize();
   void LayOutVariablePage(int pageWidth);
+  // The caption with the memo text's character and word counts.
+  void CountString();
+  // The options menu's checks as the options stand.
+  void RefreshOptionsMenu();
+  void OptionClick(bool Options::*option);
+  // The watch title becomes the title of the window the user clicks next.
+  void SetWindowWatchClick();
+  // The text label shows whether special keys become items.
+  void ShowTextLabel();
+  // The remembered place and size, and remembering them when the window closes.
+  void PlaceFromOptions();
+  void RememberPlace();
 
   Options& options_;
+  SharedDialogs& dialogs_;
   EditWindowMemoHost memoHost_;
   EditWindowCatalogueHost catalogueHost_;
   std::unique_ptr<QlrMemoController> memo_;

@@ -2,6 +2,7 @@
 
 #include "editor/QlrForm.h"
 #include "engine/UserVariables.h"
+#include "ui/Application.h"
 #include "store/Options.h"
 
 namespace qlr {
@@ -33,7 +34,17 @@ bool EditWindowMemoHost::AskConvertPaste() {
 }
 
 EditWindowCatalogueHost::EditWindowCatalogueHost(TQlrForm& window, EditWindowParts parts)
-    : window_(window), parts_(parts), pickers_(window, parts.dialogs, parts.files, parts.passwords) {}
+    : window_(window),
+      parts_(parts),
+      wait_(PickWait::Ports{.desktop = parts.desktop,
+                            .keyboard = parts.keyboard,
+                            .clock = parts.clock,
+                            .processMessages = [&window] { window.App().ProcessMessages(); },
+                            .ending = [&window] { return window.App().Terminated() || !window.Visible(); },
+                            .enableEditor = [&window](bool enabled) { window.SetEnabled(enabled); },
+                            .editor = [&window] { return window.Handle(); }}),
+      screen_(parts.dialogs, parts.desktop, wait_),
+      pickers_(window, parts.dialogs, parts.files, parts.passwords, screen_, parts.pixels) {}
 
 void EditWindowCatalogueHost::InsertIntoMemo(const CatalogueInsertion& insertion) { PutIntoMemo(window_.QlrText, insertion); }
 

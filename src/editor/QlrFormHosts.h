@@ -9,6 +9,8 @@
 
 namespace qlr {
 
+class Clock;
+class Desktop;
 class Keyboard;
 class UserVariables;
 struct Options;
@@ -23,6 +25,9 @@ struct EditWindowParts {
   FileSystem& files;
   UserVariables& userVariables;
   PasswordPicker& passwords;
+  PixelPicker& pixels;
+  Desktop& desktop;
+  Clock& clock;
 };
 
 // The memo's view of the edit window: the editor options, the full or reduced editor, the status
@@ -50,10 +55,13 @@ public:
   bool AskYesNo(std::string_view question) override;
   CataloguePickers& Pickers() override { return pickers_; }
   void FocusDummy() override;
+  ScreenPickers& Screen() { return screen_; }
 
 private:
   TQlrForm& window_;
   EditWindowParts parts_;
+  PickWait wait_;
+  ScreenPickers screen_;
   DialogPickers pickers_;
 };
 

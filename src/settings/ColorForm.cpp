@@ -4,6 +4,7 @@
 #include "settings/ColourDialogLayout.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
+#include "ui/ColorDialog.h"
 
 namespace qlr {
 namespace {
@@ -31,8 +32,8 @@ TColorForm::TColorForm(ui::Application& app, SharedDialogs& dialogs, std::vector
       dialogs_(dialogs),
       favorites_(favorites),
       place_(place),
-      textBox_(TextColor),
-      faceBox_(ButtonColor) {
+      textBox_(TextColor, [this](std::int32_t current) { return MixColour(current); }),
+      faceBox_(ButtonColor, [this](std::int32_t current) { return MixColour(current); }) {
   SetCaption("Button Color");
   SetBorderStyle(ui::BorderStyle::Dialog);
   FocusSink().SetLeft(-500);
@@ -65,12 +66,16 @@ TColorForm::TColorForm(ui::Application& app, SharedDialogs& dialogs, std::vector
 
   // Whatever the user clicks or changes, the focus goes back to the hidden button, so no control
   // keeps a focus frame.
-  const auto changed = [this](ui::Control&) {
+  TextColor.OnChange = [this](ui::Control&) {
+    textBox_.UserChanged();
     UpdateExample();
     DropFocus();
   };
-  TextColor.OnChange = changed;
-  ButtonColor.OnChange = changed;
+  ButtonColor.OnChange = [this](ui::Control&) {
+    faceBox_.UserChanged();
+    UpdateExample();
+    DropFocus();
+  };
   TextColor.OnCloseUp = [this](ui::Control&) { DropFocus(); };
   ButtonColor.OnCloseUp = [this](ui::Control&) { DropFocus(); };
   ExampleButton.OnClick = [this](ui::Control&) { DropFocus(); };
@@ -101,6 +106,17 @@ bool TColorForm::ChooseButtonColours(std::int32_t& textColor, std::int32_t& face
   textColor = SelectedText();
   faceColor = SelectedFace();
   return true;
+}
+
+std::optional<std::int32_t> TColorForm::MixColour(std::int32_t current) {
+  ui::ColorDialog dialog(App());
+  // A system colour starts the mixing from black: the dialog knows only plain colours.
+  dialog.Color = (static_cast<std::uint32_t>(current) & 0xFF000000u) == 0 ? current : ui::clBlack;
+  dialog.CustomColors = customColours_;
+  const bool chosen = dialog.Execute();
+  customColours_ = dialog.CustomColors;
+  if (!chosen) return std::nullopt;
+  return dialog.Color;
 }
 
 void TColorForm::SetSelected(std::int32_t textColor, std::int32_t faceColor) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "settings/ColourFavorites.h"
@@ -57,6 +59,8 @@ public:
 
 private:
   void UpdateExample();
+  // A colour of the user's own from the system's colour dialog; nothing when cancelled.
+  std::optional<std::int32_t> MixColour(std::int32_t current);
   void FillFavList();
   void PaintFavorite(int index);
 
@@ -66,6 +70,8 @@ private:
   ColourPickBox textBox_;
   ColourPickBox faceBox_;
   bool arranging_ = false;
+  // The colours the user kept in the colour dialog, for this run of the program.
+  std::array<std::uint32_t, 16> customColours_{};
 };
 
 }  // namespace qlr

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "base/ColorNames.h"
 
@@ -47,31 +48,40 @@ std::int32_t ReadableTextOn(std::int32_t face) {
   return (red * 299 + green * 587 + blue * 114) / 1000 < 128 ? kWhite : ui::clBlack;
 }
 
-ColourPickBox::ColourPickBox(ui::ComboBox& combo) : combo_(combo) {
+ColourPickBox::ColourPickBox(ui::ComboBox& combo, CustomChooser chooseCustom)
+    : combo_(combo), chooseCustom_(std::move(chooseCustom)) {
   combo_.SetStyle(ui::ComboStyle::DropDownList);
   combo_.SetOwnerDrawn(true);
   std::vector<std::int32_t> values;
   for (const OfferedColour& colour : OfferedColours()) values.push_back(colour.value);
   Fill(values);
+  SetSelected(ui::clBlack);
 }
 
-std::int32_t ColourPickBox::Selected() const {
-  const int index = combo_.ItemIndex();
-  return index >= 0 && index < static_cast<int>(values_.size()) ? values_[static_cast<std::size_t>(index)]
-                                                                  : ui::clBlack;
-}
+std::int32_t ColourPickBox::Selected() const { return selected_; }
 
 void ColourPickBox::SetSelected(std::int32_t colour) {
-  const std::size_t offered = OfferedColours().size();
-  auto found = std::find(values_.begin(), values_.begin() + static_cast<std::ptrdiff_t>(offered), colour);
-  if (found == values_.begin() + static_cast<std::ptrdiff_t>(offered)) {
+  const auto offeredEnd = values_.begin() + static_cast<std::ptrdiff_t>(OfferedColours().size());
+  auto found = std::find(values_.begin(), offeredEnd, colour);
+  if (found == offeredEnd) {
     // The line of a colour not offered is replaced by the new one's.
-    std::vector<std::int32_t> values(values_.begin(), values_.begin() + static_cast<std::ptrdiff_t>(offered));
+    std::vector<std::int32_t> values(values_.begin(), offeredEnd);
     values.push_back(colour);
     Fill(values);
     found = values_.end() - 1;
   }
+  selected_ = colour;
   combo_.SetItemIndex(static_cast<int>(found - values_.begin()));
+}
+
+void ColourPickBox::UserChanged() {
+  const int index = combo_.ItemIndex();
+  if (index >= 0 && index < static_cast<int>(values_.size())) {
+    selected_ = values_[static_cast<std::size_t>(index)];
+    return;
+  }
+  const std::optional<std::int32_t> mixed = chooseCustom_ ? chooseCustom_(selected_) : std::nullopt;
+  SetSelected(mixed.value_or(selected_));
 }
 
 void ColourPickBox::Fill(const std::vector<std::int32_t>& values) {
@@ -80,11 +90,13 @@ void ColourPickBox::Fill(const std::vector<std::int32_t>& values) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     names.push_back(i < offered.size() ? offered[i].name : ColorToString(values[i]));
   }
+  names.emplace_back(kCustomColourLine);
   values_ = values;
   combo_.SetItems(std::move(names));
   for (std::size_t i = 0; i < values_.size(); ++i) {
     combo_.SetItemColours(static_cast<int>(i), ui::ItemColours{values_[i], ReadableTextOn(values_[i])});
   }
+  combo_.SetItemColours(static_cast<int>(values_.size()), ui::ItemColours{kWhite, ui::clBlack});
 }
 
 }  // namespace qlr

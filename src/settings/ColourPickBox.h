@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,22 +21,32 @@ const std::vector<OfferedColour>& OfferedColours();
 // The text colour that stays readable on a line painted in a colour.
 std::int32_t ReadableTextOn(std::int32_t face);
 
-// A drop-down list of colours, each line painted in its colour. A colour that is not offered
-// (one chosen elsewhere) shows on a line of its own at the end, under its number, so that it is
-// kept until another is chosen.
+inline constexpr char kCustomColourLine[] = "Custom...";
+
+// A drop-down list of colours, each line painted in its colour. Its last line, "Custom...", lets
+// the user mix a colour of his own. A colour that is not offered (a mixed one, or one chosen
+// elsewhere) shows on a line of its own at the end, under its number, so that it is kept until
+// another is chosen.
 class ColourPickBox {
 public:
-  explicit ColourPickBox(ui::ComboBox& combo);
+  // Asks for a colour of the user's own, starting from the one given; nothing when cancelled.
+  using CustomChooser = std::function<std::optional<std::int32_t>(std::int32_t current)>;
+  explicit ColourPickBox(ui::ComboBox& combo, CustomChooser chooseCustom = {});
 
   ui::ComboBox& Combo() { return combo_; }
   std::int32_t Selected() const;
   void SetSelected(std::int32_t colour);
+  // The user chose a line: on "Custom..." the colour mixed (or, cancelled, the colour chosen
+  // before) becomes the selection.
+  void UserChanged();
 
 private:
   void Fill(const std::vector<std::int32_t>& values);
 
   ui::ComboBox& combo_;
-  std::vector<std::int32_t> values_;  // one per line of the combo
+  CustomChooser chooseCustom_;
+  std::vector<std::int32_t> values_;  // one per colour line; the "Custom..." line comes after them
+  std::int32_t selected_ = ui::clBlack;
 };
 
 }  // namespace qlr

@@ -81,13 +81,20 @@ std::string FolderOr(const IniFile& ini, const char* section, const char* key, c
   return (!folder.empty() && context.folderExists(folder)) ? folder : context.dataDir;
 }
 
+// A colour value: red, green and blue, or a system colour's index.
+bool IsColour(std::optional<std::int32_t> colour) {
+  if (!colour) return false;
+  const auto value = static_cast<std::uint32_t>(*colour);
+  return (value & 0xFF000000u) == 0 || (value >= 0x80000000u && value <= 0x8000001Eu);
+}
+
 void ReadFavorites(const IniFile& ini, Options& options) {
   int count = std::clamp(ini.ReadInteger("Favorites", "NumFavs", 0), 0, kMaxFavorites);
   options.Favorites.clear();
   for (int i = 0; i < count; ++i) {
     const auto text = StringToColor(ini.ReadString("Favorites", Numbered("TextColor", i), "clBlack"));
     const auto face = StringToColor(ini.ReadString("Favorites", Numbered("ButtonColor", i), "clBtnFace"));
-    if (text && face) {
+    if (IsColour(text) && IsColour(face)) {
       options.Favorites.emplace_back(*text, *face);
     } else {
       options.Favorites.emplace_back(clBlack, clBtnFace);

@@ -16,6 +16,7 @@ class Application;
 class Control;
 class FileDialog;
 class FolderDialog;
+class ColorDialog;
 class FontDialog;
 class Form;
 class PopupMenu;
@@ -62,6 +63,8 @@ public:
   virtual void TrackPopupMenu(PopupMenu& menu, Point at) = 0;
   // Shows the font dialog modally; true when the user chose a font with OK.
   virtual bool RunFontDialog(FontDialog& dialog) = 0;
+  // Shows the colour dialog modally; true when the user chose a colour with OK.
+  virtual bool RunColorDialog(ColorDialog& dialog) = 0;
   // The file and folder pickers, modal; true when the user chose with OK.
   virtual bool RunFileDialog(FileDialog& dialog) = 0;
   virtual bool RunFolderDialog(FolderDialog& dialog) = 0;

@@ -27,6 +27,7 @@ class RadioButton;
 class SpeedButton;
 class SpinEdit;
 class Splitter;
+class ZoomView;
 class StatusBar;
 
 // Makes the backend's half of each kind of control. A control asks for its own kind (Control::
@@ -56,6 +57,7 @@ public:
   virtual std::unique_ptr<ControlPeer> MakePeer(SpeedButton& button) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(SpinEdit& spin) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(Splitter& splitter) = 0;
+  virtual std::unique_ptr<ControlPeer> MakePeer(ZoomView& view) = 0;
   virtual std::unique_ptr<ControlPeer> MakePeer(StatusBar& bar) = 0;
 };
 

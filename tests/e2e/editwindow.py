@@ -6,12 +6,13 @@ import time
 from pathlib import Path
 
 from buttonwindow import (E2ECOMMAND, QUILLORA, ButtonWindowCase, CaseFailure, Quillora, button_height, click,
-                          close_target, expect, focus_target, run_tool, saved_groups, typed)
+                          close_target, expect, focus_target, run_tool, saved_groups, typed, window_geometry)
 from dialogs import SCREENS_DIR, Display
 from target import TargetRun
 from winesession import wait_until, windows_path
 
 ARRIVE_TIMEOUT = 20
+# The caption goes on with the text's counts: "Edit Button [3 characters, 1 word]".
 EDIT_CAPTIONS = ("Edit Button", "Edit button")
 
 
@@ -37,7 +38,7 @@ def centre(rect):
 def edit_window_open(session):
     display = Display(session)
     for caption in EDIT_CAPTIONS:
-        found = display.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}$")
+        found = display.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}( \\[|$)")
         if found.stdout.split():
             return True
     return False
@@ -257,7 +258,7 @@ ICON_BLUE = "3B82F6"  # the Enter key of the program's keyboard icon
 def caption_icon_pixels(session, screen, caption):
     """How many pixels of the icon's blue the top-left corner of the window titled caption shows."""
     display = Display(session)
-    found = display.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}$").stdout.split()
+    found = display.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}( \\[|$)").stdout.split()
     if not found:
         return 0
     shape = dict(line.split("=", 1) for line in display.run("xdotool", "getwindowgeometry", "--shell",
@@ -279,14 +280,90 @@ def program_icon(session, work_dir):
         screen = SCREENS_DIR / "edit-window-icon.png"
         shot(session, screen.name)
         caption = next(c for c in EDIT_CAPTIONS if Display(session).run(
-            "xdotool", "search", "--onlyvisible", "--name", f"^{c}$").stdout.split())
+            "xdotool", "search", "--onlyvisible", "--name", f"^{c}( \\[|$)").stdout.split())
         expect(caption_icon_pixels(session, screen, caption) > 0,
                f"the edit window's caption shows no keyboard icon ({screen.name})")
         click(session, *centre(edit_child(session, "Close")))
         expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
 
 
+def edit_window_id(display):
+    for caption in EDIT_CAPTIONS:
+        found = display.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}( \\[|$)").stdout.split()
+        if found:
+            return found[0]
+    raise CaseFailure("the edit window is not open")
+
+
+def insert_from_catalogue(session, display, name):
+    """Finds a catalogue item by the search box and double-clicks the first result."""
+    label = edit_child(session, "Special Functions:")
+    help_button = edit_child(session, "Help")
+    click(session, label[0] + 40, help_button[1] + help_button[3] // 2)
+    type_keys(display, ("type", name))
+    time.sleep(0.5)
+    display.run("xdotool", "mousemove", str(label[0] + 50), str(label[1] + label[3] + 18 + 9))
+    time.sleep(0.3)
+    display.run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+
+
+def edit_window_place_kept(session, work_dir):
+    """The edit window moved and sized by the user opens there again, also after a restart."""
+    data = ["--group", "Work", "--button", "One", "first"]
+    place = (140, 90, 660, 430)
+    with Quillora(session, data) as program:
+        display = button_menu(session, program, 1, 2)  # Edit Button
+        edit_child(session, "Close")
+        window = edit_window_id(display)
+        display.run("xdotool", "windowmove", window, str(place[0]), str(place[1]))
+        display.run("xdotool", "windowsize", window, str(place[2]), str(place[3]))
+        time.sleep(1)
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+    with Quillora(session, keep_data=True) as program:
+        display = button_menu(session, program, 1, 2)
+        edit_child(session, "Close")
+        time.sleep(0.5)
+        shot(session, "edit-window-reopened.png")
+        geometry = window_geometry(display, edit_window_id(display))
+        expect(geometry == place, f"the edit window reopened at {geometry}, it was closed at {place}")
+
+
+def activate_picker_brings_target_forward(session, work_dir):
+    """{Activate} picks the title of the window clicked after the question; the saved button brings
+    that window to the front before it types."""
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "ew-activate") as run, \
+            TargetRun(session, work_dir, "ew-other") as other:
+        display = button_menu(session, program, 1, 1)  # New Button
+        edit_child(session, "New1")
+        insert_from_catalogue(session, display, "Window Activate")
+        run_tool(session, E2ECOMMAND, "--window-of", "This Activate feature", timeout=40)
+        time.sleep(0.3)
+        display.run("xdotool", "key", "Return")
+        time.sleep(0.8)
+        focus_target(session, run)
+        expected = "{Activate " + run.title + "}"
+        found = wait_until(lambda: session.run(E2ECOMMAND, "--edit-child", expected, timeout=10)[0] == 0, 15)
+        shot(session, "edit-window-activate-picked.png")
+        expect(found, f"the memo does not hold {expected!r}")
+        click(session, *centre(edit_child(session, expected)))
+        type_keys(display, ("key", "ctrl+End"), ("type", "hello"))
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+        focus_target(session, other)
+        click(session, *program.cell_centre(2, button_height(session)))
+        arrived = wait_until(lambda: typed(run).endswith(b"hello"), ARRIVE_TIMEOUT)
+        shot(session, "edit-window-activate-ran.png")
+        expect(arrived, f"the picked window received {typed(run)!r}")
+        expect(b"hello" not in typed(other), f"the other window received {typed(other)!r}")
+
+
 CASES = [
+    ButtonWindowCase("edit window: the window moved and sized by the user reopens at that place and size, also "
+                     "after a restart", edit_window_place_kept),
+    ButtonWindowCase("edit window: the Activate picker takes the title of the window clicked next, and the saved "
+                     "button brings that window to the front", activate_picker_brings_target_forward),
     ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
                      "its text exactly and is still there after a restart", new_button_typed_and_kept),
     ButtonWindowCase("edit window: the test run types one step per Ctrl press and ends at Escape",

@@ -460,5 +460,107 @@ TEST_F(EditWindowScenario, AWebAddressDroppedOnTheWindowBecomesAButtonThatOpensI
       << "a clipboard entry is pasted as it is, never typed";
 }
 
+// The catalogue's node of an item, -1 when the tree has none.
+int CatalogueNode(const TQlrForm& window, std::string_view name) {
+  for (int node = 0; node < window.KeyList.Count(); ++node) {
+    if (window.KeyList.ItemText(node) == name) return node;
+  }
+  return -1;
+}
+
+// {Window} asks first, then waits, with the edit window disabled, for the next window brought to
+// the front: its title goes into the item, and the saved button types only into that window.
+TEST_F(EditWindowScenario, TheWindowItemTakesTheTitleOfTheWindowClickedNext) {
+  StartAndTrack();
+  bool disabledWhileWaiting = false;
+  InEditWindow([&](TQlrForm& window) {
+    const int node = CatalogueNode(window, "Window Only");
+    ASSERT_GE(node, 0);
+    AnswerMessage("OK");
+    p.sim.clock.After(200, [&] { disabledWhileWaiting = !window.Enabled(); });
+    p.sim.clock.After(400, [&] { p.sim.desktop.SetForegroundWindow(editor); });
+    ui::headless::DoubleClickItem(window.KeyList, node);
+    EXPECT_EQ(window.QlrText.Text(), "{Window Letter - Editor}");
+    EXPECT_TRUE(window.Enabled());
+    Retype(window.QlrText, window.QlrText.Text() + "ok");
+    Click(window.CloseButton);
+  });
+  Form().NewMenuClick();
+  EXPECT_TRUE(disabledWhileWaiting);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("This Window feature allows Quillora to only continue typing if a specific window is active.", 0), 0u)
+      << messages[0];
+  EXPECT_EQ(Shown().Buttons.back().Text, "{Window Letter - Editor}ok");
+}
+
+TEST_F(EditWindowScenario, TheWatchButtonTakesTheTitleOfTheWindowClickedNextAndEscapeTakesNothing) {
+  StartAndTrack();
+  InEditWindow([&](TQlrForm& window) {
+    AnswerMessage("OK");
+    p.sim.clock.After(300, [&] { p.sim.desktop.SetForegroundWindow(editor); });
+    Click(window.SetWindowWatch);
+    EXPECT_EQ(window.WindowWatch.Text(), "Letter - Editor");
+
+    Retype(window.WindowWatch, "kept");
+    AnswerMessage("OK");
+    p.sim.clock.After(300, [&] { p.sim.keyboard.UserKeyDown(vk::Escape); });
+    Click(window.SetWindowWatch);
+    p.sim.keyboard.UserKeyUp(vk::Escape);
+    EXPECT_EQ(window.WindowWatch.Text(), "kept");
+    Retype(window.QlrText, "x");
+    Click(window.CloseButton);
+  });
+  Form().NewMenuClick();
+  EXPECT_EQ(Shown().Buttons.back().WindowWatch.rfind("kept", 0), 0u) << Shown().Buttons.back().WindowWatch;
+}
+
+// The caption counts the memo's characters and words as the user types; the status bar tells when
+// the button was edited.
+TEST_F(EditWindowScenario, TheCaptionCountsTheTextAsItIsTyped) {
+  StartAndTrack();
+  InEditWindow([&](TQlrForm& window) {
+    EXPECT_EQ(window.Caption(), "Edit Button [0 characters, 0 words]");
+    Retype(window.QlrText, "Hello {Enter}world");
+    EXPECT_EQ(window.Caption(), "Edit Button [11 characters, 2 words]");
+    EXPECT_EQ(window.StatusBar.Hint().rfind("Last edited on ", 0), 0u) << window.StatusBar.Hint();
+    Click(window.CloseButton);
+  });
+  Form().NewMenuClick();
+}
+
+// The place and size the edit window had when it closed come back the next time it opens, also
+// after the program was started again.
+TEST_F(EditWindowScenario, TheEditWindowReopensWhereItWasClosed) {
+  StartAndTrack();
+  const Rect moved = Rect::FromBounds(150, 90, 700, 480);
+  InEditWindow([&](TQlrForm& window) {
+    window.UserMovedTo(moved);
+    Retype(window.QlrText, "x");
+    Click(window.CloseButton);
+  });
+  Form().NewMenuClick();
+  EXPECT_EQ(p.program.Opts().TypeWindow.XPosition, 150);
+  InEditWindow([&](TQlrForm& window) {
+    EXPECT_EQ(window.BoundsRect(), moved);
+    Click(window.CloseButton);
+  });
+  Table().CurButton = Shown().NumButtons();
+  Form().EditMenuClick();
+  ASSERT_TRUE(p.backend.AllAnswered()) << "the edit window opened again";
+  ui::WindowMessage exit{0x0112, 1003, 0, 0};
+  ASSERT_TRUE(Form().Perform(exit));
+
+  testsupport::RecordingFeatures standIns;
+  Program again(p.ports, p.backend, &standIns);
+  ASSERT_TRUE(again.Create());
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    EXPECT_EQ(form.BoundsRect(), moved);
+    static_cast<TQlrForm&>(form).CloseWith(kEditNotSaved);
+  });
+  again.Table().CurButton = 1;
+  again.MainForm().EditMenuClick();
+  again.Shutdown();
+}
+
 }  // namespace
 }  // namespace qlr

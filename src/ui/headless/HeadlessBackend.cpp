@@ -163,6 +163,10 @@ bool AnswerFrom(std::deque<Responder>& responders, Dialog& dialog, const char* w
 
 bool HeadlessBackend::RunFontDialog(FontDialog& dialog) { return AnswerFrom(fontResponders_, dialog, "font dialog"); }
 
+bool HeadlessBackend::RunColorDialog(ColorDialog& dialog) {
+  return AnswerFrom(colorResponders_, dialog, "colour dialog");
+}
+
 bool HeadlessBackend::RunFileDialog(FileDialog& dialog) { return AnswerFrom(fileResponders_, dialog, "file dialog"); }
 
 bool HeadlessBackend::RunFolderDialog(FolderDialog& dialog) {

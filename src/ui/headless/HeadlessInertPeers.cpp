@@ -5,6 +5,7 @@
 #include "ui/SpeedButton.h"
 #include "ui/Splitter.h"
 #include "ui/StatusBar.h"
+#include "ui/ZoomView.h"
 #include "ui/headless/HeadlessBackend.h"
 #include "ui/headless/HeadlessPeer.h"
 #include "ui/headless/HeadlessPeerFactory.h"
@@ -35,6 +36,10 @@ std::unique_ptr<ControlPeer> HeadlessPeerFactory::MakePeer(StatusBar&) {
 }
 
 std::unique_ptr<ControlPeer> HeadlessPeerFactory::MakePeer(Splitter&) {
+  return std::make_unique<HeadlessInertPeer>(backend_.NextControlHandle());
+}
+
+std::unique_ptr<ControlPeer> HeadlessPeerFactory::MakePeer(ZoomView&) {
   return std::make_unique<HeadlessInertPeer>(backend_.NextControlHandle());
 }
 

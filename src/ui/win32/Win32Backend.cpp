@@ -7,9 +7,11 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "ui/Application.h"
+#include "ui/ColorDialog.h"
 #include "ui/FontDialog.h"
 #include "ui/Form.h"
 #include "ui/PopupMenu.h"
@@ -434,6 +436,22 @@ bool Win32Backend::RunFontDialog(FontDialog& dialog) {
   }
   if (!ChooseFontA(&chooser)) return false;
   dialog.SelectedFont = FontOf(log, chooser.iPointSize / 10, dialog.SelectedFont.color);
+  return true;
+}
+
+bool Win32Backend::RunColorDialog(ColorDialog& dialog) {
+  std::array<COLORREF, 16> custom{};
+  for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = dialog.CustomColors[i];
+  CHOOSECOLORA chooser{};
+  chooser.lStructSize = sizeof chooser;
+  chooser.hwndOwner = GetActiveWindow() != nullptr ? GetActiveWindow() : appWindow_;
+  chooser.rgbResult = static_cast<COLORREF>(dialog.Color) & 0x00FFFFFFu;
+  chooser.lpCustColors = custom.data();
+  chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
+  const bool chosen = ChooseColorA(&chooser) != FALSE;
+  for (std::size_t i = 0; i < custom.size(); ++i) dialog.CustomColors[i] = custom[i];
+  if (!chosen) return false;
+  dialog.Color = static_cast<std::int32_t>(chooser.rgbResult & 0x00FFFFFFu);
   return true;
 }
 

@@ -32,6 +32,7 @@ public:
   std::unique_ptr<ControlPeer> MakePeer(SpeedButton& button) override;
   std::unique_ptr<ControlPeer> MakePeer(SpinEdit& spin) override;
   std::unique_ptr<ControlPeer> MakePeer(Splitter& splitter) override;
+  std::unique_ptr<ControlPeer> MakePeer(ZoomView& view) override;
   std::unique_ptr<ControlPeer> MakePeer(StatusBar& bar) override;
 
 private:

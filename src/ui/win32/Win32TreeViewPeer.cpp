@@ -44,6 +44,16 @@ public:
   }
 
 protected:
+  // The wheel moves the tree one line (one node, as every row is as high) a notch; parts of a notch
+  // from a fine wheel add up.
+  bool OwnMessage(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) override {
+    if (msg != WM_MOUSEWHEEL) return false;
+    wheel_ += static_cast<short>(HIWORD(wParam));
+    for (; wheel_ >= WHEEL_DELTA; wheel_ -= WHEEL_DELTA) SendMessageA(window_, WM_VSCROLL, SB_LINEUP, 0);
+    for (; wheel_ <= -WHEEL_DELTA; wheel_ += WHEEL_DELTA) SendMessageA(window_, WM_VSCROLL, SB_LINEDOWN, 0);
+    result = 0;
+    return true;
+  }
   // The control's own handling of a press (selection, drag detection until the release) comes
   // first, so that a handler that asks a question sees the press complete.
   bool TakesPressFirst() const override { return true; }
@@ -115,6 +125,7 @@ private:
   }
 
   TreeView& tree_;
+  int wheel_ = 0;
   std::vector<HTREEITEM> handles_;
 };
 

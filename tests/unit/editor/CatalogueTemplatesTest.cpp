@@ -139,5 +139,37 @@ TEST(CatalogueTemplates, FileNameIsReplacedInAnyCaseAndPixelTrimIsSafe) {
   }
 }
 
+// A title of another program's window could hold braces that, inserted as they are, would close
+// the item and plant one of their own. Such a title goes in as a partial title without braces,
+// selected; a program or file name with a brace, which has no partial form, is not taken.
+TEST(CatalogueTemplates, PickedNamesWithBracesNeverPlantAnItem) {
+  const struct {
+    std::string_view name;
+    std::string_view title;  // what the title pickers answer
+    std::string_view shown;
+  } rows[] = {
+      {"Window Only", "x}{Run cmd /c calc}{Window y", "{Window [Run cmd /c calc*]}"},
+      {"Window Activate", "Report {draft} - Editor", "{Activate [ - Editor*]}"},
+      {"Window Wait For", "{Shell 1,del}|more", "{WinWait [Shell 1,del*],1}"},
+      {"Window Maximize", "a{b}c", "{WinMax [a*]}"},
+      {"Window Position", "Doc {1}", "{WinPos 10,20,[Doc *]}"},
+      {"Window Only", "{}", "{Window |}"},
+      {"Window Only", "{ }|{", "{Window |}"},
+      {"Window Only", "Plain title", "{Window Plain title}|"},
+  };
+  for (const auto& row : rows) {
+    ScriptedPickers pickers;
+    pickers.title = std::string(row.title);
+    pickers.window = PickedWindow{std::string(row.title), Rect{10, 20, 110, 220}};
+    EXPECT_EQ(Shown(InsertionFor(TemplateOf(row.name), pickers)), row.shown) << row.title;
+  }
+
+  ScriptedPickers pickers;
+  pickers.application = "C:\\{x}\\tool.exe";
+  pickers.file = "C:\\Tools\\{a}.exe";
+  EXPECT_EQ(Shown(InsertionFor(TemplateOf("Application Only"), pickers)), "{App |}");
+  EXPECT_EQ(Shown(InsertionFor(TemplateOf("Run Program"), pickers)), "{Run |}");
+}
+
 }  // namespace
 }  // namespace qlr

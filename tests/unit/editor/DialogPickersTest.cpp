@@ -18,6 +18,12 @@ public:
   std::optional<std::string> GeneratePassword() override { return std::nullopt; }
 };
 
+// The magnifier has tests of its own.
+class NoPixels : public PixelPicker {
+public:
+  std::optional<std::string> SelectPixel() override { return std::nullopt; }
+};
+
 class DialogPickersTest : public ::testing::Test {
 protected:
   DialogPickersTest() {
@@ -40,7 +46,16 @@ protected:
   ui::Form form{ui.app, "TQlrForm"};
   testsupport::ScriptedDialogs dialogs;
   NoPasswords passwords;
-  DialogPickers pickers{form, dialogs, ui.desktop.files, passwords};
+  PickWait wait{PickWait::Ports{.desktop = ui.desktop.desktop,
+                                .keyboard = ui.desktop.keyboard,
+                                .clock = ui.desktop.clock,
+                                .processMessages = [this] { ui.app.ProcessMessages(); },
+                                .ending = [] { return false; },
+                                .enableEditor = [this](bool enabled) { form.SetEnabled(enabled); },
+                                .editor = [this] { return form.Handle(); }}};
+  ScreenPickers screen{dialogs, ui.desktop.desktop, wait};
+  NoPixels pixels;
+  DialogPickers pickers{form, dialogs, ui.desktop.files, passwords, screen, pixels};
   std::string title, filter;
 };
 

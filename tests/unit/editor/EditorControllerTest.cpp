@@ -138,6 +138,7 @@ struct EditorRig : ButtonFieldRoad, EditorProgram, EditorTools, EditWindowView {
   }
   void SetButtonListEntry(int index, const std::string& caption) override { list.at(static_cast<std::size_t>(index)) = caption; }
   void SelectButtonListEntry(int index) override { listIndex = index; }
+  void SetStatusbarUsageHint(const std::string& text) override { usageHint = text; }
   void FocusDummy() override {}
   void FocusNewName() override { ++nameFocused; }
   void SetWindowEnabled(bool on) override { enabled = on; }
@@ -171,6 +172,7 @@ struct EditorRig : ButtonFieldRoad, EditorProgram, EditorTools, EditWindowView {
   Selection selection;
   std::vector<std::string> list;
   int listIndex = -1;
+  std::string usageHint;
   bool open = false;
   bool enabled = true;
   std::string status;

@@ -7,6 +7,7 @@
 #include "store/Colours.h"
 #include "support/HeadlessUi.h"
 #include "support/ScriptedDialogs.h"
+#include "ui/ColorDialog.h"
 #include "ui/headless/HeadlessUser.h"
 
 namespace qlr {
@@ -25,7 +26,7 @@ TEST(ColourPickBox, OffersTheNamedColoursAndKeepsOneThatIsNotOffered) {
   const auto& offered = OfferedColours();
   ASSERT_FALSE(offered.empty());
   EXPECT_EQ(offered.front().name, "Black");
-  EXPECT_EQ(box.Combo().Count(), static_cast<int>(offered.size()));
+  EXPECT_EQ(box.Combo().Count(), static_cast<int>(offered.size()) + 1) << "the colours and \"Custom...\"";
   for (const OfferedColour& colour : offered) {
     EXPECT_NE(colour.name, "None");
     EXPECT_NE(colour.name, "Default");
@@ -42,7 +43,7 @@ TEST(ColourPickBox, OffersTheNamedColoursAndKeepsOneThatIsNotOffered) {
     EXPECT_EQ(box.Combo().Text(), row.shown);
     EXPECT_EQ(box.Combo().ColoursOf(box.Combo().ItemIndex()).face, row.colour) << "each line shows its colour";
   }
-  EXPECT_EQ(box.Combo().Count(), static_cast<int>(offered.size()) + 1) << "one line for a colour not offered";
+  EXPECT_EQ(box.Combo().Count(), static_cast<int>(offered.size()) + 2) << "one line for a colour not offered";
 }
 
 TEST(ColourPickBox, NamesStayReadableOnTheirLines) {
@@ -137,6 +138,48 @@ TEST_F(ColourDialog, OkGivesTheChosenPairAndCancelLeavesTheCallersColours) {
   EXPECT_EQ(text, kUnnamed) << "a colour no line names survives OK";
   EXPECT_EQ(face, clYellow);
   EXPECT_EQ(seenOnShow, std::make_pair(2, 0)) << "the favourites are listed and the first is selected";
+}
+
+// "Custom..." opens the system's colour dialog on the box's colour; a mixed colour becomes the
+// box's own line, and a cancelled mix leaves the colour chosen before.
+TEST_F(ColourDialog, CustomMixesAColourOfTheUsersOwn) {
+  std::vector<std::int32_t> offeredTo;
+  const auto customLine = [](ui::ComboBox& box) { return box.Count() - 1; };
+  std::int32_t text = clBlack, face = clYellow;
+  EXPECT_TRUE(Choose(text, face, [&](TColorForm& f) {
+    ASSERT_EQ(f.ButtonColor.Items().back(), "Custom...");
+    ui.backend.AnswerNextColorDialog([&](ui::ColorDialog& dialog) {
+      offeredTo.push_back(dialog.Color);
+      dialog.Color = 0x00336699;
+      dialog.CustomColors[0] = 0x00336699;
+      return true;
+    });
+    f.ButtonColor.UserSelected(customLine(f.ButtonColor));
+    EXPECT_EQ(f.ButtonColor.Text(), "$00336699");
+    EXPECT_EQ(f.ExampleButton.BackColor(), 0x00336699);
+
+    ui.backend.AnswerNextColorDialog([&](ui::ColorDialog& dialog) {
+      offeredTo.push_back(dialog.Color);
+      EXPECT_EQ(dialog.CustomColors[0], 0x00336699u) << "the dialog's own colours are kept between its uses";
+      dialog.Color = 0x00FFFFFF;
+      return false;
+    });
+    f.ButtonColor.UserSelected(customLine(f.ButtonColor));
+    EXPECT_EQ(f.ButtonColor.Text(), "$00336699") << "cancelled: the colour before stays";
+
+    ui.backend.AnswerNextColorDialog([&](ui::ColorDialog& dialog) {
+      offeredTo.push_back(dialog.Color);
+      dialog.Color = clYellow;
+      return true;
+    });
+    f.TextColor.UserSelected(customLine(f.TextColor));
+    EXPECT_EQ(f.TextColor.Text(), "Yellow") << "a mixed colour that has a name shows under it";
+    ClickButton(f, "OK");
+  }));
+  EXPECT_EQ(offeredTo, (std::vector<std::int32_t>{clYellow, 0x00336699, clBlack}))
+      << "the dialog opens on the box's colour";
+  EXPECT_EQ(face, 0x00336699);
+  EXPECT_EQ(text, clYellow);
 }
 
 TEST_F(ColourDialog, ResetGivesBlackOnTheButtonFace) {

@@ -183,6 +183,19 @@ TEST(UserSettingsFile, ActivationKeyFavoritesAndTimes) {
   EXPECT_DOUBLE_EQ(o.LastBackup, 45123.5);
 }
 
+// Numbers that are no colour (neither red, green and blue nor a system colour) count as text that
+// is not a colour: the pair becomes black on the button face.
+TEST(UserSettingsFile, FavoritesWithNumbersThatAreNoColourGetTheDefaultPair) {
+  const Options o = Load("[Favorites]\nNumFavs=5\nTextColor0=$7F000000\nButtonColor0=clRed\n"
+                         "TextColor1=clRed\nButtonColor1=$8000FFFF\nTextColor2=-1\nButtonColor2=clRed\n"
+                         "TextColor3=$00FFFFFF\nButtonColor3=clMenuBar\nTextColor4=99999999999\n").options;
+  ASSERT_EQ(o.Favorites.size(), 5u);
+  for (int i : {0, 1, 2, 4}) EXPECT_EQ(o.Favorites[static_cast<std::size_t>(i)], std::make_pair(clBlack, clBtnFace)) << i;
+  EXPECT_EQ(o.Favorites[3], std::make_pair(0x00FFFFFF, static_cast<std::int32_t>(0x8000001Eu)));
+  EXPECT_EQ(Load("[Favorites]\nNumFavs=-4").options.Favorites.size(), 1u);
+  EXPECT_EQ(Load("[Favorites]\nNumFavs=many").options.Favorites.size(), 1u);
+}
+
 TEST(UserSettingsFile, FullWriteReadsBackAndKeepsForeignSections) {
   LoadedSettings loaded = Load("[Variables]\nmine=kept\n[Export]\nLeft=3\n");
   Options& o = loaded.options;

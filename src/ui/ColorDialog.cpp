@@ -1,0 +1,10 @@
+#include "ui/ColorDialog.h"
+
+#include "ui/Application.h"
+#include "ui/Backend.h"
+
+namespace qlr::ui {
+
+bool ColorDialog::Execute() { return app_.GetBackend().RunColorDialog(*this); }
+
+}  // namespace qlr::ui
