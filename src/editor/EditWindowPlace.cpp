@@ -16,6 +16,13 @@ int KeptInside(int start, int length, int low, int high) { return std::max(low, 
 }  // namespace
 
 Rect EditWindowBounds(const WindowPlace& place, int minWidth, const ui::MonitorList& monitors) {
+  if (place.Width <= 0 && place.Height <= 0 && !monitors.empty()) {
+    // No place remembered yet (a first start, before any settings file): the default size, centred.
+    const Rect& screen = ui::PrimaryMonitor(monitors).bounds;
+    const int width = std::max(kEditDefaultWidth, minWidth);
+    return Rect::FromBounds(screen.left + (screen.Width() - width) / 2,
+                            screen.top + (screen.Height() - kEditDefaultHeight) / 2, width, kEditDefaultHeight);
+  }
   const int width = std::max(place.Width, minWidth);
   const int height = place.Height < kEditMinHeight ? kEditLowHeight : place.Height;
   Rect bounds = Rect::FromBounds(place.XPosition, place.YPosition, width, height);

@@ -30,7 +30,9 @@ std::optional<WindowHandle> PickWait::WaitForNewForeground() {
     p_.processMessages();
     const WindowHandle now = p_.desktop.GetForegroundWindow();
     // The desktop itself in front is no pick: some systems put it there for a moment on a click.
-    if (now != 0 && now != before && now != desktopWindow) return now;
+    // Nor is the edit window, which comes to the front a moment late when the question before the
+    // wait was still in front.
+    if (now != 0 && now != before && now != desktopWindow && now != editor) return now;
     p_.clock.Sleep(kPollMs);
   }
   return std::nullopt;

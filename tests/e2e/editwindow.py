@@ -314,9 +314,7 @@ def edit_window_place_kept(session, work_dir):
     with Quillora(session, data) as program:
         display = button_menu(session, program, 1, 2)  # Edit Button
         edit_child(session, "Close")
-        window = edit_window_id(display)
-        display.run("xdotool", "windowmove", window, str(place[0]), str(place[1]))
-        display.run("xdotool", "windowsize", window, str(place[2]), str(place[3]))
+        run_tool(session, E2ECOMMAND, "--place-edit", *map(str, place))
         time.sleep(1)
         click(session, *centre(edit_child(session, "Close")))
         expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
@@ -333,16 +331,16 @@ def activate_picker_brings_target_forward(session, work_dir):
     """{Activate} picks the title of the window clicked after the question; the saved button brings
     that window to the front before it types."""
     data = ["--group", "Work", "--button", "One", "1"]
-    with Quillora(session, data) as program, TargetRun(session, work_dir, "ew-activate") as run, \
-            TargetRun(session, work_dir, "ew-other") as other:
+    with Quillora(session, data) as program, TargetRun(session, work_dir, "ew-activate") as run:
         display = button_menu(session, program, 1, 1)  # New Button
         edit_child(session, "New1")
         insert_from_catalogue(session, display, "Window Activate")
         run_tool(session, E2ECOMMAND, "--window-of", "This Activate feature", timeout=40)
-        time.sleep(0.3)
+        time.sleep(0.5)
+        shot(session, "edit-window-activate-question.png")
         display.run("xdotool", "key", "Return")
-        time.sleep(0.8)
-        focus_target(session, run)
+        time.sleep(1)
+        click(session, 90, 300)  # into the target, beside the edit window
         expected = "{Activate " + run.title + "}"
         found = wait_until(lambda: session.run(E2ECOMMAND, "--edit-child", expected, timeout=10)[0] == 0, 15)
         shot(session, "edit-window-activate-picked.png")
@@ -351,12 +349,13 @@ def activate_picker_brings_target_forward(session, work_dir):
         type_keys(display, ("key", "ctrl+End"), ("type", "hello"))
         click(session, *centre(edit_child(session, "Close")))
         expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
-        focus_target(session, other)
-        click(session, *program.cell_centre(2, button_height(session)))
-        arrived = wait_until(lambda: typed(run).endswith(b"hello"), ARRIVE_TIMEOUT)
-        shot(session, "edit-window-activate-ran.png")
-        expect(arrived, f"the picked window received {typed(run)!r}")
-        expect(b"hello" not in typed(other), f"the other window received {typed(other)!r}")
+        with TargetRun(session, work_dir, "ew-other") as other:
+            focus_target(session, other)
+            click(session, *program.cell_centre(2, button_height(session)))
+            arrived = wait_until(lambda: typed(run).endswith(b"hello"), ARRIVE_TIMEOUT)
+            shot(session, "edit-window-activate-ran.png")
+            expect(arrived, f"the picked window received {typed(run)!r}")
+            expect(b"hello" not in typed(other), f"the other window received {typed(other)!r}")
 
 
 CASES = [

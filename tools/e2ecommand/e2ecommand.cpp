@@ -138,6 +138,15 @@ int Move(int left, int top) {
   return 0;
 }
 
+// The edit window dragged and sized by the user to a place and size.
+int PlaceEditWindow(int left, int top, int width, int height) {
+  HWND window = FindWindowA("TQlrForm", nullptr);
+  if (window == nullptr || !IsWindowVisible(window)) return 3;
+  SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageA(window, WM_EXITSIZEMOVE, 0, 0);
+  return PrintWindowRect(window);
+}
+
 int Window() {
   HWND window = WaitFor(ButtonWindow);
   if (window == nullptr) return 3;
@@ -399,6 +408,9 @@ int main(int argc, char** argv) {
   if (argc == 2 && !std::strcmp(argv[1], "--alpha")) return Alpha();
   if (argc == 2 && !std::strcmp(argv[1], "--end-session")) return EndSession();
   if (argc == 4 && !std::strcmp(argv[1], "--move")) return Move(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (argc == 6 && !std::strcmp(argv[1], "--place-edit")) {
+    return PlaceEditWindow(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+  }
   if (argc == 2 && !std::strcmp(argv[1], "--hint")) return Hint();
   if (argc == 3 && !std::strcmp(argv[1], "--syscommand")) {
     HWND window = FindWindowA("TMainForm", nullptr);
@@ -428,7 +440,8 @@ int main(int argc, char** argv) {
                       static_cast<DWORD>(std::atoi(argv[4])));
   }
   std::fprintf(stderr,
-               "usage: e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | "
+               "usage: e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | "
+               "--place-edit LEFT TOP WIDTH HEIGHT | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
                "--drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT | "
                "--tray-menu | --window-of TEXT | --key-window | --icons EXE\n");

@@ -15,6 +15,11 @@ TEST(EditWindowPlace, TheRememberedPlaceAndSizeAreKeptOnAMonitor) {
   EXPECT_EQ(EditWindowBounds({100, 120, 700, 450}, 500, one), (Rect{100, 120, 800, 570}));
 }
 
+TEST(EditWindowPlace, WithoutARememberedPlaceTheWindowIsCentredAtItsDefaultSize) {
+  const ui::MonitorList two{MonitorAt({-1280, 0, 0, 1024}), MonitorAt({0, 0, 1920, 1080}, true)};
+  EXPECT_EQ(EditWindowBounds({0, 0, 0, 0}, 500, two), (Rect{660, 340, 1260, 740}));
+}
+
 TEST(EditWindowPlace, ASizeBelowTheSmallestIsRaised) {
   const ui::MonitorList one{MonitorAt({0, 0, 1920, 1080}, true)};
   const struct {

@@ -111,10 +111,12 @@ TEST_F(ScreenPickersTest, EveryWayToEndAWaitWithoutAPickGivesNothing) {
   }
 }
 
-// The desktop window in front for a moment is no pick; the window clicked after it is.
-TEST_F(ScreenPickersTest, TheDesktopWindowInFrontIsNoPick) {
+// The desktop window in front for a moment is no pick, nor the edit window coming back to the front;
+// the window clicked after them is.
+TEST_F(ScreenPickersTest, TheDesktopWindowOrTheEditWindowInFrontIsNoPick) {
   dialogs.PushResult(mrOk);
   sim.clock.After(100, [this] { sim.desktop.MoveForegroundToDesktopWindow(); });
+  sim.clock.After(200, [this] { sim.desktop.SetForegroundWindow(editor); });
   ClickAfter(400, target, {3, 3});
   EXPECT_EQ(pickers.AskWindowTitle("WinWait"), "Report - Viewer");
 }
