@@ -136,9 +136,4 @@ MoveResult MoveButtonToGroup(const ButtonCommandContext& context, int group, int
   return MoveResult::Moved;
 }
 
-ButtonMenuEnabling EnablingOnPopup(bool newButtonAllowed, bool editAllowed) {
-  if (!newButtonAllowed) return {false, std::nullopt};
-  return {editAllowed, editAllowed};
-}
-
 }  // namespace qlr

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <optional>
 
 #include "store/GroupTable.h"
 #include "ui/SharedDialogs.h"
@@ -37,14 +36,5 @@ enum class MoveResult { Nothing, Moved, CopyWanted };
 // buttons of the source close up. Into the same group, or for a group's last button, the user is
 // offered a copy instead (CopyWanted).
 MoveResult MoveButtonToGroup(const ButtonCommandContext& context, int group, int button, int target);
-
-// Which editing items of the button menu are enabled as it opens ("New Button", "Edit Button",
-// "Delete Button" and "Move to Group"; "Copy to Group"); nullopt: the item keeps its state. The
-// administrator's lock-down of an item holds besides.
-struct ButtonMenuEnabling {
-  bool editing = false;
-  std::optional<bool> copy;
-};
-ButtonMenuEnabling EnablingOnPopup(bool newButtonAllowed, bool editAllowed);
 
 }  // namespace qlr

@@ -1,5 +1,6 @@
 #include "app/DroppedButtons.h"
 
+#include "base/StoredLineCodes.h"
 #include "base/WindowsPath.h"
 
 namespace qlr {
@@ -12,7 +13,9 @@ std::string_view WithoutPrefix(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix ? text.substr(prefix.size()) : text;
 }
 
-std::string RunItem(std::string_view target) { return "{run " + std::string(target) + "}"; }
+// The button's text in its stored form: a name's bytes that the stored form reads as line codes
+// ("\xFD", "\xFE", "\xFF") are marked, so they stay the characters of the name.
+std::string RunItem(std::string_view target) { return MakeSingleLine("{run " + std::string(target) + "}", true); }
 
 }  // namespace
 

@@ -17,7 +17,8 @@ struct DroppedButton {
 // whole and not as a file with parameters.
 std::string QuotedIfComma(std::string_view path);
 
-// A dropped file: its name as caption, "Run " + name as hint, a run item of its path as text.
+// A dropped file: its name as caption, "Run " + name as hint, a run item of its path as text (in
+// the stored form of button texts, which keeps every byte of the name).
 // A path holding a brace cannot stand in a run item, whose end and nested items braces mark (a
 // name such as "a}{RUN x}" would add a command): nullopt.
 std::optional<DroppedButton> ButtonForDroppedFile(std::string_view path);

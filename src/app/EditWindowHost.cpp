@@ -18,8 +18,9 @@ void EditWindowHost::SaveButtonInfo(int group, int button, const ButtonFields& f
   mainForm_.SaveButtonInfo(group, button, fields, keepLineBreaks ? LineBreaksOnSave::Keep : LineBreaksOnSave::Remove);
 }
 
-void EditWindowHost::CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text) {
-  mainForm_.CreateNewButton(caption, hint, text);
+void EditWindowHost::CreateNewButton(int group, const std::string& caption, const std::string& hint,
+                                     const std::string& text) {
+  mainForm_.CreateNewButtonIn(group, caption, hint, mainForm_.MakeSingleLine(text));
 }
 void EditWindowHost::Display() { mainForm_.Display(); }
 void EditWindowHost::SaveSettings() { mainForm_.SaveSettings(); }

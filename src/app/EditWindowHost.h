@@ -19,7 +19,7 @@ public:
   bool SaveDropsLineBreaks(int group, int button, const ButtonFields& fields) override;
   void SaveButtonInfo(int group, int button, const ButtonFields& fields, bool keepLineBreaks) override;
 
-  void CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text) override;
+  void CreateNewButton(int group, const std::string& caption, const std::string& hint, const std::string& text) override;
   void Display() override;
   void SaveSettings() override;
   void StepThroughTestButton(int editIndex) override;

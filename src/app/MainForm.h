@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ButtonEditingRights.h"
 #include "app/ButtonMenuCommands.h"
 #include "app/ButtonPress.h"
 #include "app/ClipboardEntries.h"
@@ -122,9 +123,12 @@ public:
   // The button menu, opened on button control `control` at a screen point.
   void ShowButtonMenu(int control, int x, int y);
   void SetupMenuPopup();
-  // Whether the user may add buttons to the shown group: the administrator's switch and the group's
-  // own editing lock, as the button menu's "New Button" has them.
-  bool NewButtonsAllowedHere();
+  // Whether the command may make, change or delete buttons of that group: read-only mode, the
+  // administrator's switches and the group's editing lock. The one check of every road: menus,
+  // hot keys, drops and the edit window.
+  bool ButtonActionAllowed(ButtonAction action, int group);
+  // Whether a copied or moved button may go into the target group.
+  bool TargetTakesButtons(int target);
   void DeleteMenuClick();
   // The items of the "Copy to Group" and "Move to Group" submenus: the caption names the group.
   void MenuCopyToGroupClick(const ui::MenuItem& item);
@@ -148,8 +152,11 @@ public:
   void AttachEditWindow(TQlrForm& window, EditorController& editor);
   void EditMenuClick();
   void NewMenuClick();
-  // Appends a button to the shown group and opens it in the edit window as a new, unsaved button.
+  // Appends a button to the shown group and opens it in the edit window as a new, unsaved button;
+  // nothing where new buttons are not allowed.
   void CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text);
+  // The same for a group that need not be the shown one (the edit window's own group).
+  void CreateNewButtonIn(int group, const std::string& caption, const std::string& hint, const std::string& text);
   // Files dropped on the group-name box.
   void DropFileTargetDrop(const ui::FileDrop& drop);
   // A web address dropped anywhere on the window.

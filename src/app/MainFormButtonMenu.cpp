@@ -23,26 +23,33 @@ void TMainForm::ShowButtonMenu(int control, int x, int y) {
 
 void TMainForm::SetupMenuPopup() {
   BringToForeground();
-  const ButtonMenuEnabling enabling =
-      EnablingOnPopup(ctx_.store.IsEnabled("NewButtonAllowed"), ShownGroup().EditAllowed);
+  static constexpr ButtonAction kEditingItems[] = {ButtonAction::NewButton, ButtonAction::EditButton,
+                                                   ButtonAction::DeleteButton, ButtonAction::CopyToGroup,
+                                                   ButtonAction::MoveToGroup};
   for (const auto& item : SetupMenu.Items()) {
-    const std::string& name = item->Name;
-    std::optional<bool> wanted;
-    if (name == "NewMenu" || name == "EditMenu" || name == "DeleteMenu" || name == "MovetoGroupMenu") {
-      wanted = enabling.editing;
-    } else if (name == "CopytoGroupMenu") {
-      wanted = enabling.copy;
+    for (const ButtonAction action : kEditingItems) {
+      if (item->Name == ButtonActionSwitch(action)) item->Enabled = ButtonActionAllowed(action, ctx_.table.CurGroup);
     }
-    // An item the administrator turned off stays off.
-    if (wanted) item->Enabled = *wanted && ctx_.store.IsEnabled(name);
   }
 }
 
-bool TMainForm::NewButtonsAllowedHere() {
-  return EnablingOnPopup(ctx_.store.IsEnabled("NewButtonAllowed"), ShownGroup().EditAllowed).editing;
+bool TMainForm::ButtonActionAllowed(ButtonAction action, int group) {
+  if (group < 1 || group > ctx_.table.GroupCount()) return false;
+  const ButtonEditingSwitches switches{ctx_.store.IsReadOnlyMode(), ctx_.store.IsEnabled("NewButtonAllowed"),
+                                       ctx_.store.IsEnabled(ButtonActionSwitch(action))};
+  return qlr::ButtonActionAllowed(action, switches, ctx_.table.Groups[static_cast<std::size_t>(group)].EditAllowed);
+}
+
+// Copy and Move change the target group too: it must take buttons.
+bool TMainForm::TargetTakesButtons(int target) {
+  if (target < 1 || target > ctx_.table.GroupCount()) return false;
+  const ButtonEditingSwitches switches{ctx_.store.IsReadOnlyMode(), ctx_.store.IsEnabled("NewButtonAllowed"), true};
+  return target == ctx_.table.CurGroup ||
+         GroupTakesButtons(switches, ctx_.table.Groups[static_cast<std::size_t>(target)].EditAllowed);
 }
 
 void TMainForm::DeleteMenuClick() {
+  if (!ButtonActionAllowed(ButtonAction::DeleteButton, ctx_.table.CurGroup)) return;
   // A clipboard entry is cleared rather than deleted.
   if (ShownGroup().IsClipboardGroup()) {
     ClearEntryMenuClick();
@@ -56,7 +63,7 @@ void TMainForm::DeleteMenuClick() {
 
 void TMainForm::MenuCopyToGroupClick(const ui::MenuItem& item) {
   const int target = ctx_.table.FindGroup(item.Caption);
-  if (target == 0) return;
+  if (!ButtonActionAllowed(ButtonAction::CopyToGroup, ctx_.table.CurGroup) || !TargetTakesButtons(target)) return;
   if (!CopyButtonToGroup(ButtonCommands(), ctx_.table.CurGroup, ctx_.table.CurButton, target)) return;
   GroupListChange();
   App().ProcessMessages();
@@ -65,7 +72,7 @@ void TMainForm::MenuCopyToGroupClick(const ui::MenuItem& item) {
 
 void TMainForm::MenuMoveToGroupClick(const ui::MenuItem& item) {
   const int target = ctx_.table.FindGroup(item.Caption);
-  if (target == 0) return;
+  if (!ButtonActionAllowed(ButtonAction::MoveToGroup, ctx_.table.CurGroup) || !TargetTakesButtons(target)) return;
   switch (MoveButtonToGroup(ButtonCommands(), ctx_.table.CurGroup, ctx_.table.CurButton, target)) {
     case MoveResult::Nothing:
       return;

@@ -13,7 +13,7 @@ void TMainForm::DropFileTargetDrop(const ui::FileDrop& drop) {
     AddPasteGroupButton(QuotedIfComma(path));
     return;
   }
-  if (!NewButtonsAllowedHere()) return;
+  if (!ButtonActionAllowed(ButtonAction::NewButton, ctx_.table.CurGroup)) return;
   const std::optional<DroppedButton> button = ButtonForDroppedFile(path);
   if (!button) {
     ctx_.dialogs.MyMessageDlg("A button can not run \"" + path + "\": its path holds a brace.", MsgDlgType::mtError,
@@ -31,7 +31,7 @@ void TMainForm::DropURLTargetDrop(const ui::LinkDrop& drop) {
     AddPasteGroupButton(QuotedIfComma(drop.url));
     return;
   }
-  if (!NewButtonsAllowedHere()) return;
+  if (!ButtonActionAllowed(ButtonAction::NewButton, ctx_.table.CurGroup)) return;
   const DroppedButton button = ButtonForDroppedUrl(drop.url, drop.title);
   CreateNewButton(button.caption, button.hint, button.text);
 }

@@ -19,23 +19,38 @@ void TMainForm::AttachEditWindow(TQlrForm& window, EditorController& editor) {
 }
 
 void TMainForm::EditMenuClick() {
+  const int group = ctx_.table.CurGroup;
   if (ctx_.table.CurButton < 1 || ctx_.table.CurButton > ShownGroup().NumButtons()) return;
+  if (!ButtonActionAllowed(ButtonAction::EditButton, group)) return;
   if (Visible()) Dummy.SetFocus();
   editWindow_->SetCaption("Edit button");
-  editor_->OpenExisting(ctx_.table.CurGroup, ctx_.table.CurButton);
+  editor_->OpenExisting(group, ctx_.table.CurButton);
   const ModalResult result = ShowEditWindow();
   Display();
   PutBackOnTop();
   App().ProcessMessages();
-  if (result == kEditSaved && !ShownGroup().IsClipboardGroup()) SaveSettings();
+  // The edit stayed with its group, whatever the window shows now.
+  const int edited = editor_->EditedGroup();
+  if (result == kEditSaved && edited >= 1 && edited <= ctx_.table.GroupCount() &&
+      !ctx_.table.Groups[static_cast<std::size_t>(edited)].IsClipboardGroup()) {
+    SaveSettings();
+  }
 }
 
 void TMainForm::NewMenuClick() { CreateNewButton(FreeNewButtonName(ctx_.table, ctx_.table.CurGroup), "", ""); }
 
 void TMainForm::CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text) {
-  ctx_.table.CurButton = ShownGroup().AddButton(MakeNewButton(caption, hint, text, ctx_.platform.clock.Now()));
+  CreateNewButtonIn(ctx_.table.CurGroup, caption, hint, text);
+}
+
+void TMainForm::CreateNewButtonIn(int group, const std::string& caption, const std::string& hint,
+                                  const std::string& text) {
+  if (!ButtonActionAllowed(ButtonAction::NewButton, group)) return;
+  GroupRec& owner = ctx_.table.Groups[static_cast<std::size_t>(group)];
+  const int button = owner.AddButton(MakeNewButton(caption, hint, text, ctx_.platform.clock.Now()));
+  if (group == ctx_.table.CurGroup) ctx_.table.CurButton = button;
   Display();
-  editor_->OpenProvisional(ctx_.table.CurGroup, ctx_.table.CurButton);
+  editor_->OpenProvisional(group, button);
   // Called from the open edit window (New, Copy), which goes on with the new button itself.
   if (editWindow_->Visible()) return;
   ShowEditWindow();
@@ -46,13 +61,15 @@ void TMainForm::CreateNewButton(const std::string& caption, const std::string& h
 }
 
 ModalResult TMainForm::ShowEditWindow() {
-  GroupRec& group = ShownGroup();
+  const int groupIndex = editor_->EditedGroup();
+  GroupRec& group = ctx_.table.Groups[static_cast<std::size_t>(groupIndex)];
   const bool clipboard = group.IsClipboardGroup();
+  const int button = editor_->EditIndex + 1;
   // An edited clipboard entry counts as fresh again.
-  if (clipboard && ctx_.table.CurButton >= 1 && ctx_.table.CurButton <= group.NumButtons()) {
-    group.Buttons[static_cast<std::size_t>(ctx_.table.CurButton)].TextColor = kBlack;
+  if (clipboard && button >= 1 && button <= group.NumButtons()) {
+    group.Buttons[static_cast<std::size_t>(button)].TextColor = kBlack;
   }
-  editWindow_->SetUpFor(clipboard, group.EditAllowed);
+  editWindow_->SetUpFor(clipboard, ButtonActionAllowed(ButtonAction::EditButton, groupIndex));
   return editWindow_->ShowModal();
 }
 

@@ -64,7 +64,8 @@ void TMainForm::GroupListChange() {
   for (ui::MenuItem* item : {ChangeToLowerMenu, ChangeToUpperMenu, CapitalizeFirstLettersMenu, MenuNumButtons}) {
     item->Visible = clipboard;
   }
-  for (ui::MenuItem* item : {SetupMenu.Find("Undo Typing"), MoveToGroupMenu, MenuShortCutKeys, MenuGroupShortcutKeys}) {
+  for (ui::MenuItem* item : {SetupMenu.Find("Undo Typing"), SetupMenu.Find("New Button"), MoveToGroupMenu,
+                             MenuShortCutKeys, MenuGroupShortcutKeys}) {
     if (item != nullptr) item->Visible = !clipboard;
   }
   UpdateLockItem();

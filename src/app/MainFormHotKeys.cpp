@@ -17,6 +17,7 @@ void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
   HotKeyContext context;
   context.editWindowVisible = EditWindowVisible && EditWindowVisible();
   context.shownGroupIsClipboard = ctx_.table.CurGroup > 0 && ShownGroup().IsClipboardGroup();
+  context.newButtonAllowed = ButtonActionAllowed(ButtonAction::NewButton, ctx_.table.CurGroup);
   const HotKeyAction action = ctx_.keyTable.HandleHotKey(id, lParam, context);
   using Kind = HotKeyAction::Kind;
   switch (action.kind) {

@@ -108,9 +108,11 @@ bool Program::Create() {
   // What was typed before the session was locked is forgotten.
   qlrForm_->OnSessionLock = [this] { mainForm_->Phrases().ClearBuffer(); };
   ports_.platform.systemInfo.WTSRegisterSessionNotification(qlrForm_->Handle());
-  // The key events go on to the window that owns the shortcut keys; until that exists, to the edit
-  // window itself.
-  ConnectHookKeys(*qlrForm_);
+  // The lock and unlock reach the edit window also when the program runs as administrator.
+  ports_.platform.systemInfo.AllowWindowMessage(qlrForm_->Handle(), kSessionChangeMessage);
+  // The edit window hands the hook library's key events on to the window that owns the shortcut
+  // keys, where the phrase engine reads them.
+  ConnectHookKeys(*keyForm_);
   store_.SetButtonWindow(mainForm_.get());
   dialogs_.BringProgramForward = [this] {
     if (mainForm_->Visible()) mainForm_->BringToForeground();

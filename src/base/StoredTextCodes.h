@@ -7,6 +7,10 @@ namespace qlr::textcode {
 inline constexpr char StoredCarriageReturn = '\xFD';
 inline constexpr char StoredLineFeed = '\xFE';
 inline constexpr char StoredTab = '\xFF';
+// Before a byte that would otherwise be read as one of those codes (or before itself), this byte
+// keeps it as the character it is: "\xFD" stays the letter of a dropped file's name. No text of
+// the system (an edit box, the clipboard, a file name) holds it, so no older stored text has it.
+inline constexpr char LiteralMark = '\0';
 
 // The clipboard group's texts in the data file: CR with the character after it, and tab.
 inline constexpr char ClipboardLineBreak = '\xFF';

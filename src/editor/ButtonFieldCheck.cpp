@@ -5,6 +5,7 @@
 #include "base/AsciiCase.h"
 #include "base/StoredTextCodes.h"
 #include "base/TextFunctions.h"
+#include "engine/ItemSyntax.h"
 #include "triggers/WatchList.h"
 
 namespace qlr {
@@ -55,14 +56,27 @@ std::optional<ButtonAt> WatchOwner(const GroupTable& table, ButtonAt self, const
   return std::nullopt;
 }
 
-// What a byte of the text would become once stored with line codes; nullptr for an ordinary byte.
-const char* LineCodeMeaning(char c) {
-  switch (c) {
-    case textcode::StoredCarriageReturn:
-    case textcode::StoredLineFeed: return "a line break";
-    case textcode::StoredTab: return "a tab";
-    default: return nullptr;
+bool IsLineCodeByte(char c) {
+  return c == textcode::StoredCarriageReturn || c == textcode::StoredLineFeed || c == textcode::StoredTab;
+}
+
+// The first byte that the stored form reads as a line code and the text holds where it can not
+// stay a character: inside an item other than a run item. Plain text types it and a run item's
+// file name keeps it (the stored form marks it); other items hand their text on unexpanded.
+std::optional<char> LineCodeByteInItem(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    const std::size_t end = i + std::max<std::size_t>(1, FindEndBracket(text.substr(i)));
+    const std::string upper = AsciiUpperCase(text.substr(i, std::min<std::size_t>(8, end - i)));
+    const bool runItem = upper.starts_with("{RUN ") || upper.starts_with("{RUNMIN ");
+    if (!runItem) {
+      const auto code = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(i),
+                                     text.begin() + static_cast<std::ptrdiff_t>(end), IsLineCodeByte);
+      if (code != text.begin() + static_cast<std::ptrdiff_t>(end)) return *code;
+    }
+    i = end - 1;
   }
+  return std::nullopt;
 }
 
 bool IsWatchMarker(char c) { return c >= textcode::WatchTitleBegins && c <= textcode::WatchPressAutomatically; }
@@ -79,12 +93,9 @@ std::optional<std::string> CheckButtonFields(const GroupTable& table, const Phra
   const bool clipboardGroup = group >= 0 && group <= table.GroupCount() &&
                               table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup();
   if (!clipboardGroup) {
-    // Stored texts keep line breaks and tabs as these bytes: typed into the text, they would come
-    // back as line breaks.
-    const auto code = std::ranges::find_if(fields.text, [](char c) { return LineCodeMeaning(c) != nullptr; });
-    if (code != fields.text.end()) {
-      return "The \"" + std::string(1, *code) + "\" character can not be kept in the text of a button: it would be " +
-             "typed as " + LineCodeMeaning(*code) + ". Please remove it.";
+    if (const auto code = LineCodeByteInItem(fields.text)) {
+      return "The \"" + std::string(1, *code) + "\" character can not be kept inside an item of a button's text, " +
+             "only in plain text and in the file name of a run item. Please remove it.";
     }
   }
 
@@ -111,7 +122,9 @@ std::optional<std::string> CheckButtonFields(const GroupTable& table, const Phra
     }
   }
 
-  if (group >= 1 && group <= table.GroupCount()) {
+  // Clipboard entries share their captions (every empty one reads "·"), and no entry is found by
+  // its name.
+  if (group >= 1 && group <= table.GroupCount() && !clipboardGroup) {
     const GroupRec& owner = table.Groups[static_cast<std::size_t>(group)];
     for (int b = 1; b <= owner.NumButtons(); ++b) {
       if (b != button && SameTextAscii(owner.Buttons[static_cast<std::size_t>(b)].Name, fields.name)) {

@@ -23,13 +23,24 @@ constexpr char kDropLineBreaksQuestion[] =
 EditorController::EditorController(Parts parts)
     : p_(parts), variables_(VariablePanel::Parts{parts.table.UserVars, parts.dialogs, parts.options, VarModified}) {}
 
-int EditorController::CurGroup() const { return p_.table.CurGroup; }
+GroupRec* EditorController::Group() const {
+  if (group_ < 1 || group_ > p_.table.GroupCount()) return nullptr;
+  return &p_.table.Groups[static_cast<std::size_t>(group_)];
+}
+
+ButtonRec* EditorController::Edited() const {
+  GroupRec* group = Group();
+  const int button = EditIndex + 1;
+  if (group == nullptr || button < 1 || button > group->NumButtons()) return nullptr;
+  return &group->Buttons[static_cast<std::size_t>(button)];
+}
 
 std::vector<std::string> EditorController::Captions() const {
   std::vector<std::string> captions;
-  const GroupRec& group = p_.table.Groups[static_cast<std::size_t>(CurGroup())];
-  captions.reserve(group.Buttons.size());
-  for (int i = 1; i <= group.NumButtons(); ++i) captions.push_back(group.Buttons[static_cast<std::size_t>(i)].Name);
+  const GroupRec* group = Group();
+  if (group == nullptr) return captions;
+  captions.reserve(group->Buttons.size());
+  for (int i = 1; i <= group->NumButtons(); ++i) captions.push_back(group->Buttons[static_cast<std::size_t>(i)].Name);
   return captions;
 }
 
@@ -44,6 +55,7 @@ ButtonFields EditorController::Load(int group, int button) {
 }
 
 void EditorController::OpenExisting(int group, int button) {
+  group_ = group;
   Load(group, button);
   Tag = 1;
   provisional_.reset();
@@ -51,6 +63,7 @@ void EditorController::OpenExisting(int group, int button) {
 }
 
 void EditorController::OpenProvisional(int group, int button) {
+  group_ = group;
   Load(group, button);
   Tag = 0;
   provisional_ = Provisional{group, button, p_.table.Groups[static_cast<std::size_t>(group)].Buttons[static_cast<std::size_t>(button)].Name};
@@ -88,7 +101,8 @@ bool EditorController::SaveChanges() {
   if (view_->IsOpen()) view_->FocusDummy();
   if (variables_.VariablePageShown()) return variables_.StoreVariable();
   ButtonFields fields = view_->ReadFields();
-  const bool passed = p_.fields.CheckButtonInfo(CurGroup(), EditIndex + 1, fields);
+  if (Edited() == nullptr) return false;
+  const bool passed = p_.fields.CheckButtonInfo(group_, EditIndex + 1, fields);
   // The check may have tidied the fields, which stay so also when it refused them.
   view_->ShowFields(fields);
   if (!passed) return false;
@@ -99,10 +113,10 @@ bool EditorController::SaveChanges() {
 void EditorController::StoreFields(ButtonFields& fields) {
   const int button = EditIndex + 1;
   bool keepLineBreaks = false;
-  if (p_.fields.SaveDropsLineBreaks(CurGroup(), button, fields)) {
+  if (p_.fields.SaveDropsLineBreaks(group_, button, fields)) {
     keepLineBreaks = p_.dialogs.MyMessageDlg(kDropLineBreaksQuestion, MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes;
   }
-  p_.fields.SaveButtonInfo(CurGroup(), button, fields, keepLineBreaks);
+  p_.fields.SaveButtonInfo(group_, button, fields, keepLineBreaks);
   view_->SetButtonListEntry(EditIndex, fields.name);
   Tag = 1;
   provisional_.reset();
@@ -127,7 +141,7 @@ void EditorController::DiscardProvisional() {
   const ButtonRec& button = group.Buttons[static_cast<std::size_t>(index)];
   if (button.ShortcutKey != 0 || button.HotKeyAtom != 0) p_.keys.UpdateShortCut({made.group, index}, 0);
   group.Buttons.erase(group.Buttons.begin() + index);
-  if (p_.table.CurButton > group.NumButtons()) p_.table.CurButton = group.NumButtons();
+  if (made.group == p_.table.CurGroup && p_.table.CurButton > group.NumButtons()) p_.table.CurButton = group.NumButtons();
 }
 
 void EditorController::DiscardForCommand() {
@@ -147,8 +161,8 @@ void EditorController::RefreshButtonList() {
 }
 
 void EditorController::MenuNewButtonClick() {
-  if (AskToSave() == Answer::Cancel) return;
-  p_.program.CreateNewButton(FreeNewButtonName(p_.table, CurGroup()), "", "");
+  if (Group() == nullptr || AskToSave() == Answer::Cancel) return;
+  p_.program.CreateNewButton(group_, FreeNewButtonName(p_.table, group_), "", "");
   RefreshButtonList();
 }
 
@@ -158,18 +172,19 @@ void EditorController::MenuCopyButtonClick() {
     std::int32_t text, face;
   };
   const auto storedColours = [&]() -> std::optional<Colours> {
-    const GroupRec& group = p_.table.Groups[static_cast<std::size_t>(CurGroup())];
-    if (copied < 1 || copied > group.NumButtons()) return std::nullopt;
-    const ButtonRec& button = group.Buttons[static_cast<std::size_t>(copied)];
+    const GroupRec* group = Group();
+    if (group == nullptr || copied < 1 || copied > group->NumButtons()) return std::nullopt;
+    const ButtonRec& button = group->Buttons[static_cast<std::size_t>(copied)];
     return Colours{button.TextColor, button.ButtonColor};
   };
+  if (Group() == nullptr) return;
   // A new button thrown away by the question leaves the colours it was stored with.
   std::optional<Colours> colours = storedColours();
   if (AskToSave() == Answer::Cancel) return;
   if (const auto after = storedColours()) colours = after;
   const ButtonFields source = view_->ReadFields();
   const std::string text = view_->MemoText();
-  p_.program.CreateNewButton(FreeCopyName(p_.table, CurGroup(), source.name), source.hint, text);
+  p_.program.CreateNewButton(group_, FreeCopyName(p_.table, group_, source.name), source.hint, text);
   if (colours) {
     ButtonFields fields = view_->ReadFields();
     fields.textColor = colours->text;
@@ -235,9 +250,9 @@ void EditorController::ButtonListCloseUp(int entry) {
     return;
   }
   // A new button thrown away by the question was the last entry, so entry still names the same button.
-  const GroupRec& group = p_.table.Groups[static_cast<std::size_t>(CurGroup())];
-  if (entry >= group.NumButtons()) return;
-  Load(CurGroup(), entry + 1);
+  const GroupRec* group = Group();
+  if (group == nullptr || entry >= group->NumButtons()) return;
+  Load(group_, entry + 1);
   EditIndex = entry;
   view_->SelectButtonListEntry(entry);
   ButtonModified = false;
@@ -245,11 +260,14 @@ void EditorController::ButtonListCloseUp(int entry) {
 
 void EditorController::ShortCutButtonClick() {
   view_->FocusDummy();
-  const GroupRec& group = p_.table.Groups[static_cast<std::size_t>(CurGroup())];
-  const std::size_t button = static_cast<std::size_t>(EditIndex + 1);
-  p_.tools.ShowShortcutKeys(group.Name + ": " + group.Buttons[button].Name);
+  const ButtonRec* edited = Edited();
+  if (edited == nullptr) return;
+  p_.tools.ShowShortcutKeys(Group()->Name + ": " + edited->Name);
+  // The key window is modal, yet a run may change the groups meanwhile.
+  edited = Edited();
+  if (edited == nullptr) return;
   ButtonFields fields = view_->ReadFields();
-  const std::string shown = PrintKeyCombo(p_.table.Groups[static_cast<std::size_t>(CurGroup())].Buttons[button].ShortcutKey);
+  const std::string shown = PrintKeyCombo(edited->ShortcutKey);
   if (fields.shortKeyText == shown) return;
   fields.shortKeyText = shown;
   view_->ShowFields(fields);
@@ -257,10 +275,9 @@ void EditorController::ShortCutButtonClick() {
 }
 
 void EditorController::ClearShortcutKey() {
-  const int button = EditIndex + 1;
-  const ButtonRec& record = p_.table.Groups[static_cast<std::size_t>(CurGroup())].Buttons[static_cast<std::size_t>(button)];
-  if (record.ShortcutKey == 0) return;
-  p_.keys.UpdateShortCut({CurGroup(), button}, 0);
+  const ButtonRec* record = Edited();
+  if (record == nullptr || record->ShortcutKey == 0) return;
+  p_.keys.UpdateShortCut({group_, EditIndex + 1}, 0);
   ButtonFields fields = view_->ReadFields();
   fields.shortKeyText = PrintKeyCombo(0);
   view_->ShowFields(fields);

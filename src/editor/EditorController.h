@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/EditorPorts.h"
 #include "editor/VariablePanel.h"
@@ -9,6 +10,8 @@
 namespace qlr {
 
 struct GroupTable;
+struct GroupRec;
+struct ButtonRec;
 struct Options;
 class ShortcutKeyTable;
 
@@ -39,9 +42,12 @@ public:
   VariablePanel& Variables() { return variables_; }
 
   // The edited button as the callers open it: an existing one (Tag 1) or a new one just appended
-  // (Tag 0), whose place is remembered so that only it can ever be thrown away.
+  // (Tag 0), whose place is remembered so that only it can ever be thrown away. The edit stays with
+  // the group it was opened in, whatever group the button window shows meanwhile (a running
+  // button's {Group}, a hot key): every command acts on that group's buttons.
   void OpenExisting(int group, int button);
   void OpenProvisional(int group, int button);
+  int EditedGroup() const { return group_; }
 
   // The window's own events.
   void FormShow();
@@ -80,12 +86,15 @@ private:
   void DiscardForCommand();
   void RefreshButtonList();
   void StoreFields(ButtonFields& fields);
-  int CurGroup() const;
+  // The edited group and button; nullptr when they are gone.
+  GroupRec* Group() const;
+  ButtonRec* Edited() const;
   std::vector<std::string> Captions() const;
   ButtonFields Load(int group, int button);
 
   Parts p_;
   EditWindowView* view_ = nullptr;
+  int group_ = 0;
   // The new button: its group, its place and the caption it was made with.
   struct Provisional {
     int group = 0;

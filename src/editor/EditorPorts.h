@@ -27,8 +27,10 @@ public:
 class EditorProgram {
 public:
   virtual ~EditorProgram() = default;
-  // Appends a button to the shown group and opens it in the editor as a new, unsaved button.
-  virtual void CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text) = 0;
+  // Appends a button to the group (the one the edit was opened in) and opens it in the editor as a
+  // new, unsaved button; its text as the editor shows texts.
+  virtual void CreateNewButton(int group, const std::string& caption, const std::string& hint,
+                               const std::string& text) = 0;
   virtual void Display() = 0;
   virtual void SaveSettings() = 0;
   // Types the test group's button step by step; returns when typing has ended.

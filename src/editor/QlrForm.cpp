@@ -250,8 +250,7 @@ void TQlrForm::BuildMenus() {
     options_.EnableActions = !options_.EnableActions;
     ActionButton.SetVisible(options_.EnableActions);
     FormResize();
-    RefreshOptionsMenu();
-    PopupBelow(OptionsMenu, OptionsLabel);
+    PopupOptionsMenu();
   };
   OptionsMenu.AddSeparator();
   item(OptionsMenu, "Close menu", "Close editor options menu").OnClick = [this](ui::MenuItem&) {
@@ -308,24 +307,28 @@ void TQlrForm::Attach(EditorController& controller) {
   ActionMenu[4].OnClick = [this](ui::MenuItem&) { controller_->MenuCopyButtonClick(); };
   ActionButton.OnClick = [this](ui::Control&) { PopupBelow(ActionMenu, ActionButton); };
   MatchLabel.OnClick = [this](ui::Control&) { PopupBelow(MatchMenu, MatchLabel); };
-  OptionsLabel.OnClick = [this](ui::Control&) {
-    RefreshOptionsMenu();
-    PopupBelow(OptionsMenu, OptionsLabel);
-  };
+  OptionsLabel.OnClick = [this](ui::Control&) { PopupOptionsMenu(); };
   // A right press switches special keys without the menu.
   OptionsLabel.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
     if (button != ui::MouseButton::Right) return;
     options_.SpecialKeys = !options_.SpecialKeys;
     ShowTextLabel();
   };
-  SelectButton.OnClick = [this](ui::Control&) {
-    ButtonList.SetBounds(ButtonName.Left(), ButtonName.Top(), ButtonName.Width(), ButtonName.Height());
-    ButtonList.SetVisible(true);
-    ButtonList.SetFocus();
-  };
-  ButtonList.OnChange = [this](ui::Control&) {
-    ButtonList.SetVisible(false);
+  SelectButton.OnClick = [this](ui::Control&) { ShowButtonList(); };
+  ButtonList.OnCloseUp = [this](ui::Control&) {
+    if (!ButtonList.Visible()) return;
+    HideButtonList();
     controller_->ButtonListCloseUp(ButtonList.ItemIndex());
+  };
+  ButtonList.OnExit = [this](ui::Control&) { ButtonList.SetVisible(false); };
+  // The list stands over the name field: what the user types there is a new name for the button.
+  ButtonList.OnKeyPress = [this](ui::Control&, ui::CharEvent& event) {
+    if (static_cast<unsigned char>(event.ch) < ' ') return;
+    event.Accept();
+    ButtonList.SetItemIndex(controller_->EditIndex);
+    HideButtonList();
+    ButtonName.SetText(std::string(1, event.ch));
+    ButtonName.MoveCaretToEnd();
   };
   ShortCutButton.OnClick = [this](ui::Control&) { controller_->ShortCutButtonClick(); };
   SetWindowWatch.OnClick = [this](ui::Control&) { SetWindowWatchClick(); };
@@ -338,6 +341,7 @@ void TQlrForm::Attach(EditorController& controller) {
   OnShow = [this](ui::Control&) {
     controller_->FormShow();
     ShowCloseHint();
+    ShowPhraseField();
     ButtonList.SetVisible(false);
     ShowTextLabel();
     CountString();
@@ -427,8 +431,7 @@ void TQlrForm::OptionClick(bool Options::*option) {
   }
   ShowCloseHint();
   ShowTextLabel();
-  RefreshOptionsMenu();
-  PopupBelow(OptionsMenu, OptionsLabel);
+  PopupOptionsMenu();
 }
 
 void TQlrForm::SetWindowWatchClick() {
@@ -488,6 +491,12 @@ void TQlrForm::ShowCloseHint() {
                                            : "Save changes and close Edit Window");
 }
 
+void TQlrForm::ShowPhraseField() {
+  // Without phrase monitoring a phrase would never be typed: the field says so and takes none.
+  ShortPhrase.SetReadOnly(!options_.ShortPhrase);
+  ShortPhrase.EditLabel().SetCaption(options_.ShortPhrase ? "Shortcut phrase:" : "Shortcut phrase disabled in Setup");
+}
+
 void TQlrForm::SetMatch(WatchMatch match) {
   match_ = match;
   for (std::size_t i = 0; i < std::size(kMatchItems); ++i) {
@@ -514,6 +523,27 @@ void TQlrForm::SetButtonListEntry(int index, const std::string& caption) {
   const int selected = ButtonList.ItemIndex();
   ButtonList.SetItems(std::move(items));
   ButtonList.SetItemIndex(selected);
+}
+
+void TQlrForm::ShowButtonList() {
+  // Over the name field, as wide as the widest caption where that is wider, on the name as it now
+  // stands.
+  const int edited = controller_->EditIndex;
+  SetButtonListEntry(edited, ButtonName.Text());
+  int width = ButtonName.Width();
+  for (const std::string& caption : ButtonList.Items()) {
+    width = std::max(width, App().GetBackend().MeasureText(ButtonList.Font(), caption, 0).width + Scale(24));
+  }
+  ButtonList.SetBounds(ButtonName.Left(), ButtonName.Top(), width, ButtonName.Height());
+  ButtonList.SetItemIndex(edited);
+  ButtonList.SetVisible(true);
+  ButtonList.SetFocus();
+  ButtonList.DropDown();
+}
+
+void TQlrForm::HideButtonList() {
+  ButtonList.SetVisible(false);
+  if (Visible() && ButtonName.Showing()) ButtonName.SetFocus();
 }
 
 void TQlrForm::FocusDummy() {
@@ -575,6 +605,12 @@ void TQlrForm::FocusVarName() {
   if (!Visible() || !VarName.Showing()) return;
   VarName.SetFocus();
   VarName.SelectAll();
+}
+
+void TQlrForm::PopupOptionsMenu() {
+  // Each time, also when it opens again after a tick: the ticks as the options now stand.
+  RefreshOptionsMenu();
+  PopupBelow(OptionsMenu, OptionsLabel);
 }
 
 void TQlrForm::PopupBelow(ui::PopupMenu& menu, const ui::Control& control) {

@@ -140,9 +140,15 @@ private:
   void BuildMenus();
   // Close saves at once, or asks first where the user wants to confirm.
   void ShowCloseHint();
+  // The phrase field follows the option "Enable Shortcut phrase monitoring".
+  void ShowPhraseField();
   void SetMatch(WatchMatch match);
   void SetAutoActivate(bool on);
   void PopupBelow(ui::PopupMenu& menu, const ui::Control& control);
+  void PopupOptionsMenu();
+  // The drop-down list of the group's buttons over the name field, and its end.
+  void ShowButtonList();
+  void HideButtonList();
   void FormResize();
   void LayOutVariablePage(int pageWidth);
   // The caption with the memo text's character and word counts.

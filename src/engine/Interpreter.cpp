@@ -100,9 +100,13 @@ void Interpreter::LookOutsideAfterStep() {
 }
 
 std::size_t Interpreter::PlainStep(std::string_view text, std::size_t pos) {
-  if (pos < text.size() && static_cast<unsigned char>(text[pos]) < FirstStoredLineCode) {
-    engine_.keys().SendKey(text[pos]);
+  if (pos >= text.size()) return pos + 1;
+  // A marked character is typed as itself, also where its byte is a line code.
+  if (text[pos] == textcode::LiteralMark) {
+    if (pos + 1 < text.size()) engine_.keys().SendKey(text[pos + 1]);
+    return pos + 2;
   }
+  if (static_cast<unsigned char>(text[pos]) < FirstStoredLineCode) engine_.keys().SendKey(text[pos]);
   return pos + 1;
 }
 

@@ -100,7 +100,8 @@ void ExpandVariables(Engine& engine, ExpansionBudget& budget, std::string& text,
     const bool outside = engine.Vars.IsFromOutside(ref.number);
     if (outside) marked[static_cast<std::size_t>(ref.number)] = true;
     if (!budget.Replace(text, item, outside ? OutsideValueMark(ref.number) : engine.Vars.Value(ref.number))) return;
-    text = MakeMultiLine(text, engine.UseMultiLineEditor);
+    // Marked characters stay marked for the next round, which converts the codes again.
+    text = ConvertLineCodes(text, engine.UseMultiLineEditor);
   }
 }
 
@@ -181,7 +182,8 @@ std::string ReplaceVars(Engine& engine, std::string_view text, bool* outsideText
   // with half an expansion.
   if (budget.Overran()) return std::string(text);
   if (outsideTextIn) *outsideTextIn = anyOutside;
-  return result;
+  // A function gets the characters themselves (a dropped file's name holding "\xFD").
+  return WithoutLiteralMarks(result);
 }
 
 }  // namespace qlr

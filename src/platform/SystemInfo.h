@@ -21,6 +21,9 @@ public:
   // when the system cannot tell them.
   virtual bool WTSRegisterSessionNotification(WindowHandle window) = 0;
   virtual void WTSUnRegisterSessionNotification(WindowHandle window) = 0;
+  // Lets the message reach the window also from programs of a lower integrity level, where the
+  // system filters messages by it.
+  virtual void AllowWindowMessage(WindowHandle window, std::uint32_t message) = 0;
   // A shell folder (CSIDL value), ending in "\"; "" when there is none.
   virtual std::string GetSpecialFolder(int csidl) = 0;
   // The user the program runs as; "Unknown" when the system does not say.

@@ -10,6 +10,13 @@ namespace {
 // afresh. Its braces balance as the one brace did.
 constexpr std::string_view kLiteralOpeningBrace = "{{***}";
 
+// The bytes that a coded text reads as codes, and the mark itself: as characters of the text they
+// are kept after the mark.
+bool NeedsMark(char c) {
+  return c == textcode::LiteralMark || c == textcode::StoredCarriageReturn || c == textcode::StoredLineFeed ||
+         c == textcode::StoredTab;
+}
+
 // Walks a text as the coding always has: a carriage return swallows the character after it.
 std::string Encode(std::string_view text, std::string_view lineBreak, std::string_view tab,
                    std::string_view openingBrace = "{") {
@@ -24,6 +31,7 @@ std::string Encode(std::string_view text, std::string_view lineBreak, std::strin
     } else if (text[i] == '{') {
       result += openingBrace;
     } else {
+      if (NeedsMark(text[i])) result += textcode::LiteralMark;
       result += text[i];
     }
   }
@@ -39,8 +47,11 @@ std::string RemoveSpecialChars(std::string_view text) {
 std::string ReplaceSpecialChars(std::string_view text) {
   std::string result;
   result.reserve(text.size());
-  for (const char c : text) {
-    if (c == textcode::ClipboardLineBreak) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == textcode::LiteralMark) {
+      if (++i < text.size()) result += text[i];
+    } else if (c == textcode::ClipboardLineBreak) {
       result += "\r\n";
     } else if (c == textcode::ClipboardTab) {
       result += '\t';

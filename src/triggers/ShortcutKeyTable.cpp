@@ -209,7 +209,9 @@ HotKeyAction ShortcutKeyTable::HandleHotKey(std::int32_t id, std::intptr_t lPara
       case 3: return {Kind::HideWindow};
       case 4: return {Kind::ShowAtMouse};
       case 5:
-        if (context.editWindowVisible || context.shownGroupIsClipboard) return {Kind::Balloon, 0, 0, kNoNewButtonText};
+        if (context.editWindowVisible || context.shownGroupIsClipboard || !context.newButtonAllowed) {
+          return {Kind::Balloon, 0, 0, kNoNewButtonText};
+        }
         return {Kind::NewButton};
       case 6:
         if (context.editWindowVisible) return {Kind::Balloon, 0, 0, kNoSearchText};

@@ -45,6 +45,8 @@ struct HotKeyAction {
 struct HotKeyContext {
   bool editWindowVisible = false;
   bool shownGroupIsClipboard = false;
+  // The user may add buttons to the shown group (access rights and the group's editing lock).
+  bool newButtonAllowed = true;
 };
 
 inline constexpr char kOtherProgramOwner[] = "another program.";

@@ -46,8 +46,18 @@ void ComboBox::Choose(int index, bool byUser) {
   if (changed && OnChange) OnChange(*this);
 }
 
+void ComboBox::DropDown() {
+  droppedDown_ = true;
+  Changed(Change::DropDown);
+}
+
 void ComboBox::UserClosedList() {
+  droppedDown_ = false;
   if (OnCloseUp) OnCloseUp(*this);
+}
+
+void ComboBox::FocusLeft() {
+  if (OnExit) OnExit(*this);
 }
 
 void ComboBox::SetStyle(ComboStyle style) { Assign(style_, style, Change::Style); }

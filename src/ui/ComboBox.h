@@ -39,10 +39,17 @@ public:
   ItemColours ColoursOf(int index) const;
   void SetItemColours(int index, ItemColours colours);
 
+  // Drops the list down, as a click on the arrow does; it stays down until the user closes it.
+  void DropDown();
+  bool DroppedDown() const { return droppedDown_; }
+
   // The user chose an item or edited the text.
   NotifyEvent OnChange;
   // The user closed the drop-down list (with or without a choice).
   NotifyEvent OnCloseUp;
+  // The focus went from the combo box to another control of its window.
+  NotifyEvent OnExit;
+  void FocusLeft() override;
 
   // What the widget does itself (headless; a real combo does it by itself): Up, Down, Home and
   // End choose; a typed character edits the text, or in a list picks the next item starting with it.
@@ -61,6 +68,7 @@ private:
   int itemIndex_ = -1;
   ComboStyle style_ = ComboStyle::DropDown;
   bool ownerDrawn_ = false;
+  bool droppedDown_ = false;
 };
 
 }  // namespace qlr::ui

@@ -22,6 +22,7 @@ enum class Change {
   SystemMenu,    // a form's own window-menu commands
   Alpha,         // a form's see-through level and click-through
   Drag,          // a drag of the control was asked for, or it ended
+  DropDown,      // a combo box's list was asked to drop down
 };
 
 // The backend's half of a control. The portable control holds the state; its peer shows it (a

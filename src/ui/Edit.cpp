@@ -25,6 +25,11 @@ void Edit::SelectAll() {
   Changed(Change::Selection);
 }
 
+void Edit::MoveCaretToEnd() {
+  allSelected_ = false;
+  Changed(Change::Selection);
+}
+
 void Edit::FocusEntered() {
   if (AutoSelect) SelectAll();
 }

@@ -22,6 +22,8 @@ public:
   bool AutoSelect = true;
   void SelectAll();
   bool AllSelected() const { return allSelected_; }
+  // Nothing selected, the caret after the last character.
+  void MoveCaretToEnd();
 
   NotifyEvent OnChange;
 

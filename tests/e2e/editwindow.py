@@ -5,8 +5,9 @@ texts (a labelled field lies just below its label). Screenshots go to build/e2e/
 import time
 from pathlib import Path
 
-from buttonwindow import (E2ECOMMAND, QUILLORA, ButtonWindowCase, CaseFailure, Quillora, button_height, click,
-                          close_target, expect, focus_target, run_tool, saved_groups, typed, window_geometry)
+from buttonwindow import (CTRL_SHIFT_F9, E2ECOMMAND, QUILLORA, ButtonWindowCase, CaseFailure, Quillora, button_height,
+                          click, close_target, expect, focus_target, key_file, run_tool, saved_groups, typed,
+                          window_geometry)
 from dialogs import SCREENS_DIR, Display
 from target import TargetRun
 from winesession import wait_until, windows_path
@@ -358,6 +359,97 @@ def activate_picker_brings_target_forward(session, work_dir):
             expect(b"hello" not in typed(other), f"the other window received {typed(other)!r}")
 
 
+def action_menu_item(session, downs):
+    """Opens the action menu beside Close and chooses the line `downs` below its first."""
+    left, top, width, height = edit_child(session, "Close")
+    click(session, left + width + 8 + height // 2, top + height // 2)
+    time.sleep(0.8)
+    Display(session).run("xdotool", "key", *(["Down"] * (downs + 1)), "Return")
+
+
+def group_switch_keeps_the_edit(session, work_dir):
+    """The test run of the edited button shows another group ({Group Other}); the edit stays with its
+    own group: Close stores the changed text in Work's button and leaves Other's button alone."""
+    data = ["--group", "Work", "--button", "One", "{Group Other}", "--group", "Other", "--button", "X", "x"]
+    with Quillora(session, data) as program:
+        display = button_menu(session, program, 1, 2)  # Edit Button
+        edit_child(session, "{Group Other}")
+        action_menu_item(session, 0)  # Test Button
+        time.sleep(0.5)
+        tap(display, "ctrl")  # the one step: the button window now shows Other
+        time.sleep(1.5)
+        shot(session, "edit-window-group-switched.png")
+        click(session, *below(edit_child(session, "Text to be typed:")))
+        type_keys(display, ("key", "ctrl+End"), ("type", " z"))
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+        groups = {}
+        expect(wait_until(lambda: groups.update(saved_groups(session)) or groups.get("Work") == "One={Group Other} z",
+                          10), f"the edit was not saved in Work: {groups!r}")
+        expect(groups.get("Other") == "X=x", f"the other group's button changed: {groups.get('Other')!r}")
+
+
+def new_button_key_honours_the_administrator(session, work_dir):
+    """With the administrator's "New Button" switched off, the "Create new button" hot key opens no
+    edit window and adds no button."""
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data, key_file(("0,5", CTRL_SHIFT_F9)), files={"qlrconfig.ini": b"[ButtonMenu]\r\nNew=0\r\n"}):
+        Display(session).run("xdotool", "key", "ctrl+shift+F9")
+        time.sleep(2)
+        expect(not edit_window_open(session), "the hot key opened the edit window")
+    expect(saved_groups(session).get("Work") == "One=1", f"Work holds {saved_groups(session).get('Work')!r}")
+
+
+def switch_list_and_colour_button(session, work_dir):
+    """The arrow beside the name drops the group's buttons down; typing there renames the button. A
+    mouse click on the colour button opens the colour dialog."""
+    data = ["--group", "Work", "--button", "One", "1", "--button", "A much longer caption", "2"]
+    with Quillora(session, data) as program:
+        display = button_menu(session, program, 1, 2)  # Edit Button on One
+        name_label = edit_child(session, "Name:")
+        hint_label = edit_child(session, "Hint:")
+        name_y = name_label[1] + name_label[3] + 10
+        click(session, hint_label[0] - 19, name_y)  # the arrow right of the name field
+        time.sleep(0.8)
+        shot(session, "edit-window-switch-list.png")
+        type_keys(display, ("type", "Renamed"))
+        time.sleep(0.5)
+        edit_child(session, "Renamed")
+        shot(session, "edit-window-renamed.png")
+        options = edit_child(session, "Editor Options")
+        click(session, options[0] + options[2] - 15, name_y)  # the colour button, at the right end of that row
+        opened = wait_until(lambda: bool(display.run("xdotool", "search", "--onlyvisible", "--name",
+                                                     "^Button Color$").stdout.split()), 10)
+        shot(session, "edit-window-colour-dialog.png")
+        expect(opened, "a click on the colour button did not open the colour dialog")
+        display.run("xdotool", "key", "Escape")
+        time.sleep(0.8)
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+    expect(saved_groups(session).get("Work") == "Renamed=1|A much longer caption=2",
+           f"Work holds {saved_groups(session).get('Work')!r}")
+
+
+def catalogue_row_double_clicked_right_of_its_text(session, work_dir):
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program:
+        display = button_menu(session, program, 1, 1)  # New Button
+        edit_child(session, "New1")
+        label = edit_child(session, "Special Functions:")
+        help_button = edit_child(session, "Help")
+        click(session, label[0] + 40, help_button[1] + help_button[3] // 2)  # the search box below the tree
+        type_keys(display, ("type", "Delay"))
+        time.sleep(0.5)
+        row = (label[0] + label[2] - 20, label[1] + label[3] + 18 + 9)  # far right on the first result's row
+        point = Display(session)
+        point.run("xdotool", "mousemove", *map(str, row))
+        time.sleep(0.3)
+        point.run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        inserted = wait_until(lambda: session.run(E2ECOMMAND, "--edit-child", "{Delay 5}", timeout=10)[0] == 0, 10)
+        shot(session, "edit-window-catalogue-row.png")
+        expect(inserted, "a double click right of the item's text did not insert {Delay 5}")
+
+
 CASES = [
     ButtonWindowCase("edit window: the window moved and sized by the user reopens at that place and size, also "
                      "after a restart", edit_window_place_kept),
@@ -380,4 +472,12 @@ CASES = [
                      "becomes a button", dragged_file_becomes_button),
     ButtonWindowCase("the program's own keyboard icon is in quillora.exe at 16, 32 and 48 pixels and on the edit "
                      "window's caption", program_icon),
+    ButtonWindowCase("edit window: a group shown by the test run leaves the edit with its own group, where Close "
+                     "saves it", group_switch_keeps_the_edit),
+    ButtonWindowCase("edit window: the create-new-button hot key opens nothing where the administrator turned new "
+                     "buttons off", new_button_key_honours_the_administrator),
+    ButtonWindowCase("edit window: the button list drops down and typing there renames the button; the colour "
+                     "button opens its dialog on a mouse click", switch_list_and_colour_button),
+    ButtonWindowCase("edit window: a double click right of a catalogue item's text inserts the item",
+                     catalogue_row_double_clicked_right_of_its_text),
 ]

@@ -50,6 +50,16 @@ protected:
   // The next message box: its text is kept, and it is answered with the button of that caption.
   void AnswerMessage(std::string button) { testsupport::AnswerMessageWith(p.backend, messages, std::move(button)); }
   static void Retype(ui::Control& control, const std::string& text) { testsupport::Retype(control, text); }
+  // A group of one button, listed in the group selector; answers its index.
+  int AddGroup(const std::string& name, const std::string& caption, const std::string& text) {
+    GroupRec group = MakeNewGroup(name, 0);
+    group.Buttons[1].Name = caption;
+    group.Buttons[1].Text = text;
+    const int index = Table().AppendGroup(std::move(group));
+    p.program.Store().GroupOrder().push_back(name);
+    Form().BuildGroupListAndMenus();
+    return index;
+  }
 
   testsupport::ProgramOnDesktop p;
   WindowHandle editor = 0;
@@ -560,6 +570,222 @@ TEST_F(EditWindowScenario, TheEditWindowReopensWhereItWasClosed) {
   again.Table().CurButton = 1;
   again.MainForm().EditMenuClick();
   again.Shutdown();
+}
+
+// A hot key presses a button whose text shows another group while the edit window is open: the
+// edit stays with the group it was opened in. Its list, New, the shortcut key and Close act on
+// that group's buttons, and the group now shown keeps its own.
+TEST_F(EditWindowScenario, AGroupSwitchWhileTheWindowIsOpenLeavesTheEditWithItsGroup) {
+  StartAndTrack();
+  const int other = AddGroup("Other", "Only", "only");
+  const int home = Table().CurGroup;
+  const std::string homeName = Shown().Name;
+  ASSERT_NE(home, other);
+  const int switcher = Shown().AddButton(MakeNewButton("Switch", "", "{Group Other}", 0));
+  Form().Display();
+  ASSERT_TRUE(p.program.Keys().UpdateShortCut({home, switcher}, 2 * 256 + 'J'));
+  const std::vector<std::string> homeButtons = [&] {
+    std::vector<std::string> names;
+    for (int b = 1; b <= Shown().NumButtons(); ++b) names.push_back(Shown().Buttons[static_cast<std::size_t>(b)].Name);
+    return names;
+  }();
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    p.sim.desktop.SetForegroundWindow(editor);
+    ASSERT_TRUE(p.sim.hotKeys.Press(2, 'J'));
+    p.Wait(300);
+    ASSERT_EQ(Table().CurGroup, other) << "the pressed button showed the other group";
+    EXPECT_EQ(window.ButtonList.Items(), homeButtons);
+    Retype(window.QlrText, "edited at home");
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+  const GroupRec& homeGroup = Table().Groups[static_cast<std::size_t>(home)];
+  EXPECT_EQ(homeGroup.Buttons[1].Text, "edited at home");
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(other)].Buttons[1].Text, "only");
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(other)].NumButtons(), 1);
+
+  // New from the action menu adds to the edited group, not to the one shown now.
+  Form().SelectGroupListEntry(Form().GroupList.IndexOf(homeName));
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    ASSERT_TRUE(p.sim.hotKeys.Press(2, 'J'));
+    p.Wait(300);
+    ASSERT_EQ(Table().CurGroup, other);
+    Click(window.ActionButton);
+    ChooseMenuItem(window.ActionMenu, {"New Button"});
+    EXPECT_EQ(window.ButtonName.Text(), "New1");
+    Retype(window.QlrText, "made at home");
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(home)].Buttons.back().Text, "made at home");
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(other)].NumButtons(), 1);
+}
+
+// Every road that makes or changes buttons asks the same rights: where the administrator turned
+// "New Button" off, or the shown group is locked against editing, the hot key makes no button (and
+// says so), the menu's editing items are greyed and their commands do nothing.
+TEST(EditWindowAccessRights, EveryRoadRefusesWhereButtonsMayNotChange) {
+  struct Case {
+    const char* name;
+    const char* adminFile;
+    bool editAllowed;
+  };
+  for (const Case& c : {Case{"administrator turned New Button off", "[ButtonMenu]\r\nNew=0\r\n", true},
+                        Case{"group locked against editing", "", false}}) {
+    SCOPED_TRACE(c.name);
+    testsupport::ProgramOnDesktop p;
+    const WindowHandle editor = p.sim.desktop.OpenEditorWindow("Letter - Editor").handle;
+    ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
+    WriteFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "qlrconfig.ini", c.adminFile);
+    ASSERT_TRUE(p.StartAndTrack(editor));
+    TMainForm& form = p.program.MainForm();
+    GroupRec& shown = form.ShownGroup();
+    shown.EditAllowed = c.editAllowed;
+    ASSERT_GE(shown.NumButtons(), 2);
+    const std::vector<ButtonRec> before(shown.Buttons.begin(), shown.Buttons.end());
+
+    ASSERT_TRUE(p.program.Keys().UpdateShortCut({0, 5}, 2 * 256 + 'N'));
+    ASSERT_TRUE(p.sim.hotKeys.Press(2, 'N'));
+    p.Wait(20);
+    ASSERT_FALSE(p.Balloons().empty());
+    EXPECT_EQ(p.Balloons().back(), "Unable to create new button.");
+
+    ui::headless::RightClick(*form.ButtonControls[2]);
+    for (const char* item : {"New Button", "Edit Button", "Delete Button", "Move to Group"}) {
+      EXPECT_FALSE(form.SetupMenu.Find(item)->Enabled) << item;
+    }
+    ui::headless::DismissMenu(form.SetupMenu);
+    // The commands themselves, as other roads reach them.
+    form.NewMenuClick();
+    form.EditMenuClick();
+    form.DeleteMenuClick();
+    ui::headless::DropFiles(form.CatName, {"C:\\Docs\\notes.txt"});
+    ASSERT_EQ(shown.NumButtons() + 1, static_cast<int>(before.size()));
+    for (int b = 1; b <= shown.NumButtons(); ++b) {
+      EXPECT_EQ(shown.Buttons[static_cast<std::size_t>(b)].Name, before[static_cast<std::size_t>(b)].Name);
+    }
+    EXPECT_TRUE(p.backend.AllAnswered()) << "no window opened";
+  }
+}
+
+// The clipboard group's button menu has no "New Button": its entries come from the clipboard.
+TEST_F(EditWindowScenario, TheClipboardGroupsButtonMenuHasNoNewButton) {
+  StartAndTrack();
+  OpenButtonMenu();
+  EXPECT_TRUE(Form().SetupMenu.Find("New Button")->Visible);
+  ui::headless::DismissMenu(Form().SetupMenu);
+  p.ShowGroup("Clipboard");
+  OpenButtonMenu();
+  EXPECT_FALSE(Form().SetupMenu.Find("New Button")->Visible);
+  ui::headless::DismissMenu(Form().SetupMenu);
+}
+
+// An empty clipboard entry shares its caption with every other empty one; it is edited and saved
+// all the same.
+TEST_F(EditWindowScenario, AnEmptyClipboardEntryIsEditedAndSaved) {
+  StartAndTrack();
+  p.ShowGroup("Clipboard");
+  ASSERT_GE(Shown().NumButtons(), 3);
+  ASSERT_EQ(Shown().Buttons[2].Name, "\xB7");
+  ASSERT_EQ(Shown().Buttons[3].Name, "\xB7");
+  InEditWindow([](TQlrForm& window) {
+    Retype(window.QlrText, "pasted later");
+    Click(window.CloseButton);  // a refusal would show a message nobody answers
+  });
+  Table().CurButton = 2;
+  Form().EditMenuClick();
+  EXPECT_EQ(Shown().Buttons[2].Text, "pasted later");
+}
+
+// The option menu opens again after each tick and shows every tick as it now stands; the
+// match menu does the same for its modes.
+TEST_F(EditWindowScenario, TheOptionMenuShowsEachTickAsItNowStands) {
+  StartAndTrack();
+  p.program.Opts().SpecialKeys = false;
+  p.program.Opts().MultiLine = false;
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    Click(window.OptionsLabel);
+    ASSERT_EQ(p.backend.PoppedUpMenu(), &window.OptionsMenu);
+    EXPECT_FALSE(window.OptionsMenu[0].Checked);
+    ChooseMenuItem(window.OptionsMenu, {"Convert special keys to {Key}"});
+    ASSERT_EQ(p.backend.PoppedUpMenu(), &window.OptionsMenu) << "the menu opened again";
+    EXPECT_TRUE(window.OptionsMenu[0].Checked);
+    EXPECT_FALSE(window.OptionsMenu[2].Enabled);
+    ChooseMenuItem(window.OptionsMenu, {"Use multi-line editor"});
+    EXPECT_TRUE(window.OptionsMenu[1].Checked);
+    EXPECT_TRUE(window.OptionsMenu[2].Enabled) << "control-enter goes with the multi-line editor";
+    ChooseMenuItem(window.OptionsMenu, {"Convert special keys to {Key}"});
+    EXPECT_FALSE(window.OptionsMenu[0].Checked);
+    ui::headless::DismissMenu(window.OptionsMenu);
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+  EXPECT_FALSE(p.program.Opts().SpecialKeys);
+  EXPECT_TRUE(p.program.Opts().MultiLine);
+}
+
+// Without phrase monitoring no phrase would ever be typed: the field takes none and says why.
+TEST_F(EditWindowScenario, ThePhraseFieldFollowsPhraseMonitoring) {
+  StartAndTrack();
+  Table().CurButton = 1;
+  for (const bool monitoring : {false, true}) {
+    p.program.Opts().ShortPhrase = monitoring;
+    InEditWindow([&](TQlrForm& window) {
+      EXPECT_EQ(window.ShortPhrase.ReadOnly(), !monitoring);
+      EXPECT_EQ(window.ShortPhrase.EditLabel().Caption(),
+                monitoring ? "Shortcut phrase:" : "Shortcut phrase disabled in Setup");
+      Click(window.CloseButton);
+    });
+    Form().EditMenuClick();
+  }
+}
+
+// The arrow beside the name drops the group's buttons down, as wide as the widest caption, on the
+// name as it now stands; a choice switches to that button, leaving the list hides it, and typing
+// while it shows renames the edited button instead.
+TEST_F(EditWindowScenario, TheButtonSwitchListDropsDownRenamesAndSwitches) {
+  StartAndTrack();
+  const std::string wide(60, 'W');
+  Shown().AddButton(MakeNewButton(wide, "", "wide", 0));
+  Form().Display();
+  ASSERT_GE(Shown().NumButtons(), 3);
+  const std::string second = Shown().Buttons[2].Name;
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    Retype(window.ButtonName, "Renamed");
+    Click(window.SelectButton);
+    ASSERT_TRUE(window.ButtonList.Visible());
+    EXPECT_TRUE(window.ButtonList.DroppedDown());
+    EXPECT_EQ(window.ButtonList.ItemIndex(), 0);
+    EXPECT_EQ(window.ButtonList.Items()[0], "Renamed") << "the list shows the name as it now stands";
+    const int wideText = p.backend.MeasureText(window.ButtonList.Font(), wide, 0).width;
+    EXPECT_GE(window.ButtonList.Width(), wideText);
+    EXPECT_GT(window.ButtonList.Width(), window.ButtonName.Width());
+
+    Focus(window.QlrText);  // left: it hides
+    EXPECT_FALSE(window.ButtonList.Visible());
+
+    Click(window.SelectButton);
+    TypeText(window, "Fresh");
+    EXPECT_FALSE(window.ButtonList.Visible());
+    EXPECT_EQ(window.ButtonName.Text(), "Fresh");
+    EXPECT_EQ(window.QlrText.Text(), Shown().Buttons[1].Text) << "still the same button";
+
+    Click(window.SelectButton);
+    window.ButtonList.UserSelected(1);
+    EXPECT_EQ(window.ButtonName.Text(), "Fresh") << "a choice counts when the list closes";
+    AnswerMessage("No");
+    window.ButtonList.UserClosedList();
+    EXPECT_FALSE(window.ButtonList.Visible());
+    EXPECT_EQ(window.ButtonName.Text(), second);
+    Click(window.CloseButton);
+  });
+  const std::string firstName = Shown().Buttons[1].Name;
+  Form().EditMenuClick();
+  EXPECT_EQ(Shown().Buttons[1].Name, firstName) << "No kept the stored name";
 }
 
 }  // namespace

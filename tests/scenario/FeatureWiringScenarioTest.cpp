@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/NotYetBuilt.h"
+#include "editor/QlrForm.h"
 #include "base/IniFile.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
@@ -59,6 +60,18 @@ TEST_F(FeatureWiring, BuiltFeaturesHaveTheirOwnImplementationNotTheStandIn) {
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.statistics), nullptr) << "the statistics file is built";
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.userVariables), nullptr) << "the user-variable file is built";
   EXPECT_TRUE(p.backend.ApplicationTopmost()) << "the forms that stay on top stay above other programs";
+}
+
+// The edit window hands the hook library's key events on to the window that owns the shortcut keys
+// (where the phrase engine listens), and lets the session's lock and unlock through the message
+// filter of a program run as administrator.
+TEST_F(FeatureWiring, TheEditWindowRelaysKeysToTheShortcutKeyWindowAndHearsTheSessionChange) {
+  ASSERT_TRUE(p.Start());
+  TQlrForm& editWindow = p.program.QlrForm();
+  ASSERT_NE(editWindow.KeyWindow, nullptr);
+  EXPECT_EQ(editWindow.KeyWindow->ClassName(), "TShortCutForm");
+  EXPECT_EQ(p.sim.systemInfo.allowedMessages.count({editWindow.Handle(), kSessionChangeMessage}), 1u);
+  EXPECT_EQ(p.sim.systemInfo.sessionNotified.count(editWindow.Handle()), 1u);
 }
 
 TEST_F(FeatureWiring, TheFirstStartOpensTheHelpFileBesideTheProgram) {

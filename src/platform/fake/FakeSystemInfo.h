@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/SystemInfo.h"
 
@@ -23,11 +24,15 @@ public:
   bool layeredWindowsSupported = true;
   std::map<WindowHandle, std::uint8_t> windowAlpha;  // what SetWindowAlpha last set
   std::set<WindowHandle> sessionNotified;            // windows told of lock and unlock
+  std::set<std::pair<WindowHandle, std::uint32_t>> allowedMessages;  // let through the message filter
 
   std::uint32_t GetVolumeSerial(char drive) override;
   bool IsSessionLocked() override { return sessionLocked; }
   bool WTSRegisterSessionNotification(WindowHandle window) override { return sessionNotified.insert(window).second; }
   void WTSUnRegisterSessionNotification(WindowHandle window) override { sessionNotified.erase(window); }
+  void AllowWindowMessage(WindowHandle window, std::uint32_t message) override {
+    allowedMessages.insert({window, message});
+  }
   std::string GetSpecialFolder(int csidl) override;
   std::string GetWinUserName() override { return userName; }
   std::string GetTimeZoneName() override { return timeZoneName; }

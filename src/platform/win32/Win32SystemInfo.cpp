@@ -1,5 +1,6 @@
 #include "platform/win32/Win32SystemInfo.h"
 #include "platform/win32/WindowHandleConversion.h"
+#include "platform/win32/MessageFilter.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -83,6 +84,10 @@ bool Win32SystemInfo::WTSRegisterSessionNotification(WindowHandle window) {
 
 void Win32SystemInfo::WTSUnRegisterSessionNotification(WindowHandle window) {
   ::WTSUnRegisterSessionNotification(ToHwnd(window));
+}
+
+void Win32SystemInfo::AllowWindowMessage(WindowHandle window, std::uint32_t message) {
+  AllowMessageThroughFilter(ToHwnd(window), message);
 }
 
 std::string Win32SystemInfo::GetSpecialFolder(int csidl) {

@@ -10,6 +10,7 @@ public:
   bool IsSessionLocked() override;
   bool WTSRegisterSessionNotification(WindowHandle window) override;
   void WTSUnRegisterSessionNotification(WindowHandle window) override;
+  void AllowWindowMessage(WindowHandle window, std::uint32_t message) override;
   std::string GetSpecialFolder(int csidl) override;
   std::string GetWinUserName() override;
   std::string GetTimeZoneName() override;

@@ -55,9 +55,10 @@ protected:
     }
   }
 
-  // A colour button's handler may run for long (a whole typing run, with messages handled
-  // meanwhile).
-  bool TakesPressFirst() const override { return button_.OwnerDrawn(); }
+  // A colour button that acts on the press (a cell of the button window) has a handler that may
+  // run for long (a whole typing run, with messages handled meanwhile): the press is the button's
+  // own before it, and no click follows. Any other button is clicked by the release, as usual.
+  bool TakesPressFirst() const override { return button_.OwnerDrawn() && static_cast<bool>(button_.OnMouseDown); }
 
 private:
   Button& button_;

@@ -22,7 +22,12 @@ public:
     } else if (code == CBN_EDITCHANGE) {
       Report([&] { combo_.UserEdited(WindowText(window_)); });
     } else if (code == CBN_CLOSEUP) {
-      Report([&] { combo_.UserClosedList(); });
+      // The choice the list closed on, also where no selection change was reported for it.
+      const int index = static_cast<int>(SendMessageA(window_, CB_GETCURSEL, 0, 0));
+      Report([&] {
+        if (combo_.Style() == ComboStyle::DropDownList) combo_.UserSelected(index);
+        combo_.UserClosedList();
+      });
     }
   }
 
@@ -48,6 +53,7 @@ protected:
     if (what == Change::Items) SyncItems();
     if (what == Change::Selection) SyncSelection();
     if (what == Change::Style) Recreate();
+    if (what == Change::DropDown) SendMessageA(window_, CB_SHOWDROPDOWN, TRUE, 0);
   }
 
 private:

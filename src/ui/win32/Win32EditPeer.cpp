@@ -46,7 +46,12 @@ void Win32EditPeer::SyncOwn(Change what) {
     SendMessageA(window_, EM_SETREADONLY, edit_.ReadOnly(), 0);
     InvalidateRect(window_, nullptr, TRUE);
   } else if (what == Change::Selection) {
-    SendMessageA(window_, EM_SETSEL, 0, -1);
+    const WPARAM end = static_cast<WPARAM>(GetWindowTextLengthA(window_));
+    if (edit_.AllSelected()) {
+      SendMessageA(window_, EM_SETSEL, 0, -1);
+    } else {
+      SendMessageA(window_, EM_SETSEL, end, static_cast<LPARAM>(end));
+    }
   }
   if (edit_.EndEllipsis() &&
       (what == Change::Style || what == Change::Text || what == Change::Bounds || what == Change::Font)) {

@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "platform/win32/MessageFilter.h"
 #include "ui/Application.h"
 #include "ui/TrayIcon.h"
 #include "ui/win32/Win32Backend.h"
@@ -32,6 +33,8 @@ public:
     }
     window_ = CreateWindowExA(WS_EX_TOOLWINDOW, kTrayWindowClass, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                               backend.Instance(), this);
+    // The shell's broadcast reaches the icon also when the program runs as administrator.
+    if (window_ != nullptr) AllowMessageThroughFilter(window_, taskbarCreated_);
     image_ = ProgramIcon(backend.Instance(), true);
   }
   ~Win32TrayIconPeer() override {

@@ -32,6 +32,14 @@ public:
       return true;
     }
     if (header.code == NM_DBLCLK) {
+      // A double click anywhere on a row is one on its item, also right of its text, where the
+      // control itself selects nothing; below the last row it is on no item at all.
+      const DWORD at = GetMessagePos();
+      POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+      ScreenToClient(window_, &point);
+      HTREEITEM row = RowAt(point.x, point.y, true);
+      if (row == nullptr) return false;
+      SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(row));
       // Asked before the handler runs, which may build the items anew.
       const bool opens = !tree_.ChildrenOf(tree_.Selected()).empty();
       Report([&] { tree_.HandleDblClick(); });
@@ -59,13 +67,21 @@ protected:
   bool TakesPressFirst() const override { return true; }
   // A right press selects the item under the pointer first, as a left press does by itself, so
   // that the control's mouse event acts on that item.
+  // A left press right of an item's text selects it too, as a press on the text does.
   void BeforePress(MouseButton button, int x, int y) override {
-    if (button != MouseButton::Right) return;
+    HTREEITEM row = RowAt(x, y, button == MouseButton::Left);
+    if (row == nullptr) return;
+    SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(row));
+  }
+  // The item of the row under a point of the window: on its text or icon, and with wholeRow also
+  // in the room left and right of them (not on its expand button); nullptr below the rows.
+  HTREEITEM RowAt(int x, int y, bool wholeRow) {
     TVHITTESTINFO hit{};
     hit.pt = POINT{x, y};
     const auto item = reinterpret_cast<HTREEITEM>(SendMessageA(window_, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-    if (item == nullptr || (hit.flags & TVHT_ONITEM) == 0) return;
-    SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    UINT flags = TVHT_ONITEM;
+    if (wholeRow) flags |= TVHT_ONITEMRIGHT | TVHT_ONITEMINDENT;
+    return item != nullptr && (hit.flags & flags) != 0 ? item : nullptr;
   }
   ChildWindowStyle Style() const override {
     return {WC_TREEVIEWA, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};

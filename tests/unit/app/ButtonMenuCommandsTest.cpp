@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ButtonEditingRights.h"
 #include "base/StoredTextCodes.h"
 #include "support/ScriptedDialogs.h"
 
@@ -200,23 +201,35 @@ TEST_F(ButtonMenuCommands, MovesThatCannotBeOfferACopy) {
   EXPECT_EQ(dialogs.shown().back().type, MsgDlgType::mtWarning);
 }
 
-TEST(ButtonMenuEnablingRules, LockedEditingGreysTheEditingItems) {
+// Read-only mode, the administrator's switches and the group's editing lock decide together; where
+// no new buttons are allowed, "Copy to Group" follows its own switch alone.
+TEST(ButtonEditingRightsRules, EveryCommandHonoursReadOnlyModeTheSwitchesAndTheLock) {
+  using A = ButtonAction;
   struct Case {
-    bool newButtonAllowed, editAllowed;
-    bool editing;
-    std::optional<bool> copy;
+    const char* name;
+    ButtonEditingSwitches switches;
+    bool editAllowed;
+    bool newEditDeleteMove, copy;
   };
   const Case cases[] = {
-      {true, true, true, true},
-      {true, false, false, false},
-      {false, true, false, std::nullopt},
-      {false, false, false, std::nullopt},
+      {"all allowed", {false, true, true}, true, true, true},
+      {"group locked", {false, true, true}, false, false, false},
+      {"no new buttons", {false, false, true}, true, false, true},
+      {"no new buttons, locked group", {false, false, true}, false, false, true},
+      {"item switched off", {false, true, false}, true, false, false},
+      {"read-only", {true, true, true}, true, false, false},
+      {"read-only, no new buttons", {true, false, true}, true, false, false},
   };
   for (const Case& c : cases) {
-    const ButtonMenuEnabling enabling = EnablingOnPopup(c.newButtonAllowed, c.editAllowed);
-    EXPECT_EQ(enabling.editing, c.editing) << c.newButtonAllowed << c.editAllowed;
-    EXPECT_EQ(enabling.copy, c.copy) << c.newButtonAllowed << c.editAllowed;
+    for (const A action : {A::NewButton, A::EditButton, A::DeleteButton, A::MoveToGroup}) {
+      EXPECT_EQ(ButtonActionAllowed(action, c.switches, c.editAllowed), c.newEditDeleteMove)
+          << c.name << " " << ButtonActionSwitch(action);
+    }
+    EXPECT_EQ(ButtonActionAllowed(A::CopyToGroup, c.switches, c.editAllowed), c.copy) << c.name;
   }
+  EXPECT_TRUE(GroupTakesButtons({false, true, true}, true));
+  EXPECT_FALSE(GroupTakesButtons({false, true, true}, false)) << "a locked group takes no copies";
+  EXPECT_FALSE(GroupTakesButtons({true, true, true}, true)) << "nothing changes in read-only mode";
 }
 
 }  // namespace

@@ -23,6 +23,17 @@ TEST(DroppedButtons, AFileRunsItsPathQuotedWhenItHasAComma) {
   }
 }
 
+// A name holding the bytes that the stored form of a text reads as line codes keeps them: they are
+// marked in the run item, which runs the very file that was dropped.
+TEST(DroppedButtons, ANameWithTheStoredFormsCodeBytesKeepsThem) {
+  using namespace std::string_literals;
+  const auto button = ButtonForDroppedFile("C:\\Docs\\R\xE9sum\xE9 \xFD\xFE\xFF.txt");
+  ASSERT_TRUE(button.has_value());
+  EXPECT_EQ(button->caption, "R\xE9sum\xE9 \xFD\xFE\xFF.txt");
+  EXPECT_EQ(button->text, "{run C:\\Docs\\R\xE9sum\xE9 \0\xFD\0\xFE\0\xFF.txt}"s);
+  EXPECT_EQ(ButtonForDroppedUrl("http://h/\xFD", "t").text, "{run http://h/\0\xFD}"s);
+}
+
 // A brace would end the run item or open one inside it: a name made to add a command, and plain
 // names with braces alike, make no button.
 TEST(DroppedButtons, AFileWhosePathHoldsABraceMakesNoButton) {

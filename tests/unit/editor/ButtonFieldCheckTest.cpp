@@ -38,6 +38,8 @@ protected:
     clipboard.Name = "Clipboard";
     clipboard.FileStamp = ClipboardGroupStamp;
     clipboard.AddButton(Button("Clip1"));
+    clipboard.AddButton(Button("\xB7"));  // two empty entries
+    clipboard.AddButton(Button("\xB7"));
     table.AppendGroup(std::move(clipboard));
     Reindex();
   }
@@ -90,6 +92,8 @@ TEST_F(ButtonFieldCheckTest, RulesRunInOrderAndTheFirstBrokenOneIsShown) {
       {"a name of another button in other case", 1, 2, [](ButtonFields& f) { f.name = "LETTER"; },
        "A button with the \"LETTER\" name already exists in this group."},
       {"a name used only in another group", 2, 2, [](ButtonFields& f) { f.name = "Reply"; }, std::nullopt},
+      {"an empty clipboard entry given a text", 3, 3, [](ButtonFields& f) { f.text = "copied"; }, std::nullopt},
+      {"a clipboard entry named as another", 3, 1, [](ButtonFields& f) { f.name = "\xB7"; }, std::nullopt},
       {"the phrase comes before the name", 1, 2, [](ButtonFields& f) { f.name = "Letter", f.phrase = "home"; },
        "The \"home\" shortcut phrase is already in use by the\nletter button in the Home group."},
       {"the watch comes before the name", 1, 2, [](ButtonFields& f) { f.name = "Letter", f.watchTitle = "ab"; },
@@ -111,19 +115,22 @@ TEST_F(ButtonFieldCheckTest, TheNameIsTrimmedAndASpacesPhraseClearedEvenWhenALat
   EXPECT_EQ(fields.phrase, "");
 }
 
-TEST_F(ButtonFieldCheckTest, BytesTheStoredFormReadsAsCodesAreRefusedByName) {
+TEST_F(ButtonFieldCheckTest, BytesTheStoredFormReadsAsCodesAreRefusedInsideItemsOtherThanRun) {
   struct Case {
     int group;
     std::string text, watch;
     std::optional<std::string> message;
   };
   const Case cases[] = {
-      {1, "caf\xE9 \xFD", "", "The \"\xFD\" character can not be kept in the text of a button: it would be typed as a "
-                              "line break. Please remove it."},
-      {1, "a\xFE", "", "The \"\xFE\" character can not be kept in the text of a button: it would be typed as a line "
-                       "break. Please remove it."},
-      {1, "\xFFz", "", "The \"\xFF\" character can not be kept in the text of a button: it would be typed as a tab. "
-                       "Please remove it."},
+      {1, "caf\xE9 \xFD", "", std::nullopt},  // plain text types it
+      {1, "{run C:\\R\xE9sum\xE9 \xFD\xFE\xFF.txt}", "", std::nullopt},  // a dropped file's name
+      {1, "{RunMin x\xFF}", "", std::nullopt},
+      {1, "a{Msg caf\xE9 \xFD}", "", "The \"\xFD\" character can not be kept inside an item of a button's text, only "
+                                  "in plain text and in the file name of a run item. Please remove it."},
+      {1, "{If (a=b) [{run x}\xFE]}", "", "The \"\xFE\" character can not be kept inside an item of a button's "
+                                         "text, only in plain text and in the file name of a run item. Please remove it."},
+      {1, "{Window \xFF", "", "The \"\xFF\" character can not be kept inside an item of a button's text, only in "
+                             "plain text and in the file name of a run item. Please remove it."},
       {3, "\xFD\xFE\xFF", "", std::nullopt},  // the clipboard group stores its texts raw
       {1, "text", "Men\xFC", "The Window Watch text can not end with the \"\xFC\" character. Please change or remove it."},
       {1, "text", "Caf\xFA", "The Window Watch text can not end with the \"\xFA\" character. Please change or remove it."},

@@ -57,7 +57,7 @@ struct EditorRig : ButtonFieldRoad, EditorProgram, EditorTools, EditWindowView {
   }
   // New Button in the button window: a new button, open in the window.
   void OpenOnNewButton() {
-    CreateNewButton(FreeNewButtonName(table, 1), "", "");
+    CreateNewButton(1, FreeNewButtonName(table, 1), "", "");
     open = true;
     editor.FormShow();
   }
@@ -96,9 +96,10 @@ struct EditorRig : ButtonFieldRoad, EditorProgram, EditorTools, EditWindowView {
   }
 
   // EditorProgram.
-  void CreateNewButton(const std::string& caption, const std::string& hint, const std::string& text) override {
-    table.CurButton = Work().AddButton(MakeNewButton(caption, hint, text, 0));
-    editor.OpenProvisional(1, table.CurButton);
+  void CreateNewButton(int group, const std::string& caption, const std::string& hint, const std::string& text) override {
+    const int made = table.Groups[static_cast<std::size_t>(group)].AddButton(MakeNewButton(caption, hint, text, 0));
+    if (group == table.CurGroup) table.CurButton = made;
+    editor.OpenProvisional(group, made);
   }
   void Display() override { ++displays; }
   void SaveSettings() override { ++fullSaves; }
@@ -513,6 +514,63 @@ TEST_F(EditorControllerTest, ShortcutKeyWindowAndTheRightClickClear) {
   editor.ButtonModified = false;
   editor.ClearShortcutKey();  // no key: nothing happens
   EXPECT_FALSE(editor.ButtonModified);
+}
+
+// A group switch while the window is open (a running button's {Group}, a hot key) leaves the edit
+// with the group it was opened in: every command acts on that group's buttons, also where the shown
+// group has fewer buttons or none of that name.
+TEST_F(EditorControllerTest, TheEditStaysWithItsGroupWhenTheShownGroupChanges) {
+  GroupRec other;
+  other.Name = "Other";
+  other.AddButton(MakeNewButton("X", "", "x", 0));
+  table.AppendGroup(std::move(other));
+  const auto showOther = [this] { table.CurGroup = 2; };
+
+  OpenOn(2);
+  showOther();
+  whileKeysShow = [this] { ASSERT_TRUE(keys.UpdateShortCut({1, 2}, kCtrlK)); };
+  editor.ShortCutButtonClick();
+  EXPECT_EQ(keyRows, (std::vector<std::string>{"Work: B"}));
+  EXPECT_EQ(fields.shortKeyText, "<CTRL>K");
+  editor.ClearShortcutKey();
+  EXPECT_EQ(Work().Buttons[2].ShortcutKey, 0);
+
+  Type("typed in Work");
+  dialogs.PushResult(mrYes);  // a switch to A with Yes stores B first
+  editor.ButtonListCloseUp(0);
+  EXPECT_EQ(Work().Buttons[2].Text, "typed in Work");
+  EXPECT_EQ(fields.name, "A");
+  EXPECT_EQ(list, (std::vector<std::string>{"A", "B"}));
+
+  editor.MenuNewButtonClick();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "New1"}));
+  EXPECT_EQ(table.Groups[2].NumButtons(), 1) << "nothing is added to the shown group";
+  Type("new text");
+  dialogs.PushResult(mrYes);
+  editor.MenuCopyButtonClick();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "New1", "New1(1)"}));
+  EXPECT_EQ(editor.EditedGroup(), 1);
+
+  editor.CloseButtonClick();
+  EXPECT_EQ(closedWith, kEditSaved);
+  EXPECT_EQ(Work().Buttons[4].Text, "new text");
+  EXPECT_EQ(table.Groups[2].Buttons[1].Name, "X");
+  EXPECT_EQ(table.Groups[2].Buttons[1].Text, "x");
+}
+
+// The group or the button of the edit gone meanwhile: the commands do nothing and never fail.
+TEST_F(EditorControllerTest, AnEditWhoseButtonIsGoneDoesNothing) {
+  OpenOn(2);
+  Type("lost");
+  Work().DeleteButton(2);
+  editor.ShortCutButtonClick();
+  editor.ClearShortcutKey();
+  EXPECT_TRUE(keyRows.empty());
+  EXPECT_FALSE(editor.SaveChanges());
+  dialogs.PushResult(mrYes);
+  editor.ButtonListCloseUp(0);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A"}));
+  EXPECT_EQ(Work().Buttons[1].Text, "a");
 }
 
 TEST(EditorController, ColourDialog) {

@@ -50,6 +50,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 "C:\\Tools\\", 1},
                       StartCase{"{VAR1=calc}{RUN {VAR1}.exe,& del x}", "\"calc.exe\" & del x", "c:\\", 1}));
 
+// A file name whose bytes the stored form reads as line codes is stored with them marked; the run
+// item opens the file by its very name, and plain text types the characters.
+TEST_F(ProgramFunctions, MarkedCharactersOfAStoredTextReachTheFunctionAndTheKeysAsThemselves) {
+  using namespace std::string_literals;
+  Type("{RUN c:\\docs\\r\0\xFD\0\xFE\0\xFF.pdf}"s);
+  ASSERT_EQ(sim.shell.executions.size(), 1u);
+  EXPECT_EQ(sim.shell.executions[0].file, "c:\\docs\\r\xFD\xFE\xFF.pdf");
+  engine.UseMultiLineEditor = false;
+  Type("{VAR1=x}{RUNMIN c:\\{VAR1}\0\xFD\xFD\xFE.pdf}"s);
+  ASSERT_EQ(sim.shell.executions.size(), 2u);
+  EXPECT_EQ(sim.shell.executions[1].file, "c:\\x\xFD.pdf") << "the marked one stays, the codes go";
+  const std::size_t before = Typed().size();
+  Type("a\0\xFD" "b"s);
+  const std::string typed = Typed().substr(before);
+  ASSERT_GE(typed.size(), 2u);
+  EXPECT_EQ(typed.front(), 'a');
+  EXPECT_EQ(typed.back(), 'b');
+  EXPECT_GT(typed.size(), 2u) << "the marked character is typed";
+}
+
 TEST_F(ProgramFunctions, ADocumentIsOpenedByTheShell) {
   Type("{RUN c:\\docs\\report.pdf}");
   ASSERT_EQ(sim.shell.executions.size(), 1u);

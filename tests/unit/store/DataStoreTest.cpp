@@ -7,6 +7,7 @@
 #include "BuildSettings.h"
 #include "store/ClipboardCoding.h"
 #include "base/IniFile.h"
+#include "base/StoredLineCodes.h"
 #include "store/Colours.h"
 #include "store/DataFileFormat.h"
 #include "support/StoreFixture.h"
@@ -102,6 +103,12 @@ TEST(ClipboardCodingTest, CodesAndTheirReverse) {
   EXPECT_EQ(ConvertToType("a\r\nb\tc"), "a{Enter}b{Tab}c");
   EXPECT_EQ(ConvertToType("{VAR7} }{"), "{{***}VAR7} }{{***}");
   EXPECT_EQ(RemoveSpecialChars("lone\rX"), "lone\xFF");
+  // The code bytes as characters of a text (a dropped file's name) are marked, and come back.
+  using namespace std::string_literals;
+  const std::string named = "C:\\R\xE9sum\xE9 \xFD\xFE\xFF.txt\r\nnext\tcell";
+  EXPECT_EQ(RemoveSpecialChars(named), "C:\\R\xE9sum\xE9 \0\xFD\0\xFE\0\xFF.txt\xFFnext\xFE" "cell"s);
+  EXPECT_EQ(ReplaceSpecialChars(RemoveSpecialChars(named)), named);
+  EXPECT_EQ(ConvertToType("a\xFF\r\nb"), "a\0\xFF{Enter}b"s) << "a stored button text reads the byte as itself";
 }
 
 TEST(DataStoreTest, FirstStartCreatesTheExampleGroupAndSavesIt) {
@@ -145,6 +152,27 @@ TEST(DataStoreTest, SavedDataReadsBackWhole) {
 }
 
 // A data file far larger than one written piece: lines of every length fall across the pieces.
+// A dropped file's name holding the bytes that texts use as codes reads back whole: marked in an
+// ordinary button's text, and in a clipboard entry.
+TEST(DataStoreTest, MarkedCharactersReadBackWhole) {
+  const std::string name = "C:\\R\xE9sum\xE9 \xFD\xFE\xFF.txt";
+  StoreMachine machine;
+  StoreProgram program(machine);
+  program.table.Groups.resize(1);
+  program.table.AppendGroup(Group("Work", {Button("run", "", "{run " + MakeSingleLine(name, true) + "}", 0, clBtnFace)}));
+  GroupRec clip = Group("Clipboard", {Button("entry", "", name + "\r\nnext")});
+  clip.FileStamp = ClipboardGroupStamp;
+  program.table.AppendGroup(clip);
+  program.table.CurGroup = 1;
+  ASSERT_TRUE(program.store.SaveSettings(false));
+
+  StoreProgram restart(machine);
+  ASSERT_TRUE(restart.store.LoadSettings());
+  ExpectSameGroups(program.table, restart.table);
+  EXPECT_EQ(MakeMultiLine(restart.table.Groups[1].Buttons[1].Text, true), "{run " + name + "}");
+  EXPECT_EQ(restart.table.Groups[2].Buttons[1].Text, name + "\r\nnext");
+}
+
 TEST(DataStoreTest, ALargeDataSetReadsBackWhole) {
   StoreMachine machine;
   StoreProgram program(machine);
