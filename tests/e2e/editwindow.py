@@ -161,16 +161,23 @@ def cancel_keeps_changes(session, work_dir):
         shot(session, "edit-window-cancelled.png")
 
 
+def search_catalogue(session, display, text):
+    """In the edit window of a new button, types text into the catalogue's search box; answers the
+    place of the catalogue's label, above the tree."""
+    edit_child(session, "New1")
+    label = edit_child(session, "Special Functions:")
+    help_button = edit_child(session, "Help")
+    click(session, label[0] + 40, help_button[1] + help_button[3] // 2)  # the search box below the tree
+    type_keys(display, ("type", text))
+    time.sleep(0.5)
+    return label
+
+
 def catalogue_item_inserted(session, work_dir):
     data = ["--group", "Work", "--button", "One", "1"]
     with Quillora(session, data) as program:
         display = button_menu(session, program, 1, 1)  # New Button
-        edit_child(session, "New1")
-        label = edit_child(session, "Special Functions:")
-        help_button = edit_child(session, "Help")
-        click(session, label[0] + 40, help_button[1] + help_button[3] // 2)  # the search box below the tree
-        type_keys(display, ("type", "Delay"))
-        time.sleep(0.5)
+        label = search_catalogue(session, display, "Delay")
         shot(session, "edit-window-catalogue-search.png")
         first_result = (label[0] + 50, label[1] + label[3] + 18 + 9)  # the line below "Search Results"
         point = Display(session)
@@ -434,12 +441,7 @@ def catalogue_row_double_clicked_right_of_its_text(session, work_dir):
     data = ["--group", "Work", "--button", "One", "1"]
     with Quillora(session, data) as program:
         display = button_menu(session, program, 1, 1)  # New Button
-        edit_child(session, "New1")
-        label = edit_child(session, "Special Functions:")
-        help_button = edit_child(session, "Help")
-        click(session, label[0] + 40, help_button[1] + help_button[3] // 2)  # the search box below the tree
-        type_keys(display, ("type", "Delay"))
-        time.sleep(0.5)
+        label = search_catalogue(session, display, "Delay")
         row = (label[0] + label[2] - 20, label[1] + label[3] + 18 + 9)  # far right on the first result's row
         point = Display(session)
         point.run("xdotool", "mousemove", *map(str, row))

@@ -420,32 +420,6 @@ TEST_F(EditWindowScenario, ADropOfManyFilesWithALongNameMakesOneButtonFromTheFir
   EXPECT_NE(DataFile(), savedBefore) << "Close saves the new button";
 }
 
-// A drop is one more way to add a button: where the administrator or the group's editing lock
-// forbids new buttons, it adds none and opens no edit window.
-TEST(EditWindowDropRefusal, ADropAddsNoButtonWhereNewButtonsAreNotAllowed) {
-  struct Case {
-    const char* name;
-    const char* adminFile;
-    bool editAllowed;
-  };
-  for (const Case& c : {Case{"administrator turned New Button off", "[ButtonMenu]\r\nNew=0\r\n", true},
-                        Case{"group locked against editing", "", false}}) {
-    SCOPED_TRACE(c.name);
-    testsupport::ProgramOnDesktop p;
-    const WindowHandle editor = p.sim.desktop.OpenEditorWindow("Letter - Editor").handle;
-    ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
-    WriteFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "qlrconfig.ini", c.adminFile);
-    ASSERT_TRUE(p.StartAndTrack(editor));
-    GroupRec& shown = p.program.MainForm().ShownGroup();
-    shown.EditAllowed = c.editAllowed;
-    const int before = shown.NumButtons();
-    ui::headless::DropFiles(p.program.MainForm().CatName, {"C:\\Docs\\notes.txt"});
-    ui::headless::DropLink(p.program.MainForm(), "https://www.example.com/", "Example");
-    EXPECT_EQ(shown.NumButtons(), before);
-    EXPECT_TRUE(p.backend.AllAnswered());
-  }
-}
-
 TEST_F(EditWindowScenario, AWebAddressDroppedOnTheWindowBecomesAButtonThatOpensIt) {
   StartAndTrack();
   const int before = Shown().NumButtons();
@@ -625,7 +599,7 @@ TEST_F(EditWindowScenario, AGroupSwitchWhileTheWindowIsOpenLeavesTheEditWithItsG
 
 // Every road that makes or changes buttons asks the same rights: where the administrator turned
 // "New Button" off, or the shown group is locked against editing, the hot key makes no button (and
-// says so), the menu's editing items are greyed and their commands do nothing.
+// says so), the menu's editing items are greyed, their commands do nothing and a drop adds no button.
 TEST(EditWindowAccessRights, EveryRoadRefusesWhereButtonsMayNotChange) {
   struct Case {
     const char* name;
@@ -662,6 +636,7 @@ TEST(EditWindowAccessRights, EveryRoadRefusesWhereButtonsMayNotChange) {
     form.EditMenuClick();
     form.DeleteMenuClick();
     ui::headless::DropFiles(form.CatName, {"C:\\Docs\\notes.txt"});
+    ui::headless::DropLink(form, "https://www.example.com/", "Example");
     ASSERT_EQ(shown.NumButtons() + 1, static_cast<int>(before.size()));
     for (int b = 1; b <= shown.NumButtons(); ++b) {
       EXPECT_EQ(shown.Buttons[static_cast<std::size_t>(b)].Name, before[static_cast<std::size_t>(b)].Name);
