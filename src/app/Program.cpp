@@ -76,7 +76,8 @@ bool Program::Create() {
   });
   qlrForm_ = std::make_unique<TQlrForm>(app_, EditWindowParts{ports_.hooks, options_, dialogs_, ports_.platform.keyboard,
                                                                ports_.platform.files, editorVariables_, passwords_, magnifier_,
-                                                               ports_.platform.desktop, ports_.platform.clock});
+                                                               ports_.platform.desktop, ports_.platform.clock,
+                                                               ports_.platform.mouse});
   // The colour dialog exists before the start-up, which places every window without a stored place.
   colourDialog_.CreateForm();
   mainForm_ = std::make_unique<TMainForm>(ctx_);

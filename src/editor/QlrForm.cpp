@@ -72,6 +72,8 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
       OptionsLabel(Add<ui::LinkLabel>("OptionsLabel")),
       QlrText(Add<ui::Memo>("QlrText")),
       HelpButton(Add<ui::Button>("HelpButton")),
+      RecordButton(Add<ui::Button>("RecordButton")),
+      RecOptionsButton(Add<ui::SpeedButton>("RecOptionsButton")),
       QuickFixButton(Add<ui::Button>("QuickFixButton")),
       CloseButton(Add<ui::Button>("CloseButton")),
       ActionButton(Add<ui::SpeedButton>("ActionButton")),
@@ -87,10 +89,12 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
       ActionMenu(app),
       MatchMenu(app),
       OptionsMenu(app),
+      RecOptionsMenu(app),
       options_(parts.options),
       dialogs_(parts.dialogs),
       memoHost_(*this, parts),
-      catalogueHost_(*this, parts) {
+      catalogueHost_(*this, parts),
+      recordingHost_(*this) {
   SetCaption("Edit Button");
   SetBorderStyle(ui::BorderStyle::Sizeable);
   SetMinTrackSize(Size{Scale(kEditMinWidthWithVariables), Scale(kEditMinHeight)});
@@ -101,14 +105,15 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   RatMessage = parts.hooks.RegisterWindowMessageA(hookmsg::RatMessageName);
   SetMessageHandler(HookMessage, [](ui::WindowMessage&) { return true; });
   SetMessageHandler(KeyMessage, [this](ui::WindowMessage& message) {
+    const auto keyData = static_cast<std::uint32_t>(message.lParam);
     if (KeyWindow != nullptr) {
-      const auto keyData = static_cast<std::uint32_t>(message.lParam);
       App().GetBackend().PostToForm(*KeyWindow, ui::WindowMessage{RelayedKeyMessage(keyData), message.wParam, message.lParam, 0});
     }
+    recorder_->HookKey(static_cast<std::uint32_t>(message.wParam), keyData);
     return true;
   });
   SetMessageHandler(RatMessage, [this](ui::WindowMessage& message) {
-    if (OnHookMouse) OnHookMouse(static_cast<std::uint32_t>(message.wParam), static_cast<std::int32_t>(message.lParam));
+    recorder_->HookMouse(static_cast<std::uint32_t>(message.wParam), static_cast<std::uint32_t>(message.lParam));
     return true;
   });
 
@@ -152,6 +157,8 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   }
   HelpButton.SetCaption("Help");
   HelpButton.SetHint("Show Help file");
+  RecOptionsButton.SetGlyph(ui::SpeedGlyph::ArrowDown);
+  RecOptionsButton.SetHint("Set recording options");
   QuickFixButton.SetCaption("Quick Fix");
   QuickFixButton.SetHint("Open quick fix menu for all or selected text");
   QuickFixButton.SetVisible(false);
@@ -181,6 +188,18 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   BuildMenus();
   memo_ = std::make_unique<QlrMemoController>(QlrText, memoHost_, parts.keyboard);
   catalogue_ = std::make_unique<CatalogueController>(KeyList, SearchFunctions, catalogueHost_);
+  recorder_ = std::make_unique<RecordingController>(
+      RecordingController::Parts{app, parts.hooks, options_, parts.clock, parts.mouse, recordingHost_});
+  recordingHost_.ShowRecording(false);
+  RecordButton.OnClick = [this](ui::Control&) { recorder_->RecordButtonClick(); };
+  RecOptionsButton.OnClick = [this](ui::Control&) {
+    RecOptionsMenu[0].Checked = options_.RecKey;
+    RecOptionsMenu[1].Checked = options_.RecMouse;
+    RecOptionsMenu[2].Checked = options_.RecDelay;
+    PopupBelow(RecOptionsMenu, RecOptionsButton);
+  };
+  // Recording stops when another window of the program becomes active.
+  OnDeactivate = [this](ui::Control&) { recorder_->Stop(); };
   catalogue_->LoadUsage(options_);
   QuickFixButton.OnClick = [this](ui::Control&) { memo_->PopupFixMenu(); };
   ClearSearchButton.OnClick = [this](ui::Control&) { catalogue_->ClearSearchButtonClick(); };
@@ -197,7 +216,10 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   FormResize();
 }
 
-TQlrForm::~TQlrForm() = default;
+TQlrForm::~TQlrForm() {
+  // A recording must not leave the mouse hook running.
+  if (recorder_) recorder_->Stop();
+}
 
 void TQlrForm::BuildMenus() {
   // The menus' hints are kept with their items for the day menus show hints.
@@ -256,6 +278,29 @@ void TQlrForm::BuildMenus() {
   item(OptionsMenu, "Close menu", "Close editor options menu").OnClick = [this](ui::MenuItem&) {
     if (Visible() && QlrText.Enabled()) QlrText.SetFocus();
   };
+  BuildRecordingMenu();
+}
+
+void TQlrForm::BuildRecordingMenu() {
+  const struct {
+    const char* caption;
+    const char* hint;
+    bool Options::*option;
+  } options[] = {
+      {"Record Keyboard", "Record key presses", &Options::RecKey},
+      {"Record Mouse", "Record mouse activity", &Options::RecMouse},
+      {"Record Delays", "Record delay time between mouse functions", &Options::RecDelay},
+  };
+  // Each option toggles and opens the menu again, so several can be set in a row.
+  for (const auto& o : options) {
+    RecOptionsMenu.Add(o.caption).OnClick = [this, option = o.option](ui::MenuItem& sender) {
+      options_.*option = !(options_.*option);
+      sender.Checked = options_.*option;
+      PopupBelow(RecOptionsMenu, RecOptionsButton);
+    };
+  }
+  RecOptionsMenu.AddSeparator();
+  RecOptionsMenu.Add("Close Menu");  // "Close recording options menu"
 }
 
 void TQlrForm::Attach(EditorController& controller) {
@@ -359,6 +404,8 @@ void TQlrForm::Attach(EditorController& controller) {
   };
   OnCloseQuery = [this](ui::Form&, bool& canClose) { canClose = controller_->CloseQuery(); };
   OnClose = [this](ui::Form&, ui::CloseAction& action) {
+    // However the window closes, a recording ends with it.
+    recorder_->Stop();
     controller_->FormClose();
     catalogue_->EndSearch();
     RememberPlace();
@@ -385,6 +432,9 @@ void TQlrForm::SetUpFor(bool clipboardGroup, bool editAllowed) {
     control->SetVisible(!clipboardGroup);
   }
   QuickFixButton.SetVisible(clipboardGroup);
+  // A clipboard entry is plain text: nothing to record into it.
+  RecordButton.SetVisible(!clipboardGroup);
+  RecOptionsButton.SetVisible(!clipboardGroup);
   ActionButton.SetEnabled(!clipboardGroup && editAllowed);
   if (PageControl.ActivePageIndex() != kButtonPage) SelectPage(kButtonPage);
   PlaceFromOptions();
@@ -650,6 +700,9 @@ void TQlrForm::FormResize() {
   PageControl.SetBounds(pagesLeft, m / 2, std::max(0, varLeft - m - pagesLeft), std::max(0, rowTop - m));
   HelpButton.SetBounds(pagesLeft, rowTop, buttonW, buttonH);
   QuickFixButton.SetBounds(pagesLeft + buttonW + m, rowTop, buttonW, buttonH);
+  // Record with its options button in the full editor, where the reduced one has Quick Fix.
+  RecordButton.SetBounds(pagesLeft + buttonW + m, rowTop, buttonW, buttonH);
+  RecOptionsButton.SetBounds(RecordButton.Left() + buttonW, rowTop, small, buttonH);
   ActionButton.SetBounds(width - m - buttonH, rowTop, buttonH, buttonH);
   CloseButton.SetBounds(ActionButton.Left() - m - buttonW, rowTop, buttonW, buttonH);
 

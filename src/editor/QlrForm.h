@@ -48,8 +48,6 @@ public:
   ui::Form* KeyWindow = nullptr;
   // The user's session was locked.
   std::function<void()> OnSessionLock;
-  // A mouse event while recording: the mouse message and its point or wheel delta.
-  std::function<void(std::uint32_t mouseMessage, std::int32_t data)> OnHookMouse;
 
   ui::PageControl& PageControl;
   ui::TabSheet& ButtonTab;
@@ -73,6 +71,8 @@ public:
   ui::LinkLabel& OptionsLabel;
   ui::Memo& QlrText;
   ui::Button& HelpButton;
+  ui::Button& RecordButton;
+  ui::SpeedButton& RecOptionsButton;
   ui::Button& QuickFixButton;
   ui::Button& CloseButton;
   ui::SpeedButton& ActionButton;
@@ -89,12 +89,15 @@ public:
   ui::PopupMenu ActionMenu;
   ui::PopupMenu MatchMenu;
   ui::PopupMenu OptionsMenu;
+  ui::PopupMenu RecOptionsMenu;
   ui::MenuItem* MatchActivateMenu = nullptr;
   ui::MenuItem* EnableActionsMenu = nullptr;
 
   // The memo's translation of keys into items, and the function catalogue in the left panel.
   QlrMemoController& Memo() { return *memo_; }
   CatalogueController& Catalogue() { return *catalogue_; }
+  // Recording of keys and mouse into the memo.
+  RecordingController& Recorder() { return *recorder_; }
 
   // EditWindowView.
   bool IsOpen() const override { return Visible(); }
@@ -138,6 +141,7 @@ public:
 
 private:
   void BuildMenus();
+  void BuildRecordingMenu();
   // Close saves at once, or asks first where the user wants to confirm.
   void ShowCloseHint();
   // The phrase field follows the option "Enable Shortcut phrase monitoring".
@@ -168,8 +172,10 @@ private:
   SharedDialogs& dialogs_;
   EditWindowMemoHost memoHost_;
   EditWindowCatalogueHost catalogueHost_;
+  EditWindowRecordingHost recordingHost_;
   std::unique_ptr<QlrMemoController> memo_;
   std::unique_ptr<CatalogueController> catalogue_;
+  std::unique_ptr<RecordingController> recorder_;
   EditorController* controller_ = nullptr;
   WatchMatch match_ = WatchMatch::Anywhere;
   bool autoActivate_ = false;

@@ -4,6 +4,8 @@
 #include "engine/UserVariables.h"
 #include "ui/Application.h"
 #include "store/Options.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
 
 namespace qlr {
 
@@ -18,6 +20,7 @@ MemoKeyOptions EditWindowMemoHost::KeyOptions() {
   keys.multiLine = parts_.options.MultiLine;
   keys.controlEnter = parts_.options.ControlEnter;
   keys.specialKeys = parts_.options.SpecialKeys;
+  keys.recording = window_.Recorder().Recording();
   return keys;
 }
 
@@ -55,5 +58,39 @@ bool EditWindowCatalogueHost::AskYesNo(std::string_view question) {
 }
 
 void EditWindowCatalogueHost::FocusDummy() { window_.FocusDummy(); }
+
+namespace {
+constexpr char kRecordHint[] = "Record typing and/or mouse clicks to create button";
+constexpr char kStopHint[] = "Stop Recording";
+}  // namespace
+
+void EditWindowRecordingHost::ShowRecording(bool recording) {
+  window_.RecordButton.SetCaption(recording ? "Stop" : "Record");
+  window_.RecordButton.SetHint(recording ? kStopHint : kRecordHint);
+  window_.RecOptionsButton.SetEnabled(!recording);
+  // The user types elsewhere; the recorded keys still reach the memo.
+  window_.QlrText.SetEnabled(!recording);
+  if (recording) {
+    window_.FocusDummy();
+  } else if (window_.Visible() && window_.QlrText.Showing()) {
+    window_.QlrText.SetFocus();
+  }
+}
+
+std::string EditWindowRecordingHost::WindowCaption() const { return window_.Caption(); }
+
+void EditWindowRecordingHost::SetWindowCaption(const std::string& caption) { window_.SetCaption(caption); }
+
+void EditWindowRecordingHost::InsertRecordedItem(std::string_view item) { window_.Memo().InsertItem(item); }
+
+void EditWindowRecordingHost::PostKeyToMemo(bool keyUp, std::uint32_t key, std::uint32_t keyData) {
+  window_.App().GetBackend().PostKeyToControl(window_.QlrText, keyUp, key, keyData);
+}
+
+Rect EditWindowRecordingHost::WindowRect() const { return window_.BoundsRect(); }
+
+std::size_t EditWindowRecordingHost::MemoLength() const { return window_.QlrText.Text().size(); }
+
+void EditWindowRecordingHost::SetStatusText(const std::string& text) { window_.SetStatusText(text); }
 
 }  // namespace qlr

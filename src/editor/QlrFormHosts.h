@@ -5,6 +5,7 @@
 #include "editor/CatalogueController.h"
 #include "editor/DialogPickers.h"
 #include "editor/QlrMemoController.h"
+#include "editor/RecordingController.h"
 #include "platform/HookLibrary.h"
 
 namespace qlr {
@@ -12,6 +13,7 @@ namespace qlr {
 class Clock;
 class Desktop;
 class Keyboard;
+class Mouse;
 class UserVariables;
 struct Options;
 class TQlrForm;
@@ -28,6 +30,7 @@ struct EditWindowParts {
   PixelPicker& pixels;
   Desktop& desktop;
   Clock& clock;
+  Mouse& mouse;
 };
 
 // The memo's view of the edit window: the editor options, the full or reduced editor, the status
@@ -63,6 +66,23 @@ private:
   PickWait wait_;
   ScreenPickers screen_;
   DialogPickers pickers_;
+};
+
+// Recording's view of the edit window: the Record button, the caption, the memo.
+class EditWindowRecordingHost final : public RecordingView {
+public:
+  explicit EditWindowRecordingHost(TQlrForm& window) : window_(window) {}
+  void ShowRecording(bool recording) override;
+  std::string WindowCaption() const override;
+  void SetWindowCaption(const std::string& caption) override;
+  void InsertRecordedItem(std::string_view item) override;
+  void PostKeyToMemo(bool keyUp, std::uint32_t key, std::uint32_t keyData) override;
+  Rect WindowRect() const override;
+  std::size_t MemoLength() const override;
+  void SetStatusText(const std::string& text) override;
+
+private:
+  TQlrForm& window_;
 };
 
 }  // namespace qlr

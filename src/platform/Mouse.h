@@ -28,6 +28,10 @@ public:
   virtual void mouse_event(std::uint32_t flags, std::int32_t dx, std::int32_t dy, std::int32_t data) = 0;
   // The primary screen's size in pixels (SM_CXSCREEN, SM_CYSCREEN).
   virtual Size PrimaryScreenSize() = 0;
+  // The longest time between the two clicks of a double click, in milliseconds.
+  virtual std::uint32_t GetDoubleClickTime() = 0;
+  // How far the pointer may move from a press before it counts as a drag (SM_CXDRAG, SM_CYDRAG).
+  virtual Size DragThreshold() = 0;
 };
 
 }  // namespace qlr

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -47,6 +48,10 @@ public:
   // Puts a message in the queue of a form's window; the form's own handler gets it later, from the
   // message loop.
   virtual void PostToForm(Form& form, const WindowMessage& message) = 0;
+  // Puts a key message (down or up, with the key data a keyboard gives) in the queue of a control's
+  // window, as if its own keyboard had sent it: the character comes from the key when the message
+  // is taken out, with the program's own key state. It reaches the control also while disabled.
+  virtual void PostKeyToControl(Control& control, bool keyUp, std::uint32_t key, std::uint32_t keyData) = 0;
 
   virtual Point CursorPos() = 0;
   virtual MonitorList Monitors() = 0;

@@ -145,6 +145,7 @@ public:
   NotifyEvent OnShow;
   NotifyEvent OnHide;
   NotifyEvent OnActivate;
+  // Another window of the program became active (not another program's window).
   NotifyEvent OnDeactivate;
   NotifyEvent OnResize;
   std::function<void(Form& sender, bool& canClose)> OnCloseQuery;

@@ -452,6 +452,39 @@ def catalogue_row_double_clicked_right_of_its_text(session, work_dir):
         expect(inserted, "a double click right of the item's text did not insert {Delay 5}")
 
 
+def recorded_keys_replayed(session, work_dir):
+    """Record in the edit window, keys typed into another program as real key input, Stop: the memo
+    holds their items, and the saved button types the same text into a fresh target."""
+    data = ["--group", "Work", "--button", "One", "1"]
+    recorded = "{Shift H}i there{Enter}ok"
+    with Quillora(session, data) as program:
+        with TargetRun(session, work_dir, "ew-record") as run:
+            display = button_menu(session, program, 1, 1)  # New Button
+            edit_child(session, "New1")
+            click(session, *centre(edit_child(session, "Record")))
+            expect(wait_until(lambda: session.run(E2ECOMMAND, "--edit-child", "Stop", timeout=10)[0] == 0, 10),
+                   "the Record button did not turn into Stop")
+            focus_target(session, run)
+            type_keys(display, ("type", "Hi there"), ("key", "Return"), ("type", "ok"))
+            expect(wait_until(lambda: typed(run).endswith(b"ok"), ARRIVE_TIMEOUT), "the target did not get the keys")
+            time.sleep(0.5)
+            shot(session, "edit-window-recording.png")
+            click(session, *centre(edit_child(session, "Stop")))
+            found = wait_until(lambda: session.run(E2ECOMMAND, "--edit-child", recorded, timeout=10)[0] == 0, 10)
+            if not found:
+                shot(session, "edit-window-recorded-wrong.png")
+            expect(found, f"the memo does not hold {recorded!r} after the recording")
+            edit_child(session, "Record")
+            shot(session, "edit-window-recorded.png")
+            click(session, *centre(edit_child(session, "Close")))
+            expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+            typed_by_hand = close_target(run)
+        with TargetRun(session, work_dir, "ew-record-replay") as run:
+            replayed = click_second_button(session, program, run, b"ok")
+    expect(typed_by_hand == b"Hi there\rok", f"the target got {typed_by_hand!r} from the user")
+    expect(replayed == typed_by_hand, f"the recorded button typed {replayed!r}, the user typed {typed_by_hand!r}")
+
+
 CASES = [
     ButtonWindowCase("edit window: the window moved and sized by the user reopens at that place and size, also "
                      "after a restart", edit_window_place_kept),
@@ -482,4 +515,6 @@ CASES = [
                      "button opens its dialog on a mouse click", switch_list_and_colour_button),
     ButtonWindowCase("edit window: a double click right of a catalogue item's text inserts the item",
                      catalogue_row_double_clicked_right_of_its_text),
+    ButtonWindowCase("edit window: keys typed into another program while recording become items in the memo, and "
+                     "the saved button types the same text", recorded_keys_replayed),
 ]

@@ -7,6 +7,8 @@
 #include "app/NotYetBuilt.h"
 #include "editor/QlrForm.h"
 #include "base/IniFile.h"
+#include "editor/QlrForm.h"
+#include "platform/MouseMessages.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
 #include "store/StatisticsFileFormat.h"
@@ -174,6 +176,36 @@ TEST_F(FeatureWiring, AnyFullSaveTakesTheWindowsCurrentPlace) {
   Form().SaveSettings();
   EXPECT_EQ(p.program.Opts().WindowX, 640);
   EXPECT_EQ(p.program.Opts().WindowY, 80);
+}
+
+// Record in the edit window: the program's hook library reaches the memo with the keys and mouse
+// actions the user makes in another program.
+TEST_F(FeatureWiring, RecordingInTheEditWindowTakesTheHookedKeysAndMouse) {
+  const WindowHandle notes = p.sim.desktop.OpenEditorWindow("Notes - Editor").handle;
+  ASSERT_TRUE(p.StartAndTrack(notes));
+  p.program.Opts().RecMouse = true;
+  std::string recorded;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    auto& window = static_cast<TQlrForm&>(form);
+    window.QlrText.SetText("");
+    ui::headless::Click(window.RecordButton);
+    p.sim.desktop.SetForegroundWindow(notes);
+    p.sim.keyboard.UserTap('O');
+    p.sim.keyboard.UserTap('K');
+    p.Wait(20);
+    p.hooks.UserMouseAt(mousemsg::LButtonDown, 3, 4);
+    p.hooks.UserMouseAt(mousemsg::LButtonUp, 3, 4);
+    p.Wait(20);
+    ui::headless::Click(window.RecordButton);
+    p.Wait(1000);
+    recorded = window.QlrText.Text();
+    ui::headless::Click(window.CloseButton);
+  });
+  p.program.Table().CurButton = 1;
+  Form().EditMenuClick();
+  EXPECT_EQ(recorded, "ok{MouseLeftClick 3,4}");
+  EXPECT_EQ(p.hooks.calls.back(), "StopRatHook");
+  EXPECT_EQ(Form().ShownGroup().Buttons[1].Text, "ok{MouseLeftClick 3,4}") << "the recorded text was saved";
 }
 
 // A load empties the group selector and its menus before it reads the files, so nothing shown

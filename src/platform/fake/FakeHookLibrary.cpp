@@ -1,6 +1,7 @@
 #include "platform/fake/FakeHookLibrary.h"
 
 #include "platform/HookKeyEvent.h"
+#include "platform/MouseMessages.h"
 #include "platform/fake/FakeKeyboard.h"
 #include "platform/fake/UsKeyboardLayout.h"
 #include "platform/HookMessageNames.h"
@@ -17,6 +18,18 @@ void FakeHookLibrary::OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& 
   pump_.PostMessage([this, message, key, data] {
     if (receiver) receiver(message, key, data);
   });
+}
+
+void FakeHookLibrary::UserMouse(std::uint32_t mouseMessage, std::uint32_t data) {
+  if (!ratHookRunning_ || !receiver) return;
+  const std::uint32_t message = RegisterWindowMessageA(hookmsg::RatMessageName);
+  pump_.PostMessage([this, message, mouseMessage, data] {
+    if (receiver) receiver(message, mouseMessage, data);
+  });
+}
+
+void FakeHookLibrary::UserMouseAt(std::uint32_t mouseMessage, std::int32_t x, std::int32_t y) {
+  UserMouse(mouseMessage, mousemsg::PackPoint(x, y));
 }
 
 }  // namespace qlr

@@ -30,10 +30,21 @@ public:
     calls.push_back("StopHook");
     keyHookRunning_ = false;
   }
-  void StartRatHook() override { calls.push_back("StartRatHook"); }
-  void StopRatHook() override { calls.push_back("StopRatHook"); }
+  void StartRatHook() override {
+    calls.push_back("StartRatHook");
+    ratHookRunning_ = true;
+  }
+  void StopRatHook() override {
+    calls.push_back("StopRatHook");
+    ratHookRunning_ = false;
+  }
 
   void OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) override;
+  // The user's mouse did something: while the mouse hook runs, the mouse message (mousemsg) and
+  // its data (a packed point, or the wheel's delta) are posted to the receiver.
+  void UserMouse(std::uint32_t mouseMessage, std::uint32_t data);
+  void UserMouseAt(std::uint32_t mouseMessage, std::int32_t x, std::int32_t y);
+  bool RatHookRunning() const { return ratHookRunning_; }
 
   // Gets the posted key messages: the registered message, the virtual key and the key data.
   std::function<void(std::uint32_t message, std::uint32_t virtualKey, std::uint32_t keyData)> receiver;
@@ -44,6 +55,7 @@ public:
 private:
   FakeMessagePump& pump_;
   bool keyHookRunning_ = false;
+  bool ratHookRunning_ = false;
 };
 
 // Foreground notifications a test sends by hand.

@@ -21,8 +21,12 @@ public:
 
   void mouse_event(std::uint32_t flags, std::int32_t dx, std::int32_t dy, std::int32_t data) override;
   Size PrimaryScreenSize() override { return screen; }
+  std::uint32_t GetDoubleClickTime() override { return doubleClickTime; }
+  Size DragThreshold() override { return dragThreshold; }
 
   Size screen{1920, 1080};
+  std::uint32_t doubleClickTime = 500;
+  Size dragThreshold{4, 4};
   std::vector<Event> events;
 
 private:

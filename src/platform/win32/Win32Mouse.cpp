@@ -10,4 +10,8 @@ void Win32Mouse::mouse_event(std::uint32_t flags, std::int32_t dx, std::int32_t 
 
 Size Win32Mouse::PrimaryScreenSize() { return Size{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
+std::uint32_t Win32Mouse::GetDoubleClickTime() { return ::GetDoubleClickTime(); }
+
+Size Win32Mouse::DragThreshold() { return Size{::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG)}; }
+
 }  // namespace qlr

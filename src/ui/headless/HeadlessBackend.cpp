@@ -6,10 +6,12 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeDesktop.h"
 #include "platform/fake/FakeMessagePump.h"
+#include "platform/fake/UsKeyboardLayout.h"
 #include "ui/Application.h"
 #include "ui/FontDialog.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
+#include "ui/headless/HeadlessUser.h"
 
 namespace qlr::ui {
 
@@ -52,11 +54,18 @@ std::unique_ptr<TimerPeer> HeadlessBackend::CreateTimerPeer(Timer& timer) {
 void HeadlessBackend::FormShown(Form& form) {
   // A form that must not take the focus shows behind the user's window, as on a real screen.
   if (form.NoActivate()) return;
-  desktop_.SetForegroundWindow(form.Handle());
+  TakeForeground(form);
   form.HandleActivate();
 }
 
-void HeadlessBackend::FormForward(Form& form) { desktop_.SetForegroundWindow(form.Handle()); }
+void HeadlessBackend::FormForward(Form& form) { TakeForeground(form); }
+
+void HeadlessBackend::TakeForeground(Form& form) {
+  Form* before = ForegroundForm();
+  desktop_.SetForegroundWindow(form.Handle());
+  // The form that was active hears that another window of the program took over.
+  if (before != nullptr && before != &form) before->HandleDeactivate();
+}
 
 Form* HeadlessBackend::ForegroundForm() const {
   if (app_ == nullptr) return nullptr;
@@ -105,6 +114,22 @@ void HeadlessBackend::PostToForm(Form& form, const WindowMessage& message) {
     if (app_ == nullptr || std::find(app_->Forms().begin(), app_->Forms().end(), &form) == app_->Forms().end()) return;
     WindowMessage delivered = message;
     app_->Dispatch([&] { form.Perform(delivered); });
+  });
+}
+
+void HeadlessBackend::PostKeyToControl(Control& control, bool keyUp, std::uint32_t key, std::uint32_t keyData) {
+  Form* owner = &control.Owner();
+  pump_.PostMessage([this, &control, owner, keyUp, key, keyData] {
+    if (app_ == nullptr || std::find(app_->Forms().begin(), app_->Forms().end(), owner) == app_->Forms().end()) return;
+    const auto vk = static_cast<std::uint8_t>(key);
+    if (keyUp) {
+      headless::KeyUp(control, vk, 0);
+      return;
+    }
+    // The program's own key state holds no modifier of the keyboard that sent the key.
+    const auto ch = UsKeyboardLayout::CharacterFor(vk, false, false, false);
+    const bool extended = (keyData & (1u << 24)) != 0;
+    headless::KeyDown(control, vk, 0, ch ? static_cast<char>(*ch) : '\0', extended);
   });
 }
 

@@ -70,6 +70,7 @@ public:
   void ProcessMessages() override;
   void Wake() override {}
   void PostToForm(Form& form, const WindowMessage& message) override;
+  void PostKeyToControl(Control& control, bool keyUp, std::uint32_t key, std::uint32_t keyData) override;
   Point CursorPos() override;
   MonitorList Monitors() override { return monitors_; }
   int PixelsPerInch() override { return ppi_; }
@@ -114,6 +115,8 @@ public:
   static constexpr int kLineHeight = 15;
 
 private:
+  void TakeForeground(Form& form);
+
   static constexpr WindowHandle kApplicationHandle = 0x10000;
   // Controls inside forms are no desktop windows; their handles stay clear of the desktop's.
   static constexpr WindowHandle kFirstControlHandle = 0x40000000;

@@ -225,6 +225,13 @@ void Win32Backend::PostToForm(Form& form, const WindowMessage& message) {
   }
 }
 
+void Win32Backend::PostKeyToControl(Control& control, bool keyUp, std::uint32_t key, std::uint32_t keyData) {
+  HWND window = ToHwnd(control.Handle());
+  if (window != nullptr) {
+    PostMessageA(window, keyUp ? WM_KEYUP : WM_KEYDOWN, static_cast<WPARAM>(key), static_cast<LPARAM>(keyData));
+  }
+}
+
 Point Win32Backend::CursorPos() {
   POINT p{};
   GetCursorPos(&p);

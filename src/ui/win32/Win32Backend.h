@@ -29,6 +29,7 @@ public:
   void ProcessMessages() override;
   void Wake() override;
   void PostToForm(Form& form, const WindowMessage& message) override;
+  void PostKeyToControl(Control& control, bool keyUp, std::uint32_t key, std::uint32_t keyData) override;
   Point CursorPos() override;
   MonitorList Monitors() override;
   int PixelsPerInch() override { return dpi_; }

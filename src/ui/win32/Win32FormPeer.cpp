@@ -120,6 +120,12 @@ public:
           }
           return 0;
         }
+        // Another window of the program takes over.
+        if (HWND other = reinterpret_cast<HWND>(lParam); other != nullptr) {
+          DWORD process = 0;
+          GetWindowThreadProcessId(other, &process);
+          if (process == GetCurrentProcessId()) app.Dispatch([&] { form_.HandleDeactivate(); }, form_.ClassName());
+        }
         break;
       case WM_MOUSEACTIVATE:
         // A click on a window that must not take the focus leaves the user's window active.
