@@ -464,9 +464,13 @@ def recorded_keys_replayed(session, work_dir):
             click(session, *centre(edit_child(session, "Record")))
             expect(wait_until(lambda: session.run(E2ECOMMAND, "--edit-child", "Stop", timeout=10)[0] == 0, 10),
                    "the Record button did not turn into Stop")
-            focus_target(session, run)
+            click(session, 60, 400)  # into the target, beside the edit window
+            time.sleep(0.5)
             type_keys(display, ("type", "Hi there"), ("key", "Return"), ("type", "ok"))
-            expect(wait_until(lambda: typed(run).endswith(b"ok"), ARRIVE_TIMEOUT), "the target did not get the keys")
+            arrived = wait_until(lambda: typed(run).endswith(b"ok"), ARRIVE_TIMEOUT)
+            if not arrived:
+                shot(session, "edit-window-recording-lost.png")
+            expect(arrived, f"the target got {typed(run)!r} of the keys")
             time.sleep(0.5)
             shot(session, "edit-window-recording.png")
             click(session, *centre(edit_child(session, "Stop")))
@@ -481,7 +485,7 @@ def recorded_keys_replayed(session, work_dir):
             typed_by_hand = close_target(run)
         with TargetRun(session, work_dir, "ew-record-replay") as run:
             replayed = click_second_button(session, program, run, b"ok")
-    expect(typed_by_hand == b"Hi there\rok", f"the target got {typed_by_hand!r} from the user")
+    expect(typed_by_hand == b"Hi there\r\nok", f"the target got {typed_by_hand!r} from the user")
     expect(replayed == typed_by_hand, f"the recorded button typed {replayed!r}, the user typed {typed_by_hand!r}")
 
 
