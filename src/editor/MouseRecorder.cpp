@@ -1,5 +1,8 @@
 #include "editor/MouseRecorder.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/MouseMessages.h"
 
 namespace qlr {
@@ -23,6 +26,25 @@ constexpr ButtonItems kItems[] = {
 std::string At(const char* prefix, Point at) {
   return prefix + std::to_string(at.x) + "," + std::to_string(at.y) + "}";
 }
+
+// What each mouse message, in its client and its frame form, stands for.
+struct MouseEvent {
+  std::uint32_t message, ncMessage;
+  enum Kind { Move, Press, Release, DoubleClick } kind;
+  int button;
+};
+constexpr MouseEvent kEvents[] = {
+    {mousemsg::MouseMove, mousemsg::NcMouseMove, MouseEvent::Move, 0},
+    {mousemsg::LButtonDown, mousemsg::NcLButtonDown, MouseEvent::Press, 0},
+    {mousemsg::LButtonUp, mousemsg::NcLButtonUp, MouseEvent::Release, 0},
+    {mousemsg::LButtonDblClk, mousemsg::NcLButtonDblClk, MouseEvent::DoubleClick, 0},
+    {mousemsg::RButtonDown, mousemsg::NcRButtonDown, MouseEvent::Press, 1},
+    {mousemsg::RButtonUp, mousemsg::NcRButtonUp, MouseEvent::Release, 1},
+    {mousemsg::RButtonDblClk, mousemsg::NcRButtonDblClk, MouseEvent::DoubleClick, 1},
+    {mousemsg::MButtonDown, mousemsg::NcMButtonDown, MouseEvent::Press, 2},
+    {mousemsg::MButtonUp, mousemsg::NcMButtonUp, MouseEvent::Release, 2},
+    {mousemsg::MButtonDblClk, mousemsg::NcMButtonDblClk, MouseEvent::DoubleClick, 2},
+};
 
 // Each half of the hook's data is a signed 16-bit number, whatever the width it arrived in.
 Point Unpack(std::uint32_t data) {
@@ -50,48 +72,22 @@ RecordedMouse MouseRecorder::OnMouseEvent(std::uint32_t message, std::uint32_t d
   }
   const Point at = Unpack(data);
   if (ignoredArea.Contains(at)) return out;
-  switch (message) {
-    case mousemsg::MouseMove:
-    case mousemsg::NcMouseMove:
+  const auto* event = std::find_if(std::begin(kEvents), std::end(kEvents), [message](const MouseEvent& e) {
+    return e.message == message || e.ncMessage == message;
+  });
+  if (event == std::end(kEvents)) return out;
+  switch (event->kind) {
+    case MouseEvent::Move:
       Moved(at, now, out);
       break;
-    case mousemsg::LButtonDown:
-    case mousemsg::NcLButtonDown:
-      Press(Left, at, out);
+    case MouseEvent::Press:
+      Press(event->button, at, out);
       break;
-    case mousemsg::RButtonDown:
-    case mousemsg::NcRButtonDown:
-      Press(Right, at, out);
+    case MouseEvent::Release:
+      Release(event->button, at, now, out);
       break;
-    case mousemsg::MButtonDown:
-    case mousemsg::NcMButtonDown:
-      Press(Middle, at, out);
-      break;
-    case mousemsg::LButtonUp:
-    case mousemsg::NcLButtonUp:
-      Release(Left, at, now, out);
-      break;
-    case mousemsg::RButtonUp:
-    case mousemsg::NcRButtonUp:
-      Release(Right, at, now, out);
-      break;
-    case mousemsg::MButtonUp:
-    case mousemsg::NcMButtonUp:
-      Release(Middle, at, now, out);
-      break;
-    case mousemsg::LButtonDblClk:
-    case mousemsg::NcLButtonDblClk:
-      DoubleClick(Left, at, now, out);
-      break;
-    case mousemsg::RButtonDblClk:
-    case mousemsg::NcRButtonDblClk:
-      DoubleClick(Right, at, now, out);
-      break;
-    case mousemsg::MButtonDblClk:
-    case mousemsg::NcMButtonDblClk:
-      DoubleClick(Middle, at, now, out);
-      break;
-    default:
+    case MouseEvent::DoubleClick:
+      DoubleClick(event->button, at, now, out);
       break;
   }
   return out;
@@ -118,7 +114,7 @@ RecordedMouse MouseRecorder::OnWheelTimer(std::uint32_t now) {
   return out;
 }
 
-void MouseRecorder::Press(Button button, Point at, RecordedMouse&) {
+void MouseRecorder::Press(int button, Point at, RecordedMouse&) {
   down_[button] = true;
   doubled_[button] = false;
   pendingDown_ = At(kItems[button].down, at);
@@ -139,7 +135,7 @@ void MouseRecorder::Moved(Point at, std::uint32_t now, RecordedMouse& out) {
   Write(pendingDown_, now, out);
 }
 
-void MouseRecorder::Release(Button button, Point at, std::uint32_t now, RecordedMouse& out) {
+void MouseRecorder::Release(int button, Point at, std::uint32_t now, RecordedMouse& out) {
   if (!down_[button]) {
     // The press went out as the start of a drag; after a double click the release says nothing.
     if (!doubled_[button]) {
@@ -165,7 +161,7 @@ void MouseRecorder::Release(Button button, Point at, std::uint32_t now, Recorded
   out.dblClickTimer = TimerChange::Start;
 }
 
-void MouseRecorder::DoubleClick(Button button, Point at, std::uint32_t now, RecordedMouse& out) {
+void MouseRecorder::DoubleClick(int button, Point at, std::uint32_t now, RecordedMouse& out) {
   doubled_[button] = true;
   // The double click stands for the click held back.
   if (clickPending_ && pendingButton_ == button) {

@@ -42,10 +42,10 @@ public:
   RecordedMouse OnWheelTimer(std::uint32_t now);
 
 private:
-  enum Button { Left, Right, Middle };
-  void Press(Button button, Point at, RecordedMouse& out);
-  void Release(Button button, Point at, std::uint32_t now, RecordedMouse& out);
-  void DoubleClick(Button button, Point at, std::uint32_t now, RecordedMouse& out);
+  // Buttons are 0 left, 1 right, 2 middle.
+  void Press(int button, Point at, RecordedMouse& out);
+  void Release(int button, Point at, std::uint32_t now, RecordedMouse& out);
+  void DoubleClick(int button, Point at, std::uint32_t now, RecordedMouse& out);
   void Moved(Point at, std::uint32_t now, RecordedMouse& out);
   void Wheel(std::int16_t delta, RecordedMouse& out);
   // A held-back click goes out before anything that happened after it.
@@ -61,7 +61,7 @@ private:
   Rect clickRect_;
   Size dragThreshold_;
   bool clickPending_ = false;
-  Button pendingButton_ = Left;
+  int pendingButton_ = 0;
   std::string pendingClick_;
   bool wheelRunning_ = false;
   std::int64_t wheelDelta_ = 0;  // a storm of turns never rests, so the sum may grow past 32 bits
