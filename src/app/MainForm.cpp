@@ -120,6 +120,10 @@ TMainForm::TMainForm(ProgramContext& context)
     HandleNcLeftButtonDown();
     return false;  // the caption is still dragged as usual
   });
+  SetMessageHandler(WM_EXITSIZEMOVE_ID, [this](ui::WindowMessage&) {
+    HandleExitSizeMove();
+    return false;
+  });
   SetMessageHandler(WM_DISPLAYCHANGE_ID, [this](ui::WindowMessage&) {
     DisplayChanged();
     return false;

@@ -46,6 +46,7 @@ struct GroupSelectorList {
 
 inline constexpr char kProductName[] = "Quillora";
 inline constexpr std::uint32_t WM_SYSCOMMAND_ID = 0x0112;
+inline constexpr std::uint32_t WM_EXITSIZEMOVE_ID = 0x0232;
 
 // The button window: one group at a time, a group selector in the top-left cell and the group's
 // buttons in a grid; a press on a button types its text into the window the user worked in.
@@ -198,6 +199,8 @@ public:
   bool HandleNcDoubleClick(std::intptr_t hitTest);
   // A press on the frame or caption makes the window opaque and brings it forward.
   void HandleNcLeftButtonDown();
+  // The user ended a move or a size of the window: the buttons and the window paint again.
+  void HandleExitSizeMove();
   void SavePositionNow();
   void ForgetPosition();
   // The settings may lose a group's remembered place only while it has one.

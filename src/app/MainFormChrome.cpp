@@ -1,6 +1,9 @@
 // The button window's window menu, its roll-up to the group-name bar, and its fading when the user
 // leaves it alone.
 #include "app/MainForm.h"
+
+#include <algorithm>
+
 #include "app/MainFormHosts.h"
 #include "app/OwnSystemCommands.h"
 #include "app/StoreAccess.h"
@@ -64,6 +67,12 @@ bool TMainForm::HandleNcDoubleClick(std::intptr_t hitTest) {
 void TMainForm::HandleNcLeftButtonDown() {
   fade_.CaptionPressed();
   BringToForeground();
+}
+
+void TMainForm::HandleExitSizeMove() {
+  const int shown = std::min(ShownGroup().NumButtons(), static_cast<int>(ButtonControls.size()) - 1);
+  for (int i = 1; i <= shown; ++i) ButtonControls[static_cast<std::size_t>(i)]->Repaint();
+  Repaint();
 }
 
 void TMainForm::SavePositionNow() {

@@ -77,6 +77,9 @@ public:
 
   int Tag = 0;
 
+  // Paints the control again at once.
+  void Repaint() { Changed(Change::Repaint); }
+
   NotifyEvent OnClick;
   NotifyEvent OnDblClick;
   KeyHandler OnKeyDown;

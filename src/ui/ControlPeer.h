@@ -22,6 +22,7 @@ enum class Change {
   SystemMenu,    // a form's own window-menu commands
   Alpha,         // a form's see-through level and click-through
   Drag,          // a drag of the control was asked for, or it ended
+  Repaint,       // paint the control again at once, as it stands
   DropDown,      // a combo box's list was asked to drop down
 };
 

@@ -140,6 +140,22 @@ TEST_F(WindowChromeScenario, RollUpLeavesTheGroupNameBarAndUnRollOrACaptionDoubl
   EXPECT_EQ(Form().ClientHeight(), fullHeight);
 }
 
+TEST_F(WindowChromeScenario, TheEndOfAMoveOrSizePaintsTheShownButtonsAndTheWindowAgain) {
+  StartAndTrack();
+  const int buttons = Form().ShownGroup().NumButtons();
+  ASSERT_GT(buttons, 0);
+  std::vector<int> before{0};  // element i: of button i
+  for (int i = 1; i <= buttons; ++i) before.push_back(ui::headless::RepaintsOf(*Form().ButtonControls[static_cast<std::size_t>(i)]));
+  const int windowBefore = ui::headless::RepaintsOf(Form());
+
+  EXPECT_FALSE(Send(Form(), WM_EXITSIZEMOVE_ID)) << "the system ends the move as usual";
+  EXPECT_EQ(ui::headless::RepaintsOf(Form()), windowBefore + 1);
+  for (int i = 1; i <= buttons; ++i) {
+    EXPECT_EQ(ui::headless::RepaintsOf(*Form().ButtonControls[static_cast<std::size_t>(i)]), before[static_cast<std::size_t>(i)] + 1)
+        << "button " << i;
+  }
+}
+
 TEST_F(WindowChromeScenario, ANewCellSizeWhileRolledUpKeepsOnlyTheGroupNameBarUntilUnRoll) {
   StartAndTrack();
   struct Case {

@@ -16,6 +16,7 @@ public:
   ~HeadlessFormPeer() override { backend_.Desktop().CloseWindow(Handle()); }
 
   void Sync(Change what) override {
+    HeadlessPeer::Sync(what);
     FakeWindow* window = backend_.Desktop().Find(Handle());
     if (window == nullptr) return;
     if (what == Change::Text) window->title = form_.Caption();

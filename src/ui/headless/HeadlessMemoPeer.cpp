@@ -18,6 +18,7 @@ public:
       : HeadlessPeer(handle), memo_(memo), clipboard_(clipboard) {}
 
   void Sync(Change what) override {
+    HeadlessPeer::Sync(what);
     if (what == Change::Text) {
       current_ = memo_.Text();
       canUndo_ = false;

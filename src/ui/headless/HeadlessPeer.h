@@ -12,7 +12,10 @@ namespace qlr::ui {
 class HeadlessPeer : public ControlPeer {
 public:
   explicit HeadlessPeer(WindowHandle handle) : handle_(handle) {}
-  void Sync(Change) override {}
+  // Subclasses that follow changes of their own call this too.
+  void Sync(Change what) override {
+    if (what == Change::Repaint) ++repaints_;
+  }
   void SetFocus() override {}
   void BringToForeground() override {}
   WindowHandle Handle() const override { return handle_; }
@@ -20,8 +23,12 @@ public:
   virtual void DefaultKey(std::uint16_t key, ShiftState shift) = 0;
   virtual void DefaultChar(char ch) = 0;
 
+  // How often the control was painted again on request.
+  int Repaints() const { return repaints_; }
+
 private:
   WindowHandle handle_;
+  int repaints_ = 0;
 };
 
 // A control that does nothing with keys of its own (a label, an icon).

@@ -93,6 +93,8 @@ Point ScreenCentre(Control& control) {
 }
 }  // namespace
 
+int RepaintsOf(Control& control) { return PeerOf(control).Repaints(); }
+
 void RightClick(Control& control) {
   RequireUsable(control);
   Act(control, [&] {

@@ -93,6 +93,8 @@ void ChooseSystemMenuItem(Form& form, std::string_view caption);
 
 // The pointer comes to rest over a control (or the form's own background).
 void PointAt(Control& control);
+// How often the control was painted again on the program's request.
+int RepaintsOf(Control& control);
 // A click on the up (or down) arrow of a spin edit; the edit takes the focus.
 void ClickSpinArrow(SpinEdit& spin, bool up);
 // A drag of the splitter by delta pixels with the left button, then the release.

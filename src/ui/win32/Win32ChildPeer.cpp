@@ -143,6 +143,9 @@ void Win32ChildPeer::Sync(Change what) {
     case Change::Drag:
       if (control_.DragPending() && !drag_.armed) ArmDrag();
       break;
+    case Change::Repaint:
+      RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+      break;
     default:
       break;
   }

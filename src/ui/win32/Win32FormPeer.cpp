@@ -77,6 +77,10 @@ public:
       case Change::Alpha:
         SyncAlpha();
         break;
+      case Change::Repaint:
+        // The window's own face; its controls are asked one by one.
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        break;
       case Change::SystemMenu:
         SyncSystemMenu();
         break;
