@@ -14,7 +14,7 @@ from pathlib import Path
 from dialogs import SCREENS_DIR, Display
 from keylog import read_log
 from target import BIN_DIR, FILLED_MARK, TargetRun
-from winesession import wait_until, windows_path
+from winesession import harness_error, wait_until, windows_path
 
 QUILLORA = BIN_DIR / "quillora.exe"
 E2EDATA = BIN_DIR / "e2edata.exe"
@@ -914,5 +914,5 @@ def run_button_window_cases(session, work_dir, report):
         except CaseFailure as failure:
             failures = [str(failure)]
         except Exception as error:  # a fault of the harness counts against the case, never hangs it
-            failures = [f"harness error: {error!r}"]
+            failures = [harness_error(error)]
         report(case.name, failures)

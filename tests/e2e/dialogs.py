@@ -8,7 +8,7 @@ import subprocess
 from dataclasses import dataclass, field
 
 from target import BIN_DIR, BUILD_DIR, TargetRun
-from winesession import wait_until, windows_path
+from winesession import harness_error, wait_until, windows_path
 
 UIPROBE = BIN_DIR / "uiprobe.exe"
 SCREENS_DIR = BUILD_DIR / "e2e" / "screens"
@@ -242,5 +242,5 @@ def run_dialog_cases(session, work_dir, report):
         try:
             failures = check_dialog_case(session, work_dir, number, case)
         except Exception as error:  # a fault of the harness counts against the case, never hangs it
-            failures = [f"harness error: {error!r}"]
+            failures = [harness_error(error)]
         report("dialog " + case.name, failures)

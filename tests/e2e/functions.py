@@ -12,7 +12,7 @@ import traceback
 from dialogs import Display
 
 from target import E2ETARGET, TYPEPROBE, TargetRun
-from winesession import wait_until, windows_path
+from winesession import harness_error, wait_until, windows_path
 
 SECOND_TITLE = "Quillora e2e started by RUN"
 
@@ -143,6 +143,6 @@ def run_function_cases(session, work_dir, report):
         try:
             failures = case(session, work_dir)
         except Exception as error:  # a fault of the harness counts against the case, never hangs it
-            failures = [f"harness error: {error!r}"]
+            failures = [harness_error(error)]
             traceback.print_exc()
         report(name, failures)

@@ -9,7 +9,7 @@ import gallery_colours
 import gallery_edits
 import gallery_memo
 import gallery_password
-from winesession import wait_until, windows_path
+from winesession import harness_error, wait_until, windows_path
 
 SHOWN_TIMEOUT = 30
 DOUBLE_CLICK_TIME = 0.6
@@ -229,7 +229,7 @@ def run_gallery_cases(session, work_dir, report):
                 continue
             check(gallery, report)
         except Exception as error:  # a fault of the harness counts against the case, never hangs it
-            report(f"gallery: {family}", [f"harness error: {error!r}"])
+            report(f"gallery: {family}", [harness_error(error)])
         finally:
             gallery.close()
     run_picker_cases(session, work_dir, report)

@@ -5,7 +5,7 @@ on the tray icon; then the file and folder pickers, answered by keyboard."""
 import time
 
 from dialogs import SCREENS_DIR, UIPROBE, Display, read_fields
-from winesession import wait_until, windows_path
+from winesession import harness_error, wait_until, windows_path
 
 DROPPED = "C:\\Notes\\first.txt|C:\\Tools\\run, fast.exe"
 
@@ -124,5 +124,5 @@ def run_picker_cases(session, work_dir, report):
             if answer is not None:
                 failures = _expect(answer, wanted)
         except Exception as error:  # a fault of the harness counts against the case, never hangs it
-            failures = [f"harness error: {error!r}"]
+            failures = [harness_error(error)]
         report(title, failures)

@@ -11,6 +11,7 @@ import signal
 import subprocess
 import tempfile
 import time
+import traceback
 from pathlib import Path
 
 from winehost import PRESET, WINE_BIN_DIR
@@ -20,6 +21,13 @@ PREFIX_SCRIPT = Path(__file__).resolve().parents[2] / "scripts" / "wine-prefix"
 
 class SetupError(Exception):
     """The Wine desktop could not be prepared; no test can run."""
+
+
+def harness_error(error):
+    """A fault of the harness as one line: the exception with its file name, where it was raised."""
+    frames = traceback.extract_tb(error.__traceback__)
+    where = f" at {Path(frames[-1].filename).name}:{frames[-1].lineno}" if frames else ""
+    return f"harness error: {type(error).__name__}: {error}{where}"
 
 
 def wait_until(condition, timeout, interval=0.05):
