@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/ButtonGridLayout.h"
+#include "app/buttonwindow/ButtonGridLayout.h"
 #include "platform/FileHelpers.h"
 #include "store/DataStore.h"
 #include "support/ScriptedDialogs.h"

@@ -3,8 +3,8 @@
 
 #include "store/Options.h"
 
-#include "app/ButtonPress.h"
-#include "app/EngineRunTyper.h"
+#include "app/buttonwindow/ButtonPress.h"
+#include "app/buttonwindow/EngineRunTyper.h"
 #include "engine/Engine.h"
 #include "engine/StandaloneTypingHost.h"
 #include "platform/fake/SimulatedDesktop.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ClipboardEntries.h"
+#include "app/buttonwindow/ClipboardEntries.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
 #include "support/ProgramFixture.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/NotYetBuilt.h"
+#include "app/features/NotYetBuilt.h"
 #include "editor/QlrForm.h"
 #include "base/IniFile.h"
 #include "editor/QlrForm.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramTrayIcon.h"
+#include "app/lifecycle/ProgramTrayIcon.h"
 #include "base/DateTime.h"
-#include "settings/AboutBox.h"
+#include "tools/about/AboutBox.h"
 #include "BuildSettings.h"
 #include "base/IniFile.h"
 #include "triggers/ShortcutKeyForm.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
-#include "app/OwnSystemCommands.h"
+#include "app/buttonwindow/OwnSystemCommands.h"
 #include "editor/QlrForm.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"

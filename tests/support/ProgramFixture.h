@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "app/lifecycle/Program.h"
 #include "platform/fake/FakeHookLibrary.h"
 #include "platform/fake/FakeInstance.h"
 #include "platform/VirtualKeys.h"

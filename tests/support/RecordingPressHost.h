@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ButtonPress.h"
-#include "app/GroupPasswords.h"
+#include "app/buttonwindow/ButtonPress.h"
+#include "app/buttonwindow/GroupPasswords.h"
 #include "support/ScriptedDialogs.h"
 
 namespace qlr::testsupport {

@@ -7,7 +7,7 @@
 
 #include "GalleryWindow.h"
 #include "base/ColorNames.h"
-#include "settings/ColorForm.h"
+#include "tools/colour/ColorForm.h"
 #include "ui/Application.h"
 #include "ui/FormDialogs.h"
 

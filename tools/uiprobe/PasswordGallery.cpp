@@ -6,7 +6,7 @@
 
 #include "GalleryWindow.h"
 #include "platform/win32/Win32Random.h"
-#include "settings/PassForm.h"
+#include "tools/password/PassForm.h"
 #include "ui/Application.h"
 
 namespace {

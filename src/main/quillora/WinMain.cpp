@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/Program.h"
+#include "app/lifecycle/Program.h"
 #include "platform/win32/Win32ForegroundEvents.h"
 #include "platform/win32/Win32HookLibrary.h"
 #include "platform/win32/Win32Instance.h"

@@ -1,4 +1,4 @@
-#include "app/ButtonGridLayout.h"
+#include "app/buttonwindow/ButtonGridLayout.h"
 
 #include <gtest/gtest.h>
 

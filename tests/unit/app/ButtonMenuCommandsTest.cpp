@@ -1,4 +1,4 @@
-#include "app/ButtonMenuCommands.h"
+#include "app/buttonwindow/ButtonMenuCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ButtonEditingRights.h"
+#include "app/buttonwindow/ButtonEditingRights.h"
 #include "base/StoredTextCodes.h"
 #include "support/ScriptedDialogs.h"
 

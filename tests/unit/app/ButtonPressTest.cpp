@@ -1,4 +1,4 @@
-#include "app/ButtonPress.h"
+#include "app/buttonwindow/ButtonPress.h"
 
 #include "support/RecordingPressHost.h"
 

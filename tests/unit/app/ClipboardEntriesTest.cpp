@@ -1,4 +1,4 @@
-#include "app/ClipboardEntries.h"
+#include "app/buttonwindow/ClipboardEntries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/DroppedButtons.h"
+#include "app/buttonwindow/DroppedButtons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The error log: its header, one line per error, and that writing it never fails the program.
-#include "app/ErrorLogFile.h"
+#include "app/lifecycle/ErrorLogFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Fading the button window when the user leaves it alone, and the manual fade.
-#include "app/FadeController.h"
+#include "app/buttonwindow/FadeController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ForwardedCommand.h"
+#include "app/lifecycle/ForwardedCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/GroupCommands.h"
+#include "app/buttonwindow/GroupCommands.h"
 
 #include <gtest/gtest.h>
 

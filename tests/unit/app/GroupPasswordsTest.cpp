@@ -1,4 +1,4 @@
-#include "app/GroupPasswords.h"
+#include "app/buttonwindow/GroupPasswords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The order of what the program does when it ends: by the user's exit, or with the Windows session.
-#include "app/ProgramShutdown.h"
+#include "app/lifecycle/ProgramShutdown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/SecondInstanceCommand.h"
+#include "app/lifecycle/SecondInstanceCommand.h"
 
 #include <gtest/gtest.h>
 

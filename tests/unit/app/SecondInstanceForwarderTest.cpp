@@ -1,4 +1,4 @@
-#include "app/SecondInstanceForwarder.h"
+#include "app/lifecycle/SecondInstanceForwarder.h"
 
 #include <gtest/gtest.h>
 

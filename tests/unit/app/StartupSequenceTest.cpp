@@ -1,4 +1,4 @@
-#include "app/StartupSequence.h"
+#include "app/lifecycle/StartupSequence.h"
 
 #include <gtest/gtest.h>
 

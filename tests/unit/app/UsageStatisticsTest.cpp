@@ -1,4 +1,4 @@
-#include "app/UsageStatistics.h"
+#include "app/features/UsageStatistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/UserVariablesOnTable.h"
+#include "app/features/UserVariablesOnTable.h"
 
 #include <gtest/gtest.h>
 

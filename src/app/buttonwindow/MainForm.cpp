@@ -1,0 +1,421 @@
+#include "app/buttonwindow/MainForm.h"
+
+#include <algorithm>
+
+#include "app/buttonwindow/ButtonGridLayout.h"
+#include "app/buttonwindow/EngineRunTyper.h"
+#include "app/features/FeatureServices.h"
+#include "app/buttonwindow/MainFormHosts.h"
+#include "app/buttonwindow/OwnSystemCommands.h"
+#include "app/lifecycle/StoreAccess.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
+#include "ui/FontDialog.h"
+#include "ui/Monitor.h"
+
+namespace qlr {
+
+int GroupSelectorList::IndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+namespace {
+// Font sizes the button font may take, in points.
+constexpr int kMinFontSize = 6, kMaxFontSize = 24;
+constexpr std::uint32_t WM_DISPLAYCHANGE_ID = 0x007E;
+constexpr std::uint32_t WM_NCLBUTTONDOWN_ID = 0x00A1;
+constexpr std::uint32_t WM_NCLBUTTONDBLCLK_ID = 0x00A3;
+constexpr unsigned kMainTimerMs = 50;
+constexpr unsigned kBlinkMs = 250;
+constexpr unsigned kMinuteMs = 60000;
+// Where a window that left the desktop comes back.
+constexpr int kHomeLeft = 100, kHomeTop = 100;
+// The drop-down button shows the system's own arrow: the down triangle of its symbol font, which
+// is also what draws the arrows and boxes of window frames.
+constexpr char kSymbolFont[] = "Marlett";
+constexpr char kDownArrowGlyph[] = "6";
+}  // namespace
+
+TMainForm::TMainForm(ProgramContext& context)
+    : ui::Form(context.app, "TMainForm", "MainForm"),
+      CatName(Add<ui::Edit>("CatName")),
+      CatButton(Add<ui::Button>("CatButton")),
+      Dummy(FocusSink()),
+      GroupMenu(context.app),
+      SetupMenu(context.app),
+      GroupListMenu(context.app),
+      Timer1(context.app, kMainTimerMs, false),
+      BlinkTimer(context.app, kBlinkMs, false),
+      Minute(context.app, kMinuteMs, false),
+      FadeTimer(context.app, kMinuteMs, false),
+      ButtonHintWindow(context.app, "ButtonHintWindow"),
+      PhraseHint(context.app, "PhraseHint"),
+      ctx_(context),
+      typingHost_(std::make_unique<MainFormTypingHost>(*this)),
+      userVariables_(context.table),
+      engine_(std::make_unique<Engine>(context.platform, *typingHost_)),
+      typer_(std::make_unique<EngineRunTyper>(*engine_, context.options)),
+      pressHost_(std::make_unique<MainFormPressHost>(*this)),
+      press_(std::make_unique<ButtonPress>(*pressHost_, *typer_)),
+      trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),
+      tracker_(context.platform.desktop, *trackerHost_),
+      phraseHost_(std::make_unique<MainFormPhraseHost>(*this)),
+      phrases_(*phraseHost_, context.platform.keyboard, context.table, context.options),
+      fadeWindow_(std::make_unique<MainFormFadeWindow>(*this)),
+      fade_(*fadeWindow_, context.options) {
+  engine_->SetDialogs(context.dialogs);
+  engine_->SetUserVariables(userVariables_);
+  if (SavedVariables* saved = context.store.SavedVariablesStore()) engine_->SetSavedVariables(*saved);
+  SetCaption(kProductName);
+  SetBorderStyle(ui::BorderStyle::SizeToolWin);
+  SetStayOnTop(true);
+  SetMinTrackSize(Size{5, 5});
+  ButtonHintWindow.Tag = -1;
+  ui::Font phraseFont = PhraseHint.Font();
+  phraseFont.size = 12;
+  PhraseHint.SetFont(phraseFont);
+
+  CatName.SetReadOnly(true);
+  CatName.SetEndEllipsis(true);
+  CatName.AutoSelect = false;
+  CatName.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
+    CatNameMouseDown(button, x, y);
+  };
+  ui::Font arrowFont = CatButton.Font();
+  arrowFont.name = kSymbolFont;
+  CatButton.SetFont(arrowFont);
+  CatButton.SetCaption(kDownArrowGlyph);
+  CatButton.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int) {
+    CatButtonMouseDown(button, shift);
+  };
+  CatButton.OnClick = [this](ui::Control&) { CatButtonClick(); };
+
+  Timer1.OnTimer = [this](ui::Timer&) { Timer1Timer(); };
+  BlinkTimer.OnTimer = [this](ui::Timer&) { press_->BlinkTimerTimer(); };
+  Minute.OnTimer = [this](ui::Timer&) { ctx_.features.backups.MinuteTick(); };
+  FadeTimer.OnTimer = [this](ui::Timer&) { FadeTimerTimer(); };
+
+  OnShow = [this](ui::Control&) { FormShow(); };
+  OnResize = [this](ui::Control&) { FormResize(); };
+  SetAcceptsFiles(true);
+  OnDropFiles = [this](ui::Form&, const ui::FileDrop& drop) { DropFileTargetDrop(drop); };
+  SetAcceptsLinks(true);
+  OnDropLink = [this](ui::Form&, const ui::LinkDrop& drop) { DropURLTargetDrop(drop); };
+  OnClose = [this](ui::Form&, ui::CloseAction& action) {
+    FormClose();
+    action = ui::CloseAction::Hide;
+  };
+  SetMessageHandler(WM_SYSCOMMAND_ID, [this](ui::WindowMessage& message) {
+    const auto code = static_cast<std::uint32_t>(message.wParam);
+    if (code < kFirstOwnSysCommand || code > kLastOwnSysCommand) return false;
+    HandleSysCommand(code, message.lParam);
+    return true;
+  });
+  SetMessageHandler(WM_NCLBUTTONDBLCLK_ID,
+                    [this](ui::WindowMessage& message) { return HandleNcDoubleClick(message.wParam); });
+  SetMessageHandler(WM_NCLBUTTONDOWN_ID, [this](ui::WindowMessage&) {
+    HandleNcLeftButtonDown();
+    return false;  // the caption is still dragged as usual
+  });
+  SetMessageHandler(WM_EXITSIZEMOVE_ID, [this](ui::WindowMessage&) {
+    HandleExitSizeMove();
+    return false;
+  });
+  SetMessageHandler(WM_DISPLAYCHANGE_ID, [this](ui::WindowMessage&) {
+    DisplayChanged();
+    return false;
+  });
+  BuildMenus();
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildMenus() {
+  const auto add = [](ui::PopupMenu& menu, const char* caption, const char* name, std::function<void()> command) {
+    ui::MenuItem& item = menu.Add(caption);
+    item.Name = name;
+    if (command) item.OnClick = [command](ui::MenuItem&) { command(); };
+    return &item;
+  };
+  add(GroupMenu, "New Group", "NewGroupMenu", [this] { NewGroupMenuClick(); });
+  add(GroupMenu, "Rename Group", "EditGroupMenu", [this] { EditGroupName(GroupList.Selected()); });
+  DeleteGroupMenu = add(GroupMenu, "Delete Group", "DeleteGroupMenu", [this] { DeleteGroupMenuClick(); });
+  add(GroupMenu, "Sort Buttons", "MenuSortButtons", [this] { MenuSortButtonsClick(); });
+  add(GroupMenu, "Number of Columns", "MenuNumColumns", [this] { MenuNumColumnsClick(); });
+  MenuNumButtons = add(GroupMenu, "Number of Buttons", "MenuNumButtons", [this] { MenuNumButtonsClick(); });
+  add(GroupMenu, "Password Protect", "MenuSetPassword", [this] { MenuSetPasswordClick(); });
+  add(GroupMenu, "Remove Password", "MenuRemovePassword", [this] { MenuRemovePasswordClick(); });
+  MenuUnlockGroup = add(GroupMenu, "Unlock Group", "MenuUnlockGroup", [this] { MenuUnlockGroupClick(); });
+  MenuMonitorApplication =
+      add(GroupMenu, "Monitor Application", "MenuMonitorApplication", [this] { MenuMonitorApplicationClick(); });
+  MenuMonitorWindow = add(GroupMenu, "Monitor Window", "MenuMonitorWindow", [this] { MenuMonitorWindowClick(); });
+  add(GroupMenu, "Cancel Monitoring", "MenuCancelMonitor", [this] { MenuCancelMonitorClick(); });
+
+  MenuGroupShortcutKeys =
+      add(GroupMenu, "Shortcut Keys", "MenuGroupShortcutKeys", [this] { MenuGroupShortcutKeysClick(); });
+
+  add(SetupMenu, "Undo Typing", "MenuUndoTyping", [this] { MenuUndoTypingClick(); });
+  add(SetupMenu, "New Button", "NewMenu", [this] { NewMenuClick(); });
+  add(SetupMenu, "Edit Button", "EditMenu", [this] { EditMenuClick(); });
+  DeleteMenu = add(SetupMenu, "Delete Button", "DeleteMenu", [this] { DeleteMenuClick(); });
+  ChangeToLowerMenu = add(SetupMenu, "Change to lowercase", "ChangeToLowerMenu", [this] { ChangeToLowerMenuClick(); });
+  ChangeToUpperMenu = add(SetupMenu, "Change to UPPERCASE", "ChangeToUpperMenu", [this] { ChangeToUpperMenuClick(); });
+  CapitalizeFirstLettersMenu = add(SetupMenu, "Capitalize First Letters", "CapitalizeFirstLettersMenu",
+                                   [this] { CapitalizeFirstLettersMenuClick(); });
+  CopyToGroupMenu = add(SetupMenu, "Copy to Group", "CopytoGroupMenu", nullptr);
+  MoveToGroupMenu = add(SetupMenu, "Move to Group", "MovetoGroupMenu", nullptr);
+  MenuShortCutKeys = add(SetupMenu, "Shortcut Keys", "MenuShortCutKeys", [this] { MenuShortCutKeysClick(); });
+  add(SetupMenu, "Button Color", "SetButtonColor", [this] { SetButtonColorClick(); });
+  add(SetupMenu, "Button Font", "SetButtonFont", [this] { SetButtonFontClick(); });
+  add(SetupMenu, "Button Width", "SetButtonWidth", [this] { SetButtonWidthClick(); });
+  add(SetupMenu, "Button Height", "MenuButtonHeight", [this] { MenuButtonHeightClick(); });
+  add(SetupMenu, "Cancel", "MenuCancel", nullptr);
+}
+
+void TMainForm::ApplyLockDown() {
+  for (ui::PopupMenu* menu : {&GroupMenu, &SetupMenu}) {
+    for (const auto& item : menu->Items()) {
+      if (!item->Name.empty()) item->Enabled = ctx_.store.IsEnabled(item->Name);
+    }
+  }
+}
+
+void TMainForm::WireButton(ui::Button& control) {
+  control.OnMouseDown = [this](ui::Control& sender, ui::MouseButton button, ui::ShiftState, int x, int y) {
+    ButtonMouseDown(sender.Tag, button, x, y);
+  };
+  control.OnDragOver = [this](ui::Control&, ui::Control&, int, int, bool& accept) {
+    ButtonDragOver();
+    accept = true;
+  };
+  control.OnDragDrop = [this](ui::Control& sender, ui::Control& source, int, int) {
+    ButtonDragDrop(source.Tag, sender.Tag);
+  };
+  control.OnEndDrag = [this](ui::Control& sender, ui::Control* target, int x, int y) {
+    ButtonEndDrag(sender.Tag, target, x, y);
+  };
+}
+
+void TMainForm::CreateButtons(int count) {
+  const int old = static_cast<int>(ButtonControls.size());
+  if (old > count) return;
+  for (int i = std::max(old, 1); i <= count; ++i) {
+    ui::Button& control = Add<ui::Button>("Button" + std::to_string(i));
+    control.Tag = i;
+    control.SetOwnerDrawn(true);
+    WireButton(control);
+    ButtonControls.push_back(&control);
+  }
+}
+
+void TMainForm::Display() {
+  layoutStale_ = false;
+  DisplayRunning = true;
+  GroupRec& group = ShownGroup();
+  const int count = group.NumButtons();
+  CreateButtons(count);
+  // The chosen cell size is in pixels at 96 pixels per inch; cells grow with the screen's density
+  // as the captions' font does.
+  const int width = Scale(ctx_.options.ButtonWidth), height = Scale(ctx_.options.ButtonHeight);
+  const SelectorCell selector = LayoutSelectorCell(width, height);
+  CatName.SetBounds(selector.nameBox.left, selector.nameBox.top, selector.nameBox.Width(), selector.nameBox.Height());
+  CatButton.SetBounds(selector.dropButton.left, selector.dropButton.top, selector.dropButton.Width(),
+                      selector.dropButton.Height());
+  if (group.NumColumns <= 0) group.NumColumns = 1;
+  const ButtonGrid grid = LayoutButtonGrid(count, group.NumColumns, width, height);
+  ui::Font font = Dummy.Font();
+  for (int i = 1; i <= count; ++i) {
+    const ButtonRec& button = group.Buttons[static_cast<std::size_t>(i)];
+    ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
+    font.color = button.TextColor;
+    control.SetFont(font);
+    control.SetBackColor(button.ButtonColor);
+    control.SetCaption(button.Name);
+    const Rect& cell = grid.cells[static_cast<std::size_t>(i)];
+    control.SetBounds(cell.left, cell.top, cell.Width(), cell.Height());
+    control.SetVisible(true);
+  }
+  SetClientHeight(grid.clientHeight);
+  SetClientWidth(grid.clientWidth);
+  for (std::size_t i = static_cast<std::size_t>(count) + 1; i < ButtonControls.size(); ++i) {
+    ButtonControls[i]->SetVisible(false);
+  }
+  MoveOntoDesktop();
+  ResetFadeTimer();
+  DisplayRunning = false;
+}
+
+void TMainForm::ColorButton(int i) { PaintButton(i, true); }
+void TMainForm::RestoreColorButton(int i) { PaintButton(i, false); }
+
+void TMainForm::PaintButton(int i, bool inverted) {
+  const ButtonRec& button = ShownGroup().Buttons[static_cast<std::size_t>(i)];
+  ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
+  ui::Font font = control.Font();
+  font.color = inverted ? button.ButtonColor : button.TextColor;
+  control.SetFont(font);
+  control.SetBackColor(inverted ? button.TextColor : button.ButtonColor);
+}
+
+void TMainForm::DisplayChanged() {
+  const Rect desktop = ui::DesktopRect(App().Monitors());
+  const auto& forms = App().Forms();
+  for (std::size_t index = 0; index < forms.size(); ++index) {
+    ui::Form& form = *forms[index];
+    if (form.Name() == "TrayForm" || !form.Visible() || IsOnDesktop(form.BoundsRect(), desktop)) continue;
+    int left, top;
+    if (form.Name() == "MainForm") {
+      left = desktop.right - form.Width() - 50;
+      top = 100;
+    } else if (form.Name() == "SetupForm") {
+      left = desktop.right - form.Width() - 50;
+      top = desktop.bottom - form.Height() - 50;
+    } else {
+      left = desktop.left + 100 * static_cast<int>(index);
+      top = desktop.top + 100 * static_cast<int>(index);
+    }
+    form.SetBounds(left, top, form.Width(), form.Height());
+  }
+}
+
+void TMainForm::MoveOntoDesktop() {
+  if (!IsOnDesktop(BoundsRect(), ui::DesktopRect(App().Monitors()))) SetBounds(kHomeLeft, kHomeTop, Width(), Height());
+}
+
+void TMainForm::FormResize() {
+  if (RolledUp) {
+    // Rolled up, only the group-name bar shows, whatever changed the size: a layout of the group
+    // (a new button width or height, a new entry) or the user dragging the frame.
+    SetClientWidth(Scale(ctx_.options.ButtonWidth));
+    SetClientHeight(CatName.Height());
+    return;
+  }
+  if (DisplayRunning || ctx_.options.ButtonWidth <= 0 || ctx_.table.CurGroup <= 0) return;
+  ShownGroup().NumColumns = ColumnsFromClientWidth(ClientWidth(), Scale(ctx_.options.ButtonWidth));
+  Display();
+}
+
+void TMainForm::FormShow() {
+  if (layoutStale_ && ctx_.table.CurGroup > 0) Display();
+  if (!IsOnDesktop(BoundsRect(), ui::DesktopRect(App().Monitors()))) SetBounds(kHomeLeft, kHomeTop, Width(), Height());
+}
+
+void TMainForm::SetVisible(bool visible) {
+  const bool showing = visible && !Visible();
+  ui::Form::SetVisible(visible);
+  // Showing the window must not take the focus from the program being typed into: once it is on
+  // the screen (showing it activates it), the target gets the foreground back.
+  if (showing && !ctx_.options.AdvTrack && tracker_.TargetWindow() != 0) {
+    ctx_.platform.desktop.SetForegroundWindow(tracker_.TargetWindow());
+  }
+}
+
+void TMainForm::FormClose() {
+  // Hiding the window locks a password group again.
+  GroupUnlocked = ctx_.table.CurGroup <= 0 || ShownGroup().Password.empty();
+  UpdateLockItem();
+}
+
+void TMainForm::UpdateLockItem() {
+  MenuUnlockGroup->Caption = GroupUnlocked ? "Lock Group" : "Unlock Group";
+  MenuUnlockGroup->Visible = ctx_.table.CurGroup > 0 && !ShownGroup().Password.empty();
+}
+
+void TMainForm::PressButton(int group, int button, std::string_view prefix) {
+  // A trigger that still names a button the groups no longer have presses nothing.
+  if (group < 0 || group > ctx_.table.GroupCount() ||
+      button < 1 || button > ctx_.table.Groups[static_cast<std::size_t>(group)].NumButtons()) {
+    return;
+  }
+  engine_->TargetWindow = tracker_.TargetWindow();
+  press_->PressButton(group, button, prefix);
+}
+
+void TMainForm::ButtonMouseDown(int control, ui::MouseButton button, int x, int y) {
+  DismissButtonHint(control);
+  engine_->TargetWindow = tracker_.TargetWindow();
+  const MouseButton which = button == ui::MouseButton::Left    ? MouseButton::Left
+                            : button == ui::MouseButton::Right ? MouseButton::Right
+                                                               : MouseButton::Middle;
+  press_->ButtonMouseDown(control, which, x, y);
+  ctx_.table.CurButton = press_->CurButton();
+}
+
+void TMainForm::MenuUndoTypingClick() { press_->UndoTyping(); }
+
+void TMainForm::SaveSettings() {
+  ctx_.store.SaveSettings(false);
+}
+
+void TMainForm::SetButtonFontClick() {
+  ui::FontDialog dialog(App());
+  dialog.SelectedFont = Dummy.Font();
+  dialog.MinSize = kMinFontSize;
+  dialog.MaxSize = kMaxFontSize;
+  dialog.TallNameList = true;
+  dialog.OnApply = [this](ui::FontDialog& sender) { ButtonFontApply(sender.SelectedFont); };
+  if (dialog.Execute()) ButtonFontApply(dialog.SelectedFont);
+}
+
+void TMainForm::ButtonFontApply(const ui::Font& chosen) {
+  const auto restyled = [&chosen](const ui::Font& current) {
+    ui::Font font = chosen;
+    font.color = current.color;
+    return font;
+  };
+  for (std::size_t i = 1; i < ButtonControls.size(); ++i) {
+    ButtonControls[i]->SetFont(restyled(ButtonControls[i]->Font()));
+  }
+  Dummy.SetFont(restyled(Dummy.Font()));
+  CatName.SetFont(Dummy.Font());
+  ctx_.options.FontName = chosen.name;
+  ctx_.options.FontSize = chosen.size;
+  ctx_.options.FontBold = chosen.bold;
+  ctx_.options.FontItalic = chosen.italic;
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+// "Button Width" and "Button Height": a whole number in range becomes the cell size of every group.
+void TMainForm::AskCellSize(const char* caption, const char* prompt, const char* refusal, int lo, int hi, int& size) {
+  std::string text = std::to_string(size);
+  if (!ctx_.dialogs.PlainQuery(caption, prompt, text)) return;
+  const auto answer = ParseWholeNumberInRange(text, lo, hi);
+  if (!answer) {
+    ctx_.dialogs.MyMessageDlg(refusal, MsgDlgType::mtWarning, mbOK);
+    return;
+  }
+  size = *answer;
+  Display();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::SetButtonWidthClick() {
+  AskCellSize("Button Width", "Button width, between 50 and 400 pixels:",
+              "Please select a button width between 50 and 400 pixels.", kMinButtonWidth, kMaxButtonWidth,
+              ctx_.options.ButtonWidth);
+}
+
+void TMainForm::MenuButtonHeightClick() {
+  AskCellSize("Button Height", "How tall would you like the buttons to be?",
+              "Please select a button height between 10 and 60 pixels.", kMinButtonHeight, kMaxButtonHeight,
+              ctx_.options.ButtonHeight);
+}
+
+void TMainForm::MenuNumColumnsClick() {
+  std::string text = std::to_string(ShownGroup().NumColumns);
+  if (!ctx_.dialogs.PlainQuery("Set number of Button Columns", "Number of button columns: (1..9)", text)) return;
+  const auto columns = ParseWholeNumberInRange(text, kMinColumns, kMaxColumns);
+  if (!columns) {
+    ctx_.dialogs.MyMessageDlg("\"" + text + "\"  is not a valid number of button columns.", MsgDlgType::mtError, mbOK);
+    return;
+  }
+  ShownGroup().NumColumns = *columns;
+  GroupListChange();
+}
+
+}  // namespace qlr

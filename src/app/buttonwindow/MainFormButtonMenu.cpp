@@ -1,0 +1,139 @@
+// The button menu: its opening, deleting buttons, copying and moving them to other groups, the
+// shortcut-key window from the button and group menus, and dragging a button to a new place.
+#include <algorithm>
+
+#include "app/features/FeatureServices.h"
+#include "app/buttonwindow/MainForm.h"
+#include "app/lifecycle/StoreAccess.h"
+#include "ui/Application.h"
+
+namespace qlr {
+
+ButtonCommandContext TMainForm::ButtonCommands() {
+  return {ctx_.table, ctx_.dialogs,
+          [this](int group, int button) { ctx_.keyTable.UpdateShortCut(FunctionId{group, button}, 0); },
+          ctx_.platform.clock.Now()};
+}
+
+void TMainForm::ShowButtonMenu(int control, int x, int y) {
+  ctx_.table.CurButton = control;
+  SetupMenuPopup();
+  SetupMenu.Popup(x, y);
+}
+
+void TMainForm::SetupMenuPopup() {
+  BringToForeground();
+  static constexpr ButtonAction kEditingItems[] = {ButtonAction::NewButton, ButtonAction::EditButton,
+                                                   ButtonAction::DeleteButton, ButtonAction::CopyToGroup,
+                                                   ButtonAction::MoveToGroup};
+  for (const auto& item : SetupMenu.Items()) {
+    for (const ButtonAction action : kEditingItems) {
+      if (item->Name == ButtonActionSwitch(action)) item->Enabled = ButtonActionAllowed(action, ctx_.table.CurGroup);
+    }
+  }
+}
+
+bool TMainForm::ButtonActionAllowed(ButtonAction action, int group) {
+  if (group < 1 || group > ctx_.table.GroupCount()) return false;
+  const ButtonEditingSwitches switches{ctx_.store.IsReadOnlyMode(), ctx_.store.IsEnabled("NewButtonAllowed"),
+                                       ctx_.store.IsEnabled(ButtonActionSwitch(action))};
+  return qlr::ButtonActionAllowed(action, switches, ctx_.table.Groups[static_cast<std::size_t>(group)].EditAllowed);
+}
+
+// Copy and Move change the target group too: it must take buttons.
+bool TMainForm::TargetTakesButtons(int target) {
+  if (target < 1 || target > ctx_.table.GroupCount()) return false;
+  const ButtonEditingSwitches switches{ctx_.store.IsReadOnlyMode(), ctx_.store.IsEnabled("NewButtonAllowed"), true};
+  return target == ctx_.table.CurGroup ||
+         GroupTakesButtons(switches, ctx_.table.Groups[static_cast<std::size_t>(target)].EditAllowed);
+}
+
+void TMainForm::DeleteMenuClick() {
+  if (!ButtonActionAllowed(ButtonAction::DeleteButton, ctx_.table.CurGroup)) return;
+  // A clipboard entry is cleared rather than deleted.
+  if (ShownGroup().IsClipboardGroup()) {
+    ClearEntryMenuClick();
+    return;
+  }
+  if (!DeleteButton(ButtonCommands(), ctx_.table.CurGroup, ctx_.table.CurButton)) return;
+  Display();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::MenuCopyToGroupClick(const ui::MenuItem& item) {
+  const int target = ctx_.table.FindGroup(item.Caption);
+  if (!ButtonActionAllowed(ButtonAction::CopyToGroup, ctx_.table.CurGroup) || !TargetTakesButtons(target)) return;
+  if (!CopyButtonToGroup(ButtonCommands(), ctx_.table.CurGroup, ctx_.table.CurButton, target)) return;
+  GroupListChange();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::MenuMoveToGroupClick(const ui::MenuItem& item) {
+  const int target = ctx_.table.FindGroup(item.Caption);
+  if (!ButtonActionAllowed(ButtonAction::MoveToGroup, ctx_.table.CurGroup) || !TargetTakesButtons(target)) return;
+  switch (MoveButtonToGroup(ButtonCommands(), ctx_.table.CurGroup, ctx_.table.CurButton, target)) {
+    case MoveResult::Nothing:
+      return;
+    case MoveResult::CopyWanted:
+      MenuCopyToGroupClick(item);
+      return;
+    case MoveResult::Moved:
+      break;
+  }
+  Display();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::MenuShortCutKeysClick() {
+  const GroupRec& group = ShownGroup();
+  const int button = ctx_.table.CurButton;
+  if (button < 1 || button > group.NumButtons() || !ShowShortcutKeys) return;
+  ShowShortcutKeys(group.Name + ": " + group.Buttons[static_cast<std::size_t>(button)].Name);
+}
+
+void TMainForm::MenuGroupShortcutKeysClick() {
+  if (ShowShortcutKeys) ShowShortcutKeys("Show Group: " + ShownGroup().Name);
+}
+
+void TMainForm::MoveButton(int from, int to, int group) {
+  if (group < 0 || group > ctx_.table.GroupCount()) return;
+  ctx_.table.Groups[static_cast<std::size_t>(group)].MoveButton(from, to);
+}
+
+void TMainForm::ButtonDragOver() { ResetFadeTimer(); }
+
+void TMainForm::ButtonDragDrop(int source, int target) {
+  ResetFadeTimer();
+  MoveButton(source, target, ctx_.table.CurGroup);
+  RepaintButtons();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::RepaintButtons() {
+  const GroupRec& group = ShownGroup();
+  const int shown = std::min(group.NumButtons(), static_cast<int>(ButtonControls.size()) - 1);
+  for (int i = 1; i <= shown; ++i) {
+    ButtonControls[static_cast<std::size_t>(i)]->SetCaption(group.Buttons[static_cast<std::size_t>(i)].Name);
+    RestoreColorButton(i);
+  }
+}
+
+void TMainForm::ButtonEndDrag(int source, const ui::Control* target, int x, int y) {
+  ResetFadeTimer();
+  const auto end = ButtonControls.end();
+  if (target == nullptr || source < 1 || source >= static_cast<int>(ButtonControls.size()) ||
+      std::find(ButtonControls.begin() + 1, end, target) == end) {
+    return;
+  }
+  // Ended on the button it started from (its caption is the dragged one's), or on one without a
+  // caption: the menu opens on the dragged button, which now sits where it was let go.
+  const std::string& caption = target->Caption();
+  if (caption != ButtonControls[static_cast<std::size_t>(source)]->Caption() && !caption.empty()) return;
+  ShowButtonMenu(target->Tag, x, y);
+}
+
+}  // namespace qlr

@@ -1,0 +1,313 @@
+// The group side of the button window: switching groups, the lists and menus of groups, the group
+// menu's commands and the group selector.
+#include <algorithm>
+#include <exception>
+
+#include "app/buttonwindow/ClipboardEntries.h"
+#include "app/features/FeatureServices.h"
+#include "app/buttonwindow/GroupCommands.h"
+#include "app/buttonwindow/GroupPasswords.h"
+#include "app/buttonwindow/MainForm.h"
+#include "app/buttonwindow/OwnSystemCommands.h"
+#include "app/lifecycle/StoreAccess.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
+
+namespace qlr {
+
+namespace {
+
+std::function<int(std::string_view)> Finder(GroupTable& table) {
+  return [&table](std::string_view name) { return table.FindGroup(name); };
+}
+}  // namespace
+
+void TMainForm::GroupListChange() {
+  const std::string name = GroupList.Selected();
+  const int group = ctx_.table.FindGroup(name);
+  if (group == 0) {
+    if (ctx_.dialogs.MyMessageDlg("The " + name +
+                                      " group you selected does not exist.\n\nThe information in this group was lost "
+                                      "due to a corrupt data file.\n\nDo you want to remove the group name from the list?",
+                                  MsgDlgType::mtError, mbYes | mbNo) == mrYes) {
+      auto& order = ctx_.store.GroupOrder();
+      order.erase(std::remove(order.begin(), order.end(), name), order.end());
+      BuildGroupListAndMenus();
+    }
+    const int shown = ctx_.table.CurGroup > 0 ? GroupList.IndexOf(ShownGroup().Name) : -1;
+    GroupList.itemIndex = shown < 0 ? 0 : shown;
+    return;
+  }
+  ctx_.table.CurGroup = group;
+  tracker_.SetHideWhenLeft(false);
+  RolledUp = false;
+  SystemMenu().SetCaption(static_cast<int>(kRollUpCommand), kOwnMenuCommands[0].caption);
+  GroupRec& shown = ShownGroup();
+  // A hidden window is laid out when it is shown next.
+  if (Visible()) {
+    Display();
+  } else {
+    layoutStale_ = true;
+  }
+  GroupUnlocked = shown.Password.empty();
+  HintsOn = GroupUnlocked;
+  CatName.SetText(shown.Name);
+  MenuMonitorWindow->Checked = !shown.MonitorWindow.empty();
+  MenuMonitorApplication->Checked = !shown.MonitorApplication.empty();
+  const bool clipboard = shown.IsClipboardGroup();
+  DeleteGroupMenu->Caption = clipboard ? "Clear Group" : "Delete Group";
+  DeleteGroupMenu->Enabled = clipboard || ctx_.store.IsEnabled("DeleteGroupAllowed");
+  for (const char* item : {"Rename Group", "Password Protect", "Remove Password"}) {
+    if (ui::MenuItem* found = GroupMenu.Find(item)) found->Visible = !clipboard;
+  }
+  DeleteMenu->Caption = clipboard ? "Clear Button" : "Delete Button";
+  for (ui::MenuItem* item : {ChangeToLowerMenu, ChangeToUpperMenu, CapitalizeFirstLettersMenu, MenuNumButtons}) {
+    item->Visible = clipboard;
+  }
+  for (ui::MenuItem* item : {SetupMenu.Find("Undo Typing"), SetupMenu.Find("New Button"), MoveToGroupMenu,
+                             MenuShortCutKeys, MenuGroupShortcutKeys}) {
+    if (item != nullptr) item->Visible = !clipboard;
+  }
+  UpdateLockItem();
+  if (shown.RememberPosition) SetBounds(shown.WindowLocationX, shown.WindowLocationY, Width(), Height());
+  EnableForgetPosition(shown.RememberPosition);
+  MoveOntoDesktop();
+}
+
+void TMainForm::SelectGroupListEntry(int index) {
+  if (index < 0 || index >= static_cast<int>(GroupList.items.size())) return;
+  GroupList.itemIndex = index;
+  GroupListChange();
+}
+
+void TMainForm::BuildGroupListAndMenus() {
+  try {
+    FillGroupListAndMenus();
+  } catch (const std::exception& error) {
+    ctx_.dialogs.MyMessageDlg(std::string("Error building Group list and menus.\n\n") + error.what(),
+                              MsgDlgType::mtError, mbOK);
+  }
+}
+
+void TMainForm::FillGroupListAndMenus() {
+  BuiltGroupList wanted{ctx_.store.GroupOrder(), {}};
+  wanted.clipboard.reserve(wanted.order.size());
+  for (const std::string& name : wanted.order) {
+    const int group = ctx_.table.FindGroup(name);
+    wanted.clipboard.push_back(group > 0 && ctx_.table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup());
+  }
+  // The start-up and several commands ask again for lists nothing has changed since: they are
+  // built once per change.
+  if (wanted == builtGroupList_ && GroupList.items == wanted.order && GroupListMenu.Count() == wanted.order.size()) return;
+  const std::string remembered = GroupList.Selected();
+  GroupList.items = wanted.order;
+  CopyToGroupMenu->Clear();
+  MoveToGroupMenu->Clear();
+  GroupListMenu.Clear();
+  for (std::size_t i = 0; i < GroupList.items.size(); ++i) {
+    const std::string& name = GroupList.items[i];
+    GroupListMenu.Add(name, [this, i](ui::MenuItem&) { SelectGroupListEntry(static_cast<int>(i)); });
+    if (wanted.clipboard[i]) continue;
+    CopyToGroupMenu->Add(name, [this](ui::MenuItem& item) { MenuCopyToGroupClick(item); });
+    MoveToGroupMenu->Add(name, [this](ui::MenuItem& item) { MenuMoveToGroupClick(item); });
+  }
+  if (!remembered.empty()) GroupList.itemIndex = GroupList.IndexOf(remembered);
+  builtGroupList_ = std::move(wanted);
+}
+
+int TMainForm::CreateNewGroup(const std::string& name) {
+  GroupTable& table = ctx_.table;
+  auto& order = ctx_.store.GroupOrder();
+  const int groupsBefore = table.GroupCount();
+  const std::size_t orderBefore = order.size();
+  const bool made = CreateGroupOrUndo(
+      ctx_.dialogs,
+      [&] {
+        table.AppendGroup(MakeNewGroup(name, ctx_.platform.clock.Now()));
+        order.push_back(name);
+        FillGroupListAndMenus();
+      },
+      [&] {
+        while (table.GroupCount() > groupsBefore) table.DeleteGroup(table.GroupCount());
+        order.resize(std::min(order.size(), orderBefore));
+        BuildGroupListAndMenus();
+      });
+  return made ? GroupList.IndexOf(name) : -1;
+}
+
+void TMainForm::NewGroupMenuClick() {
+  const std::string name =
+      AskNewGroupName(ctx_.dialogs, ctx_.table.GroupCount(), ctx_.table.MaxGroups, Finder(ctx_.table));
+  if (name.empty()) return;
+  const int entry = CreateNewGroup(name);
+  if (entry < 0) return;
+  GroupList.itemIndex = entry;
+  GroupListChange();
+  BuildGroupListAndMenus();
+  SaveSettings();
+}
+
+void TMainForm::EditGroupName(const std::string& oldName) {
+  const int group = ctx_.table.FindGroup(oldName);
+  if (group == 0) return;
+  GroupRec& record = ctx_.table.Groups[static_cast<std::size_t>(group)];
+  const std::string newName =
+      AskGroupRename(ctx_.dialogs, group, oldName, record.IsClipboardGroup(), Finder(ctx_.table));
+  if (newName.empty()) return;
+  auto& order = ctx_.store.GroupOrder();
+  std::replace(order.begin(), order.end(), oldName, newName);
+  ctx_.table.RenameGroup(group, newName);
+  GroupList.itemIndex = -1;
+  BuildGroupListAndMenus();
+  GroupList.itemIndex = GroupList.IndexOf(newName);
+  GroupListChange();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::DeleteGroupMenuClick() {
+  if (ctx_.table.GroupCount() < 2) {
+    ctx_.dialogs.MyMessageDlg("You cannot delete the last group.", MsgDlgType::mtWarning, mbOK);
+    return;
+  }
+  DeleteGroup(GroupList.Selected(), true);
+}
+
+void TMainForm::DeleteGroup(const std::string& name, bool ask) {
+  const int group = ctx_.table.FindGroup(name);
+  if (group == 0) return;
+  GroupRec& record = ctx_.table.Groups[static_cast<std::size_t>(group)];
+  if (record.IsClipboardGroup()) {
+    if (ask && ctx_.dialogs.MyMessageDlg("Are you sure you want to clear all the buttons in the " + name + " group?",
+                                         MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
+      return;
+    }
+    for (int b = 1; b <= record.NumButtons(); ++b) {
+      ButtonRec& button = record.Buttons[static_cast<std::size_t>(b)];
+      EmptyEntry(button);
+      button.Hint.clear();
+    }
+    Display();
+    App().ProcessMessages();
+    return;
+  }
+  if (ask && ctx_.dialogs.MyMessageDlg("Are you sure you want to delete the " + name + " group?",
+                                       MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
+    return;
+  }
+  auto& order = ctx_.store.GroupOrder();
+  order.erase(std::remove(order.begin(), order.end(), name), order.end());
+  ctx_.features.shortcutKeys.UnregGroupHotKeys(group);
+  const bool wasShown = group == ctx_.table.CurGroup;
+  ctx_.table.DeleteGroup(group);
+  ctx_.table.CurGroup = ShownGroupAfterDelete(ctx_.table.CurGroup, group);
+  const int entry = GroupList.IndexOf(name);
+  if (entry >= 0) GroupList.items.erase(GroupList.items.begin() + entry);
+  if (wasShown) {
+    GroupList.itemIndex = 0;
+    GroupListChange();
+  } else {
+    GroupList.itemIndex = GroupList.IndexOf(ShownGroup().Name);
+  }
+  BuildGroupListAndMenus();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::MenuSortButtonsClick() {
+  if (ctx_.dialogs.MyMessageDlg(
+          "This will sort the buttons in this group alphabetically.\n\nYou can also move a button by holding the "
+          "Right mouse\nbutton down on it and dragging it to a new location.\n\nAre you sure you want to sort the "
+          "buttons in this group?",
+          MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
+    return;
+  }
+  GroupRec& group = ShownGroup();
+  SortButtons(group.Buttons, 1, group.NumButtons() - 1);
+  GroupListChange();
+  App().ProcessMessages();
+  SaveSettings();
+}
+
+void TMainForm::MenuSetPasswordClick() {
+  GroupRec& group = ShownGroup();
+  const std::string name = group.Name;
+  const PasswordChange change = SetGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+  if (change == PasswordChange::None) return;
+  GroupListChange();
+  App().ProcessMessages();
+  SaveSettings();
+  TellPasswordChange(ctx_.dialogs, change, name);
+}
+
+void TMainForm::MenuRemovePasswordClick() {
+  GroupRec& group = ShownGroup();
+  const std::string name = group.Name;
+  const PasswordChange change =
+      RemoveGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+  if (change == PasswordChange::None) return;
+  GroupUnlocked = true;
+  GroupListChange();
+  App().ProcessMessages();
+  SaveSettings();
+  TellPasswordChange(ctx_.dialogs, change, name);
+}
+
+void TMainForm::MenuUnlockGroupClick() {
+  GroupRec& group = ShownGroup();
+  ToggleGroupLock(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+  UpdateLockItem();
+}
+
+bool TMainForm::AskShownGroupPassword() {
+  GroupRec& group = ShownGroup();
+  return AskGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+}
+
+void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
+  DismissButtonHint(0);
+  ResetFadeTimer();
+  if (button != ui::MouseButton::Right) {
+    // The name box never keeps the focus.
+    Dummy.SetFocus();
+    return;
+  }
+  if (!GroupUnlocked) {
+    // The poll rests while the question is open and runs again on every way out of it.
+    Timer1.SetEnabled(false);
+    AskShownGroupPassword();
+    Timer1.SetEnabled(true);
+  }
+  UpdateLockItem();
+  if (GroupUnlocked) {
+    GroupMenu.Popup(Left() + x + 10, Top() + y + 30);
+  } else {
+    Dummy.SetFocus();
+  }
+}
+
+void TMainForm::CatButtonClick() {
+  BringToForeground();
+  for (std::size_t i = 0; i < GroupListMenu.Count(); ++i) {
+    GroupListMenu[i].Checked = static_cast<int>(i) == GroupList.itemIndex;
+  }
+  const Point origin = App().GetBackend().ClientOrigin(*this);
+  GroupListMenu.Popup(origin.x + CatButton.Left(), origin.y + CatButton.Top() + CatButton.Height());
+  ResetFadeTimer();
+}
+
+void TMainForm::CatButtonMouseDown(ui::MouseButton button, ui::ShiftState shift) {
+  ResetFadeTimer();
+  if (button != ui::MouseButton::Right || GroupList.items.empty()) return;
+  const int count = static_cast<int>(GroupList.items.size());
+  int index = GroupList.itemIndex;
+  if ((shift & ui::ssShift) != 0) {
+    index = index <= 0 ? count - 1 : index - 1;
+  } else {
+    index = index >= count - 1 ? 0 : index + 1;
+  }
+  GroupList.itemIndex = index;
+  GroupListChange();
+}
+
+}  // namespace qlr

@@ -1,0 +1,254 @@
+#include "app/buttonwindow/GroupPasswords.h"
+#include "app/buttonwindow/MainForm.h"
+#include "app/buttonwindow/MainFormHosts.h"
+#include "app/features/FeatureServices.h"
+#include "app/lifecycle/StoreAccess.h"
+#include "app/features/UsageStatistics.h"
+#include "base/AsciiCase.h"
+#include "editor/QlrForm.h"
+#include "ui/Application.h"
+#include "ui/Backend.h"
+
+namespace qlr {
+
+namespace {
+// How far the mouse moves with the right button down before a button is dragged, in pixels.
+constexpr int kButtonDragThreshold = 10;
+
+// The groups may change while a run waits (a group switched, shrunk or deleted): a button they no
+// longer have is nullptr. Group 0 is the editor's test group.
+ButtonRec* ButtonOf(TMainForm& form, int group, int button) {
+  GroupTable& table = form.Table();
+  if (group < 0 || group > table.GroupCount()) return nullptr;
+  GroupRec& rec = table.Groups[static_cast<std::size_t>(group)];
+  if (button < 1 || button > rec.NumButtons()) return nullptr;
+  return &rec.Buttons[static_cast<std::size_t>(button)];
+}
+}  // namespace
+
+int MainFormPressHost::CurGroup() { return form_.Table().CurGroup; }
+std::string MainFormPressHost::GroupPassword(int group) {
+  return form_.Table().Groups[static_cast<std::size_t>(group)].Password;
+}
+bool MainFormPressHost::IsClipboardGroup(int group) {
+  return form_.Table().Groups[static_cast<std::size_t>(group)].IsClipboardGroup();
+}
+std::string MainFormPressHost::ButtonText(int group, int button) {
+  const ButtonRec* found = ButtonOf(form_, group, button);
+  return found ? found->Text : std::string();
+}
+std::int32_t MainFormPressHost::ButtonTextColor(int group, int button) {
+  const ButtonRec* found = ButtonOf(form_, group, button);
+  return found ? found->TextColor : kBlack;
+}
+void MainFormPressHost::SetButtonTextColor(int group, int button, std::int32_t colour) {
+  if (ButtonRec* found = ButtonOf(form_, group, button)) found->TextColor = colour;
+}
+void MainFormPressHost::RecordUse(int group, int button, std::int32_t keys) {
+  if (ButtonRec* found = ButtonOf(form_, group, button)) {
+    UpdateUsageStatistics(*found, form_.Context().platform.clock.Now(), keys, form_.Context().store.Usage());
+    form_.Context().features.statistics.RecordEvent(group, button, form_.Tracker().TargetWindow());
+  }
+}
+bool MainFormPressHost::GroupUnlocked() { return form_.GroupUnlocked; }
+void MainFormPressHost::SetGroupUnlocked(bool unlocked) { form_.GroupUnlocked = unlocked; }
+bool MainFormPressHost::IsVisible() { return form_.Visible(); }
+// After one of the program's dialogs closes, the button window is the one in front again; any
+// window of the program in front counts as the button window.
+bool MainFormPressHost::IsForeground() {
+  Desktop& desktop = form_.Context().platform.desktop;
+  const WindowHandle foreground = desktop.GetForegroundWindow();
+  return foreground != 0 && desktop.GetWindowThreadProcessId(foreground, nullptr) == desktop.GetCurrentThreadId();
+}
+WindowHandle MainFormPressHost::ForegroundWindow() {
+  return form_.Context().platform.desktop.GetForegroundWindow();
+}
+void MainFormPressHost::FocusDummy() {
+  if (form_.Visible()) form_.Dummy.SetFocus();
+}
+void MainFormPressHost::SetBlinkTimer(bool enabled) { form_.BlinkTimer.SetEnabled(enabled); }
+void MainFormPressHost::SetMainTimer(bool enabled) { form_.Timer1.SetEnabled(enabled); }
+
+std::int32_t MainFormPressHost::ControlFontColor(int control) {
+  if (control == kDummyControl) return form_.CatName.Font().color;
+  if (control < 0 || control >= static_cast<int>(form_.ButtonControls.size())) return kBlack;
+  return form_.ButtonControls[static_cast<std::size_t>(control)]->Font().color;
+}
+
+void MainFormPressHost::SetControlFontColor(int control, std::int32_t colour) {
+  ui::Control* target = nullptr;
+  if (control == kDummyControl) {
+    target = &form_.CatName;
+  } else if (control > 0 && control < static_cast<int>(form_.ButtonControls.size())) {
+    target = form_.ButtonControls[static_cast<std::size_t>(control)];
+  }
+  if (target == nullptr) return;
+  ui::Font font = target->Font();
+  font.color = colour;
+  target->SetFont(font);
+}
+
+void MainFormPressHost::SetWindowCaption(std::string_view caption) {
+  form_.WindowCaption = std::string(caption);
+  form_.SetCaption(std::string(caption));
+}
+void MainFormPressHost::UpdateLockItem() {
+  form_.MenuUnlockGroup->Caption = LockItemCaption(form_.GroupUnlocked);
+}
+void MainFormPressHost::EnableHints() { form_.HintsOn = true; }
+void MainFormPressHost::ResetFadeTimer() { form_.ResetFadeTimer(); }
+// Fading may have taken the style away; clicks must not take the focus from the target.
+void MainFormPressHost::ReapplyNoActivate() { form_.SetNoActivate(true); }
+
+void MainFormPressHost::BeginDrag(int control) {
+  if (control < 1 || control >= static_cast<int>(form_.ButtonControls.size())) return;
+  form_.ButtonControls[static_cast<std::size_t>(control)]->BeginDrag(kButtonDragThreshold);
+}
+// The menu opens at the mouse, where the press was.
+void MainFormPressHost::OpenButtonMenu(int control, int, int) {
+  const Point at = form_.App().CursorPos();
+  form_.ShowButtonMenu(control, at.x, at.y);
+}
+
+bool MainFormPressHost::AdvancedTracking() { return form_.Opts().AdvTrack; }
+WindowHandle MainFormPressHost::TargetWindow() { return form_.Tracker().TargetWindow(); }
+WindowHandle MainFormPressHost::PrevTargetWindow() { return form_.Tracker().PrevTargetWindow(); }
+void MainFormPressHost::SetForegroundWindow(WindowHandle window) {
+  // The focus changes of the click itself are handled first, so none of them arrives after the
+  // target came back and takes the focus away again.
+  form_.App().ProcessMessages();
+  if (window != 0) form_.Context().platform.desktop.SetForegroundWindow(window);
+}
+void MainFormPressHost::Sleep(std::uint32_t milliseconds) { form_.Context().platform.clock.Sleep(milliseconds); }
+std::uint32_t MainFormPressHost::StartDelay() {
+  return static_cast<std::uint32_t>(std::max(0, form_.Opts().StartDelay));
+}
+void MainFormPressHost::ProcessMessages() { form_.App().ProcessMessages(); }
+void MainFormPressHost::ShowError(std::string_view text) {
+  form_.Context().dialogs.MyMessageDlg(text, MsgDlgType::mtError, mbOK);
+}
+void MainFormPressHost::ShowInformation(std::string_view text) {
+  form_.Context().dialogs.MyMessageDlg(text, MsgDlgType::mtInformation, mbOK);
+}
+bool MainFormPressHost::UnlockShownGroup() {
+  return AskGroupPassword(form_.Context().dialogs,
+                          GroupLock{form_.ShownGroup().Password, form_.GroupUnlocked, form_.ShownGroup().Name});
+}
+
+bool MainFormTypingHost::IsBlinkTimerEnabled() const { return form_.Press().IsRunning(); }
+void MainFormTypingHost::HaltTyping() { form_.Press().HaltTyping(); }
+void MainFormTypingHost::HaltTypingLeavingFocus() { form_.Press().HaltTyping(ButtonPress::Focus::Stays); }
+void MainFormTypingHost::UndoTyping(Engine&) { form_.Press().UndoTyping(); }
+void MainFormTypingHost::SelectStep(std::size_t start, std::size_t length) {
+  if (TQlrForm* editor = form_.EditWindow()) editor->QlrText.SetSelection(static_cast<int>(start), static_cast<int>(length));
+}
+void MainFormTypingHost::HideButtonWindow() { form_.Close(); }
+void MainFormTypingHost::ShowButtonWindow() { form_.Show(); }
+void MainFormTypingHost::SetWindowCaption(std::string_view caption) { form_.SetCaption(std::string(caption)); }
+void MainFormTypingHost::RestoreWindowCaption() { form_.SetCaption(form_.WindowCaption); }
+void MainFormTypingHost::BringButtonWindowToFront() { form_.BringToForeground(); }
+
+void MainFormTypingHost::BringTargetWindowBack(Engine& engine) {
+  const WindowHandle target = form_.Opts().AdvTrack ? form_.Tracker().PrevTargetWindow() : engine.TargetWindow;
+  Platform& platform = form_.Context().platform;
+  if (target != 0) platform.desktop.SetForegroundWindow(target);
+  platform.clock.Sleep(StartDelay());
+}
+
+std::string MainFormTypingHost::CurrentButtonCaption() const {
+  const GroupTable& table = form_.Table();
+  if (table.CurGroup < 1 || table.CurGroup > table.GroupCount()) return {};
+  const GroupRec& group = table.Groups[static_cast<std::size_t>(table.CurGroup)];
+  if (table.CurButton < 1 || table.CurButton > group.NumButtons()) return {};
+  return group.Buttons[static_cast<std::size_t>(table.CurButton)].Name;
+}
+
+std::string MainFormTypingHost::CurrentGroupName() const {
+  const GroupTable& table = form_.Table();
+  if (table.CurGroup < 1 || table.CurGroup > table.GroupCount()) return {};
+  return table.Groups[static_cast<std::size_t>(table.CurGroup)].Name;
+}
+
+std::uint32_t MainFormTypingHost::StartDelay() const {
+  return static_cast<std::uint32_t>(std::max(0, form_.Opts().StartDelay));
+}
+
+std::string MainFormTypingHost::RunningButtonCaption() const {
+  const ButtonPress& press = form_.Press();
+  const ButtonRec* found = ButtonOf(form_, press.RunningGroup(), press.RunningButton());
+  return found ? found->Name : std::string();
+}
+
+std::string MainFormTypingHost::RunningGroupName() const {
+  const GroupTable& table = form_.Table();
+  const int group = form_.Press().RunningGroup();
+  if (group < 1 || group > table.GroupCount()) return {};
+  return table.Groups[static_cast<std::size_t>(group)].Name;
+}
+
+void MainFormTypingHost::FocusSinkWhenVisible() {
+  if (form_.Visible()) form_.Dummy.SetFocus();
+}
+
+std::optional<std::vector<std::string>> MainFormTypingHost::ClipboardGroupEntries() {
+  const GroupTable& table = form_.Table();
+  const int group = table.FindClipboardGroup();
+  if (group == 0) return std::nullopt;
+  std::vector<std::string> texts;
+  const GroupRec& clipboard = table.Groups[static_cast<std::size_t>(group)];
+  for (int button = 1; button <= clipboard.NumButtons(); ++button) {
+    texts.push_back(clipboard.Buttons[static_cast<std::size_t>(button)].Text);
+  }
+  return texts;
+}
+
+std::optional<Rect> MainFormTypingHost::VisibleButtonWindowRect() const {
+  if (!form_.Visible()) return std::nullopt;
+  return form_.BoundsRect();
+}
+
+void MainFormTypingHost::PutButtonWindowOnTop() {
+  if (form_.Visible()) form_.App().GetBackend().MakeTopmost(form_);
+}
+
+void MainFormTypingHost::ChangeWindowCaption(std::string_view caption) {
+  form_.WindowCaption = std::string(caption);
+  form_.SetCaption(form_.WindowCaption);
+}
+
+// The roll-up itself comes with the system menu's own feature.
+void MainFormTypingHost::RollUpButtonWindow() { form_.RollupCommand(); }
+
+std::string MainFormTypingHost::ShownGroupName() const { return form_.GroupList.Selected(); }
+
+bool MainFormTypingHost::ShowGroup(std::string_view name) {
+  const std::vector<std::string>& items = form_.GroupList.items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!SameTextAscii(items[i], name)) continue;
+    form_.SelectGroupListEntry(static_cast<int>(i));
+    return true;
+  }
+  return false;
+}
+
+std::optional<TypingHost::SubButton> MainFormTypingHost::FindSubButton(std::string_view group,
+                                                                       std::string_view button) const {
+  const GroupTable& table = form_.Table();
+  const int g = table.FindGroup(group);
+  if (g == 0) return std::nullopt;
+  const int b = table.FindButton(g, button);
+  if (b < 1) return std::nullopt;
+  const GroupRec& rec = table.Groups[static_cast<std::size_t>(g)];
+  return SubButton{rec.Buttons[static_cast<std::size_t>(b)].Text, rec.Password, g == table.CurGroup};
+}
+
+bool MainFormTypingHost::ShownGroupUnlocked() const { return form_.GroupUnlocked; }
+
+void MainFormTypingHost::UnlockShownGroup() {
+  form_.GroupUnlocked = true;
+  if (form_.MenuUnlockGroup != nullptr) form_.MenuUnlockGroup->Caption = LockItemCaption(true);
+}
+
+void MainFormTypingHost::SetMainTimer(bool enabled) { form_.Timer1.SetEnabled(enabled); }
+
+}  // namespace qlr

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "app/features/FeatureServices.h"
+#include "store/StoreHooks.h"
+
+namespace qlr {
+
+// The one list of features the program does not have yet. Each call does nothing, and each such
+// feature is named in the README's "What it does not do yet". A feature that gets built takes its
+// interface off this class and gives the program its own implementation; a wiring test checks that
+// every built feature reaches its effect.
+class NotYetBuilt : public ToolWindows,
+                    public Backups,
+                    public Sharing,
+                    public EditAndSettingsWindows,
+                    public PastedPictures,
+                    public GroupFiles,
+                    public StoreFeatureHooks {
+public:
+  // The search window and the settings window: their commands open nothing.
+  void ShowSearchWindow() override {}
+  void ShowSettingsWindow() override {}
+  // Backups: no automatic backup and no restore of a damaged data file.
+  void MinuteTick() override {}
+  void MakeExitBackup() override {}
+  void RestoreBackup() override {}
+  // Sharing groups.
+  void WatchShareFolder() override {}
+  // The settings window's data-folder choice, offered when the data folder went missing.
+  void FindDataDirButtonClick() override {}
+  // The edit window and the settings window: nothing to ready.
+  void PrepareOtherWindows() override {}
+  // Pasting pictures.
+  void StartPictureLoader() override {}
+  // Group files: nothing is imported.
+  int LoadGroupFromFile(std::string_view) override { return 0; }
+};
+
+}  // namespace qlr

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "app/features/FeatureServices.h"
+#include "ui/SharedDialogs.h"
+
+namespace qlr {
+
+class FileSystem;
+class Shell;
+
+// The help file beside the program file, opened by the shell with the program that reads it.
+class ShellHelpFile final : public HelpFile {
+public:
+  // programPath: the full path of the running program file.
+  ShellHelpFile(FileSystem& files, Shell& shell, SharedDialogs& dialogs, const std::string& programPath);
+
+  // The help file's full path: the program folder and the help file name the program is built with.
+  const std::string& Path() const { return path_; }
+  bool IsPresent() override;
+  void OpenHelp() override;
+
+private:
+  FileSystem& files_;
+  Shell& shell_;
+  SharedDialogs& dialogs_;
+  std::string path_;
+};
+
+}  // namespace qlr

@@ -1,0 +1,201 @@
+#include "app/lifecycle/Program.h"
+
+#include "app/features/MakerWebSite.h"
+#include "app/lifecycle/SecondInstanceForwarder.h"
+#include "base/WindowsPath.h"
+#include "triggers/HookKeyRelay.h"
+#include "ui/Backend.h"
+
+namespace qlr {
+
+namespace {
+constexpr std::uint32_t WM_CLOSE_ID = 0x0010;
+constexpr std::uint32_t WM_QUERYENDSESSION_ID = 0x0011;
+constexpr std::uint32_t WM_ENDSESSION_ID = 0x0016;
+// The companion program's window, asked to close when the program ends.
+constexpr char kCompanionClass[] = "TQlrVekForm";
+constexpr int kBackupOnExit = 4;
+}  // namespace
+
+Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBuilt)
+    : ports_(ports),
+      app_(backend),
+      dialogs_(app_),
+      notYetBuilt_(notYetBuilt != nullptr ? *notYetBuilt : ownNotYetBuilt_),
+      tray_(app_),
+      help_(ports.platform.files, ports.platform.shell, dialogs_, ports.platform.programModule.GetModuleFileNameA()),
+      keyTable_(table_, ports.platform.hotKeys),
+      errorLog_(ports.platform.files, ports.platform.systemInfo, ports.platform.clock),
+      shortcutKeys_(ports.platform.files, keyTable_, store_, tray_, errorLog_),
+      clipboard_(app_),
+      statistics_(ports.platform, table_, store_),
+      variableFile_(ports.platform.files, dialogs_, table_, store_),
+      features_{.tray = tray_,
+                .errorLog = errorLog_,
+                .help = help_,
+                .tools = notYetBuilt_,
+                .statistics = statistics_,
+                .userVariables = variableFile_,
+                .backups = notYetBuilt_,
+                .sharing = notYetBuilt_,
+                .shortcutKeys = shortcutKeys_,
+                .clipboard = clipboard_,
+                .otherWindows = notYetBuilt_,
+                .pictures = notYetBuilt_,
+                .groupFiles = notYetBuilt_,
+                .colours = colourDialog_},
+      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, tray_, shortcutKeys_, statistics_, variableFile_),
+      ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
+           store_, features_, keyTable_},
+      keyController_(
+          keyTable_, dialogs_, ports.platform.files, [this] { return GroupsInListOrder(table_, store_.GroupOrder()); },
+          [this] { store_.SaveSettings(false); }) {
+  app_.Title = kApplicationTitle;
+  // The Help button of a message box opens the help file.
+  dialogs_.OnHelp = [this](int) { features_.help.OpenHelp(); };
+  // The backend names the application's own window when it is attached: again, now that it has a title.
+  backend.Attach(app_);
+}
+
+Program::~Program() { Shutdown(); }
+
+bool Program::Create() {
+  // The tray form comes first: it is the main form, and closing it ends the program.
+  trayForm_ = std::make_unique<ui::Form>(app_, "TTrayForm", "TrayForm");
+  app_.SetMainForm(trayForm_.get());
+  // Ending the program saves everything into the data folder first; the end of the Windows
+  // session has its own save.
+  trayForm_->OnCloseQuery = [this](ui::Form&, bool&) { shutdown_.CloseQuery(); };
+  trayForm_->SetMessageHandler(WM_QUERYENDSESSION_ID, [this](ui::WindowMessage& message) {
+    message.result = shutdown_.QueryEndSession() ? 1 : 0;
+    return true;
+  });
+  trayForm_->SetMessageHandler(WM_ENDSESSION_ID, [this](ui::WindowMessage& message) {
+    shutdown_.EndSession(message.wParam != 0);
+    return true;
+  });
+  qlrForm_ = std::make_unique<TQlrForm>(app_, EditWindowParts{ports_.hooks, options_, dialogs_, ports_.platform.keyboard,
+                                                               ports_.platform.files, editorVariables_, passwords_, magnifier_,
+                                                               ports_.platform.desktop, ports_.platform.clock,
+                                                               ports_.platform.mouse});
+  // The colour dialog exists before the start-up, which places every window without a stored place.
+  colourDialog_.CreateForm();
+  mainForm_ = std::make_unique<TMainForm>(ctx_);
+  mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
+  clipboard_.Attach(*mainForm_);
+  keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
+                                               ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
+                                               keyWindowPlace_);
+  editHost_ = std::make_unique<EditWindowHost>(*mainForm_, *keyForm_, features_);
+  editor_ = std::make_unique<EditorController>(
+      EditorController::Parts{table_, keyTable_, options_, dialogs_, *editHost_, *editHost_, *editHost_});
+  editor_->SetView(*qlrForm_);
+  qlrForm_->Attach(*editor_);
+  mainForm_->AttachEditWindow(*qlrForm_, *editor_);
+  mainForm_->ShowShortcutKeys = [this](const std::string& rowToSelect) { keyForm_->ShowFor(rowToSelect); };
+  // The icon is there before the start-up, whose first-run greeting is a balloon of it.
+  tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
+              .about = [this] { about_.MenuAboutClick(*trayForm_, store_.Admin().Email, store_.Admin().Url); },
+              .shortcutKeys = [this] { keyForm_->ShowFor("Enable Shortcut Keys"); },
+              .readHelp = [this] { features_.help.OpenHelp(); },
+              .webSite = [this] { OpenWebSite(); },
+              .exit = [this] { trayForm_->Close(); }});
+  // Every hot key of the program comes here, also during a run (which pumps messages).
+  // A hot key arrives through a window of its own: an error of the run it starts goes to the
+  // program's error handler as one from any other window would, never into the system's code.
+  ports_.platform.hotKeys.SetHotKeyHandler([this](std::int32_t id, std::intptr_t lParam) {
+    app_.Dispatch([&] { mainForm_->HandleHotKey(id, lParam); }, mainForm_->ClassName());
+  });
+  // What was typed before the session was locked is forgotten.
+  qlrForm_->OnSessionLock = [this] { mainForm_->Phrases().ClearBuffer(); };
+  ports_.platform.systemInfo.WTSRegisterSessionNotification(qlrForm_->Handle());
+  // The lock and unlock reach the edit window also when the program runs as administrator.
+  ports_.platform.systemInfo.AllowWindowMessage(qlrForm_->Handle(), kSessionChangeMessage);
+  // The edit window hands the hook library's key events on to the window that owns the shortcut
+  // keys, where the phrase engine reads them.
+  ConnectHookKeys(*keyForm_);
+  store_.SetButtonWindow(mainForm_.get());
+  dialogs_.BringProgramForward = [this] {
+    if (mainForm_->Visible()) mainForm_->BringToForeground();
+  };
+  const bool started = mainForm_->FormCreate() && !app_.Terminated();
+  // The settings are read by now.
+  qlrForm_->Catalogue().LoadUsage(options_);
+  // The administrator file is read by now.
+  tray_.ShowShortcutKeysItem(store_.IsEnabled("TrayShortcutKeys"));
+  qlrForm_->NewVarButton.SetEnabled(store_.IsEnabled("NewVarButton"));
+  qlrForm_->DelVarButton.SetEnabled(store_.IsEnabled("DelVarButton"));
+  qlrForm_->ApplyAdminFile(store_.Admin().VisibleActions);
+  app_.GetBackend().SetApplicationTopmost();
+  return started;
+}
+
+void Program::OpenWebSite() { OpenMakerWebSite(ports_.platform.shell, dialogs_, store_.Admin().Url); }
+
+void Program::CloseCompanion() {
+  Desktop& desktop = ports_.platform.desktop;
+  if (const WindowHandle companion = desktop.FindWindowA(kCompanionClass, nullptr); companion != 0) {
+    desktop.PostMessageA(companion, WM_CLOSE_ID, 0, 0);
+  }
+}
+
+void Program::CloseEditWindow() {
+  if (!qlrForm_ || !qlrForm_->Visible()) return;
+  // Its closing steps without the question whether to save, which nobody would answer now.
+  editor_->FormClose();
+  qlrForm_->CloseWith(kEditNotSaved);
+}
+
+bool Program::BackupOnExitChosen() { return options_.BackupFreq == kBackupOnExit; }
+
+void Program::HaltTyping() {
+  if (mainForm_ && mainForm_->BlinkTimer.Enabled()) mainForm_->Press().HaltTyping();
+}
+
+void Program::ConnectHookKeys(ui::Form& keyWindow) {
+  qlrForm_->KeyWindow = &keyWindow;
+  PhraseEngine& phrases = mainForm_->Phrases();
+  keyWindow.SetMessageHandler(WM_HOOKKEYDOWN, [&phrases](ui::WindowMessage& message) {
+    phrases.HandleHookKeyDown(static_cast<std::uint32_t>(message.wParam));
+    return true;
+  });
+  keyWindow.SetMessageHandler(WM_HOOKKEYUP, [&phrases](ui::WindowMessage& message) {
+    phrases.HandleHookKeyUp(static_cast<std::uint32_t>(message.wParam));
+    return true;
+  });
+}
+
+void Program::Run() {
+  if (!app_.Terminated()) app_.Run();
+  Shutdown();
+}
+
+void Program::Shutdown() {
+  if (shutDown_ || !mainForm_) return;
+  shutDown_ = true;
+  ports_.platform.hotKeys.SetHotKeyHandler(nullptr);
+  qlrForm_->Catalogue().StoreUsage(options_);
+  store_.Store().SaveCatalogueSettings();
+  mainForm_->FormDestroy();
+  keyForm_->FormDestroy();
+  ports_.platform.systemInfo.WTSUnRegisterSessionNotification(qlrForm_->Handle());
+}
+
+int ProgramMain(ProgramPorts ports, ui::Backend& backend, std::string_view first, std::string_view second) {
+  if (!ports.instance.CreateInstanceMarker()) {
+    const ForwardResult result = ForwardToRunningInstance(ports.instance, ports.platform.clock, first, second);
+    if (result != ForwardResult::Delivered) {
+      ui::Application app(backend);
+      ui::FormDialogs dialogs(app);
+      dialogs.MyMessageDlg(result == ForwardResult::TooLong ? kCommandLineTooLongText : kNoRunningWindowText,
+                           MsgDlgType::mtError, mbOK);
+      return 1;
+    }
+    return 0;
+  }
+  Program program(ports, backend);
+  if (program.Create()) program.Run();
+  return 0;
+}
+
+}  // namespace qlr

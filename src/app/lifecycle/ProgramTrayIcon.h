@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/features/FeatureServices.h"
+#include "store/StoreHooks.h"
+#include "ui/PopupMenu.h"
+#include "ui/TrayIcon.h"
+
+namespace qlr {
+
+// What the tray icon's click and menu items do; each is set by the program once its windows exist.
+struct TrayCommands {
+  std::function<void()> click;
+  std::function<void()> about;
+  std::function<void()> shortcutKeys;
+  std::function<void()> readHelp;
+  std::function<void()> webSite;
+  std::function<void()> exit;
+};
+
+// The program's icon in the notification area: its hint, the balloons of the other features, a click
+// and a menu. While the data file's password is asked the icon does nothing.
+class ProgramTrayIcon final : public TrayIcon, public TrayIconSwitch {
+public:
+  explicit ProgramTrayIcon(ui::Application& app);
+
+  // Puts the icon into the notification area; from then on the click and the menu do their work.
+  void Open(TrayCommands commands);
+
+  void ShowBalloon(std::string_view title, std::string_view text, BalloonIcon icon, int seconds) override;
+  void SetTrayIconEnabled(bool enabled) override;
+  // The administrator may take the shortcut-key window out of the menu.
+  void ShowShortcutKeysItem(bool shown) { shortcutKeysItem_->Visible = shown; }
+
+  ui::TrayIcon& Icon() { return icon_; }
+  ui::PopupMenu& Menu() { return menu_; }
+
+private:
+  void BuildMenu();
+
+  ui::TrayIcon icon_;
+  ui::PopupMenu menu_;
+  TrayCommands commands_;
+  ui::MenuItem* shortcutKeysItem_ = nullptr;
+  bool enabled_ = true;
+};
+
+// The hint of the tray icon: the product and the maker's web domain.
+std::string TrayHint(std::string_view makerUrl);
+
+}  // namespace qlr
