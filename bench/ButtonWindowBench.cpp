@@ -27,7 +27,7 @@ std::unique_ptr<ProgramOnDesktop> StartedProgram(int large) {
   return p;
 }
 
-void Show(qlr::TMainForm& form, const char* name) { form.SelectGroupListEntry(form.GroupList.IndexOf(name)); }
+void Show(qlr::TMainForm& form, const char* name) { form.SelectGroupListEntry(form.Selector().IndexOf(name)); }
 
 // One iteration: the large group shown, then a small one again.
 void ShowGroupOf200Buttons(benchmark::State& state) {

@@ -69,10 +69,10 @@ void LoadDataSet(benchmark::State& state) {
     // Emptied lists make each load build the group list and its menus in full, as the first
     // load of a start does; a list that is already right would be kept as it is.
     state.PauseTiming();
-    p->program.MainForm().GroupList.items.clear();
+    p->program.MainForm().Selector().Clear();
     state.ResumeTiming();
     if (!p->program.Store().LoadSettings() || p->program.Table().GroupCount() != groups ||
-        p->program.MainForm().GroupList.items.size() != static_cast<std::size_t>(groups)) {
+        p->program.MainForm().Selector().GroupList().items.size() != static_cast<std::size_t>(groups)) {
       return state.SkipWithError("the data set did not load");
     }
   }

@@ -26,7 +26,7 @@ std::unique_ptr<ProgramOnDesktop> StartedOn(std::string text) {
   p->program.Store().GroupOrder().push_back("Bench");
   qlr::TMainForm& form = p->program.MainForm();
   form.BuildGroupListAndMenus();
-  form.SelectGroupListEntry(form.GroupList.IndexOf("Bench"));
+  form.SelectGroupListEntry(form.Selector().IndexOf("Bench"));
   table.CurButton = 1;
   return p;
 }

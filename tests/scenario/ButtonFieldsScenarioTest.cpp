@@ -29,7 +29,7 @@ protected:
     work = Table().AppendGroup(std::move(group));
     p.program.Store().GroupOrder().push_back("Work");
     Form().BuildGroupListAndMenus();
-    Form().SelectGroupListEntry(Form().GroupList.IndexOf("Work"));
+    Form().SelectGroupListEntry(Form().Selector().IndexOf("Work"));
     ASSERT_EQ(Table().CurGroup, work);
   }
   // Answers the next message box with its default button and keeps its text.
@@ -63,7 +63,7 @@ TEST_F(ButtonFieldsScenario, ASavedButtonShowsOnItsControlAndItsPhraseAndWatchCo
   EXPECT_EQ(saved.ShortcutPhrase, "dear");
   EXPECT_EQ(saved.WindowWatch, "Inbox\xFA");
   EXPECT_EQ(saved.LastEdited, p.sim.clock.Now());
-  const ui::Button& control = *Form().ButtonControls[1];
+  const ui::Button& control = Form().Grid().Control(1);
   EXPECT_EQ(control.Caption(), "Letter to Ann");
   EXPECT_EQ(control.Font().color, 0x0000FF);
   EXPECT_EQ(control.BackColor(), 0x00FFFF);

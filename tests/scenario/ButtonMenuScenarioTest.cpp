@@ -35,7 +35,7 @@ protected:
   GroupTable& Table() { return p.program.Table(); }
   std::string Typed() { return p.sim.desktop.Find(editor)->edit->text(); }
   void StartAndTrack() { ASSERT_TRUE(p.StartAndTrack(editor)); }
-  ui::Button& Control(int i) { return *Form().ButtonControls[static_cast<std::size_t>(i)]; }
+  ui::Button& Control(int i) { return Form().Grid().Control(i); }
 
   // A group with buttons of these captions (each types its caption in lower case), shown.
   int AddGroup(const std::string& name, const std::vector<std::string>& captions) {
@@ -49,7 +49,7 @@ protected:
     const int index = Table().AppendGroup(std::move(group));
     p.program.Store().GroupOrder().push_back(name);
     Form().BuildGroupListAndMenus();
-    Form().SelectGroupListEntry(Form().GroupList.IndexOf(name));
+    Form().SelectGroupListEntry(Form().Selector().IndexOf(name));
     return index;
   }
   static std::vector<std::string> Captions(const GroupRec& group) {
@@ -255,7 +255,7 @@ TEST_F(ButtonMenuScenario, TheClipboardGroupHasNoMoveOrKeyItems) {
   Table().AppendGroup(std::move(clipboard));
   p.program.Store().GroupOrder().push_back("Clipboard");
   Form().BuildGroupListAndMenus();
-  Form().SelectGroupListEntry(Form().GroupList.IndexOf("Clipboard"));
+  Form().SelectGroupListEntry(Form().Selector().IndexOf("Clipboard"));
   EXPECT_FALSE(Item("Move to Group").Visible);
   EXPECT_FALSE(Item("Shortcut Keys").Visible);
   EXPECT_FALSE(Form().GroupMenu.Find("Shortcut Keys")->Visible);

@@ -83,11 +83,11 @@ TEST_F(ButtonWindowScenario, FirstStartWritesTheExampleGroupAndShowsTheWindow) {
 
   EXPECT_TRUE(Form().Visible());
   EXPECT_EQ(Form().Caption(), "Quillora");
-  EXPECT_EQ(Form().CatName.Text(), "Examples");
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Examples");
   ASSERT_GE(Table().Groups[1].NumButtons(), 1);
   for (int i = 1; i <= Table().Groups[1].NumButtons(); ++i) {
-    EXPECT_TRUE(Form().ButtonControls[static_cast<std::size_t>(i)]->Visible());
-    EXPECT_EQ(Form().ButtonControls[static_cast<std::size_t>(i)]->Caption(), Table().Groups[1].Buttons[static_cast<std::size_t>(i)].Name);
+    EXPECT_TRUE(Form().Grid().Control(i).Visible());
+    EXPECT_EQ(Form().Grid().Control(i).Caption(), Table().Groups[1].Buttons[static_cast<std::size_t>(i)].Name);
   }
   EXPECT_EQ(p.hooks.calls, std::vector<std::string>{"StartKeyHook"});
   EXPECT_TRUE(p.foreground.Hooked());
@@ -99,7 +99,7 @@ TEST_F(ButtonWindowScenario, AClickTypesIntoTheWindowTheUserWorkedIn) {
   StartAndTrack();
   const int work = AddGroup("Work", {{"Greeting", "Dear Sir,{Enter}"}});
   ShowGroup("Work");
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "Dear Sir,\r\n");
   EXPECT_FALSE(Form().BlinkTimer.Enabled());
   EXPECT_EQ(Form().Caption(), "Quillora");
@@ -119,7 +119,7 @@ TEST_F(ButtonWindowScenario, AClickThatPutTheDesktopWindowInFrontStillTypesIntoT
   p.Wait(60);
   EXPECT_EQ(Form().Tracker().TargetWindow(), editor);
   EXPECT_EQ(Form().Tracker().PrevTargetWindow(), editor);
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "Example Button\r\n");
   EXPECT_EQ(p.sim.desktop.GetForegroundWindow(), editor);
 }
@@ -131,7 +131,7 @@ TEST_F(ButtonWindowScenario, TheTypingDelayOfTheSettingsPacesEveryKeyEvent) {
   Form().Opts().StartDelay = 0;
   Form().Opts().TypeDelay = 40;
   const std::uint32_t before = p.sim.clock.GetTickCount();
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "ab");
   // Two characters: a key-down and a key-up each, every event followed by the pause.
   EXPECT_GE(p.sim.clock.GetTickCount() - before, 4u * 40u);
@@ -148,7 +148,7 @@ TEST_F(ButtonWindowScenario, AMacroAsksKeepsAndTypesAVariable) {
     query.EditBox.SetText("Ann");
     ui::headless::PressKey(form, vk::Return);
   });
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
   EXPECT_EQ(asked, "Quillora Variable 1");
   EXPECT_EQ(Typed(), "Hi Hi Ann");
   const auto settings = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
@@ -161,7 +161,7 @@ TEST_F(ButtonWindowScenario, AWindowGuardNamesTheRunningButtonAndClipButtonPaste
   AddGroup("Work", {{"Guard", "{WINDOW Nowhere}x"}, {"Entry", "{CLIPBUTTON 2}"}});
   ShowGroup("Work");
   AnswerMessage();
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             "Typing has been stopped because the requested window is not active.\n\n"
@@ -170,7 +170,7 @@ TEST_F(ButtonWindowScenario, AWindowGuardNamesTheRunningButtonAndClipButtonPaste
   GroupRec& clipboard = Table().Groups[static_cast<std::size_t>(Table().FindClipboardGroup())];
   clipboard.Buttons[1].Text = "one";
   clipboard.Buttons[2].Text = "two\t2{Tab}";
-  Click(*Form().ButtonControls[2]);
+  Click(Form().Grid().Control(2));
   EXPECT_EQ(Typed(), "two\t2{Tab}") << "an entry is pasted as it was copied";
 }
 
@@ -178,13 +178,13 @@ TEST_F(ButtonWindowScenario, ASecondClickDuringADelayStopsTheRun) {
   StartAndTrack();
   const int work = AddGroup("Work", {{"Slow", "ab{Delay 3000}cd"}});
   ShowGroup("Work");
-  p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 1000, [this] { Click(*Form().ButtonControls[1]); });
-  Click(*Form().ButtonControls[1]);
+  p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 1000, [this] { Click(Form().Grid().Control(1)); });
+  Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "ab");
   p.Wait(5000);
   EXPECT_EQ(Typed(), "ab");
   EXPECT_EQ(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].LastUsed, 0.0) << "a stopped run does not count";
-  EXPECT_EQ(Form().ButtonControls[1]->Font().color, 0) << "the blinking caption gets its colour back";
+  EXPECT_EQ(Form().Grid().Control(1).Font().color, 0) << "the blinking caption gets its colour back";
 }
 
 TEST_F(ButtonWindowScenario, AGroupSwitchDuringARunToASmallerGroupLeavesTheClickedControlBlack) {
@@ -194,11 +194,11 @@ TEST_F(ButtonWindowScenario, AGroupSwitchDuringARunToASmallerGroupLeavesTheClick
   Table().Groups[static_cast<std::size_t>(small)].Buttons.shrink_to_fit();  // no spare room past its last button
   ShowGroup("Work");
   p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 1000, [this] { ShowGroup("Small"); });
-  Click(*Form().ButtonControls[3]);
+  Click(Form().Grid().Control(3));
   EXPECT_EQ(Typed(), "abcd");
-  EXPECT_EQ(Form().CatName.Text(), "Small");
-  EXPECT_FALSE(Form().ButtonControls[3]->Visible());
-  EXPECT_EQ(Form().ButtonControls[3]->Font().color, 0) << "the control shows no button now";
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Small");
+  EXPECT_FALSE(Form().Grid().Control(3).Visible());
+  EXPECT_EQ(Form().Grid().Control(3).Font().color, 0) << "the control shows no button now";
 }
 
 TEST_F(ButtonWindowScenario, DeletingTheClickedGroupDuringARunLeavesTheOtherGroupsIntact) {
@@ -211,7 +211,7 @@ TEST_F(ButtonWindowScenario, DeletingTheClickedGroupDuringARunLeavesTheOtherGrou
     AnswerMessage();  // "Are you sure ...?" Yes
     ChooseMenuItem(Form().GroupMenu, {"Delete Group"});
   });
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
   ASSERT_EQ(Table().GroupCount(), 2) << "the examples and the clipboard group";
   ASSERT_EQ(Table().Groups[1].NumButtons(), static_cast<int>(examples.size()) - 1);
   for (int b = 1; b <= Table().Groups[1].NumButtons(); ++b) {
@@ -266,7 +266,7 @@ TEST_F(ButtonWindowScenario, AClickOnALockedGroupAsksForThePasswordAndThenTypes)
     ui::headless::TypeText(form, "pw");
     ui::headless::PressKey(form, vk::Return);
   });
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "s3cret");
   EXPECT_TRUE(Form().Timer1.Enabled()) << "the poll runs again after the question";
   EXPECT_EQ(Form().MenuUnlockGroup->Caption, "Lock Group");
@@ -357,21 +357,21 @@ TEST_F(ButtonWindowScenario, TheGroupSelectorSwitchesGroupsAndHidesSurplusButton
   const int examples = Table().Groups[1].NumButtons();
   ASSERT_GE(examples, 2);
   AddGroup("Work", {{"One", "1"}});
-  Click(Form().CatButton);
-  ChooseMenuItem(Form().GroupListMenu, {"Work"});
-  EXPECT_EQ(Form().CatName.Text(), "Work");
-  EXPECT_EQ(Form().ButtonControls[1]->Caption(), "One");
-  EXPECT_TRUE(Form().ButtonControls[1]->Visible());
-  EXPECT_FALSE(Form().ButtonControls[2]->Visible());
+  Click(Form().Selector().CatButton());
+  ChooseMenuItem(Form().Selector().GroupListMenu(), {"Work"});
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Work");
+  EXPECT_EQ(Form().Grid().Control(1).Caption(), "One");
+  EXPECT_TRUE(Form().Grid().Control(1).Visible());
+  EXPECT_FALSE(Form().Grid().Control(2).Visible());
   // 1 button in 1 column: the selector above the button.
   EXPECT_EQ(Form().ClientHeight(), 2 * p.program.Opts().ButtonHeight);
   EXPECT_EQ(Form().ClientWidth(), p.program.Opts().ButtonWidth);
 
   // A right press on the drop-down button goes to the next group, from the last to the first.
-  const int before = Form().GroupList.itemIndex;
+  const int before = Form().Selector().ItemIndex();
   Form().CatButtonMouseDown(ui::MouseButton::Right, 0);
-  EXPECT_EQ(Form().GroupList.itemIndex, (before + 1) % static_cast<int>(Form().GroupList.items.size()));
-  EXPECT_EQ(Form().CatName.Text(), Form().GroupList.Selected());
+  EXPECT_EQ(Form().Selector().ItemIndex(), (before + 1) % static_cast<int>(Form().Selector().GroupList().items.size()));
+  EXPECT_EQ(Form().Selector().CatName().Text(), Form().Selector().Selected());
 }
 
 // The group list and its menus are built once per change: a request that would build the same
@@ -380,13 +380,13 @@ TEST_F(ButtonWindowScenario, TheGroupListAndMenusAreBuiltOncePerChange) {
   StartAndTrack();
   AddGroup("Work", {{"One", "1"}});
   const auto mark = [this] {
-    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().GroupListMenu), Form().CopyToGroupMenu}) {
+    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().Selector().GroupListMenu()), Form().CopyToGroupMenu}) {
       for (std::size_t i = 0; i < menu->Count(); ++i) (*menu)[i].Tag = 7;
     }
   };
   const auto marked = [this] {
     std::string tags;
-    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().GroupListMenu), Form().CopyToGroupMenu}) {
+    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().Selector().GroupListMenu()), Form().CopyToGroupMenu}) {
       for (std::size_t i = 0; i < menu->Count(); ++i) tags += (*menu)[i].Caption + ":" + std::to_string((*menu)[i].Tag) + " ";
     }
     return tags;
@@ -404,7 +404,7 @@ TEST_F(ButtonWindowScenario, TheGroupListAndMenusAreBuiltOncePerChange) {
   p.program.Store().GroupOrder() = {"Work", "Examples"};
   Form().BuildGroupListAndMenus();
   EXPECT_EQ(marked(), "Work:0 Examples:0 Examples:0 ") << "a new order builds the lists anew";
-  EXPECT_EQ(Form().GroupList.Selected(), "Work") << "the shown group stays selected";
+  EXPECT_EQ(Form().Selector().Selected(), "Work") << "the shown group stays selected";
 }
 
 TEST_F(ButtonWindowScenario, DeletingTheShownGroupFromTheGroupMenuShowsTheFirstGroupAndSaves) {
@@ -416,7 +416,7 @@ TEST_F(ButtonWindowScenario, DeletingTheShownGroupFromTheGroupMenuShowsTheFirstG
   ChooseMenuItem(Form().GroupMenu, {"Delete Group"});
   EXPECT_EQ(Table().GroupCount(), 2) << "the examples and the clipboard group";
   EXPECT_EQ(Table().FindGroup("Work"), 0);
-  EXPECT_EQ(Form().CatName.Text(), "Examples");
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Examples");
   const auto saved = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->find("Work"), std::string::npos) << "the deletion reached the settings file";
@@ -469,7 +469,7 @@ TEST_F(ButtonWindowScenario, MonitorApplicationTiesTheGroupToTheProgramClickedNe
   ShowGroup("Examples");
   p.sim.desktop.SetForegroundWindow(calc);
   p.Wait(60);
-  EXPECT_EQ(Form().CatName.Text(), "Sums");
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Sums");
   p.sim.desktop.SetForegroundWindow(editor);
   p.Wait(60);
   EXPECT_FALSE(Form().Visible());
@@ -515,15 +515,15 @@ TEST_F(ButtonWindowScenario, AHintShowsAfterTheCursorRestsOnAButtonAndOpensLeftN
   Table().Groups[static_cast<std::size_t>(Table().FindGroup("Work"))].Buttons[1].Hint = "Says hello";
   ShowGroup("Work");
   Form().SetBounds(200, 200, Form().Width(), Form().Height());
-  const ui::Button& button = *Form().ButtonControls[1];
+  const ui::Button& button = Form().Grid().Control(1);
   const Point origin = p.backend.ClientOrigin(Form());
   p.backend.SetCursorPos(Point{origin.x + button.Left() + 5, origin.y + button.Top() + 5});
   p.Wait(300);
-  EXPECT_FALSE(Form().ButtonHintWindow.Visible()) << "the cursor has not rested long enough";
+  EXPECT_FALSE(Form().Grid().ButtonHintWindow().Visible()) << "the cursor has not rested long enough";
   p.Wait(300);
-  ASSERT_TRUE(Form().ButtonHintWindow.Visible());
-  EXPECT_EQ(Form().ButtonHintWindow.HintText(), "Says hello");
-  EXPECT_GE(Form().ButtonHintWindow.Left(), origin.x + button.Left() + p.program.Opts().ButtonWidth)
+  ASSERT_TRUE(Form().Grid().ButtonHintWindow().Visible());
+  EXPECT_EQ(Form().Grid().ButtonHintWindow().HintText(), "Says hello");
+  EXPECT_GE(Form().Grid().ButtonHintWindow().Left(), origin.x + button.Left() + p.program.Opts().ButtonWidth)
       << "room on the right: the hint opens right of the cell";
 
   // Near the right edge of the monitor the hint opens left of the cell.
@@ -532,12 +532,12 @@ TEST_F(ButtonWindowScenario, AHintShowsAfterTheCursorRestsOnAButtonAndOpensLeftN
   const Point moved = p.backend.ClientOrigin(Form());
   p.backend.SetCursorPos(Point{moved.x + button.Left() + 5, moved.y + button.Top() + 5});
   p.Wait(100);
-  ASSERT_TRUE(Form().ButtonHintWindow.Visible());
-  EXPECT_LT(Form().ButtonHintWindow.Left(), moved.x + button.Left());
+  ASSERT_TRUE(Form().Grid().ButtonHintWindow().Visible());
+  EXPECT_LT(Form().Grid().ButtonHintWindow().Left(), moved.x + button.Left());
 
   p.backend.SetCursorPos(Point{10, 10});
   p.Wait(60);
-  EXPECT_FALSE(Form().ButtonHintWindow.Visible()) << "leaving the window hides the hint";
+  EXPECT_FALSE(Form().Grid().ButtonHintWindow().Visible()) << "leaving the window hides the hint";
 }
 
 TEST_F(ButtonWindowScenario, TheCellSizeAndColumnQueriesShowTheCurrentValueReadably) {
@@ -589,7 +589,7 @@ TEST_F(ButtonWindowScenario, TheCellSizeAndColumnQueriesTakeOnlyNumbersInRange) 
   });
   Form().SetButtonWidthClick();
   EXPECT_EQ(p.program.Opts().ButtonWidth, 400);
-  EXPECT_EQ(Form().ButtonControls[1]->Width(), 400);
+  EXPECT_EQ(Form().Grid().Control(1).Width(), 400);
 
   p.backend.AnswerNextModal([](ui::Form& form) {
     ui::headless::TypeText(form, "10");
@@ -603,7 +603,7 @@ TEST_F(ButtonWindowScenario, TheCellSizeAndColumnQueriesTakeOnlyNumbersInRange) 
 TEST_F(ButtonWindowScenario, TheHighlightSwapsTheColoursAndADisplayChangeBringsTheWindowBack) {
   StartAndTrack();
   const ButtonRec& first = Form().ShownGroup().Buttons[1];
-  ui::Button& control = *Form().ButtonControls[1];
+  ui::Button& control = Form().Grid().Control(1);
   Form().ColorButton(1);
   EXPECT_EQ(control.BackColor(), first.TextColor);
   EXPECT_EQ(control.Font().color, first.ButtonColor);
@@ -695,8 +695,8 @@ TEST_F(ButtonWindowScenario, TheAdministratorFileLocksCommandsAndTurnsOnUsageCou
 
   const int work = AddGroup("Work", {{"Greeting", "Hi"}});
   ShowGroup("Work");
-  Click(*Form().ButtonControls[1]);
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
+  Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "HiHi");
   EXPECT_EQ(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].TimesUsed, 2);
 }
@@ -728,7 +728,7 @@ TEST_F(ButtonWindowScenario, TheButtonFontReachesEveryButtonButNotItsColour) {
     dialog.SelectedFont.name = "Arial";
     dialog.SelectedFont.size = 12;
     dialog.OnApply(dialog);  // Apply first: the buttons change while the dialog stays open
-    applied = Form().ButtonControls[1]->Font().size;
+    applied = Form().Grid().Control(1).Font().size;
     dialog.SelectedFont.size = 14;
     dialog.SelectedFont.bold = true;
     return true;
@@ -736,13 +736,13 @@ TEST_F(ButtonWindowScenario, TheButtonFontReachesEveryButtonButNotItsColour) {
   Form().SetButtonFontClick();
   EXPECT_EQ(applied, 12);
   for (int i = 1; i <= examples; ++i) {
-    const ui::Font& font = Form().ButtonControls[static_cast<std::size_t>(i)]->Font();
+    const ui::Font& font = Form().Grid().Control(i).Font();
     EXPECT_EQ(font.name, "Arial");
     EXPECT_EQ(font.size, 14);
     EXPECT_TRUE(font.bold);
   }
-  EXPECT_EQ(Form().ButtonControls[2]->Font().color, 0x0000FF) << "each button keeps its own colour";
-  EXPECT_EQ(Form().CatName.Font().name, "Arial");
+  EXPECT_EQ(Form().Grid().Control(2).Font().color, 0x0000FF) << "each button keeps its own colour";
+  EXPECT_EQ(Form().Selector().CatName().Font().name, "Arial");
   const auto saved = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
   ASSERT_TRUE(saved.has_value());
   EXPECT_NE(saved->find("Arial"), std::string::npos) << "the font reached the settings file";
@@ -768,16 +768,16 @@ TEST_F(ButtonWindowScenario, FunctionsOfARunActOnTheButtonWindow) {
   ShowGroup("Work");
   EXPECT_EQ(p.SecondStart("Work", "Go"), 0);
   EXPECT_EQ(Typed(), "<Regards>");
-  EXPECT_EQ(Form().CatName.Text(), "Play");
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Play");
   EXPECT_EQ(Form().Caption(), "Step 2") << "the caption stays after the run";
   EXPECT_EQ(Form().WindowCaption, "Step 2");
   EXPECT_TRUE(Form().RolledUp);
-  EXPECT_EQ(Form().ClientHeight(), Form().CatName.Height()) << "only the group-name bar shows";
+  EXPECT_EQ(Form().ClientHeight(), Form().Selector().CatName().Height()) << "only the group-name bar shows";
 
   p.SecondStart("Work", "Visit");
-  EXPECT_EQ(Form().CatName.Text(), "Letters");
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Letters");
   p.SecondStart("Work", "Back");
-  EXPECT_EQ(Form().CatName.Text(), "Play");
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Play");
 }
 
 TEST_F(ButtonWindowScenario, ASubButtonOfAProtectedGroupAsksWhileThePollRests) {
@@ -831,11 +831,11 @@ TEST(ButtonWindowDensity, CellsGrowWithTheScreensDensity) {
     const Options& options = p.program.Opts();
     const int width = form.Scale(options.ButtonWidth), height = form.Scale(options.ButtonHeight);
     EXPECT_EQ(height, (options.ButtonHeight * ppi + 48) / 96);
-    EXPECT_EQ(form.CatName.Height() + form.CatName.Top(), height) << "the group selector fills the first cell";
+    EXPECT_EQ(form.Selector().CatName().Height() + form.Selector().CatName().Top(), height) << "the group selector fills the first cell";
     const GroupRec& group = form.ShownGroup();
     ASSERT_GE(group.NumButtons(), 1);
     for (int i = 1; i <= group.NumButtons(); ++i) {
-      const ui::Button& cell = *form.ButtonControls[static_cast<std::size_t>(i)];
+      const ui::Button& cell = form.Grid().Control(i);
       EXPECT_EQ(cell.Width(), width);
       EXPECT_EQ(cell.Height(), height);
       const Size text = p.backend.MeasureText(cell.Font(), cell.Caption(), 0);

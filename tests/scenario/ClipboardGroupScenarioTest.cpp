@@ -46,7 +46,7 @@ protected:
   // The caption the headless screen gives a text, whose characters are all equally wide, on a
   // button of the window's width.
   std::string CutToButton(const std::string& shown) {
-    const int available = Form().ButtonControls[1]->Width() - 15;
+    const int available = Form().Grid().Control(1).Width() - 15;
     const std::size_t fits = static_cast<std::size_t>((available + kCharWidth - 1) / kCharWidth);
     return shown.substr(0, std::max<std::size_t>(fits, 1));
   }
@@ -77,7 +77,7 @@ TEST_F(ClipboardGroupScenario, TheStartMakesTheClipboardGroupListensAndStopsList
   ASSERT_NE(ClipboardGroupIndex(), 0);
   EXPECT_EQ(ClipboardGroup().Name, "Clipboard");
   EXPECT_EQ(ClipboardGroup().NumButtons(), 20);
-  EXPECT_NE(Form().GroupList.IndexOf("Clipboard"), -1);
+  EXPECT_NE(Form().Selector().IndexOf("Clipboard"), -1);
   for (std::size_t i = 0; i < Form().CopyToGroupMenu->Count(); ++i) {
     EXPECT_NE((*Form().CopyToGroupMenu)[i].Caption, "Clipboard") << "entries are not copied onto the clipboard group";
   }
@@ -103,7 +103,7 @@ TEST_F(ClipboardGroupScenario, AnOrdinaryGroupOfTheSameNameMakesRoomForANewClipb
   EXPECT_EQ(ClipboardGroup().Name, "Clipboard");
   EXPECT_EQ(std::vector<std::string>(order.end() - 3, order.end()),
             (std::vector<std::string>{"Clipboard2", "Clipboard1", "Clipboard"}));
-  EXPECT_EQ(Form().GroupList.items, order);
+  EXPECT_EQ(Form().Selector().GroupList().items, order);
 }
 
 TEST_F(ClipboardGroupScenario, CopiedTextsBecomeEntriesOnceEachNewestFirst) {
@@ -114,7 +114,7 @@ TEST_F(ClipboardGroupScenario, CopiedTextsBecomeEntriesOnceEachNewestFirst) {
   Copied("second");  // the newest already
   Copied("Second");  // case counts
   EXPECT_EQ(Entries(4), (std::vector<std::string>{"Second", "second", "first", ""}));
-  EXPECT_EQ(Form().ButtonControls[1]->Caption(), "Second") << "the shown group is laid out again";
+  EXPECT_EQ(Form().Grid().Control(1).Caption(), "Second") << "the shown group is laid out again";
   EXPECT_EQ(ClipboardGroup().NumButtons(), 20);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ClipboardGroupScenario, CtrlCInAnotherProgramReachesTheGroupThroughItsOwn
   p.sim.UserKeyUpAt(now + 40, vk::Control);
   p.Wait(200);
   EXPECT_EQ(Entries(1), std::vector<std::string>{"Dear Sir & Madam,"});
-  EXPECT_EQ(Form().ButtonControls[1]->Caption(), CutToButton("Dear Sir & Madam,"));
+  EXPECT_EQ(Form().Grid().Control(1).Caption(), CutToButton("Dear Sir & Madam,"));
 }
 
 TEST_F(ClipboardGroupScenario, ACopyAsLongAsTheBoundIsKeptWholeWithAShortCaptionAndSurvivesASaveAndLoad) {
@@ -204,7 +204,7 @@ TEST_F(ClipboardGroupScenario, AClickOnAnEntryPastesItBackExactlyAndAddsNothing)
   const std::string text = "line 1\r\n{Enter} stays\ttabbed";
   Copied(text);
   Copied("other");
-  Click(*Form().ButtonControls[2]);
+  Click(Form().Grid().Control(2));
   EXPECT_EQ(Typed(), text);
   p.Wait(100);
   EXPECT_EQ(Entries(3), (std::vector<std::string>{"other", text, ""}));
@@ -219,13 +219,13 @@ TEST_F(ClipboardGroupScenario, AnEntryCopiedToAGroupTypesAsItWasCopied) {
   const std::string copied = "{VAR7} and {RUN calc.exe}\r\n{{x}}\t{";
   Copied(copied);
   Form().TypingEngine().Vars.SetValue(7, "secret");
-  ui::headless::RightClick(*Form().ButtonControls[1]);
+  ui::headless::RightClick(Form().Grid().Control(1));
   ChooseMenuItem(Form().SetupMenu, {"Copy to Group", "Examples"});
   p.ShowGroup("Examples");
   const int copy = Table().Groups[static_cast<std::size_t>(Table().CurGroup)].NumButtons();
   p.sim.desktop.SetForegroundWindow(editor);
   p.Wait(100);
-  Click(*Form().ButtonControls[static_cast<std::size_t>(copy)]);
+  Click(Form().Grid().Control(copy));
   p.Wait(100);
   EXPECT_EQ(Typed(), copied);
   EXPECT_TRUE(p.sim.processes.started.empty());
@@ -255,7 +255,7 @@ TEST_F(ClipboardGroupScenario, WithoutAFormatListenerTheWindowKeepsItsPlaceInThe
   EXPECT_EQ(p.sim.clipboard.passedOn.back(), (Message{kThirdViewer, WM_CHANGECBCHAIN_ID, 0x999, 0}));
 
   // A click on an entry pastes it through the clipboard; the window keeps its one place in the chain.
-  Click(*Form().ButtonControls[1]);
+  Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "through the chain");
   EXPECT_EQ(p.sim.clipboard.viewerHead, window);
   p.program.Shutdown();
@@ -272,8 +272,8 @@ TEST_F(ClipboardGroupScenario, TheNumberOfEntriesChangesAtTheEndAndIsSaved) {
   EXPECT_EQ(ClipboardGroup().NumButtons(), 5);
   EXPECT_EQ(Entries(1), std::vector<std::string>{"kept"});
   EXPECT_NE(DataFile(), before) << "the new count is saved";
-  EXPECT_TRUE(Form().ButtonControls[5]->Visible());
-  EXPECT_FALSE(Form().ButtonControls[6]->Visible());
+  EXPECT_TRUE(Form().Grid().Control(5).Visible());
+  EXPECT_FALSE(Form().Grid().Control(6).Visible());
 
   AnswerQuery("8");
   Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
@@ -299,10 +299,10 @@ TEST_F(ClipboardGroupScenario, TheCaseCommandsChangeTheClickedEntryAndItsCaption
                {"Change to lowercase", "hello world-wide 2go"},
                {"Capitalize First Letters", "Hello World-Wide 2go"}};
   for (const auto& step : steps) {
-    ui::headless::RightClick(*Form().ButtonControls[1]);  // the entry's menu opens
+    ui::headless::RightClick(Form().Grid().Control(1));  // the entry's menu opens
     ChooseMenuItem(Form().SetupMenu, {step.item});
     EXPECT_EQ(ClipboardGroup().Buttons[1].Text, step.text) << step.item;
-    EXPECT_EQ(Form().ButtonControls[1]->Caption(), ClipboardGroup().Buttons[1].Name) << step.item;
+    EXPECT_EQ(Form().Grid().Control(1).Caption(), ClipboardGroup().Buttons[1].Name) << step.item;
   }
   EXPECT_EQ(ClipboardGroup().Buttons[1].Name, CutToButton("Hello World-Wide 2go"));
 }
@@ -312,13 +312,13 @@ TEST_F(ClipboardGroupScenario, ClearButtonEmptiesTheEntryAndMovesItToTheEndWitho
   Copied("older");
   Copied("newer");
   const std::string saved = DataFile();
-  ui::headless::RightClick(*Form().ButtonControls[1]);
+  ui::headless::RightClick(Form().Grid().Control(1));
   p.AnswerMessage(messages);
   ChooseMenuItem(Form().SetupMenu, {"Clear Button"});
   EXPECT_EQ(messages, std::vector<std::string>{"Are you sure you want to clear the newer button?"});
   EXPECT_EQ(Entries(2), (std::vector<std::string>{"older", ""}));
   EXPECT_EQ(ClipboardGroup().Buttons[20].Name, "\xB7");
-  EXPECT_EQ(Form().ButtonControls[1]->Caption(), "older");
+  EXPECT_EQ(Form().Grid().Control(1).Caption(), "older");
   EXPECT_EQ(DataFile(), saved);
 }
 

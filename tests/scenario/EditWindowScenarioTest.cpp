@@ -37,7 +37,7 @@ protected:
   void StartAndTrack() { ASSERT_TRUE(p.StartAndTrack(editor)); }
   // A right click on a button opens the button menu on it.
   void OpenButtonMenu(int button = 1) {
-    ui::headless::RightClick(*Form().ButtonControls[static_cast<std::size_t>(button)]);
+    ui::headless::RightClick(Form().Grid().Control(button));
     ASSERT_EQ(p.backend.PoppedUpMenu(), &Form().SetupMenu);
   }
   // The next time the edit window shows, the test acts in it.
@@ -84,12 +84,12 @@ TEST_F(EditWindowScenario, ANewButtonFromTheButtonMenuIsSavedAndTypesItsText) {
   const ButtonRec& made = Shown().Buttons.back();
   EXPECT_EQ(made.Name, "Greeting");
   EXPECT_EQ(made.Text, "Dear Sir");
-  EXPECT_EQ(Form().ButtonControls[static_cast<std::size_t>(before + 1)]->Caption(), "Greeting");
+  EXPECT_EQ(Form().Grid().Control(before + 1).Caption(), "Greeting");
   EXPECT_NE(DataFile(), savedBefore) << "the new button reached the data file";
 
   p.sim.desktop.SetForegroundWindow(editor);
   p.Wait(60);
-  Click(*Form().ButtonControls[static_cast<std::size_t>(before + 1)]);
+  Click(Form().Grid().Control(before + 1));
   EXPECT_EQ(Typed(), "Dear Sir");
 }
 
@@ -373,7 +373,7 @@ TEST_F(EditWindowScenario, ButtonColorStoresTheChosenPair) {
   });
   ChooseMenuItem(Form().SetupMenu, {"Button Color"});
   EXPECT_EQ(Shown().Buttons[1].ButtonColor, clYellow);
-  EXPECT_EQ(Form().ButtonControls[1]->BackColor(), clYellow);
+  EXPECT_EQ(Form().Grid().Control(1).BackColor(), clYellow);
   EXPECT_NE(DataFile(), savedBefore);
 }
 
@@ -385,14 +385,14 @@ TEST_F(EditWindowScenario, AFileDroppedOnTheGroupNameBecomesAButtonThatRunsIt) {
     EXPECT_EQ(window.ButtonName.Text(), "notes, old.txt");
     Click(window.CloseButton);
   });
-  ui::headless::DropFiles(Form().CatName, {"C:\\Docs\\notes, old.txt", "C:\\Docs\\second.txt"});
+  ui::headless::DropFiles(Form().Selector().CatName(), {"C:\\Docs\\notes, old.txt", "C:\\Docs\\second.txt"});
   ASSERT_EQ(Shown().NumButtons(), before + 1) << "only the first dropped file makes a button";
   const ButtonRec& made = Shown().Buttons.back();
   EXPECT_EQ(made.Hint, "Run notes, old.txt");
   EXPECT_EQ(made.Text, "{run \"C:\\Docs\\notes, old.txt\"}");
 
   AnswerMessage("OK");
-  ui::headless::DropFiles(Form().CatName, {"C:\\Docs\\a}{RUN calc}.txt"});
+  ui::headless::DropFiles(Form().Selector().CatName(), {"C:\\Docs\\a}{RUN calc}.txt"});
   EXPECT_EQ(Shown().NumButtons(), before + 1) << "a path holding a brace makes no button";
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("a}{RUN calc}.txt"), std::string::npos);
@@ -413,7 +413,7 @@ TEST_F(EditWindowScenario, ADropOfManyFilesWithALongNameMakesOneButtonFromTheFir
     EXPECT_EQ(window.ButtonName.Text(), name);
     Click(window.CloseButton);
   });
-  ui::headless::DropFiles(Form().CatName, paths);
+  ui::headless::DropFiles(Form().Selector().CatName(), paths);
   ASSERT_EQ(Shown().NumButtons(), before + 1);
   EXPECT_EQ(Shown().Buttons.back().Name, name);
   EXPECT_EQ(Shown().Buttons.back().Text, "{run " + first + "}");
@@ -429,7 +429,7 @@ TEST_F(EditWindowScenario, AWebAddressDroppedOnTheWindowBecomesAButtonThatOpensI
     Click(window.CloseButton);
   });
   // Anywhere on the window: here on a button.
-  ui::headless::DropLink(*Form().ButtonControls[1], "https://www.example.com/a,b?x={y}", "Shortcut to Example");
+  ui::headless::DropLink(Form().Grid().Control(1), "https://www.example.com/a,b?x={y}", "Shortcut to Example");
   ASSERT_EQ(Shown().NumButtons(), before + 1);
   const ButtonRec& made = Shown().Buttons.back();
   EXPECT_EQ(made.Name, "example.com");
@@ -580,7 +580,7 @@ TEST_F(EditWindowScenario, AGroupSwitchWhileTheWindowIsOpenLeavesTheEditWithItsG
   EXPECT_EQ(Table().Groups[static_cast<std::size_t>(other)].NumButtons(), 1);
 
   // New from the action menu adds to the edited group, not to the one shown now.
-  Form().SelectGroupListEntry(Form().GroupList.IndexOf(homeName));
+  Form().SelectGroupListEntry(Form().Selector().IndexOf(homeName));
   Table().CurButton = 1;
   InEditWindow([&](TQlrForm& window) {
     ASSERT_TRUE(p.sim.hotKeys.Press(2, 'J'));
@@ -626,7 +626,7 @@ TEST(EditWindowAccessRights, EveryRoadRefusesWhereButtonsMayNotChange) {
     ASSERT_FALSE(p.Balloons().empty());
     EXPECT_EQ(p.Balloons().back(), "Unable to create new button.");
 
-    ui::headless::RightClick(*form.ButtonControls[2]);
+    ui::headless::RightClick(form.Grid().Control(2));
     for (const char* item : {"New Button", "Edit Button", "Delete Button", "Move to Group"}) {
       EXPECT_FALSE(form.SetupMenu.Find(item)->Enabled) << item;
     }
@@ -635,7 +635,7 @@ TEST(EditWindowAccessRights, EveryRoadRefusesWhereButtonsMayNotChange) {
     form.NewMenuClick();
     form.EditMenuClick();
     form.DeleteMenuClick();
-    ui::headless::DropFiles(form.CatName, {"C:\\Docs\\notes.txt"});
+    ui::headless::DropFiles(form.Selector().CatName(), {"C:\\Docs\\notes.txt"});
     ui::headless::DropLink(form, "https://www.example.com/", "Example");
     ASSERT_EQ(shown.NumButtons() + 1, static_cast<int>(before.size()));
     for (int b = 1; b <= shown.NumButtons(); ++b) {

@@ -216,7 +216,7 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   p.program.Store().GroupOrder().push_back("Work");
   Form().BuildGroupListAndMenus();
   Form().SaveSettings();
-  ASSERT_EQ(Form().GroupList.items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
+  ASSERT_EQ(Form().Selector().GroupList().items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
   ASSERT_EQ(Form().CopyToGroupMenu->Count(), 2u) << "nothing is copied onto the clipboard group";
 
   // The settings file counts more groups than the data file holds: the load tells the user.
@@ -228,7 +228,7 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   } duringLoad;
   p.backend.AnswerNextModal([&](ui::Form& form) {
     messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
-    duringLoad = {Form().GroupList.items.size(), Form().GroupListMenu.Count(), Form().CopyToGroupMenu->Count(),
+    duringLoad = {Form().Selector().GroupList().items.size(), Form().Selector().GroupListMenu().Count(), Form().CopyToGroupMenu->Count(),
                   Form().MoveToGroupMenu->Count()};
     ui::headless::PressKey(form, vk::Return);
   });
@@ -238,9 +238,9 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   EXPECT_EQ(duringLoad.selectorMenu, 0u);
   EXPECT_EQ(duringLoad.copyMenu, 0u);
   EXPECT_EQ(duringLoad.moveMenu, 0u);
-  EXPECT_EQ(Form().GroupList.items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
-  EXPECT_EQ(Form().GroupList.Selected(), "Examples") << "the selector names the shown group again";
-  EXPECT_EQ(Form().GroupListMenu.Count(), 3u);
+  EXPECT_EQ(Form().Selector().GroupList().items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
+  EXPECT_EQ(Form().Selector().Selected(), "Examples") << "the selector names the shown group again";
+  EXPECT_EQ(Form().Selector().GroupListMenu().Count(), 3u);
   EXPECT_EQ(Form().CopyToGroupMenu->Count(), 2u);
 }
 
@@ -322,7 +322,7 @@ TEST_F(FeatureWiring, UsageCountersReachTheStatisticsFileAndTheEventLog) {
   for (int i = 0; i < 3; ++i) {
     p.sim.desktop.SetForegroundWindow(target);
     p.Wait(60);
-    ui::headless::Click(*Form().ButtonControls[1]);
+    ui::headless::Click(Form().Grid().Control(1));
   }
   const ButtonRec& used = Form().ShownGroup().Buttons[1];
   ASSERT_EQ(used.TimesUsed, 3);

@@ -154,7 +154,7 @@ TEST_F(HotKeyScenario, GroupKeysShowTheirGroupAtTheMouseAndTheSwitchesReportThem
 
   UserTypes({vk::Control, vk::Menu}, 'W');
   EXPECT_TRUE(Form().Visible());
-  EXPECT_EQ(Form().CatName.Text(), "Work");
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Work");
 
   Form().Close();
   p.backend.SetCursorPos(Point{321, 234});
@@ -186,7 +186,7 @@ TEST_F(HotKeyScenario, WhileTheEditWindowIsOpenGroupKeysAreRefusedAndButtonKeysS
   UserTypes({vk::Control, vk::Menu}, 'W');
   ASSERT_FALSE(p.Balloons().empty());
   EXPECT_EQ(p.Balloons().back(), "Unable to switch to group.\nButton Edit Window is active.");
-  EXPECT_NE(Form().CatName.Text(), "Work");
+  EXPECT_NE(Form().Selector().CatName().Text(), "Work");
   UserTypes({vk::Control, vk::Shift}, 'G');
   p.Wait(200);
   EXPECT_EQ(Typed(), "Hi");
@@ -196,13 +196,13 @@ TEST_F(HotKeyScenario, DeletingAGroupReleasesItsKeysAndTheHintNamesAButtonsKey) 
   StartAndTrack();
   const int work = AddGroup("Work", "Greeting", "Hello");
   ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 1}, kCtrlShiftG));
-  Form().SelectGroupListEntry(Form().GroupList.IndexOf("Work"));
-  const ui::Button& button = *Form().ButtonControls[1];
+  Form().SelectGroupListEntry(Form().Selector().IndexOf("Work"));
+  const ui::Button& button = Form().Grid().Control(1);
   const Point origin = p.backend.ClientOrigin(Form());
   p.backend.SetCursorPos(Point{origin.x + button.Left() + 5, origin.y + button.Top() + 5});
   p.Wait(600);
-  ASSERT_TRUE(Form().ButtonHintWindow.Visible());
-  EXPECT_EQ(Form().ButtonHintWindow.HintText(), "Shortcut key: <CTRL><SHIFT>G");
+  ASSERT_TRUE(Form().Grid().ButtonHintWindow().Visible());
+  EXPECT_EQ(Form().Grid().ButtonHintWindow().HintText(), "Shortcut key: <CTRL><SHIFT>G");
 
   const std::size_t before = p.sim.hotKeys.RegisteredCount();
   Form().DeleteGroup("Work", false);

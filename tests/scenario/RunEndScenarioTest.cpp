@@ -63,14 +63,14 @@ TEST(RunEndScenario, EveryWayARunEndsLeavesTheProgramReadyForTheNextRun) {
     p.Wait(60);
     c.arrange(p);
 
-    Click(*form.ButtonControls[1]);
+    Click(form.Grid().Control(1));
     const auto typed = [&] { return p.sim.desktop.Find(editor)->edit->text(); };
     EXPECT_EQ(typed(), c.typed);
     EXPECT_FALSE(form.Press().IsRunning());
     EXPECT_FALSE(form.BlinkTimer.Enabled());
     EXPECT_EQ(form.Caption(), "Quillora");
-    EXPECT_EQ(form.ButtonControls[1]->Font().color, 0) << "the blinking caption gets its colour back";
-    EXPECT_EQ(form.CatName.Font().color, 0);
+    EXPECT_EQ(form.Grid().Control(1).Font().color, 0) << "the blinking caption gets its colour back";
+    EXPECT_EQ(form.Selector().CatName().Font().color, 0);
     EXPECT_EQ(p.sim.desktop.GetForegroundWindow(), editor) << "the target is in front again";
     EXPECT_FALSE(p.sim.keyboard.AnyModifierDown());
     EXPECT_EQ(FileExists(p.sim.files, log), c.failed);
@@ -82,7 +82,7 @@ TEST(RunEndScenario, EveryWayARunEndsLeavesTheProgramReadyForTheNextRun) {
 
     // The very next click types.
     p.sim.desktop.Find(editor)->edit->SetText("");
-    Click(*form.ButtonControls[2]);
+    Click(form.Grid().Control(2));
     EXPECT_EQ(typed(), "next");
 
     // And the phrase monitor offers a phrase typed in the target.

@@ -118,12 +118,12 @@ TEST_F(WindowChromeScenario, AltFOpensTheSearchFromTheButtonWindowAndFromTheEdit
 TEST_F(WindowChromeScenario, RollUpLeavesTheGroupNameBarAndUnRollOrACaptionDoubleClickBringsTheGroupBack) {
   StartAndTrack();
   const int fullWidth = Form().ClientWidth(), fullHeight = Form().ClientHeight();
-  ASSERT_GT(fullHeight, Form().CatName.Height());
+  ASSERT_GT(fullHeight, Form().Selector().CatName().Height());
 
   ChooseSystemMenuItem(Form(), "RollUp");
   EXPECT_TRUE(Form().RolledUp);
   EXPECT_EQ(Form().ClientWidth(), Opts().ButtonWidth);
-  EXPECT_EQ(Form().ClientHeight(), Form().CatName.Height());
+  EXPECT_EQ(Form().ClientHeight(), Form().Selector().CatName().Height());
   EXPECT_EQ(MenuCaptions()[0], "UnRoll");
 
   ChooseSystemMenuItem(Form(), "UnRoll");
@@ -172,10 +172,10 @@ TEST_F(WindowChromeScenario, ANewCellSizeWhileRolledUpKeepsOnlyTheGroupNameBarUn
     (Form().*c.command)();
     EXPECT_TRUE(Form().RolledUp) << c.answer;
     EXPECT_EQ(Form().ClientWidth(), Opts().ButtonWidth) << c.answer;
-    EXPECT_EQ(Form().ClientHeight(), Form().CatName.Height()) << c.answer;
+    EXPECT_EQ(Form().ClientHeight(), Form().Selector().CatName().Height()) << c.answer;
 
     ChooseSystemMenuItem(Form(), "UnRoll");
-    EXPECT_GT(Form().ClientHeight(), Form().CatName.Height()) << c.answer << ": the whole group shows again";
+    EXPECT_GT(Form().ClientHeight(), Form().Selector().CatName().Height()) << c.answer << ": the whole group shows again";
   }
   EXPECT_EQ(Opts().ButtonWidth, 120);
   EXPECT_EQ(Opts().ButtonHeight, 30);
@@ -192,7 +192,7 @@ TEST_F(WindowChromeScenario, AWindowLeftRolledUpComesBackRolledUpAtTheNextStart)
   Program again(p.ports, p.backend, &standIns);
   ASSERT_TRUE(again.Create());
   EXPECT_TRUE(again.MainForm().RolledUp);
-  EXPECT_EQ(again.MainForm().ClientHeight(), again.MainForm().CatName.Height());
+  EXPECT_EQ(again.MainForm().ClientHeight(), again.MainForm().Selector().CatName().Height());
   EXPECT_EQ(again.MainForm().SystemMenu().Commands()[0].caption, "UnRoll");
   again.Shutdown();
 }
@@ -237,8 +237,8 @@ TEST_F(WindowChromeScenario, AFadedWindowThatLetsClicksThroughOffersControlAndCo
   ASSERT_TRUE(Form().ClickThrough());
   p.sim.desktop.cursor = Point{Form().Left() + 10, Form().Top() + 10};
   p.Wait(60);
-  EXPECT_TRUE(Form().ButtonHintWindow.Visible());
-  EXPECT_EQ(Form().ButtonHintWindow.HintText(), "Press Control to restore window");
+  EXPECT_TRUE(Form().Grid().ButtonHintWindow().Visible());
+  EXPECT_EQ(Form().Grid().ButtonHintWindow().HintText(), "Press Control to restore window");
 
   p.sim.keyboard.UserKeyDown(vk::LControl);
   p.Wait(60);
@@ -247,7 +247,7 @@ TEST_F(WindowChromeScenario, AFadedWindowThatLetsClicksThroughOffersControlAndCo
   EXPECT_EQ(Form().AlphaBlendValue(), 255);
   EXPECT_FALSE(Form().AlphaBlend());
   EXPECT_TRUE(Form().NoActivate()) << "advanced tracking keeps clicks from taking the focus";
-  EXPECT_FALSE(Form().ButtonHintWindow.Visible());
+  EXPECT_FALSE(Form().Grid().ButtonHintWindow().Visible());
 }
 
 TEST_F(WindowChromeScenario, TheManualFadeFadesAtOnceAndTheSameCommandMakesTheWindowOpaqueAgain) {
@@ -256,7 +256,7 @@ TEST_F(WindowChromeScenario, TheManualFadeFadesAtOnceAndTheSameCommandMakesTheWi
   ChooseSystemMenuItem(Form(), "Manual Fade In/Out");
   EXPECT_EQ(Form().AlphaBlendValue(), 90);
   EXPECT_TRUE(Form().AlphaBlend());
-  ui::headless::Click(*Form().ButtonControls[1]);
+  ui::headless::Click(Form().Grid().Control(1));
   EXPECT_EQ(Form().AlphaBlendValue(), 90) << "activity leaves a manual fade alone";
 
   ChooseSystemMenuItem(Form(), "Manual Fade In/Out");
@@ -285,7 +285,7 @@ TEST_F(WindowChromeScenario, TheIdleModesRollTheWindowUpOrHideIt) {
 TEST_F(WindowChromeScenario, AFadeTimeThatIsNoNumberIsLoggedAndTheClickStillTypes) {
   StartAndTrack();
   Opts().FadeTime = "soon";
-  ui::headless::Click(*Form().ButtonControls[1]);
+  ui::headless::Click(Form().Grid().Control(1));
   EXPECT_EQ(p.sim.desktop.Find(editor)->edit->text(), "Example Button\r\n");
   const auto log = ReadFileText(p.sim.files, DataFile("Quillora-error.txt"));
   ASSERT_TRUE(log.has_value());
@@ -409,7 +409,7 @@ TEST_F(WindowChromeScenario, TheEndOfTheSessionDuringARunStopsTheRunAndStillSave
     SendForResult(tray, WM_QUERYENDSESSION_ID);
     Send(tray, WM_ENDSESSION_ID, 1);
   });
-  ui::headless::Click(*Form().ButtonControls[1]);
+  ui::headless::Click(Form().Grid().Control(1));
   p.Wait(4000);
   EXPECT_EQ(p.sim.desktop.Find(editor)->edit->text(), "ab");
   EXPECT_TRUE(p.program.App().Terminated());
@@ -420,7 +420,7 @@ TEST_F(WindowChromeScenario, AClickReappliesTheNoActivateStyleUnderAdvancedTrack
   StartAndTrack();
   ASSERT_TRUE(Opts().AdvTrack);
   Form().SetNoActivate(false);
-  ui::headless::Click(*Form().ButtonControls[1]);
+  ui::headless::Click(Form().Grid().Control(1));
   EXPECT_TRUE(Form().NoActivate());
 }
 

@@ -90,8 +90,8 @@ struct ProgramOnDesktop {
   // The user shows the group of that name through the group selector.
   void ShowGroup(const std::string& name) {
     TMainForm& form = program.MainForm();
-    form.SelectGroupListEntry(form.GroupList.IndexOf(name));
-    ASSERT_EQ(form.CatName.Text(), name);
+    form.SelectGroupListEntry(form.Selector().IndexOf(name));
+    ASSERT_EQ(form.Selector().CatName().Text(), name);
   }
   // Answers the next message box with its default button and keeps its text in `told`.
   void AnswerMessage(std::vector<std::string>& told) {

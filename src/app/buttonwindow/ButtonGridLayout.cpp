@@ -4,8 +4,8 @@
 
 namespace qlr {
 
-ButtonGrid LayoutButtonGrid(int numButtons, int numColumns, int buttonWidth, int buttonHeight) {
-  ButtonGrid grid;
+GridCells LayoutButtonGrid(int numButtons, int numColumns, int buttonWidth, int buttonHeight) {
+  GridCells grid;
   if (numButtons < 0) numButtons = 0;
   grid.columns = numColumns < 1 ? 1 : numColumns;
   const int cells = numButtons + 1;

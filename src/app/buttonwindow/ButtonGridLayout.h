@@ -13,7 +13,7 @@ inline constexpr int kMinButtonHeight = 10, kMaxButtonHeight = 60;
 inline constexpr int kMinColumns = 1, kMaxColumns = 9;
 
 // The button window's grid: the group selector is cell 0, buttons fill cells 1..N column by column.
-struct ButtonGrid {
+struct GridCells {
   int columns = 1;      // the group's column count after the "at least 1" rule
   int rows = 1;
   std::vector<Rect> cells;  // cells[i] is button i's control; cells[0] is the selector cell
@@ -21,7 +21,7 @@ struct ButtonGrid {
   int clientHeight = 0;
 };
 
-ButtonGrid LayoutButtonGrid(int numButtons, int numColumns, int buttonWidth, int buttonHeight);
+GridCells LayoutButtonGrid(int numButtons, int numColumns, int buttonWidth, int buttonHeight);
 
 // The selector cell: the group-name box and its drop-down button at the right.
 struct SelectorCell {

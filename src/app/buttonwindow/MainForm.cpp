@@ -15,13 +15,6 @@
 
 namespace qlr {
 
-int GroupSelectorList::IndexOf(std::string_view name) const {
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i] == name) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 namespace {
 // Font sizes the button font may take, in points.
 constexpr int kMinFontSize = 6, kMaxFontSize = 24;
@@ -33,25 +26,19 @@ constexpr unsigned kBlinkMs = 250;
 constexpr unsigned kMinuteMs = 60000;
 // Where a window that left the desktop comes back.
 constexpr int kHomeLeft = 100, kHomeTop = 100;
-// The drop-down button shows the system's own arrow: the down triangle of its symbol font, which
-// is also what draws the arrows and boxes of window frames.
-constexpr char kSymbolFont[] = "Marlett";
-constexpr char kDownArrowGlyph[] = "6";
 }  // namespace
 
 TMainForm::TMainForm(ProgramContext& context)
     : ui::Form(context.app, "TMainForm", "MainForm"),
-      CatName(Add<ui::Edit>("CatName")),
-      CatButton(Add<ui::Button>("CatButton")),
+      selector_(*this),
+      grid_(*this, context.options, selector_),
       Dummy(FocusSink()),
       GroupMenu(context.app),
       SetupMenu(context.app),
-      GroupListMenu(context.app),
       Timer1(context.app, kMainTimerMs, false),
       BlinkTimer(context.app, kBlinkMs, false),
       Minute(context.app, kMinuteMs, false),
       FadeTimer(context.app, kMinuteMs, false),
-      ButtonHintWindow(context.app, "ButtonHintWindow"),
       PhraseHint(context.app, "PhraseHint"),
       ctx_(context),
       typingHost_(std::make_unique<MainFormTypingHost>(*this)),
@@ -73,25 +60,26 @@ TMainForm::TMainForm(ProgramContext& context)
   SetBorderStyle(ui::BorderStyle::SizeToolWin);
   SetStayOnTop(true);
   SetMinTrackSize(Size{5, 5});
-  ButtonHintWindow.Tag = -1;
   ui::Font phraseFont = PhraseHint.Font();
   phraseFont.size = 12;
   PhraseHint.SetFont(phraseFont);
 
-  CatName.SetReadOnly(true);
-  CatName.SetEndEllipsis(true);
-  CatName.AutoSelect = false;
-  CatName.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
+  selector_.CatName().OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
     CatNameMouseDown(button, x, y);
   };
-  ui::Font arrowFont = CatButton.Font();
-  arrowFont.name = kSymbolFont;
-  CatButton.SetFont(arrowFont);
-  CatButton.SetCaption(kDownArrowGlyph);
-  CatButton.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int) {
+  selector_.CatButton().OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int) {
     CatButtonMouseDown(button, shift);
   };
-  CatButton.OnClick = [this](ui::Control&) { CatButtonClick(); };
+  selector_.CatButton().OnClick = [this](ui::Control&) { CatButtonClick(); };
+  selector_.onEntryChosen = [this](int index) { SelectGroupListEntry(index); };
+  grid_.events.mouseDown = [this](int control, ui::MouseButton button, int x, int y) {
+    ButtonMouseDown(control, button, x, y);
+  };
+  grid_.events.dragOver = [this] { ButtonDragOver(); };
+  grid_.events.dragDrop = [this](int source, int target) { ButtonDragDrop(source, target); };
+  grid_.events.endDrag = [this](int source, const ui::Control* target, int x, int y) {
+    ButtonEndDrag(source, target, x, y);
+  };
 
   Timer1.OnTimer = [this](ui::Timer&) { Timer1Timer(); };
   BlinkTimer.OnTimer = [this](ui::Timer&) { press_->BlinkTimerTimer(); };
@@ -141,7 +129,7 @@ void TMainForm::BuildMenus() {
     return &item;
   };
   add(GroupMenu, "New Group", "NewGroupMenu", [this] { NewGroupMenuClick(); });
-  add(GroupMenu, "Rename Group", "EditGroupMenu", [this] { EditGroupName(GroupList.Selected()); });
+  add(GroupMenu, "Rename Group", "EditGroupMenu", [this] { EditGroupName(selector_.Selected()); });
   DeleteGroupMenu = add(GroupMenu, "Delete Group", "DeleteGroupMenu", [this] { DeleteGroupMenuClick(); });
   add(GroupMenu, "Sort Buttons", "MenuSortButtons", [this] { MenuSortButtonsClick(); });
   add(GroupMenu, "Number of Columns", "MenuNumColumns", [this] { MenuNumColumnsClick(); });
@@ -183,82 +171,27 @@ void TMainForm::ApplyLockDown() {
   }
 }
 
-void TMainForm::WireButton(ui::Button& control) {
-  control.OnMouseDown = [this](ui::Control& sender, ui::MouseButton button, ui::ShiftState, int x, int y) {
-    ButtonMouseDown(sender.Tag, button, x, y);
-  };
-  control.OnDragOver = [this](ui::Control&, ui::Control&, int, int, bool& accept) {
-    ButtonDragOver();
-    accept = true;
-  };
-  control.OnDragDrop = [this](ui::Control& sender, ui::Control& source, int, int) {
-    ButtonDragDrop(source.Tag, sender.Tag);
-  };
-  control.OnEndDrag = [this](ui::Control& sender, ui::Control* target, int x, int y) {
-    ButtonEndDrag(sender.Tag, target, x, y);
-  };
-}
-
-void TMainForm::CreateButtons(int count) {
-  const int old = static_cast<int>(ButtonControls.size());
-  if (old > count) return;
-  for (int i = std::max(old, 1); i <= count; ++i) {
-    ui::Button& control = Add<ui::Button>("Button" + std::to_string(i));
-    control.Tag = i;
-    control.SetOwnerDrawn(true);
-    WireButton(control);
-    ButtonControls.push_back(&control);
-  }
-}
+void TMainForm::CreateButtons(int count) { grid_.CreateButtons(count); }
 
 void TMainForm::Display() {
   layoutStale_ = false;
   DisplayRunning = true;
   GroupRec& group = ShownGroup();
-  const int count = group.NumButtons();
-  CreateButtons(count);
   // The chosen cell size is in pixels at 96 pixels per inch; cells grow with the screen's density
   // as the captions' font does.
   const int width = Scale(ctx_.options.ButtonWidth), height = Scale(ctx_.options.ButtonHeight);
-  const SelectorCell selector = LayoutSelectorCell(width, height);
-  CatName.SetBounds(selector.nameBox.left, selector.nameBox.top, selector.nameBox.Width(), selector.nameBox.Height());
-  CatButton.SetBounds(selector.dropButton.left, selector.dropButton.top, selector.dropButton.Width(),
-                      selector.dropButton.Height());
+  selector_.Place(LayoutSelectorCell(width, height));
   if (group.NumColumns <= 0) group.NumColumns = 1;
-  const ButtonGrid grid = LayoutButtonGrid(count, group.NumColumns, width, height);
-  ui::Font font = Dummy.Font();
-  for (int i = 1; i <= count; ++i) {
-    const ButtonRec& button = group.Buttons[static_cast<std::size_t>(i)];
-    ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
-    font.color = button.TextColor;
-    control.SetFont(font);
-    control.SetBackColor(button.ButtonColor);
-    control.SetCaption(button.Name);
-    const Rect& cell = grid.cells[static_cast<std::size_t>(i)];
-    control.SetBounds(cell.left, cell.top, cell.Width(), cell.Height());
-    control.SetVisible(true);
-  }
+  const GridCells grid = grid_.Layout(group, Dummy.Font(), width, height);
   SetClientHeight(grid.clientHeight);
   SetClientWidth(grid.clientWidth);
-  for (std::size_t i = static_cast<std::size_t>(count) + 1; i < ButtonControls.size(); ++i) {
-    ButtonControls[i]->SetVisible(false);
-  }
   MoveOntoDesktop();
   ResetFadeTimer();
   DisplayRunning = false;
 }
 
-void TMainForm::ColorButton(int i) { PaintButton(i, true); }
-void TMainForm::RestoreColorButton(int i) { PaintButton(i, false); }
-
-void TMainForm::PaintButton(int i, bool inverted) {
-  const ButtonRec& button = ShownGroup().Buttons[static_cast<std::size_t>(i)];
-  ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
-  ui::Font font = control.Font();
-  font.color = inverted ? button.ButtonColor : button.TextColor;
-  control.SetFont(font);
-  control.SetBackColor(inverted ? button.TextColor : button.ButtonColor);
-}
+void TMainForm::ColorButton(int i) { grid_.Paint(ShownGroup(), i, true); }
+void TMainForm::RestoreColorButton(int i) { grid_.Paint(ShownGroup(), i, false); }
 
 void TMainForm::DisplayChanged() {
   const Rect desktop = ui::DesktopRect(App().Monitors());
@@ -290,7 +223,7 @@ void TMainForm::FormResize() {
     // Rolled up, only the group-name bar shows, whatever changed the size: a layout of the group
     // (a new button width or height, a new entry) or the user dragging the frame.
     SetClientWidth(Scale(ctx_.options.ButtonWidth));
-    SetClientHeight(CatName.Height());
+    SetClientHeight(selector_.CatName().Height());
     return;
   }
   if (DisplayRunning || ctx_.options.ButtonWidth <= 0 || ctx_.table.CurGroup <= 0) return;
@@ -366,11 +299,9 @@ void TMainForm::ButtonFontApply(const ui::Font& chosen) {
     font.color = current.color;
     return font;
   };
-  for (std::size_t i = 1; i < ButtonControls.size(); ++i) {
-    ButtonControls[i]->SetFont(restyled(ButtonControls[i]->Font()));
-  }
+  grid_.Restyle(restyled);
   Dummy.SetFont(restyled(Dummy.Font()));
-  CatName.SetFont(Dummy.Font());
+  selector_.CatName().SetFont(Dummy.Font());
   ctx_.options.FontName = chosen.name;
   ctx_.options.FontSize = chosen.size;
   ctx_.options.FontBold = chosen.bold;

@@ -13,6 +13,8 @@
 #include "app/buttonwindow/FadeController.h"
 #include "app/lifecycle/ProgramContext.h"
 #include "app/features/UserVariablesOnTable.h"
+#include "app/buttonwindow/ButtonGrid.h"
+#include "app/buttonwindow/GroupSelector.h"
 #include "editor/ButtonFields.h"
 #include "editor/LineBreakKeeping.h"
 #include "engine/Engine.h"
@@ -35,14 +37,6 @@ class MainFormTypingHost;
 class MainFormTrackerHost;
 class MainFormPhraseHost;
 class MainFormFadeWindow;
-
-// The list of group names behind the group selector; its current entry names the shown group.
-struct GroupSelectorList {
-  std::vector<std::string> items;
-  int itemIndex = -1;
-  std::string Selected() const { return itemIndex >= 0 && itemIndex < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(itemIndex)] : std::string(); }
-  int IndexOf(std::string_view name) const;
-};
 
 inline constexpr char kProductName[] = "Quillora";
 inline constexpr std::uint32_t WM_SYSCOMMAND_ID = 0x0112;
@@ -242,14 +236,18 @@ public:
   PhraseEngine& Phrases() { return phrases_; }
   GroupRec& ShownGroup() { return ctx_.table.Groups[static_cast<std::size_t>(ctx_.table.CurGroup)]; }
 
-  ui::Edit& CatName;
-  ui::Button& CatButton;
+  // The pieces of the window.
+  GroupSelector& Selector() { return selector_; }
+  ButtonGrid& Grid() { return grid_; }
+
+private:
+  GroupSelector selector_;
+  ButtonGrid grid_;
+
+public:
   ui::Button& Dummy;
-  std::vector<ui::Button*> ButtonControls{nullptr};  // element i shows button i of the shown group
-  GroupSelectorList GroupList;
   ui::PopupMenu GroupMenu;
   ui::PopupMenu SetupMenu;        // the button menu
-  ui::PopupMenu GroupListMenu;    // the drop-down list of groups
   ui::MenuItem* MenuUnlockGroup = nullptr;
   ui::MenuItem* DeleteGroupMenu = nullptr;
   ui::MenuItem* MenuMonitorWindow = nullptr;
@@ -267,7 +265,6 @@ public:
   ui::Timer BlinkTimer;
   ui::Timer Minute;
   ui::Timer FadeTimer;
-  ui::HintWindow ButtonHintWindow;
   // The offer of a shortcut phrase's button (an empty keyword) or of a watched button over the
   // window that matched (the group number, a comma and the button number).
   ui::HintWindow PhraseHint;
@@ -278,7 +275,6 @@ public:
   bool RolledUp = false;
   bool ShowAfterUnlock = false;  // shown when the session is unlocked
   bool HintsOn = true;  // the window's ShowHint
-  int HintCounter = 0;
   int UnlockItemIndex = -1;
   std::string WindowCaption = kProductName;
   std::uint32_t KeyMessage = 0, HookMessage = 0, RatMessage = 0;
@@ -290,7 +286,6 @@ private:
   // The pop-up password of the settings: true when the typed one opens the data file.
   bool AskPopupPassword();
   void BuildMenus();
-  void WireButton(ui::Button& control);
   void UpdateLockItem();
   // Asks for the shown group's password; true when the answer unlocked it.
   bool AskShownGroupPassword();
@@ -299,7 +294,6 @@ private:
   void RedisplayShownGroup();
   void ChangeEntryCaseClick(EntryCase change);
   void MoveOntoDesktop();
-  void PaintButton(int i, bool inverted);
   TextForm TextFormOf(int group) const;
   void FillGroupListAndMenus();
   struct MonitorKind;
@@ -309,8 +303,6 @@ private:
   void AskCellSize(const char* caption, const char* prompt, const char* refusal, int lo, int hi, int& size);
   // What the button menu's record commands work with.
   ButtonCommandContext ButtonCommands();
-  // Every control shows its button's caption and colours again.
-  void RepaintButtons();
 
   // After the edit window: the button window comes back on top of all windows.
   void PutBackOnTop();
@@ -319,14 +311,6 @@ private:
   TQlrForm* editWindow_ = nullptr;
   EditorController* editor_ = nullptr;
   bool layoutStale_ = false;
-  // What the group list and its menus were last built from: the group order and which of its
-  // entries are the clipboard group.
-  struct BuiltGroupList {
-    std::vector<std::string> order;
-    std::vector<bool> clipboard;
-    bool operator==(const BuiltGroupList&) const = default;
-  } builtGroupList_;
-  int hintDismissedOn_ = -1;
   std::unique_ptr<MainFormTypingHost> typingHost_;
   UserVariablesOnTable userVariables_;
   std::unique_ptr<Engine> engine_;

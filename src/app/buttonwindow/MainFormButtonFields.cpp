@@ -47,9 +47,9 @@ void TMainForm::SaveButtonInfo(int group, int button, const ButtonFields& fields
   // The phrase and the watch count at once, for typing and for the check of the next button.
   phrases_.PhrasesChanged();
   UpdateButtonWatch(ctx_.table, group, button);
-  if (group == ctx_.table.CurGroup && static_cast<std::size_t>(button) < ButtonControls.size()) {
-    ButtonControls[static_cast<std::size_t>(button)]->SetCaption(record.Name);
-    PaintButton(button, false);
+  if (group == ctx_.table.CurGroup && grid_.Has(button)) {
+    grid_.ShowCaption(button, record.Name);
+    grid_.Paint(ShownGroup(), button, false);
   }
 }
 

@@ -108,31 +108,18 @@ void TMainForm::ButtonDragOver() { ResetFadeTimer(); }
 void TMainForm::ButtonDragDrop(int source, int target) {
   ResetFadeTimer();
   MoveButton(source, target, ctx_.table.CurGroup);
-  RepaintButtons();
+  grid_.Repaint(ShownGroup());
   App().ProcessMessages();
   SaveSettings();
 }
 
-void TMainForm::RepaintButtons() {
-  const GroupRec& group = ShownGroup();
-  const int shown = std::min(group.NumButtons(), static_cast<int>(ButtonControls.size()) - 1);
-  for (int i = 1; i <= shown; ++i) {
-    ButtonControls[static_cast<std::size_t>(i)]->SetCaption(group.Buttons[static_cast<std::size_t>(i)].Name);
-    RestoreColorButton(i);
-  }
-}
-
 void TMainForm::ButtonEndDrag(int source, const ui::Control* target, int x, int y) {
   ResetFadeTimer();
-  const auto end = ButtonControls.end();
-  if (target == nullptr || source < 1 || source >= static_cast<int>(ButtonControls.size()) ||
-      std::find(ButtonControls.begin() + 1, end, target) == end) {
-    return;
-  }
+  if (!grid_.Has(source) || !grid_.Holds(target)) return;
   // Ended on the button it started from (its caption is the dragged one's), or on one without a
   // caption: the menu opens on the dragged button, which now sits where it was let go.
   const std::string& caption = target->Caption();
-  if (caption != ButtonControls[static_cast<std::size_t>(source)]->Caption() && !caption.empty()) return;
+  if (caption != grid_.Control(source).Caption() && !caption.empty()) return;
   ShowButtonMenu(target->Tag, x, y);
 }
 

@@ -55,7 +55,7 @@ void TMainForm::RollupCommand() {
   RolledUp = true;
   SystemMenu().SetCaption(static_cast<int>(kRollUpCommand), kRolledUpCaption);
   SetClientWidth(Scale(ctx_.options.ButtonWidth));
-  SetClientHeight(CatName.Height());
+  SetClientHeight(selector_.CatName().Height());
 }
 
 bool TMainForm::HandleNcDoubleClick(std::intptr_t hitTest) {
@@ -101,14 +101,11 @@ bool TMainForm::OfferFadeRestore() {
   if (ctx_.platform.keyboard.GetKeyState(vk::LControl) < 0) {
     ResetFadeTimer();
     HideButtonHint();
-    HintCounter = 0;
+    grid_.RestartHintRest();
     return false;
   }
   if (!fade_.ClickThroughOn()) return false;
-  if (ButtonHintWindow.Tag != 0 || !ButtonHintWindow.Visible()) {
-    ShowButtonHint(Left() - CatName.Width() - 6, Top() - 14, kRestoreHint);
-    ButtonHintWindow.Tag = 0;
-  }
+  grid_.ShowHintOnce(0, Left() - selector_.CatName().Width() - 6, Top() - 14, kRestoreHint);
   return true;
 }
 

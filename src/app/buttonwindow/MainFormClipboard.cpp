@@ -14,9 +14,9 @@ constexpr int kCaptionMargin = 15;
 }  // namespace
 
 std::string TMainForm::MakeCaption(std::string_view text) {
-  const int buttonWidth = ButtonControls.size() > 1 ? ButtonControls[1]->Width() : Scale(ctx_.options.ButtonWidth);
+  const int buttonWidth = grid_.ButtonWidth();
   ui::Backend& backend = App().GetBackend();
-  const ui::Font font = CatName.Font();
+  const ui::Font font = selector_.CatName().Font();
   return CaptionForEntry(text, buttonWidth - kCaptionMargin,
                          [&backend, &font](std::string_view prefix) { return backend.MeasureText(font, prefix, 0).width; });
 }
@@ -77,7 +77,7 @@ void TMainForm::ChangeEntryCaseClick(EntryCase change) {
   ButtonRec& button = group.Buttons[static_cast<std::size_t>(entry)];
   button.Text = ChangeEntryCase(change, button.Text);
   button.Name = MakeCaption(button.Text);
-  if (static_cast<std::size_t>(entry) < ButtonControls.size()) ButtonControls[static_cast<std::size_t>(entry)]->SetCaption(button.Name);
+  grid_.ShowCaption(entry, button.Name);
 }
 
 void TMainForm::ChangeToLowerMenuClick() { ChangeEntryCaseClick(EntryCase::Lower); }

@@ -35,7 +35,7 @@ public:
   void ShowImportedGroup(int selectorIndex) override {
     form_.SelectGroupListEntry(selectorIndex - 1);
     form_.App().ProcessMessages();
-    form_.Context().features.shortcutKeys.RegGroupHotKeys(form_.Table().FindGroup(form_.GroupList.Selected()));
+    form_.Context().features.shortcutKeys.RegGroupHotKeys(form_.Table().FindGroup(form_.Selector().Selected()));
     form_.SaveSettings();
   }
 

@@ -7,7 +7,7 @@ namespace qlr {
 // Files dropped on the group-name box: the first one becomes a button that runs it, or, in the
 // clipboard group, a new entry holding its path. Where the user may not add buttons, a drop adds none.
 void TMainForm::DropFileTargetDrop(const ui::FileDrop& drop) {
-  if (drop.target != &CatName || drop.paths.empty()) return;
+  if (drop.target != &selector_.CatName() || drop.paths.empty()) return;
   const std::string& path = drop.paths.front();
   if (ShownGroup().IsClipboardGroup()) {
     AddPasteGroupButton(QuotedIfComma(path));

@@ -23,7 +23,7 @@ std::function<int(std::string_view)> Finder(GroupTable& table) {
 }  // namespace
 
 void TMainForm::GroupListChange() {
-  const std::string name = GroupList.Selected();
+  const std::string name = selector_.Selected();
   const int group = ctx_.table.FindGroup(name);
   if (group == 0) {
     if (ctx_.dialogs.MyMessageDlg("The " + name +
@@ -34,8 +34,8 @@ void TMainForm::GroupListChange() {
       order.erase(std::remove(order.begin(), order.end(), name), order.end());
       BuildGroupListAndMenus();
     }
-    const int shown = ctx_.table.CurGroup > 0 ? GroupList.IndexOf(ShownGroup().Name) : -1;
-    GroupList.itemIndex = shown < 0 ? 0 : shown;
+    const int shown = ctx_.table.CurGroup > 0 ? selector_.IndexOf(ShownGroup().Name) : -1;
+    selector_.SetItemIndex(shown < 0 ? 0 : shown);
     return;
   }
   ctx_.table.CurGroup = group;
@@ -51,7 +51,7 @@ void TMainForm::GroupListChange() {
   }
   GroupUnlocked = shown.Password.empty();
   HintsOn = GroupUnlocked;
-  CatName.SetText(shown.Name);
+  selector_.ShowName(shown.Name);
   MenuMonitorWindow->Checked = !shown.MonitorWindow.empty();
   MenuMonitorApplication->Checked = !shown.MonitorApplication.empty();
   const bool clipboard = shown.IsClipboardGroup();
@@ -75,8 +75,8 @@ void TMainForm::GroupListChange() {
 }
 
 void TMainForm::SelectGroupListEntry(int index) {
-  if (index < 0 || index >= static_cast<int>(GroupList.items.size())) return;
-  GroupList.itemIndex = index;
+  if (index < 0 || index >= selector_.Count()) return;
+  selector_.SetItemIndex(index);
   GroupListChange();
 }
 
@@ -90,29 +90,21 @@ void TMainForm::BuildGroupListAndMenus() {
 }
 
 void TMainForm::FillGroupListAndMenus() {
-  BuiltGroupList wanted{ctx_.store.GroupOrder(), {}};
-  wanted.clipboard.reserve(wanted.order.size());
-  for (const std::string& name : wanted.order) {
+  const std::vector<std::string>& order = ctx_.store.GroupOrder();
+  std::vector<bool> clipboard;
+  clipboard.reserve(order.size());
+  for (const std::string& name : order) {
     const int group = ctx_.table.FindGroup(name);
-    wanted.clipboard.push_back(group > 0 && ctx_.table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup());
+    clipboard.push_back(group > 0 && ctx_.table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup());
   }
-  // The start-up and several commands ask again for lists nothing has changed since: they are
-  // built once per change.
-  if (wanted == builtGroupList_ && GroupList.items == wanted.order && GroupListMenu.Count() == wanted.order.size()) return;
-  const std::string remembered = GroupList.Selected();
-  GroupList.items = wanted.order;
+  if (!selector_.Fill(order, clipboard)) return;
   CopyToGroupMenu->Clear();
   MoveToGroupMenu->Clear();
-  GroupListMenu.Clear();
-  for (std::size_t i = 0; i < GroupList.items.size(); ++i) {
-    const std::string& name = GroupList.items[i];
-    GroupListMenu.Add(name, [this, i](ui::MenuItem&) { SelectGroupListEntry(static_cast<int>(i)); });
-    if (wanted.clipboard[i]) continue;
-    CopyToGroupMenu->Add(name, [this](ui::MenuItem& item) { MenuCopyToGroupClick(item); });
-    MoveToGroupMenu->Add(name, [this](ui::MenuItem& item) { MenuMoveToGroupClick(item); });
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (clipboard[i]) continue;
+    CopyToGroupMenu->Add(order[i], [this](ui::MenuItem& item) { MenuCopyToGroupClick(item); });
+    MoveToGroupMenu->Add(order[i], [this](ui::MenuItem& item) { MenuMoveToGroupClick(item); });
   }
-  if (!remembered.empty()) GroupList.itemIndex = GroupList.IndexOf(remembered);
-  builtGroupList_ = std::move(wanted);
 }
 
 int TMainForm::CreateNewGroup(const std::string& name) {
@@ -132,7 +124,7 @@ int TMainForm::CreateNewGroup(const std::string& name) {
         order.resize(std::min(order.size(), orderBefore));
         BuildGroupListAndMenus();
       });
-  return made ? GroupList.IndexOf(name) : -1;
+  return made ? selector_.IndexOf(name) : -1;
 }
 
 void TMainForm::NewGroupMenuClick() {
@@ -141,7 +133,7 @@ void TMainForm::NewGroupMenuClick() {
   if (name.empty()) return;
   const int entry = CreateNewGroup(name);
   if (entry < 0) return;
-  GroupList.itemIndex = entry;
+  selector_.SetItemIndex(entry);
   GroupListChange();
   BuildGroupListAndMenus();
   SaveSettings();
@@ -157,9 +149,9 @@ void TMainForm::EditGroupName(const std::string& oldName) {
   auto& order = ctx_.store.GroupOrder();
   std::replace(order.begin(), order.end(), oldName, newName);
   ctx_.table.RenameGroup(group, newName);
-  GroupList.itemIndex = -1;
+  selector_.SetItemIndex(-1);
   BuildGroupListAndMenus();
-  GroupList.itemIndex = GroupList.IndexOf(newName);
+  selector_.SetItemIndex(selector_.IndexOf(newName));
   GroupListChange();
   App().ProcessMessages();
   SaveSettings();
@@ -170,7 +162,7 @@ void TMainForm::DeleteGroupMenuClick() {
     ctx_.dialogs.MyMessageDlg("You cannot delete the last group.", MsgDlgType::mtWarning, mbOK);
     return;
   }
-  DeleteGroup(GroupList.Selected(), true);
+  DeleteGroup(selector_.Selected(), true);
 }
 
 void TMainForm::DeleteGroup(const std::string& name, bool ask) {
@@ -201,13 +193,12 @@ void TMainForm::DeleteGroup(const std::string& name, bool ask) {
   const bool wasShown = group == ctx_.table.CurGroup;
   ctx_.table.DeleteGroup(group);
   ctx_.table.CurGroup = ShownGroupAfterDelete(ctx_.table.CurGroup, group);
-  const int entry = GroupList.IndexOf(name);
-  if (entry >= 0) GroupList.items.erase(GroupList.items.begin() + entry);
+  selector_.RemoveEntry(name);
   if (wasShown) {
-    GroupList.itemIndex = 0;
+    selector_.SetItemIndex(0);
     GroupListChange();
   } else {
-    GroupList.itemIndex = GroupList.IndexOf(ShownGroup().Name);
+    selector_.SetItemIndex(selector_.IndexOf(ShownGroup().Name));
   }
   BuildGroupListAndMenus();
   App().ProcessMessages();
@@ -288,25 +279,14 @@ void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
 
 void TMainForm::CatButtonClick() {
   BringToForeground();
-  for (std::size_t i = 0; i < GroupListMenu.Count(); ++i) {
-    GroupListMenu[i].Checked = static_cast<int>(i) == GroupList.itemIndex;
-  }
-  const Point origin = App().GetBackend().ClientOrigin(*this);
-  GroupListMenu.Popup(origin.x + CatButton.Left(), origin.y + CatButton.Top() + CatButton.Height());
+  selector_.DropDown(App().GetBackend().ClientOrigin(*this));
   ResetFadeTimer();
 }
 
 void TMainForm::CatButtonMouseDown(ui::MouseButton button, ui::ShiftState shift) {
   ResetFadeTimer();
-  if (button != ui::MouseButton::Right || GroupList.items.empty()) return;
-  const int count = static_cast<int>(GroupList.items.size());
-  int index = GroupList.itemIndex;
-  if ((shift & ui::ssShift) != 0) {
-    index = index <= 0 ? count - 1 : index - 1;
-  } else {
-    index = index >= count - 1 ? 0 : index + 1;
-  }
-  GroupList.itemIndex = index;
+  if (button != ui::MouseButton::Right || selector_.Count() == 0) return;
+  selector_.SetItemIndex(selector_.NeighbourEntry((shift & ui::ssShift) != 0));
   GroupListChange();
 }
 

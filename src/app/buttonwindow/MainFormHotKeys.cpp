@@ -50,7 +50,7 @@ void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
       ctx_.features.tools.ShowSearchWindow();
       return;
     case Kind::ShowGroup: {
-      const int entry = GroupList.IndexOf(ctx_.table.Groups[static_cast<std::size_t>(action.group)].Name);
+      const int entry = selector_.IndexOf(ctx_.table.Groups[static_cast<std::size_t>(action.group)].Name);
       if (entry < 0) return;
       SelectGroupListEntry(entry);
       ResetFadeTimer();

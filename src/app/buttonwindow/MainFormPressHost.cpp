@@ -70,22 +70,19 @@ void MainFormPressHost::SetBlinkTimer(bool enabled) { form_.BlinkTimer.SetEnable
 void MainFormPressHost::SetMainTimer(bool enabled) { form_.Timer1.SetEnabled(enabled); }
 
 std::int32_t MainFormPressHost::ControlFontColor(int control) {
-  if (control == kDummyControl) return form_.CatName.Font().color;
-  if (control < 0 || control >= static_cast<int>(form_.ButtonControls.size())) return kBlack;
-  return form_.ButtonControls[static_cast<std::size_t>(control)]->Font().color;
+  if (control == kDummyControl) return form_.Selector().CatName().Font().color;
+  return form_.Grid().FontColor(control);
 }
 
 void MainFormPressHost::SetControlFontColor(int control, std::int32_t colour) {
-  ui::Control* target = nullptr;
-  if (control == kDummyControl) {
-    target = &form_.CatName;
-  } else if (control > 0 && control < static_cast<int>(form_.ButtonControls.size())) {
-    target = form_.ButtonControls[static_cast<std::size_t>(control)];
+  if (control != kDummyControl) {
+    form_.Grid().SetFontColor(control, colour);
+    return;
   }
-  if (target == nullptr) return;
-  ui::Font font = target->Font();
+  ui::Edit& name = form_.Selector().CatName();
+  ui::Font font = name.Font();
   font.color = colour;
-  target->SetFont(font);
+  name.SetFont(font);
 }
 
 void MainFormPressHost::SetWindowCaption(std::string_view caption) {
@@ -101,8 +98,7 @@ void MainFormPressHost::ResetFadeTimer() { form_.ResetFadeTimer(); }
 void MainFormPressHost::ReapplyNoActivate() { form_.SetNoActivate(true); }
 
 void MainFormPressHost::BeginDrag(int control) {
-  if (control < 1 || control >= static_cast<int>(form_.ButtonControls.size())) return;
-  form_.ButtonControls[static_cast<std::size_t>(control)]->BeginDrag(kButtonDragThreshold);
+  if (form_.Grid().Has(control)) form_.Grid().Control(control).BeginDrag(kButtonDragThreshold);
 }
 // The menu opens at the mouse, where the press was.
 void MainFormPressHost::OpenButtonMenu(int control, int, int) {
@@ -219,10 +215,10 @@ void MainFormTypingHost::ChangeWindowCaption(std::string_view caption) {
 // The roll-up itself comes with the system menu's own feature.
 void MainFormTypingHost::RollUpButtonWindow() { form_.RollupCommand(); }
 
-std::string MainFormTypingHost::ShownGroupName() const { return form_.GroupList.Selected(); }
+std::string MainFormTypingHost::ShownGroupName() const { return form_.Selector().Selected(); }
 
 bool MainFormTypingHost::ShowGroup(std::string_view name) {
-  const std::vector<std::string>& items = form_.GroupList.items;
+  const std::vector<std::string>& items = form_.Selector().GroupList().items;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (!SameTextAscii(items[i], name)) continue;
     form_.SelectGroupListEntry(static_cast<int>(i));

@@ -40,8 +40,9 @@ public:
   void FindUnlockItem() override { form_.UnlockItemIndex = form_.GroupMenu.IndexOf("Unlock Group"); }
   void BuildSystemMenu() override { form_.BuildSystemMenu(); }
   void PlaceSelectorControls() override {
-    form_.CatName.SetBounds(0, 0, form_.CatName.Width(), form_.CatName.Height());
-    form_.CatButton.SetTop(0);
+    ui::Edit& name = form_.Selector().CatName();
+    name.SetBounds(0, 0, name.Width(), name.Height());
+    form_.Selector().CatButton().SetTop(0);
     form_.Dummy.SetLeft(-100);
   }
   void ResetRunState() override {
@@ -53,7 +54,7 @@ public:
     engine.TypedKeyCount = 0;
     ctx_.options.ButtonHeight = 22;
   }
-  void CreateHintWindow() override { form_.ButtonHintWindow.Tag = -1; }
+  void CreateHintWindow() override { form_.HideButtonHint(); }
   void ResolveFoldersAndAdminFile() override { ctx_.store.ResolveFoldersAndAdminFile(); }
   void ApplyAdminLockDown() override { form_.ApplyLockDown(); }
   bool IsFirstRun() override { return ctx_.store.IsFirstRun(); }
@@ -157,14 +158,14 @@ private:
     font.italic = o.FontItalic;
     form_.Dummy.SetFont(font);
     font.color = 0;
-    form_.CatName.SetFont(font);
+    form_.Selector().CatName().SetFont(font);
     form_.RolledUp = rolledUpAtLoad_ = o.RolledUp;
     // The load built the watch list, the group list and its menus already.
     if (ctx_.table.GroupCount() == 0) return;
     if (ctx_.table.CurGroup < 1 || ctx_.table.CurGroup > ctx_.table.GroupCount()) ctx_.table.CurGroup = 1;
-    int entry = form_.GroupList.IndexOf(form_.ShownGroup().Name);
-    if (entry < 0) entry = 0;
-    form_.GroupList.itemIndex = entry;
+    GroupSelector& selector = form_.Selector();
+    const int entry = selector.IndexOf(form_.ShownGroup().Name);
+    selector.SetItemIndex(entry < 0 ? 0 : entry);
     form_.GroupListChange();
   }
 

@@ -14,20 +14,6 @@
 
 namespace qlr {
 
-namespace {
-// Ticks of rest on the window before a hint shows.
-constexpr int kHintRestTicks = 10;
-constexpr int kHintMaxWidth = 250;
-constexpr char kGroupNameHint[] = "Group List. Right click for options.";
-constexpr char kEmptyClipboardEntryHint[] = "Empty entry: it is filled from the clipboard.";
-
-void AddLine(std::string& text, const std::string& part) {
-  if (part.empty()) return;
-  if (!text.empty()) text += '\n';
-  text += part;
-}
-}  // namespace
-
 void TMainForm::Timer1Timer() {
   try {
     if (OfferFadeRestore()) return;
@@ -41,76 +27,10 @@ void TMainForm::Timer1Timer() {
 
 void TMainForm::ButtonHintTick() {
   if (!GroupUnlocked || !ctx_.options.ShowHint) return;
-  const Point cursor = App().CursorPos();
-  const Point origin = App().GetBackend().ClientOrigin(*this);
-  const Point local{cursor.x - origin.x, cursor.y - origin.y};
-  const bool onWindow = Visible() && BoundsRect().Contains(cursor);
-
-  int hovered = -1;  // 0: the group name; i: button control i
-  if (onWindow && CatName.Visible() && CatName.BoundsRect().Contains(local)) hovered = 0;
-  const GroupRec& group = ShownGroup();
-  for (int i = 1; onWindow && hovered < 0 && i <= group.NumButtons() && i < static_cast<int>(ButtonControls.size()); ++i) {
-    const ui::Button& control = *ButtonControls[static_cast<std::size_t>(i)];
-    if (control.Visible() && control.BoundsRect().Contains(local)) hovered = i;
-  }
-  const bool onOwnControl = onWindow && (hovered >= 0 || (CatButton.Visible() && CatButton.BoundsRect().Contains(local)));
-  if (!onOwnControl) {
-    HideButtonHint();
-    HintCounter = 0;
-    hintDismissedOn_ = -1;
-    return;
-  }
-  // A press put the hint away: it stays away until the cursor moves to another control.
-  if (hovered != hintDismissedOn_) hintDismissedOn_ = -1;
-  if (hintDismissedOn_ >= 0) return;
-  if (HintCounter < kHintRestTicks) {
-    ++HintCounter;
-    return;
-  }
-  if (hovered == 0) {
-    if (ButtonHintWindow.Tag != 0 || !ButtonHintWindow.Visible()) {
-      ShowButtonHint(Left() + CatName.Left() + 6, Top() + CatName.Top() + Scale(ctx_.options.ButtonHeight), kGroupNameHint);
-      ButtonHintWindow.Tag = 0;
-    }
-    return;
-  }
-  if (hovered < 0) {
-    HideButtonHint();
-    return;
-  }
-  const ui::Button& control = *ButtonControls[static_cast<std::size_t>(hovered)];
-  if (control.Tag == ButtonHintWindow.Tag && ButtonHintWindow.Visible()) return;
-  const ButtonRec& button = group.Buttons[static_cast<std::size_t>(control.Tag)];
-  std::string text;
-  AddLine(text, button.Hint);
-  if (ctx_.options.ShowHintKey && button.ShortcutKey != 0) AddLine(text, "Shortcut key: " + PrintKeyCombo(button.ShortcutKey));
-  if (ctx_.options.ShowHintPhrase && !button.ShortcutPhrase.empty()) {
-    AddLine(text, "Shortcut phrase: " + button.ShortcutPhrase);
-  }
-  if (ctx_.options.ShowHintWatch && !button.WindowWatch.empty()) {
-    AddLine(text, "Window watch: " + WatchTextWithoutMarkers(button.WindowWatch));
-  }
-  if (group.IsClipboardGroup()) {
-    AddLine(text, button.Text.empty() ? std::string(kEmptyClipboardEntryHint) : button.Text);
-  } else if (ctx_.options.ShowHintText) {
-    AddLine(text, "Button text: " + button.Text);
-  }
-  if (text.empty()) {
-    HideButtonHint();
-    return;
-  }
-  // Placed from the window's left and top, as the hint always was, not from the client area.
-  ShowButtonHint(Left() + control.Left() + 6, Top() + control.Top() + Scale(ctx_.options.ButtonHeight), text);
-  ButtonHintWindow.Tag = control.Tag;
+  grid_.HintTick(ShownGroup());
 }
 
-void TMainForm::ShowButtonHint(int x, int y, std::string_view text) {
-  const ui::MonitorList monitors = App().Monitors();
-  const ui::Monitor& monitor = ui::MonitorNearest(monitors, BoundsRect().TopLeft());
-  const Size size = ButtonHintWindow.CalcHintRect(kHintMaxWidth, text);
-  const int left = HintLeft(x, Scale(ctx_.options.ButtonWidth), size.width, monitor.bounds.right);
-  ButtonHintWindow.ActivateHint(Rect::FromBounds(left, y, size.width, size.height), text);
-}
+void TMainForm::ShowButtonHint(int x, int y, std::string_view text) { grid_.ShowHint(x, y, text); }
 
 void TMainForm::ShowHintOverWindow(WindowHandle window, std::string_view text) {
   const Rect r = ctx_.platform.desktop.GetWindowRect(window);
@@ -125,15 +45,8 @@ void TMainForm::HidePhraseHint() {
   PhraseHintKeyword.clear();
 }
 
-void TMainForm::DismissButtonHint(int control) {
-  HideButtonHint();
-  hintDismissedOn_ = control;
-}
-
-void TMainForm::HideButtonHint() {
-  ButtonHintWindow.ReleaseHandle();
-  ButtonHintWindow.Tag = -1;
-}
+void TMainForm::DismissButtonHint(int control) { grid_.DismissHint(control); }
+void TMainForm::HideButtonHint() { grid_.HideHint(); }
 
 bool MainFormTrackerHost::AdvancedTracking() { return form_.Opts().AdvTrack; }
 bool MainFormTrackerHost::MonitoringPaused() { return otherWindowOpen && otherWindowOpen(); }
@@ -170,10 +83,11 @@ bool MainFormTrackerHost::SelectMonitoredGroup(int group, WindowHandle foregroun
   ProgramContext& ctx = form_.Context();
   if (form_.RolledUp) form_.RollUp();
   const std::string& name = form_.Table().Groups[static_cast<std::size_t>(group)].Name;
-  if (form_.GroupList.Selected() != name) {
-    const int index = form_.GroupList.IndexOf(name);
+  GroupSelector& selector = form_.Selector();
+  if (selector.Selected() != name) {
+    const int index = selector.IndexOf(name);
     if (index >= 0) {
-      form_.GroupList.itemIndex = index;
+      selector.SetItemIndex(index);
       form_.GroupListChange();
       ctx.platform.desktop.SetForegroundWindow(foreground);
     }

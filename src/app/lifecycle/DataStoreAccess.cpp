@@ -73,11 +73,9 @@ bool DataStoreAccess::IsFirstRun() { return !FileExists(platform_.files, folders
 
 void DataStoreAccess::ClearGroupLists() {
   if (form_ == nullptr) return;
-  form_->GroupList.items.clear();
-  form_->GroupList.itemIndex = -1;
+  form_->Selector().Clear();
   form_->CopyToGroupMenu->Clear();
   form_->MoveToGroupMenu->Clear();
-  form_->GroupListMenu.Clear();
 }
 
 void DataStoreAccess::TakeWindowPlaces(Options& options) {
@@ -103,8 +101,9 @@ bool DataStoreAccess::SelectCurrentGroup() {
   if (form_ == nullptr) return false;
   form_->BuildGroupListAndMenus();
   if (table_.CurGroup < 1 || table_.CurGroup > table_.GroupCount()) return false;
-  form_->GroupList.itemIndex = form_->GroupList.IndexOf(table_.Groups[static_cast<std::size_t>(table_.CurGroup)].Name);
-  return form_->GroupList.itemIndex >= 0;
+  GroupSelector& selector = form_->Selector();
+  selector.SetItemIndex(selector.IndexOf(table_.Groups[static_cast<std::size_t>(table_.CurGroup)].Name));
+  return selector.ItemIndex() >= 0;
 }
 
 void DataStoreAccess::FillWatchList() {

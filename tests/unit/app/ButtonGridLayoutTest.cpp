@@ -21,7 +21,7 @@ TEST(ButtonGridLayout, RowsAndWindowSizeFromButtonsAndColumns) {
       {30, 4, 8, 4, 4},
   };
   for (const auto& c : cases) {
-    const ButtonGrid grid = LayoutButtonGrid(c.buttons, c.columns, 100, 22);
+    const GridCells grid = LayoutButtonGrid(c.buttons, c.columns, 100, 22);
     EXPECT_EQ(grid.rows, c.rows) << c.buttons << "/" << c.columns;
     EXPECT_EQ(grid.columns, c.usedColumns) << c.buttons << "/" << c.columns;
     EXPECT_EQ(grid.clientWidth, c.cellsWide * 100) << c.buttons << "/" << c.columns;
@@ -31,7 +31,7 @@ TEST(ButtonGridLayout, RowsAndWindowSizeFromButtonsAndColumns) {
 }
 
 TEST(ButtonGridLayout, CellsFillColumnByColumn) {
-  const ButtonGrid grid = LayoutButtonGrid(7, 3, 80, 20);
+  const GridCells grid = LayoutButtonGrid(7, 3, 80, 20);
   const Rect expected[] = {
       {0, 0, 80, 20},    {0, 20, 80, 40},    {0, 40, 80, 60},     // selector, 1, 2
       {80, 0, 160, 20},  {80, 20, 160, 40},  {80, 40, 160, 60},   // 3, 4, 5
