@@ -87,8 +87,8 @@ protected:
       if (form.Visible() && form.GetModalResult() == mrNone) ui::headless::PressKey(form, vk::Escape);
     });
   }
-  bool MenuOpen() { return p.backend.PoppedUpMenu() == &Form().SetupMenu; }
-  ui::MenuItem& Item(const char* caption) { return *Form().SetupMenu.Find(caption); }
+  bool MenuOpen() { return p.backend.PoppedUpMenu() == &Form().SetupMenu(); }
+  ui::MenuItem& Item(const char* caption) { return *Form().SetupMenu().Find(caption); }
 
   testsupport::ProgramOnDesktop p;
   WindowHandle editor = 0;
@@ -104,7 +104,7 @@ TEST_F(ButtonMenuScenario, DeleteRemovesTheButtonItsHotKeyAndItsSavedRecord) {
   RightClick(Control(2));
   ASSERT_TRUE(MenuOpen()) << "a right click without moving opens the button menu";
   AnswerMessageWith("&Yes");
-  ChooseMenuItem(Form().SetupMenu, {"Delete Button"});
+  ChooseMenuItem(Form().SetupMenu(), {"Delete Button"});
   EXPECT_EQ(messages, std::vector<std::string>{"Are you sure you want to delete the Two button?"});
   EXPECT_EQ(Captions(work), (std::vector<std::string>{"One", "Three"}));
   EXPECT_EQ(ShownCaptions(), (std::vector<std::string>{"One", "Three"}));
@@ -152,7 +152,7 @@ TEST_F(ButtonMenuScenario, CopyToGroupCopiesIntoTheChosenGroupAndSaves) {
   const int work = AddGroup("Work", {"One", "Two"});
   ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 2}, kCtrlShiftG));
   RightClick(Control(2));
-  ChooseMenuItem(Form().SetupMenu, {"Copy to Group", "Examples"});
+  ChooseMenuItem(Form().SetupMenu(), {"Copy to Group", "Examples"});
   std::vector<std::string> expected = examples;
   expected.push_back("Two");
   EXPECT_EQ(Captions(1), expected);
@@ -169,7 +169,7 @@ TEST_F(ButtonMenuScenario, AMovedButtonKeepsItsHotKeyWorkingFromTheOtherGroup) {
   const int work = AddGroup("Work", {"One", "Two"});
   ASSERT_TRUE(p.program.Keys().UpdateShortCut({work, 1}, kCtrlShiftG));
   RightClick(Control(1));
-  ChooseMenuItem(Form().SetupMenu, {"Move to Group", "Mail"});
+  ChooseMenuItem(Form().SetupMenu(), {"Move to Group", "Mail"});
   EXPECT_EQ(Captions(work), std::vector<std::string>{"Two"});
   EXPECT_EQ(ShownCaptions(), std::vector<std::string>{"Two"});
   EXPECT_EQ(Captions(mail), (std::vector<std::string>{"Sign", "One"}));
@@ -208,7 +208,7 @@ TEST_F(ButtonMenuScenario, ALockedGroupStillDragsButGreysTheEditingItems) {
   EXPECT_FALSE(Item("Copy to Group").Enabled);
   EXPECT_FALSE(Item("Move to Group").Enabled);
   EXPECT_TRUE(Item("Shortcut Keys").Enabled);
-  ui::headless::DismissMenu(Form().SetupMenu);
+  ui::headless::DismissMenu(Form().SetupMenu());
 
   Table().Groups[static_cast<std::size_t>(work)].EditAllowed = true;
   RightClick(Control(1));
@@ -241,10 +241,10 @@ TEST_F(ButtonMenuScenario, ShortcutKeysOfBothMenusOpenTheKeyWindowOnTheirRow) {
   };
   answerKeyWindow();
   RightClick(Control(2));
-  ChooseMenuItem(Form().SetupMenu, {"Shortcut Keys"});
+  ChooseMenuItem(Form().SetupMenu(), {"Shortcut Keys"});
   answerKeyWindow();
   Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
-  ChooseMenuItem(Form().GroupMenu, {"Shortcut Keys"});
+  ChooseMenuItem(Form().GroupMenu(), {"Shortcut Keys"});
   EXPECT_EQ(selected, (std::vector<std::string>{"Work: Two", "Show Group: Work"}));
 }
 
@@ -258,9 +258,9 @@ TEST_F(ButtonMenuScenario, TheClipboardGroupHasNoMoveOrKeyItems) {
   Form().SelectGroupListEntry(Form().Selector().IndexOf("Clipboard"));
   EXPECT_FALSE(Item("Move to Group").Visible);
   EXPECT_FALSE(Item("Shortcut Keys").Visible);
-  EXPECT_FALSE(Form().GroupMenu.Find("Shortcut Keys")->Visible);
+  EXPECT_FALSE(Form().GroupMenu().Find("Shortcut Keys")->Visible);
   EXPECT_TRUE(Item("Copy to Group").Visible);
-  EXPECT_EQ(Form().CopyToGroupMenu->Find("Clipboard"), nullptr) << "nothing is copied into the clipboard group";
+  EXPECT_EQ(Form().SetupMenu().Find("Copy to Group")->Find("Clipboard"), nullptr) << "nothing is copied into the clipboard group";
   Form().SelectGroupListEntry(0);
   EXPECT_TRUE(Item("Move to Group").Visible);
 }

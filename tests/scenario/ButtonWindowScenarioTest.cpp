@@ -91,7 +91,7 @@ TEST_F(ButtonWindowScenario, FirstStartWritesTheExampleGroupAndShowsTheWindow) {
   }
   EXPECT_EQ(p.hooks.calls, std::vector<std::string>{"StartKeyHook"});
   EXPECT_TRUE(p.foreground.Hooked());
-  EXPECT_TRUE(Form().Timer1.Enabled());
+  EXPECT_TRUE(Form().Timer1().Enabled());
   EXPECT_EQ(p.Balloons().size(), 1u) << "the first start greets the user";
 }
 
@@ -101,7 +101,7 @@ TEST_F(ButtonWindowScenario, AClickTypesIntoTheWindowTheUserWorkedIn) {
   ShowGroup("Work");
   Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "Dear Sir,\r\n");
-  EXPECT_FALSE(Form().BlinkTimer.Enabled());
+  EXPECT_FALSE(Form().BlinkTimer().Enabled());
   EXPECT_EQ(Form().Caption(), "Quillora");
   EXPECT_NE(Table().Groups[static_cast<std::size_t>(work)].Buttons[1].LastUsed, 0.0) << "a finished run counts";
 }
@@ -209,7 +209,7 @@ TEST_F(ButtonWindowScenario, DeletingTheClickedGroupDuringARunLeavesTheOtherGrou
   p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 1000, [this] {
     Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
     AnswerMessage();  // "Are you sure ...?" Yes
-    ChooseMenuItem(Form().GroupMenu, {"Delete Group"});
+    ChooseMenuItem(Form().GroupMenu(), {"Delete Group"});
   });
   Click(Form().Grid().Control(1));
   ASSERT_EQ(Table().GroupCount(), 2) << "the examples and the clipboard group";
@@ -261,17 +261,17 @@ TEST_F(ButtonWindowScenario, AClickOnALockedGroupAsksForThePasswordAndThenTypes)
   const int work = AddGroup("Work", {{"Secret", "s3cret"}});
   Table().Groups[static_cast<std::size_t>(work)].Password = "pw";
   ShowGroup("Work");
-  ASSERT_FALSE(Form().GroupUnlocked);
+  ASSERT_FALSE(Form().GroupUnlocked());
   p.backend.AnswerNextModal([](ui::Form& form) {
     ui::headless::TypeText(form, "pw");
     ui::headless::PressKey(form, vk::Return);
   });
   Click(Form().Grid().Control(1));
   EXPECT_EQ(Typed(), "s3cret");
-  EXPECT_TRUE(Form().Timer1.Enabled()) << "the poll runs again after the question";
-  EXPECT_EQ(Form().MenuUnlockGroup->Caption, "Lock Group");
+  EXPECT_TRUE(Form().Timer1().Enabled()) << "the poll runs again after the question";
+  EXPECT_EQ(testsupport::ItemNamed(Form().GroupMenu(), "MenuUnlockGroup")->Caption, "Lock Group");
   Form().Close();
-  EXPECT_FALSE(Form().GroupUnlocked) << "hiding the window locks the group again";
+  EXPECT_FALSE(Form().GroupUnlocked()) << "hiding the window locks the group again";
 }
 
 TEST_F(ButtonWindowScenario, AnAutomaticWatchTypesOnceWhenItsWindowComesToTheFront) {
@@ -284,8 +284,8 @@ TEST_F(ButtonWindowScenario, AnAutomaticWatchTypesOnceWhenItsWindowComesToTheFro
   EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "stamped");
   p.Wait(1000);
   EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "stamped") << "the same title presses once";
-  EXPECT_EQ(Form().PhraseHint.HintText(), "Work - Stamp [Auto]") << "it was offered as automatic";
-  EXPECT_FALSE(Form().PhraseHint.Visible()) << "an automatic offer goes once its button was pressed";
+  EXPECT_EQ(Form().PhraseHint().HintText(), "Work - Stamp [Auto]") << "it was offered as automatic";
+  EXPECT_FALSE(Form().PhraseHint().Visible()) << "an automatic offer goes once its button was pressed";
 }
 
 TEST_F(ButtonWindowScenario, AWatchThatIsNotAutomaticIsOfferedOverItsWindow) {
@@ -297,15 +297,15 @@ TEST_F(ButtonWindowScenario, AWatchThatIsNotAutomaticIsOfferedOverItsWindow) {
   p.sim.desktop.Find(invoice)->rect = Rect{100, 50, 900, 650};
   p.Wait(60);
   EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "") << "an offer types nothing by itself";
-  ASSERT_TRUE(Form().PhraseHint.Visible());
-  EXPECT_EQ(Form().PhraseHint.HintText(), "Work - Stamp");
-  EXPECT_EQ(Form().PhraseHintKeyword, std::to_string(work) + ",1");
-  const Rect& hint = Form().PhraseHint.BoundsRect();
+  ASSERT_TRUE(Form().PhraseHint().Visible());
+  EXPECT_EQ(Form().PhraseHint().HintText(), "Work - Stamp");
+  EXPECT_EQ(Form().PhraseHintKeyword(), std::to_string(work) + ",1");
+  const Rect& hint = Form().PhraseHint().BoundsRect();
   EXPECT_EQ(hint.top, 52);
   EXPECT_EQ(hint.left - 100, 900 - hint.right) << "centred on the window";
   p.sim.desktop.SetForegroundWindow(editor);
   p.Wait(60);
-  EXPECT_FALSE(Form().PhraseHint.Visible()) << "leaving the window takes the offer away";
+  EXPECT_FALSE(Form().PhraseHint().Visible()) << "leaving the window takes the offer away";
 }
 
 TEST_F(ButtonWindowScenario, ARefusedDataFilePasswordEndsTheStartWithoutWritingAnything) {
@@ -380,13 +380,13 @@ TEST_F(ButtonWindowScenario, TheGroupListAndMenusAreBuiltOncePerChange) {
   StartAndTrack();
   AddGroup("Work", {{"One", "1"}});
   const auto mark = [this] {
-    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().Selector().GroupListMenu()), Form().CopyToGroupMenu}) {
+    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().Selector().GroupListMenu()), Form().SetupMenu().Find("Copy to Group")}) {
       for (std::size_t i = 0; i < menu->Count(); ++i) (*menu)[i].Tag = 7;
     }
   };
   const auto marked = [this] {
     std::string tags;
-    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().Selector().GroupListMenu()), Form().CopyToGroupMenu}) {
+    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().Selector().GroupListMenu()), Form().SetupMenu().Find("Copy to Group")}) {
       for (std::size_t i = 0; i < menu->Count(); ++i) tags += (*menu)[i].Caption + ":" + std::to_string((*menu)[i].Tag) + " ";
     }
     return tags;
@@ -413,7 +413,7 @@ TEST_F(ButtonWindowScenario, DeletingTheShownGroupFromTheGroupMenuShowsTheFirstG
   ShowGroup("Work");
   Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
   AnswerMessage();  // "Are you sure ...?" Yes
-  ChooseMenuItem(Form().GroupMenu, {"Delete Group"});
+  ChooseMenuItem(Form().GroupMenu(), {"Delete Group"});
   EXPECT_EQ(Table().GroupCount(), 2) << "the examples and the clipboard group";
   EXPECT_EQ(Table().FindGroup("Work"), 0);
   EXPECT_EQ(Form().Selector().CatName().Text(), "Examples");
@@ -461,7 +461,7 @@ TEST_F(ButtonWindowScenario, MonitorApplicationTiesTheGroupToTheProgramClickedNe
   const GroupRec& sums = Table().Groups[static_cast<std::size_t>(Table().FindGroup("Sums"))];
   EXPECT_EQ(sums.MonitorApplication, "calc.exe");
   EXPECT_TRUE(sums.HideOnFocusLoss);
-  EXPECT_TRUE(Form().MenuMonitorApplication->Checked);
+  EXPECT_TRUE(Form().GroupMenu().Find("Monitor Application")->Checked);
 
   // Coming back to the program shows its group; leaving it hides the window again.
   p.sim.desktop.SetForegroundWindow(editor);
@@ -506,7 +506,7 @@ TEST_F(ButtonWindowScenario, EscapeEndsTheWaitOfMonitorWindowWithoutAChange) {
   p.sim.UserKeyDownAt(p.sim.clock.Elapsed() + 300, vk::Escape);
   Form().MenuMonitorWindowClick();  // no second question opens: the test would fail on it
   EXPECT_TRUE(Form().ShownGroup().MonitorWindow.empty());
-  EXPECT_FALSE(Form().MenuMonitorWindow->Checked);
+  EXPECT_FALSE(Form().GroupMenu().Find("Monitor Window")->Checked);
 }
 
 TEST_F(ButtonWindowScenario, AHintShowsAfterTheCursorRestsOnAButtonAndOpensLeftNearTheEdge) {
@@ -635,11 +635,11 @@ TEST_F(ButtonWindowScenario, TheGroupMenuOfALockedGroupOpensOnlyAfterItsPassword
     });
     if (!attempt.opens) AnswerMessage();  // "Invalid Password."
     Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
-    EXPECT_TRUE(Form().Timer1.Enabled()) << "the poll runs again after the question, typed: " << attempt.typed;
-    EXPECT_EQ(p.backend.PoppedUpMenu() == &Form().GroupMenu, attempt.opens) << attempt.typed;
+    EXPECT_TRUE(Form().Timer1().Enabled()) << "the poll runs again after the question, typed: " << attempt.typed;
+    EXPECT_EQ(p.backend.PoppedUpMenu() == &Form().GroupMenu(), attempt.opens) << attempt.typed;
   }
   EXPECT_EQ(messages, std::vector<std::string>{"Invalid Password."});
-  EXPECT_EQ(Form().MenuUnlockGroup->Caption, "Lock Group");
+  EXPECT_EQ(testsupport::ItemNamed(Form().GroupMenu(), "MenuUnlockGroup")->Caption, "Lock Group");
 }
 
 TEST_F(ButtonWindowScenario, ThePasswordInformationComesOnlyOnceThePasswordIsSaved) {
@@ -689,9 +689,9 @@ TEST_F(ButtonWindowScenario, TheAdministratorFileLocksCommandsAndTurnsOnUsageCou
   WriteFileText(p.sim.files, dataDir + "qlrconfig.ini",
                 "[GroupMenu]\r\nNew=0\r\nDelete=0\r\n[Statistics]\r\nSaveStats=1\r\n");
   StartAndTrack();
-  EXPECT_FALSE(Form().GroupMenu.Find("New Group")->Enabled);
-  EXPECT_FALSE(Form().DeleteGroupMenu->Enabled);
-  EXPECT_TRUE(Form().GroupMenu.Find("Sort Buttons")->Enabled);
+  EXPECT_FALSE(Form().GroupMenu().Find("New Group")->Enabled);
+  EXPECT_FALSE(testsupport::ItemNamed(Form().GroupMenu(), "DeleteGroupMenu")->Enabled);
+  EXPECT_TRUE(Form().GroupMenu().Find("Sort Buttons")->Enabled);
 
   const int work = AddGroup("Work", {{"Greeting", "Hi"}});
   ShowGroup("Work");
@@ -770,8 +770,8 @@ TEST_F(ButtonWindowScenario, FunctionsOfARunActOnTheButtonWindow) {
   EXPECT_EQ(Typed(), "<Regards>");
   EXPECT_EQ(Form().Selector().CatName().Text(), "Play");
   EXPECT_EQ(Form().Caption(), "Step 2") << "the caption stays after the run";
-  EXPECT_EQ(Form().WindowCaption, "Step 2");
-  EXPECT_TRUE(Form().RolledUp);
+  EXPECT_EQ(Form().WindowCaption(), "Step 2");
+  EXPECT_TRUE(Form().Chrome().RolledUp());
   EXPECT_EQ(Form().ClientHeight(), Form().Selector().CatName().Height()) << "only the group-name bar shows";
 
   p.SecondStart("Work", "Visit");
@@ -787,7 +787,7 @@ TEST_F(ButtonWindowScenario, ASubButtonOfAProtectedGroupAsksWhileThePollRests) {
   AddGroup("Work", {{"Go", "<{SUB Letters,Sig}>"}});
   bool pollRested = false;
   p.backend.AnswerNextModal([&](ui::Form& form) {
-    pollRested = !Form().Timer1.Enabled();
+    pollRested = !Form().Timer1().Enabled();
     EXPECT_EQ(form.Caption(), "Group Password");
     ui::headless::TypeText(form, "pw");
     ui::headless::PressKey(form, vk::Return);
@@ -795,7 +795,7 @@ TEST_F(ButtonWindowScenario, ASubButtonOfAProtectedGroupAsksWhileThePollRests) {
   p.SecondStart("Work", "Go");
   EXPECT_EQ(Typed(), "<Regards>");
   EXPECT_TRUE(pollRested);
-  EXPECT_TRUE(Form().Timer1.Enabled());
+  EXPECT_TRUE(Form().Timer1().Enabled());
 }
 
 TEST_F(ButtonWindowScenario, AListOverTheButtonWindowOpensBesideItAndTypesTheChoice) {

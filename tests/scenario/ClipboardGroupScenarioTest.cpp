@@ -78,8 +78,8 @@ TEST_F(ClipboardGroupScenario, TheStartMakesTheClipboardGroupListensAndStopsList
   EXPECT_EQ(ClipboardGroup().Name, "Clipboard");
   EXPECT_EQ(ClipboardGroup().NumButtons(), 20);
   EXPECT_NE(Form().Selector().IndexOf("Clipboard"), -1);
-  for (std::size_t i = 0; i < Form().CopyToGroupMenu->Count(); ++i) {
-    EXPECT_NE((*Form().CopyToGroupMenu)[i].Caption, "Clipboard") << "entries are not copied onto the clipboard group";
+  for (std::size_t i = 0; i < Form().SetupMenu().Find("Copy to Group")->Count(); ++i) {
+    EXPECT_NE((*Form().SetupMenu().Find("Copy to Group"))[i].Caption, "Clipboard") << "entries are not copied onto the clipboard group";
   }
   EXPECT_EQ(p.sim.clipboard.listeners, std::set<WindowHandle>{Form().Handle()});
   p.program.Shutdown();
@@ -220,7 +220,7 @@ TEST_F(ClipboardGroupScenario, AnEntryCopiedToAGroupTypesAsItWasCopied) {
   Copied(copied);
   Form().TypingEngine().Vars.SetValue(7, "secret");
   ui::headless::RightClick(Form().Grid().Control(1));
-  ChooseMenuItem(Form().SetupMenu, {"Copy to Group", "Examples"});
+  ChooseMenuItem(Form().SetupMenu(), {"Copy to Group", "Examples"});
   p.ShowGroup("Examples");
   const int copy = Table().Groups[static_cast<std::size_t>(Table().CurGroup)].NumButtons();
   p.sim.desktop.SetForegroundWindow(editor);
@@ -268,7 +268,7 @@ TEST_F(ClipboardGroupScenario, TheNumberOfEntriesChangesAtTheEndAndIsSaved) {
   const std::string before = DataFile();
   AnswerQuery("5");
   Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
-  ChooseMenuItem(Form().GroupMenu, {"Number of Buttons"});
+  ChooseMenuItem(Form().GroupMenu(), {"Number of Buttons"});
   EXPECT_EQ(ClipboardGroup().NumButtons(), 5);
   EXPECT_EQ(Entries(1), std::vector<std::string>{"kept"});
   EXPECT_NE(DataFile(), before) << "the new count is saved";
@@ -277,14 +277,14 @@ TEST_F(ClipboardGroupScenario, TheNumberOfEntriesChangesAtTheEndAndIsSaved) {
 
   AnswerQuery("8");
   Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
-  ChooseMenuItem(Form().GroupMenu, {"Number of Buttons"});
+  ChooseMenuItem(Form().GroupMenu(), {"Number of Buttons"});
   EXPECT_EQ(ClipboardGroup().NumButtons(), 8);
   EXPECT_EQ(ClipboardGroup().Buttons[8].Name, "\xB7");
 
   AnswerQuery("250");
   p.AnswerMessage(messages);
   Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
-  ChooseMenuItem(Form().GroupMenu, {"Number of Buttons"});
+  ChooseMenuItem(Form().GroupMenu(), {"Number of Buttons"});
   EXPECT_EQ(messages, std::vector<std::string>{"\"250\"  is not a valid number of buttons."});
   EXPECT_EQ(ClipboardGroup().NumButtons(), 8);
 }
@@ -300,7 +300,7 @@ TEST_F(ClipboardGroupScenario, TheCaseCommandsChangeTheClickedEntryAndItsCaption
                {"Capitalize First Letters", "Hello World-Wide 2go"}};
   for (const auto& step : steps) {
     ui::headless::RightClick(Form().Grid().Control(1));  // the entry's menu opens
-    ChooseMenuItem(Form().SetupMenu, {step.item});
+    ChooseMenuItem(Form().SetupMenu(), {step.item});
     EXPECT_EQ(ClipboardGroup().Buttons[1].Text, step.text) << step.item;
     EXPECT_EQ(Form().Grid().Control(1).Caption(), ClipboardGroup().Buttons[1].Name) << step.item;
   }
@@ -314,7 +314,7 @@ TEST_F(ClipboardGroupScenario, ClearButtonEmptiesTheEntryAndMovesItToTheEndWitho
   const std::string saved = DataFile();
   ui::headless::RightClick(Form().Grid().Control(1));
   p.AnswerMessage(messages);
-  ChooseMenuItem(Form().SetupMenu, {"Clear Button"});
+  ChooseMenuItem(Form().SetupMenu(), {"Clear Button"});
   EXPECT_EQ(messages, std::vector<std::string>{"Are you sure you want to clear the newer button?"});
   EXPECT_EQ(Entries(2), (std::vector<std::string>{"older", ""}));
   EXPECT_EQ(ClipboardGroup().Buttons[20].Name, "\xB7");
@@ -328,12 +328,13 @@ TEST_F(ClipboardGroupScenario, TheMenusOfferTheClipboardCommandsOnlyInTheClipboa
   for (const bool clipboard : {false, true}) {
     p.ShowGroup(clipboard ? "Clipboard" : "Examples");
     for (const char* item : {"Change to lowercase", "Change to UPPERCASE", "Capitalize First Letters"}) {
-      EXPECT_EQ(visible(Form().SetupMenu, item), clipboard) << item;
+      EXPECT_EQ(visible(Form().SetupMenu(), item), clipboard) << item;
     }
-    EXPECT_EQ(visible(Form().GroupMenu, "Number of Buttons"), clipboard);
-    EXPECT_EQ(visible(Form().SetupMenu, "Move to Group"), !clipboard);
-    EXPECT_EQ(visible(Form().SetupMenu, "Undo Typing"), !clipboard);
-    EXPECT_EQ(Form().SetupMenu.Find(clipboard ? "Clear Button" : "Delete Button"), Form().DeleteMenu);
+    EXPECT_EQ(visible(Form().GroupMenu(), "Number of Buttons"), clipboard);
+    EXPECT_EQ(visible(Form().SetupMenu(), "Move to Group"), !clipboard);
+    EXPECT_EQ(visible(Form().SetupMenu(), "Undo Typing"), !clipboard);
+    ASSERT_NE(Form().SetupMenu().Find(clipboard ? "Clear Button" : "Delete Button"), nullptr);
+    EXPECT_EQ(Form().SetupMenu().Find(clipboard ? "Clear Button" : "Delete Button")->Name, "DeleteMenu");
   }
 }
 

@@ -38,7 +38,7 @@ protected:
   // A right click on a button opens the button menu on it.
   void OpenButtonMenu(int button = 1) {
     ui::headless::RightClick(Form().Grid().Control(button));
-    ASSERT_EQ(p.backend.PoppedUpMenu(), &Form().SetupMenu);
+    ASSERT_EQ(p.backend.PoppedUpMenu(), &Form().SetupMenu());
   }
   // The next time the edit window shows, the test acts in it.
   void InEditWindow(std::function<void(TQlrForm&)> act) {
@@ -78,7 +78,7 @@ TEST_F(EditWindowScenario, ANewButtonFromTheButtonMenuIsSavedAndTypesItsText) {
     Click(window.CloseButton);
   });
   OpenButtonMenu();
-  ChooseMenuItem(Form().SetupMenu, {"New Button"});
+  ChooseMenuItem(Form().SetupMenu(), {"New Button"});
 
   ASSERT_EQ(Shown().NumButtons(), before + 1);
   const ButtonRec& made = Shown().Buttons.back();
@@ -99,7 +99,7 @@ TEST_F(EditWindowScenario, EditButtonChangesTheButtonAndSavesOnlyWhenSomethingCh
   const std::string savedBefore = DataFile();
   InEditWindow([](TQlrForm& window) { Click(window.CloseButton); });
   OpenButtonMenu(2);
-  ChooseMenuItem(Form().SetupMenu, {"Edit Button"});
+  ChooseMenuItem(Form().SetupMenu(), {"Edit Button"});
   EXPECT_EQ(DataFile(), savedBefore) << "closing without a change writes nothing";
 
   const std::string name = Shown().Buttons[2].Name;
@@ -109,7 +109,7 @@ TEST_F(EditWindowScenario, EditButtonChangesTheButtonAndSavesOnlyWhenSomethingCh
     Click(window.CloseButton);
   });
   OpenButtonMenu(2);
-  ChooseMenuItem(Form().SetupMenu, {"Edit Button"});
+  ChooseMenuItem(Form().SetupMenu(), {"Edit Button"});
   EXPECT_EQ(Shown().Buttons[2].Text, "changed");
   EXPECT_NE(DataFile(), savedBefore);
 }
@@ -371,7 +371,7 @@ TEST_F(EditWindowScenario, ButtonColorStoresTheChosenPair) {
     dialog->ButtonColor.UserSelected(11);  // Yellow
     ui::headless::ClickButton(*dialog, "OK");
   });
-  ChooseMenuItem(Form().SetupMenu, {"Button Color"});
+  ChooseMenuItem(Form().SetupMenu(), {"Button Color"});
   EXPECT_EQ(Shown().Buttons[1].ButtonColor, clYellow);
   EXPECT_EQ(Form().Grid().Control(1).BackColor(), clYellow);
   EXPECT_NE(DataFile(), savedBefore);
@@ -628,9 +628,9 @@ TEST(EditWindowAccessRights, EveryRoadRefusesWhereButtonsMayNotChange) {
 
     ui::headless::RightClick(form.Grid().Control(2));
     for (const char* item : {"New Button", "Edit Button", "Delete Button", "Move to Group"}) {
-      EXPECT_FALSE(form.SetupMenu.Find(item)->Enabled) << item;
+      EXPECT_FALSE(form.SetupMenu().Find(item)->Enabled) << item;
     }
-    ui::headless::DismissMenu(form.SetupMenu);
+    ui::headless::DismissMenu(form.SetupMenu());
     // The commands themselves, as other roads reach them.
     form.NewMenuClick();
     form.EditMenuClick();
@@ -649,12 +649,12 @@ TEST(EditWindowAccessRights, EveryRoadRefusesWhereButtonsMayNotChange) {
 TEST_F(EditWindowScenario, TheClipboardGroupsButtonMenuHasNoNewButton) {
   StartAndTrack();
   OpenButtonMenu();
-  EXPECT_TRUE(Form().SetupMenu.Find("New Button")->Visible);
-  ui::headless::DismissMenu(Form().SetupMenu);
+  EXPECT_TRUE(Form().SetupMenu().Find("New Button")->Visible);
+  ui::headless::DismissMenu(Form().SetupMenu());
   p.ShowGroup("Clipboard");
   OpenButtonMenu();
-  EXPECT_FALSE(Form().SetupMenu.Find("New Button")->Visible);
-  ui::headless::DismissMenu(Form().SetupMenu);
+  EXPECT_FALSE(Form().SetupMenu().Find("New Button")->Visible);
+  ui::headless::DismissMenu(Form().SetupMenu());
 }
 
 // An empty clipboard entry shares its caption with every other empty one; it is edited and saved

@@ -217,7 +217,7 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   Form().BuildGroupListAndMenus();
   Form().SaveSettings();
   ASSERT_EQ(Form().Selector().GroupList().items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
-  ASSERT_EQ(Form().CopyToGroupMenu->Count(), 2u) << "nothing is copied onto the clipboard group";
+  ASSERT_EQ(Form().SetupMenu().Find("Copy to Group")->Count(), 2u) << "nothing is copied onto the clipboard group";
 
   // The settings file counts more groups than the data file holds: the load tells the user.
   IniFile settings = ReadIniFile(p.sim.files, DataDir() + "quillora.ini");
@@ -228,8 +228,8 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   } duringLoad;
   p.backend.AnswerNextModal([&](ui::Form& form) {
     messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
-    duringLoad = {Form().Selector().GroupList().items.size(), Form().Selector().GroupListMenu().Count(), Form().CopyToGroupMenu->Count(),
-                  Form().MoveToGroupMenu->Count()};
+    duringLoad = {Form().Selector().GroupList().items.size(), Form().Selector().GroupListMenu().Count(), Form().SetupMenu().Find("Copy to Group")->Count(),
+                  Form().SetupMenu().Find("Move to Group")->Count()};
     ui::headless::PressKey(form, vk::Return);
   });
   ASSERT_TRUE(p.program.Store().LoadSettings());
@@ -241,7 +241,7 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   EXPECT_EQ(Form().Selector().GroupList().items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
   EXPECT_EQ(Form().Selector().Selected(), "Examples") << "the selector names the shown group again";
   EXPECT_EQ(Form().Selector().GroupListMenu().Count(), 3u);
-  EXPECT_EQ(Form().CopyToGroupMenu->Count(), 2u);
+  EXPECT_EQ(Form().SetupMenu().Find("Copy to Group")->Count(), 2u);
 }
 
 // The user variables go into their own file with every full save, under the data file's password,

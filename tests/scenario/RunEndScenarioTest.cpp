@@ -67,7 +67,7 @@ TEST(RunEndScenario, EveryWayARunEndsLeavesTheProgramReadyForTheNextRun) {
     const auto typed = [&] { return p.sim.desktop.Find(editor)->edit->text(); };
     EXPECT_EQ(typed(), c.typed);
     EXPECT_FALSE(form.Press().IsRunning());
-    EXPECT_FALSE(form.BlinkTimer.Enabled());
+    EXPECT_FALSE(form.BlinkTimer().Enabled());
     EXPECT_EQ(form.Caption(), "Quillora");
     EXPECT_EQ(form.Grid().Control(1).Font().color, 0) << "the blinking caption gets its colour back";
     EXPECT_EQ(form.Selector().CatName().Font().color, 0);
@@ -89,7 +89,7 @@ TEST(RunEndScenario, EveryWayARunEndsLeavesTheProgramReadyForTheNextRun) {
     p.sim.keyboard.UserTap('N');
     p.sim.keyboard.UserTap('X');
     p.Wait(20);
-    EXPECT_TRUE(form.PhraseHint.Visible());
+    EXPECT_TRUE(form.PhraseHint().Visible());
   }
 }
 

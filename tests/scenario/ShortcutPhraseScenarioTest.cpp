@@ -52,14 +52,14 @@ protected:
 TEST_F(ShortcutPhraseScenario, ThePhraseIsOfferedOverTheWindowAndReplacedByTheButtonsText) {
   Start();
   UserTypes("dear ann sig");
-  ASSERT_TRUE(Form().PhraseHint.Visible());
-  EXPECT_EQ(Form().PhraseHint.HintText(), "Mail - Signature");
-  const Rect& hint = Form().PhraseHint.BoundsRect();
+  ASSERT_TRUE(Form().PhraseHint().Visible());
+  EXPECT_EQ(Form().PhraseHint().HintText(), "Mail - Signature");
+  const Rect& hint = Form().PhraseHint().BoundsRect();
   EXPECT_EQ(hint.top, 102) << "just below the top of the window the user types in";
   EXPECT_EQ(hint.left - 200, 1000 - hint.right) << "centred on it";
   UserTaps(vk::Control);
   EXPECT_EQ(Typed(), "dear ann Best regards") << "the phrase is erased, nothing else";
-  EXPECT_FALSE(Form().PhraseHint.Visible());
+  EXPECT_FALSE(Form().PhraseHint().Visible());
 }
 
 TEST_F(ShortcutPhraseScenario, EitherCtrlKeyIsTheActivationKey) {
@@ -69,7 +69,7 @@ TEST_F(ShortcutPhraseScenario, EitherCtrlKeyIsTheActivationKey) {
   for (const std::uint8_t ctrl : {vk::LControl, vk::RControl}) {
     SCOPED_TRACE(static_cast<int>(ctrl));
     UserTypes(" sig");
-    ASSERT_TRUE(Form().PhraseHint.Visible());
+    ASSERT_TRUE(Form().PhraseHint().Visible());
     UserTaps(ctrl);
     expected += " Best regards";
     EXPECT_EQ(Typed(), expected);
@@ -81,7 +81,7 @@ TEST_F(ShortcutPhraseScenario, TheProgramsOwnTypingNeverCompletesAPhrase) {
   UserTypes("sig");
   UserTaps(vk::Control);
   EXPECT_EQ(Typed(), "sig sig");
-  EXPECT_FALSE(Form().PhraseHint.Visible()) << "the typed text offered nothing";
+  EXPECT_FALSE(Form().PhraseHint().Visible()) << "the typed text offered nothing";
   EXPECT_EQ(Form().Phrases().PhraseBuffer(), "") << "the run took its own keys";
 }
 
@@ -92,7 +92,7 @@ TEST_F(ShortcutPhraseScenario, CtrlWithAnotherKeyDeclinesTheOffer) {
   p.sim.keyboard.UserTap('C');
   p.sim.keyboard.UserKeyUp(vk::Control);
   p.Wait(500);
-  EXPECT_FALSE(Form().PhraseHint.Visible());
+  EXPECT_FALSE(Form().PhraseHint().Visible());
   EXPECT_EQ(Typed(), "sig") << "nothing was typed; the editor took Ctrl+C as a command";
 }
 
@@ -104,7 +104,7 @@ TEST_F(ShortcutPhraseScenario, WhatWasTypedBeforeTheSessionWasLockedIsForgotten)
   p.program.QlrForm().Perform(lock);
   EXPECT_EQ(Form().Phrases().PhraseBuffer(), "");
   UserTypes("g");
-  EXPECT_FALSE(Form().PhraseHint.Visible());
+  EXPECT_FALSE(Form().PhraseHint().Visible());
 }
 
 TEST_F(ShortcutPhraseScenario, AnotherWindowInFrontEmptiesTheBuffer) {
@@ -115,7 +115,7 @@ TEST_F(ShortcutPhraseScenario, AnotherWindowInFrontEmptiesTheBuffer) {
   p.sim.desktop.SetForegroundWindow(editor);
   p.Wait(60);
   UserTypes("g");
-  EXPECT_FALSE(Form().PhraseHint.Visible()) << "the s and i belonged to the editor's earlier turn";
+  EXPECT_FALSE(Form().PhraseHint().Visible()) << "the s and i belonged to the editor's earlier turn";
 }
 
 TEST_F(ShortcutPhraseScenario, AWatchOfferIsPressedWithTheActivationKey) {
@@ -128,8 +128,8 @@ TEST_F(ShortcutPhraseScenario, AWatchOfferIsPressedWithTheActivationKey) {
   p.Wait(60);
   p.sim.desktop.SetForegroundWindow(editor);
   p.Wait(60);
-  ASSERT_TRUE(Form().PhraseHint.Visible());
-  EXPECT_EQ(Form().PhraseHintKeyword, std::to_string(mail) + ",1");
+  ASSERT_TRUE(Form().PhraseHint().Visible());
+  EXPECT_EQ(Form().PhraseHintKeyword(), std::to_string(mail) + ",1");
   UserTaps(vk::Control);
   EXPECT_EQ(Typed(), "Hello");
 }

@@ -56,11 +56,11 @@ TEST_F(TrayIconScenario, AClickHidesTheVisibleButtonWindowAndTheNextShowsItUnrol
   Form().RollupCommand();
   ui::headless::ClickTrayIcon(Icon());
   EXPECT_FALSE(Form().Visible());
-  EXPECT_TRUE(Form().RolledUp) << "hiding leaves the roll-up as it is";
+  EXPECT_TRUE(Form().Chrome().RolledUp()) << "hiding leaves the roll-up as it is";
 
   ui::headless::ClickTrayIcon(Icon());
   EXPECT_TRUE(Form().Visible());
-  EXPECT_FALSE(Form().RolledUp) << "a rolled-up window comes back unrolled";
+  EXPECT_FALSE(Form().Chrome().RolledUp()) << "a rolled-up window comes back unrolled";
   EXPECT_EQ(Form().ClientHeight(), fullHeight);
   EXPECT_EQ(Form().SystemMenu().Commands()[0].caption, "RollUp");
   EXPECT_FALSE(p.program.App().Terminated());

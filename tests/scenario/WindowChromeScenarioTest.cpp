@@ -121,21 +121,21 @@ TEST_F(WindowChromeScenario, RollUpLeavesTheGroupNameBarAndUnRollOrACaptionDoubl
   ASSERT_GT(fullHeight, Form().Selector().CatName().Height());
 
   ChooseSystemMenuItem(Form(), "RollUp");
-  EXPECT_TRUE(Form().RolledUp);
+  EXPECT_TRUE(Form().Chrome().RolledUp());
   EXPECT_EQ(Form().ClientWidth(), Opts().ButtonWidth);
   EXPECT_EQ(Form().ClientHeight(), Form().Selector().CatName().Height());
   EXPECT_EQ(MenuCaptions()[0], "UnRoll");
 
   ChooseSystemMenuItem(Form(), "UnRoll");
-  EXPECT_FALSE(Form().RolledUp);
+  EXPECT_FALSE(Form().Chrome().RolledUp());
   EXPECT_EQ(Form().ClientWidth(), fullWidth);
   EXPECT_EQ(Form().ClientHeight(), fullHeight);
   EXPECT_EQ(MenuCaptions()[0], "RollUp");
 
   EXPECT_FALSE(Send(Form(), WM_NCLBUTTONDBLCLK_ID, kClientHit)) << "only the caption rolls up";
-  EXPECT_FALSE(Form().RolledUp);
+  EXPECT_FALSE(Form().Chrome().RolledUp());
   EXPECT_TRUE(Send(Form(), WM_NCLBUTTONDBLCLK_ID, kCaptionHit));
-  EXPECT_TRUE(Form().RolledUp);
+  EXPECT_TRUE(Form().Chrome().RolledUp());
   EXPECT_TRUE(Send(Form(), WM_NCLBUTTONDBLCLK_ID, kCaptionHit));
   EXPECT_EQ(Form().ClientHeight(), fullHeight);
 }
@@ -145,13 +145,13 @@ TEST_F(WindowChromeScenario, TheEndOfAMoveOrSizePaintsTheShownButtonsAndTheWindo
   const int buttons = Form().ShownGroup().NumButtons();
   ASSERT_GT(buttons, 0);
   std::vector<int> before{0};  // element i: of button i
-  for (int i = 1; i <= buttons; ++i) before.push_back(ui::headless::RepaintsOf(*Form().ButtonControls[static_cast<std::size_t>(i)]));
+  for (int i = 1; i <= buttons; ++i) before.push_back(ui::headless::RepaintsOf(Form().Grid().Control(i)));
   const int windowBefore = ui::headless::RepaintsOf(Form());
 
   EXPECT_FALSE(Send(Form(), WM_EXITSIZEMOVE_ID)) << "the system ends the move as usual";
   EXPECT_EQ(ui::headless::RepaintsOf(Form()), windowBefore + 1);
   for (int i = 1; i <= buttons; ++i) {
-    EXPECT_EQ(ui::headless::RepaintsOf(*Form().ButtonControls[static_cast<std::size_t>(i)]), before[static_cast<std::size_t>(i)] + 1)
+    EXPECT_EQ(ui::headless::RepaintsOf(Form().Grid().Control(i)), before[static_cast<std::size_t>(i)] + 1)
         << "button " << i;
   }
 }
@@ -170,7 +170,7 @@ TEST_F(WindowChromeScenario, ANewCellSizeWhileRolledUpKeepsOnlyTheGroupNameBarUn
       ui::headless::PressKey(query, vk::Return);
     });
     (Form().*c.command)();
-    EXPECT_TRUE(Form().RolledUp) << c.answer;
+    EXPECT_TRUE(Form().Chrome().RolledUp()) << c.answer;
     EXPECT_EQ(Form().ClientWidth(), Opts().ButtonWidth) << c.answer;
     EXPECT_EQ(Form().ClientHeight(), Form().Selector().CatName().Height()) << c.answer;
 
@@ -191,7 +191,7 @@ TEST_F(WindowChromeScenario, AWindowLeftRolledUpComesBackRolledUpAtTheNextStart)
   testsupport::RecordingFeatures standIns;
   Program again(p.ports, p.backend, &standIns);
   ASSERT_TRUE(again.Create());
-  EXPECT_TRUE(again.MainForm().RolledUp);
+  EXPECT_TRUE(again.MainForm().Chrome().RolledUp());
   EXPECT_EQ(again.MainForm().ClientHeight(), again.MainForm().Selector().CatName().Height());
   EXPECT_EQ(again.MainForm().SystemMenu().Commands()[0].caption, "UnRoll");
   again.Shutdown();
@@ -224,7 +224,7 @@ TEST_F(WindowChromeScenario, LeftAloneTheWindowFadesToItsLevelAndAPressOnTheCapt
   LeaveAlone("128");
   EXPECT_TRUE(Form().AlphaBlend());
   EXPECT_EQ(Form().AlphaBlendValue(), 128);
-  EXPECT_FALSE(Form().FadeTimer.Enabled());
+  EXPECT_FALSE(Form().Chrome().FadeTimer().Enabled());
 
   EXPECT_FALSE(Send(Form(), WM_NCLBUTTONDOWN_ID, kCaptionHit)) << "the caption is still dragged as usual";
   EXPECT_EQ(Form().AlphaBlendValue(), 255);
@@ -271,9 +271,9 @@ TEST_F(WindowChromeScenario, TheIdleModesRollTheWindowUpOrHideIt) {
   Opts().FadeTime = "2";
   Form().ResetFadeTimer();
   p.Wait(119000);
-  EXPECT_FALSE(Form().RolledUp);
+  EXPECT_FALSE(Form().Chrome().RolledUp());
   p.Wait(1100);
-  EXPECT_TRUE(Form().RolledUp);
+  EXPECT_TRUE(Form().Chrome().RolledUp());
 
   Opts().RollUpMode = false;
   Opts().MinimizeMode = true;

@@ -19,6 +19,14 @@
 
 namespace qlr::testsupport {
 
+// The item of a menu by its name, whatever its caption says now; nullptr when none has it.
+inline ui::MenuItem* ItemNamed(const ui::MenuItem& menu, std::string_view name) {
+  for (const auto& item : menu.Items()) {
+    if (item->Name == name) return item.get();
+  }
+  return nullptr;
+}
+
 // What the button window asked of features not built yet.
 class RecordingFeatures : public NotYetBuilt {
 public:

@@ -98,6 +98,10 @@ void ButtonGrid::Repaint(const GroupRec& group) {
   }
 }
 
+void ButtonGrid::RepaintControls(int count) {
+  for (int i = 1; i <= std::min(count, Count()); ++i) Control(i).Repaint();
+}
+
 void ButtonGrid::ShowCaption(int control, const std::string& caption) {
   if (Has(control)) Control(control).SetCaption(caption);
 }

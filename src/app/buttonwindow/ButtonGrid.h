@@ -51,6 +51,8 @@ public:
   void Paint(const GroupRec& group, int i, bool inverted);
   // Every control shows its button's caption and colours again.
   void Repaint(const GroupRec& group);
+  // The first `count` controls paint again as they are.
+  void RepaintControls(int count);
   void ShowCaption(int control, const std::string& caption);
   std::int32_t FontColor(int control) const;
   void SetFontColor(int control, std::int32_t colour);

@@ -135,7 +135,7 @@ void ClipboardCapture::HandleChangeCBChain(WindowHandle removed, WindowHandle ne
 bool ClipboardCapture::MayCapture() const {
   Clipboard& clipboard = form_->Context().platform.clipboard;
   return clipboard.IsClipboardTextAvailable() && !Viewer().PastingNow && !CopyTimer.Enabled() &&
-         !(form_->EditWindowVisible && form_->EditWindowVisible()) &&
+         !form_->EditWindowVisible() &&
          !clipboard.IsRegisteredFormatAvailable(kExcludedFromMonitorsFormat);
 }
 

@@ -32,14 +32,14 @@ TMainForm::TMainForm(ProgramContext& context)
     : ui::Form(context.app, "TMainForm", "MainForm"),
       selector_(*this),
       grid_(*this, context.options, selector_),
-      Dummy(FocusSink()),
-      GroupMenu(context.app),
-      SetupMenu(context.app),
-      Timer1(context.app, kMainTimerMs, false),
-      BlinkTimer(context.app, kBlinkMs, false),
-      Minute(context.app, kMinuteMs, false),
-      FadeTimer(context.app, kMinuteMs, false),
-      PhraseHint(context.app, "PhraseHint"),
+      dummy_(FocusSink()),
+      groupMenu_(context.app, GroupMenuCommands()),
+      buttonMenu_(context.app, ButtonMenuCommands()),
+      timer1_(context.app, kMainTimerMs, false),
+      blinkTimer_(context.app, kBlinkMs, false),
+      minute_(context.app, kMinuteMs, false),
+      chrome_(*this, context.options, selector_),
+      phraseHint_(context.app, "PhraseHint"),
       ctx_(context),
       typingHost_(std::make_unique<MainFormTypingHost>(*this)),
       userVariables_(context.table),
@@ -50,9 +50,7 @@ TMainForm::TMainForm(ProgramContext& context)
       trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),
       tracker_(context.platform.desktop, *trackerHost_),
       phraseHost_(std::make_unique<MainFormPhraseHost>(*this)),
-      phrases_(*phraseHost_, context.platform.keyboard, context.table, context.options),
-      fadeWindow_(std::make_unique<MainFormFadeWindow>(*this)),
-      fade_(*fadeWindow_, context.options) {
+      phrases_(*phraseHost_, context.platform.keyboard, context.table, context.options) {
   engine_->SetDialogs(context.dialogs);
   engine_->SetUserVariables(userVariables_);
   if (SavedVariables* saved = context.store.SavedVariablesStore()) engine_->SetSavedVariables(*saved);
@@ -60,9 +58,9 @@ TMainForm::TMainForm(ProgramContext& context)
   SetBorderStyle(ui::BorderStyle::SizeToolWin);
   SetStayOnTop(true);
   SetMinTrackSize(Size{5, 5});
-  ui::Font phraseFont = PhraseHint.Font();
+  ui::Font phraseFont = phraseHint_.Font();
   phraseFont.size = 12;
-  PhraseHint.SetFont(phraseFont);
+  phraseHint_.SetFont(phraseFont);
 
   selector_.CatName().OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int x, int y) {
     CatNameMouseDown(button, x, y);
@@ -81,10 +79,10 @@ TMainForm::TMainForm(ProgramContext& context)
     ButtonEndDrag(source, target, x, y);
   };
 
-  Timer1.OnTimer = [this](ui::Timer&) { Timer1Timer(); };
-  BlinkTimer.OnTimer = [this](ui::Timer&) { press_->BlinkTimerTimer(); };
-  Minute.OnTimer = [this](ui::Timer&) { ctx_.features.backups.MinuteTick(); };
-  FadeTimer.OnTimer = [this](ui::Timer&) { FadeTimerTimer(); };
+  timer1_.OnTimer = [this](ui::Timer&) { Timer1Timer(); };
+  blinkTimer_.OnTimer = [this](ui::Timer&) { press_->BlinkTimerTimer(); };
+  minute_.OnTimer = [this](ui::Timer&) { ctx_.features.backups.MinuteTick(); };
+  chrome_.onUnroll = [this] { GroupListChange(); };
 
   OnShow = [this](ui::Control&) { FormShow(); };
   OnResize = [this](ui::Control&) { FormResize(); };
@@ -116,78 +114,71 @@ TMainForm::TMainForm(ProgramContext& context)
     DisplayChanged();
     return false;
   });
-  BuildMenus();
 }
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::BuildMenus() {
-  const auto add = [](ui::PopupMenu& menu, const char* caption, const char* name, std::function<void()> command) {
-    ui::MenuItem& item = menu.Add(caption);
-    item.Name = name;
-    if (command) item.OnClick = [command](ui::MenuItem&) { command(); };
-    return &item;
-  };
-  add(GroupMenu, "New Group", "NewGroupMenu", [this] { NewGroupMenuClick(); });
-  add(GroupMenu, "Rename Group", "EditGroupMenu", [this] { EditGroupName(selector_.Selected()); });
-  DeleteGroupMenu = add(GroupMenu, "Delete Group", "DeleteGroupMenu", [this] { DeleteGroupMenuClick(); });
-  add(GroupMenu, "Sort Buttons", "MenuSortButtons", [this] { MenuSortButtonsClick(); });
-  add(GroupMenu, "Number of Columns", "MenuNumColumns", [this] { MenuNumColumnsClick(); });
-  MenuNumButtons = add(GroupMenu, "Number of Buttons", "MenuNumButtons", [this] { MenuNumButtonsClick(); });
-  add(GroupMenu, "Password Protect", "MenuSetPassword", [this] { MenuSetPasswordClick(); });
-  add(GroupMenu, "Remove Password", "MenuRemovePassword", [this] { MenuRemovePasswordClick(); });
-  MenuUnlockGroup = add(GroupMenu, "Unlock Group", "MenuUnlockGroup", [this] { MenuUnlockGroupClick(); });
-  MenuMonitorApplication =
-      add(GroupMenu, "Monitor Application", "MenuMonitorApplication", [this] { MenuMonitorApplicationClick(); });
-  MenuMonitorWindow = add(GroupMenu, "Monitor Window", "MenuMonitorWindow", [this] { MenuMonitorWindowClick(); });
-  add(GroupMenu, "Cancel Monitoring", "MenuCancelMonitor", [this] { MenuCancelMonitorClick(); });
+GroupNameMenu::Commands TMainForm::GroupMenuCommands() {
+  return {.newGroup = [this] { NewGroupMenuClick(); },
+          .renameGroup = [this] { EditGroupName(selector_.Selected()); },
+          .deleteGroup = [this] { DeleteGroupMenuClick(); },
+          .sortButtons = [this] { MenuSortButtonsClick(); },
+          .numColumns = [this] { MenuNumColumnsClick(); },
+          .numButtons = [this] { MenuNumButtonsClick(); },
+          .setPassword = [this] { MenuSetPasswordClick(); },
+          .removePassword = [this] { MenuRemovePasswordClick(); },
+          .unlockGroup = [this] { MenuUnlockGroupClick(); },
+          .monitorApplication = [this] { MenuMonitorApplicationClick(); },
+          .monitorWindow = [this] { MenuMonitorWindowClick(); },
+          .cancelMonitor = [this] { MenuCancelMonitorClick(); },
+          .shortcutKeys = [this] { MenuGroupShortcutKeysClick(); }};
+}
 
-  MenuGroupShortcutKeys =
-      add(GroupMenu, "Shortcut Keys", "MenuGroupShortcutKeys", [this] { MenuGroupShortcutKeysClick(); });
+ButtonMenu::Commands TMainForm::ButtonMenuCommands() {
+  return {.undoTyping = [this] { MenuUndoTypingClick(); },
+          .newButton = [this] { NewMenuClick(); },
+          .editButton = [this] { EditMenuClick(); },
+          .deleteButton = [this] { DeleteMenuClick(); },
+          .changeToLower = [this] { ChangeToLowerMenuClick(); },
+          .changeToUpper = [this] { ChangeToUpperMenuClick(); },
+          .capitalizeFirstLetters = [this] { CapitalizeFirstLettersMenuClick(); },
+          .copyToGroup = [this](const ui::MenuItem& item) { MenuCopyToGroupClick(item); },
+          .moveToGroup = [this](const ui::MenuItem& item) { MenuMoveToGroupClick(item); },
+          .shortcutKeys = [this] { MenuShortCutKeysClick(); },
+          .buttonColor = [this] { SetButtonColorClick(); },
+          .buttonFont = [this] { SetButtonFontClick(); },
+          .buttonWidth = [this] { SetButtonWidthClick(); },
+          .buttonHeight = [this] { MenuButtonHeightClick(); }};
+}
 
-  add(SetupMenu, "Undo Typing", "MenuUndoTyping", [this] { MenuUndoTypingClick(); });
-  add(SetupMenu, "New Button", "NewMenu", [this] { NewMenuClick(); });
-  add(SetupMenu, "Edit Button", "EditMenu", [this] { EditMenuClick(); });
-  DeleteMenu = add(SetupMenu, "Delete Button", "DeleteMenu", [this] { DeleteMenuClick(); });
-  ChangeToLowerMenu = add(SetupMenu, "Change to lowercase", "ChangeToLowerMenu", [this] { ChangeToLowerMenuClick(); });
-  ChangeToUpperMenu = add(SetupMenu, "Change to UPPERCASE", "ChangeToUpperMenu", [this] { ChangeToUpperMenuClick(); });
-  CapitalizeFirstLettersMenu = add(SetupMenu, "Capitalize First Letters", "CapitalizeFirstLettersMenu",
-                                   [this] { CapitalizeFirstLettersMenuClick(); });
-  CopyToGroupMenu = add(SetupMenu, "Copy to Group", "CopytoGroupMenu", nullptr);
-  MoveToGroupMenu = add(SetupMenu, "Move to Group", "MovetoGroupMenu", nullptr);
-  MenuShortCutKeys = add(SetupMenu, "Shortcut Keys", "MenuShortCutKeys", [this] { MenuShortCutKeysClick(); });
-  add(SetupMenu, "Button Color", "SetButtonColor", [this] { SetButtonColorClick(); });
-  add(SetupMenu, "Button Font", "SetButtonFont", [this] { SetButtonFontClick(); });
-  add(SetupMenu, "Button Width", "SetButtonWidth", [this] { SetButtonWidthClick(); });
-  add(SetupMenu, "Button Height", "MenuButtonHeight", [this] { MenuButtonHeightClick(); });
-  add(SetupMenu, "Cancel", "MenuCancel", nullptr);
+void TMainForm::ClearGroupLists() {
+  selector_.Clear();
+  buttonMenu_.ClearGroupTargets();
 }
 
 void TMainForm::ApplyLockDown() {
-  for (ui::PopupMenu* menu : {&GroupMenu, &SetupMenu}) {
-    for (const auto& item : menu->Items()) {
-      if (!item->Name.empty()) item->Enabled = ctx_.store.IsEnabled(item->Name);
-    }
-  }
+  const auto enabled = [this](const std::string& name) { return ctx_.store.IsEnabled(name); };
+  groupMenu_.ApplyLockDown(enabled);
+  buttonMenu_.ApplyLockDown(enabled);
 }
 
 void TMainForm::CreateButtons(int count) { grid_.CreateButtons(count); }
 
 void TMainForm::Display() {
   layoutStale_ = false;
-  DisplayRunning = true;
+  displayRunning_ = true;
   GroupRec& group = ShownGroup();
   // The chosen cell size is in pixels at 96 pixels per inch; cells grow with the screen's density
   // as the captions' font does.
   const int width = Scale(ctx_.options.ButtonWidth), height = Scale(ctx_.options.ButtonHeight);
   selector_.Place(LayoutSelectorCell(width, height));
   if (group.NumColumns <= 0) group.NumColumns = 1;
-  const GridCells grid = grid_.Layout(group, Dummy.Font(), width, height);
+  const GridCells grid = grid_.Layout(group, dummy_.Font(), width, height);
   SetClientHeight(grid.clientHeight);
   SetClientWidth(grid.clientWidth);
   MoveOntoDesktop();
   ResetFadeTimer();
-  DisplayRunning = false;
+  displayRunning_ = false;
 }
 
 void TMainForm::ColorButton(int i) { grid_.Paint(ShownGroup(), i, true); }
@@ -219,14 +210,8 @@ void TMainForm::MoveOntoDesktop() {
 }
 
 void TMainForm::FormResize() {
-  if (RolledUp) {
-    // Rolled up, only the group-name bar shows, whatever changed the size: a layout of the group
-    // (a new button width or height, a new entry) or the user dragging the frame.
-    SetClientWidth(Scale(ctx_.options.ButtonWidth));
-    SetClientHeight(selector_.CatName().Height());
-    return;
-  }
-  if (DisplayRunning || ctx_.options.ButtonWidth <= 0 || ctx_.table.CurGroup <= 0) return;
+  if (chrome_.KeepRolledUpSize()) return;
+  if (displayRunning_ || ctx_.options.ButtonWidth <= 0 || ctx_.table.CurGroup <= 0) return;
   ShownGroup().NumColumns = ColumnsFromClientWidth(ClientWidth(), Scale(ctx_.options.ButtonWidth));
   Display();
 }
@@ -248,13 +233,12 @@ void TMainForm::SetVisible(bool visible) {
 
 void TMainForm::FormClose() {
   // Hiding the window locks a password group again.
-  GroupUnlocked = ctx_.table.CurGroup <= 0 || ShownGroup().Password.empty();
+  groupUnlocked_ = ctx_.table.CurGroup <= 0 || ShownGroup().Password.empty();
   UpdateLockItem();
 }
 
 void TMainForm::UpdateLockItem() {
-  MenuUnlockGroup->Caption = GroupUnlocked ? "Lock Group" : "Unlock Group";
-  MenuUnlockGroup->Visible = ctx_.table.CurGroup > 0 && !ShownGroup().Password.empty();
+  groupMenu_.ShowLock(groupUnlocked_, ctx_.table.CurGroup > 0 && !ShownGroup().Password.empty());
 }
 
 void TMainForm::PressButton(int group, int button, std::string_view prefix) {
@@ -285,7 +269,7 @@ void TMainForm::SaveSettings() {
 
 void TMainForm::SetButtonFontClick() {
   ui::FontDialog dialog(App());
-  dialog.SelectedFont = Dummy.Font();
+  dialog.SelectedFont = dummy_.Font();
   dialog.MinSize = kMinFontSize;
   dialog.MaxSize = kMaxFontSize;
   dialog.TallNameList = true;
@@ -300,8 +284,8 @@ void TMainForm::ButtonFontApply(const ui::Font& chosen) {
     return font;
   };
   grid_.Restyle(restyled);
-  Dummy.SetFont(restyled(Dummy.Font()));
-  selector_.CatName().SetFont(Dummy.Font());
+  dummy_.SetFont(restyled(dummy_.Font()));
+  selector_.CatName().SetFont(dummy_.Font());
   ctx_.options.FontName = chosen.name;
   ctx_.options.FontSize = chosen.size;
   ctx_.options.FontBold = chosen.bold;

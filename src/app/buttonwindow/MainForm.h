@@ -10,10 +10,12 @@
 #include "app/buttonwindow/ButtonMenuCommands.h"
 #include "app/buttonwindow/ButtonPress.h"
 #include "app/buttonwindow/ClipboardEntries.h"
-#include "app/buttonwindow/FadeController.h"
 #include "app/lifecycle/ProgramContext.h"
 #include "app/features/UserVariablesOnTable.h"
 #include "app/buttonwindow/ButtonGrid.h"
+#include "app/buttonwindow/ButtonMenu.h"
+#include "app/buttonwindow/GroupNameMenu.h"
+#include "app/buttonwindow/WindowChrome.h"
 #include "app/buttonwindow/GroupSelector.h"
 #include "editor/ButtonFields.h"
 #include "editor/LineBreakKeeping.h"
@@ -36,7 +38,6 @@ class MainFormPressHost;
 class MainFormTypingHost;
 class MainFormTrackerHost;
 class MainFormPhraseHost;
-class MainFormFadeWindow;
 
 inline constexpr char kProductName[] = "Quillora";
 inline constexpr std::uint32_t WM_SYSCOMMAND_ID = 0x0112;
@@ -132,8 +133,6 @@ public:
   void MenuGroupShortcutKeysClick();
   // Takes button `from` of the group out and puts it at place `to`; the buttons between close up.
   void MoveButton(int from, int to, int group);
-  // Opens the shortcut-key window modally on the row of that name.
-  std::function<void(const std::string& rowToSelect)> ShowShortcutKeys;
 
   // Dragging a button onto another (controls are named by their Tag, the button they show).
   void ButtonDragOver();
@@ -168,7 +167,6 @@ public:
 
   // What a pressed hot key does; group keys are refused while the edit window is open.
   void HandleHotKey(std::int32_t id, std::intptr_t lParam);
-  std::function<bool()> EditWindowVisible;
 
   // Own system commands (1001: a second start's command line).
   void HandleSysCommand(std::uint32_t code, std::intptr_t lParam);
@@ -180,11 +178,11 @@ public:
 
   // The window menu, roll-up and fading.
   void BuildSystemMenu();
-  void SaveExStyle() { fade_.SaveExStyle(); }
+  void SaveExStyle() { chrome_.Fade().SaveExStyle(); }
   // Every sign of activity: the window becomes opaque again and the idle time starts anew. A fade
   // time that is not a number goes to the error log; whatever called goes on.
   void ResetFadeTimer();
-  void FadeTimerTimer() { fade_.FadeTimerTimer(); }
+  void FadeTimerTimer() { chrome_.Fade().FadeTimerTimer(); }
   // Toggles the roll-up: only the group-name bar, or the whole group again.
   void RollUp();
   // Rolls the window up to its group-name bar.
@@ -199,7 +197,7 @@ public:
   void ForgetPosition();
   // The settings may lose a group's remembered place only while it has one.
   void EnableForgetPosition(bool enabled);
-  FadeController& Fade() { return fade_; }
+  FadeController& Fade() { return chrome_.Fade(); }
 
   void FormShow();
   void SetVisible(bool visible) override;
@@ -239,45 +237,30 @@ public:
   // The pieces of the window.
   GroupSelector& Selector() { return selector_; }
   ButtonGrid& Grid() { return grid_; }
+  WindowChrome& Chrome() { return chrome_; }
+  ui::PopupMenu& GroupMenu() { return groupMenu_.GroupMenu(); }
+  ui::PopupMenu& SetupMenu() { return buttonMenu_.SetupMenu(); }
+  // The selector's list and the button menu's groups empty, as before a data file loads.
+  void ClearGroupLists();
 
-private:
-  GroupSelector selector_;
-  ButtonGrid grid_;
-
-public:
-  ui::Button& Dummy;
-  ui::PopupMenu GroupMenu;
-  ui::PopupMenu SetupMenu;        // the button menu
-  ui::MenuItem* MenuUnlockGroup = nullptr;
-  ui::MenuItem* DeleteGroupMenu = nullptr;
-  ui::MenuItem* MenuMonitorWindow = nullptr;
-  ui::MenuItem* MenuMonitorApplication = nullptr;
-  ui::MenuItem* MenuNumButtons = nullptr;
-  ui::MenuItem* DeleteMenu = nullptr;
-  ui::MenuItem* ChangeToLowerMenu = nullptr;
-  ui::MenuItem* ChangeToUpperMenu = nullptr;
-  ui::MenuItem* CapitalizeFirstLettersMenu = nullptr;
-  ui::MenuItem* CopyToGroupMenu = nullptr;
-  ui::MenuItem* MoveToGroupMenu = nullptr;
-  ui::MenuItem* MenuShortCutKeys = nullptr;
-  ui::MenuItem* MenuGroupShortcutKeys = nullptr;
-  ui::Timer Timer1;
-  ui::Timer BlinkTimer;
-  ui::Timer Minute;
-  ui::Timer FadeTimer;
+  // What the window shows now.
+  bool GroupUnlocked() const { return groupUnlocked_; }
+  const std::string& WindowCaption() const { return windowCaption_; }
+  const ui::Timer& Timer1() const { return timer1_; }
+  const ui::Timer& BlinkTimer() const { return blinkTimer_; }
   // The offer of a shortcut phrase's button (an empty keyword) or of a watched button over the
   // window that matched (the group number, a comma and the button number).
-  ui::HintWindow PhraseHint;
-  std::string PhraseHintKeyword;
-
-  bool GroupUnlocked = true;
-  bool DisplayRunning = false;
-  bool RolledUp = false;
-  bool ShowAfterUnlock = false;  // shown when the session is unlocked
-  bool HintsOn = true;  // the window's ShowHint
-  int UnlockItemIndex = -1;
-  std::string WindowCaption = kProductName;
-  std::uint32_t KeyMessage = 0, HookMessage = 0, RatMessage = 0;
+  const ui::HintWindow& PhraseHint() const { return phraseHint_; }
+  const std::string& PhraseHintKeyword() const { return phraseHintKeyword_; }
+  // Shown again when the session is unlocked.
+  bool& ShowAfterUnlock() { return showAfterUnlock_; }
+  bool EditWindowVisible() const { return editWindowVisible_ && editWindowVisible_(); }
+  // The companions the program attaches: whether the edit window shows, and the shortcut-key
+  // window opened modally on the row of a name.
+  void SetEditWindowVisible(std::function<bool()> visible) { editWindowVisible_ = std::move(visible); }
+  void SetShortcutKeyWindow(std::function<void(const std::string& rowToSelect)> show) {
+    showShortcutKeys_ = std::move(show);
+  }
 
 private:
   // Over a faded window: the left Control key restores it; a window that lets clicks through
@@ -285,7 +268,15 @@ private:
   bool OfferFadeRestore();
   // The pop-up password of the settings: true when the typed one opens the data file.
   bool AskPopupPassword();
-  void BuildMenus();
+  // The adapters of the window's ports reach its parts directly.
+  friend class MainFormPressHost;
+  friend class MainFormTypingHost;
+  friend class MainFormTrackerHost;
+  friend class MainFormPhraseHost;
+  friend class MainFormStartup;
+
+  ButtonMenu::Commands ButtonMenuCommands();
+  GroupNameMenu::Commands GroupMenuCommands();
   void UpdateLockItem();
   // Asks for the shown group's password; true when the answer unlocked it.
   bool AskShownGroupPassword();
@@ -307,6 +298,28 @@ private:
   // After the edit window: the button window comes back on top of all windows.
   void PutBackOnTop();
 
+  GroupSelector selector_;
+  ButtonGrid grid_;
+  ui::Button& dummy_;
+  GroupNameMenu groupMenu_;
+  ButtonMenu buttonMenu_;
+  ui::Timer timer1_;
+  ui::Timer blinkTimer_;
+  ui::Timer minute_;
+  WindowChrome chrome_;
+  ui::HintWindow phraseHint_;
+  std::string phraseHintKeyword_;
+
+  bool groupUnlocked_ = true;
+  bool displayRunning_ = false;
+  bool showAfterUnlock_ = false;
+  bool hintsOn_ = true;  // the window's ShowHint
+  int unlockItemIndex_ = -1;
+  std::string windowCaption_ = kProductName;
+  std::uint32_t keyMessage_ = 0, hookMessage_ = 0, ratMessage_ = 0;
+  std::function<bool()> editWindowVisible_;
+  std::function<void(const std::string& rowToSelect)> showShortcutKeys_;
+
   ProgramContext& ctx_;
   TQlrForm* editWindow_ = nullptr;
   EditorController* editor_ = nullptr;
@@ -321,8 +334,6 @@ private:
   TargetTracker tracker_;
   std::unique_ptr<MainFormPhraseHost> phraseHost_;
   PhraseEngine phrases_;
-  std::unique_ptr<MainFormFadeWindow> fadeWindow_;
-  FadeController fade_;
 };
 
 }  // namespace qlr

@@ -18,19 +18,12 @@ ButtonCommandContext TMainForm::ButtonCommands() {
 void TMainForm::ShowButtonMenu(int control, int x, int y) {
   ctx_.table.CurButton = control;
   SetupMenuPopup();
-  SetupMenu.Popup(x, y);
+  buttonMenu_.Popup(x, y);
 }
 
 void TMainForm::SetupMenuPopup() {
   BringToForeground();
-  static constexpr ButtonAction kEditingItems[] = {ButtonAction::NewButton, ButtonAction::EditButton,
-                                                   ButtonAction::DeleteButton, ButtonAction::CopyToGroup,
-                                                   ButtonAction::MoveToGroup};
-  for (const auto& item : SetupMenu.Items()) {
-    for (const ButtonAction action : kEditingItems) {
-      if (item->Name == ButtonActionSwitch(action)) item->Enabled = ButtonActionAllowed(action, ctx_.table.CurGroup);
-    }
-  }
+  buttonMenu_.EnableEditing([this](ButtonAction action) { return ButtonActionAllowed(action, ctx_.table.CurGroup); });
 }
 
 bool TMainForm::ButtonActionAllowed(ButtonAction action, int group) {
@@ -90,12 +83,12 @@ void TMainForm::MenuMoveToGroupClick(const ui::MenuItem& item) {
 void TMainForm::MenuShortCutKeysClick() {
   const GroupRec& group = ShownGroup();
   const int button = ctx_.table.CurButton;
-  if (button < 1 || button > group.NumButtons() || !ShowShortcutKeys) return;
-  ShowShortcutKeys(group.Name + ": " + group.Buttons[static_cast<std::size_t>(button)].Name);
+  if (button < 1 || button > group.NumButtons() || !showShortcutKeys_) return;
+  showShortcutKeys_(group.Name + ": " + group.Buttons[static_cast<std::size_t>(button)].Name);
 }
 
 void TMainForm::MenuGroupShortcutKeysClick() {
-  if (ShowShortcutKeys) ShowShortcutKeys("Show Group: " + ShownGroup().Name);
+  if (showShortcutKeys_) showShortcutKeys_("Show Group: " + ShownGroup().Name);
 }
 
 void TMainForm::MoveButton(int from, int to, int group) {

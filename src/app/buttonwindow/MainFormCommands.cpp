@@ -73,7 +73,7 @@ void TMainForm::HandleSysCommand(std::uint32_t code, std::intptr_t lParam) {
       TrayIconClick();
       break;
     case kManualFadeCommand:
-      fade_.ToggleManualFade();
+      chrome_.Fade().ToggleManualFade();
       break;
     case kSearchCommand:
       ctx_.features.tools.ShowSearchWindow();
@@ -100,7 +100,7 @@ void TMainForm::ShowFromTray() {
   if (ctx_.options.PasswordPopup && ctx_.options.PasswordStartup && !AskPopupPassword()) return;
   tracker_.SetHideWhenLeft(false);
   Show();
-  if (RolledUp) RollUp();
+  if (chrome_.RolledUp()) RollUp();
   Display();
   if (tracker_.TargetWindow() != 0) {
     ctx_.platform.desktop.SetForegroundWindow(ctx_.options.AdvTrack ? tracker_.PrevTargetWindow()

@@ -22,7 +22,7 @@ void TMainForm::EditMenuClick() {
   const int group = ctx_.table.CurGroup;
   if (ctx_.table.CurButton < 1 || ctx_.table.CurButton > ShownGroup().NumButtons()) return;
   if (!ButtonActionAllowed(ButtonAction::EditButton, group)) return;
-  if (Visible()) Dummy.SetFocus();
+  if (Visible()) dummy_.SetFocus();
   editWindow_->SetCaption("Edit button");
   editor_->OpenExisting(group, ctx_.table.CurButton);
   const ModalResult result = ShowEditWindow();

@@ -40,8 +40,7 @@ void TMainForm::GroupListChange() {
   }
   ctx_.table.CurGroup = group;
   tracker_.SetHideWhenLeft(false);
-  RolledUp = false;
-  SystemMenu().SetCaption(static_cast<int>(kRollUpCommand), kOwnMenuCommands[0].caption);
+  chrome_.Unrolled();
   GroupRec& shown = ShownGroup();
   // A hidden window is laid out when it is shown next.
   if (Visible()) {
@@ -49,25 +48,11 @@ void TMainForm::GroupListChange() {
   } else {
     layoutStale_ = true;
   }
-  GroupUnlocked = shown.Password.empty();
-  HintsOn = GroupUnlocked;
+  groupUnlocked_ = shown.Password.empty();
+  hintsOn_ = groupUnlocked_;
   selector_.ShowName(shown.Name);
-  MenuMonitorWindow->Checked = !shown.MonitorWindow.empty();
-  MenuMonitorApplication->Checked = !shown.MonitorApplication.empty();
-  const bool clipboard = shown.IsClipboardGroup();
-  DeleteGroupMenu->Caption = clipboard ? "Clear Group" : "Delete Group";
-  DeleteGroupMenu->Enabled = clipboard || ctx_.store.IsEnabled("DeleteGroupAllowed");
-  for (const char* item : {"Rename Group", "Password Protect", "Remove Password"}) {
-    if (ui::MenuItem* found = GroupMenu.Find(item)) found->Visible = !clipboard;
-  }
-  DeleteMenu->Caption = clipboard ? "Clear Button" : "Delete Button";
-  for (ui::MenuItem* item : {ChangeToLowerMenu, ChangeToUpperMenu, CapitalizeFirstLettersMenu, MenuNumButtons}) {
-    item->Visible = clipboard;
-  }
-  for (ui::MenuItem* item : {SetupMenu.Find("Undo Typing"), SetupMenu.Find("New Button"), MoveToGroupMenu,
-                             MenuShortCutKeys, MenuGroupShortcutKeys}) {
-    if (item != nullptr) item->Visible = !clipboard;
-  }
+  groupMenu_.ShowFor(shown, ctx_.store.IsEnabled("DeleteGroupAllowed"));
+  buttonMenu_.ShowFor(shown.IsClipboardGroup());
   UpdateLockItem();
   if (shown.RememberPosition) SetBounds(shown.WindowLocationX, shown.WindowLocationY, Width(), Height());
   EnableForgetPosition(shown.RememberPosition);
@@ -97,14 +82,7 @@ void TMainForm::FillGroupListAndMenus() {
     const int group = ctx_.table.FindGroup(name);
     clipboard.push_back(group > 0 && ctx_.table.Groups[static_cast<std::size_t>(group)].IsClipboardGroup());
   }
-  if (!selector_.Fill(order, clipboard)) return;
-  CopyToGroupMenu->Clear();
-  MoveToGroupMenu->Clear();
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (clipboard[i]) continue;
-    CopyToGroupMenu->Add(order[i], [this](ui::MenuItem& item) { MenuCopyToGroupClick(item); });
-    MoveToGroupMenu->Add(order[i], [this](ui::MenuItem& item) { MenuMoveToGroupClick(item); });
-  }
+  if (selector_.Fill(order, clipboard)) buttonMenu_.FillGroupTargets(order, clipboard);
 }
 
 int TMainForm::CreateNewGroup(const std::string& name) {
@@ -223,7 +201,7 @@ void TMainForm::MenuSortButtonsClick() {
 void TMainForm::MenuSetPasswordClick() {
   GroupRec& group = ShownGroup();
   const std::string name = group.Name;
-  const PasswordChange change = SetGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+  const PasswordChange change = SetGroupPassword(ctx_.dialogs, GroupLock{group.Password, groupUnlocked_, group.Name});
   if (change == PasswordChange::None) return;
   GroupListChange();
   App().ProcessMessages();
@@ -235,9 +213,9 @@ void TMainForm::MenuRemovePasswordClick() {
   GroupRec& group = ShownGroup();
   const std::string name = group.Name;
   const PasswordChange change =
-      RemoveGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+      RemoveGroupPassword(ctx_.dialogs, GroupLock{group.Password, groupUnlocked_, group.Name});
   if (change == PasswordChange::None) return;
-  GroupUnlocked = true;
+  groupUnlocked_ = true;
   GroupListChange();
   App().ProcessMessages();
   SaveSettings();
@@ -246,13 +224,13 @@ void TMainForm::MenuRemovePasswordClick() {
 
 void TMainForm::MenuUnlockGroupClick() {
   GroupRec& group = ShownGroup();
-  ToggleGroupLock(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+  ToggleGroupLock(ctx_.dialogs, GroupLock{group.Password, groupUnlocked_, group.Name});
   UpdateLockItem();
 }
 
 bool TMainForm::AskShownGroupPassword() {
   GroupRec& group = ShownGroup();
-  return AskGroupPassword(ctx_.dialogs, GroupLock{group.Password, GroupUnlocked, group.Name});
+  return AskGroupPassword(ctx_.dialogs, GroupLock{group.Password, groupUnlocked_, group.Name});
 }
 
 void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
@@ -260,20 +238,20 @@ void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
   ResetFadeTimer();
   if (button != ui::MouseButton::Right) {
     // The name box never keeps the focus.
-    Dummy.SetFocus();
+    dummy_.SetFocus();
     return;
   }
-  if (!GroupUnlocked) {
+  if (!groupUnlocked_) {
     // The poll rests while the question is open and runs again on every way out of it.
-    Timer1.SetEnabled(false);
+    timer1_.SetEnabled(false);
     AskShownGroupPassword();
-    Timer1.SetEnabled(true);
+    timer1_.SetEnabled(true);
   }
   UpdateLockItem();
-  if (GroupUnlocked) {
-    GroupMenu.Popup(Left() + x + 10, Top() + y + 30);
+  if (groupUnlocked_) {
+    groupMenu_.Popup(Left() + x + 10, Top() + y + 30);
   } else {
-    Dummy.SetFocus();
+    dummy_.SetFocus();
   }
 }
 

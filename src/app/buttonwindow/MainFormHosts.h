@@ -1,6 +1,5 @@
 #pragma once
 #include "app/buttonwindow/ButtonPress.h"
-#include "app/buttonwindow/FadeController.h"
 #include "engine/TypingHost.h"
 #include "triggers/PhraseEngine.h"
 #include "triggers/TargetTracker.h"
@@ -110,27 +109,6 @@ public:
 
   // Whether the edit window or the search window is open (monitoring rests meanwhile).
   std::function<bool()> otherWindowOpen;
-
-private:
-  TMainForm& form_;
-};
-
-// Fading's view of the button window and its fade timer.
-class MainFormFadeWindow final : public FadeWindow {
-public:
-  explicit MainFormFadeWindow(TMainForm& form) : form_(form) {}
-
-  int Alpha() const override;
-  void SetAlpha(int alpha) override;
-  bool AlphaBlend() const override;
-  void SetAlphaBlend(bool on) override;
-  WindowExStyle ExStyle() const override;
-  void SetExStyle(const WindowExStyle& style) override;
-  void SetFadeInterval(unsigned milliseconds) override;
-  void RestartFadeTimer() override;
-  void StopFadeTimer() override;
-  void RollupCommand() override;
-  void HideButtonWindow() override;
 
 private:
   TMainForm& form_;

@@ -15,7 +15,7 @@ constexpr std::uint32_t kModifierSettleMs = 50;
 
 void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
   HotKeyContext context;
-  context.editWindowVisible = EditWindowVisible && EditWindowVisible();
+  context.editWindowVisible = EditWindowVisible();
   context.shownGroupIsClipboard = ctx_.table.CurGroup > 0 && ShownGroup().IsClipboardGroup();
   context.newButtonAllowed = ButtonActionAllowed(ButtonAction::NewButton, ctx_.table.CurGroup);
   const HotKeyAction action = ctx_.keyTable.HandleHotKey(id, lParam, context);

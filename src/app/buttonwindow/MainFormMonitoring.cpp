@@ -91,8 +91,7 @@ void TMainForm::MonitorCommand(const MonitorKind& kind) {
       }
     }
   }
-  MenuMonitorWindow->Checked = !ShownGroup().MonitorWindow.empty();
-  MenuMonitorApplication->Checked = !ShownGroup().MonitorApplication.empty();
+  groupMenu_.ShowMonitoring(ShownGroup());
 }
 
 void TMainForm::MenuMonitorApplicationClick() {

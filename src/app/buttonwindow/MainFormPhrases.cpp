@@ -6,14 +6,14 @@
 namespace qlr {
 
 bool MainFormPhraseHost::TypingRuns() { return form_.Press().IsRunning(); }
-bool MainFormPhraseHost::HintShowing() { return form_.PhraseHint.Visible(); }
-std::string MainFormPhraseHost::HintKeyword() { return form_.PhraseHintKeyword; }
+bool MainFormPhraseHost::HintShowing() { return form_.phraseHint_.Visible(); }
+std::string MainFormPhraseHost::HintKeyword() { return form_.phraseHintKeyword_; }
 void MainFormPhraseHost::HideHint() { form_.HidePhraseHint(); }
 
 void MainFormPhraseHost::OfferPhrase(int group, int button) {
   const GroupRec& offered = form_.Table().Groups[static_cast<std::size_t>(group)];
   const std::string text = offered.Name + " - " + offered.Buttons[static_cast<std::size_t>(button)].Name;
-  form_.PhraseHintKeyword.clear();
+  form_.phraseHintKeyword_.clear();
   form_.ShowHintOverWindow(form_.Context().platform.desktop.GetForegroundWindow(), text);
 }
 

@@ -50,8 +50,8 @@ void MainFormPressHost::RecordUse(int group, int button, std::int32_t keys) {
     form_.Context().features.statistics.RecordEvent(group, button, form_.Tracker().TargetWindow());
   }
 }
-bool MainFormPressHost::GroupUnlocked() { return form_.GroupUnlocked; }
-void MainFormPressHost::SetGroupUnlocked(bool unlocked) { form_.GroupUnlocked = unlocked; }
+bool MainFormPressHost::GroupUnlocked() { return form_.groupUnlocked_; }
+void MainFormPressHost::SetGroupUnlocked(bool unlocked) { form_.groupUnlocked_ = unlocked; }
 bool MainFormPressHost::IsVisible() { return form_.Visible(); }
 // After one of the program's dialogs closes, the button window is the one in front again; any
 // window of the program in front counts as the button window.
@@ -64,10 +64,10 @@ WindowHandle MainFormPressHost::ForegroundWindow() {
   return form_.Context().platform.desktop.GetForegroundWindow();
 }
 void MainFormPressHost::FocusDummy() {
-  if (form_.Visible()) form_.Dummy.SetFocus();
+  if (form_.Visible()) form_.dummy_.SetFocus();
 }
-void MainFormPressHost::SetBlinkTimer(bool enabled) { form_.BlinkTimer.SetEnabled(enabled); }
-void MainFormPressHost::SetMainTimer(bool enabled) { form_.Timer1.SetEnabled(enabled); }
+void MainFormPressHost::SetBlinkTimer(bool enabled) { form_.blinkTimer_.SetEnabled(enabled); }
+void MainFormPressHost::SetMainTimer(bool enabled) { form_.timer1_.SetEnabled(enabled); }
 
 std::int32_t MainFormPressHost::ControlFontColor(int control) {
   if (control == kDummyControl) return form_.Selector().CatName().Font().color;
@@ -86,13 +86,13 @@ void MainFormPressHost::SetControlFontColor(int control, std::int32_t colour) {
 }
 
 void MainFormPressHost::SetWindowCaption(std::string_view caption) {
-  form_.WindowCaption = std::string(caption);
+  form_.windowCaption_ = std::string(caption);
   form_.SetCaption(std::string(caption));
 }
 void MainFormPressHost::UpdateLockItem() {
-  form_.MenuUnlockGroup->Caption = LockItemCaption(form_.GroupUnlocked);
+  form_.groupMenu_.ShowLockCaption(form_.groupUnlocked_);
 }
-void MainFormPressHost::EnableHints() { form_.HintsOn = true; }
+void MainFormPressHost::EnableHints() { form_.hintsOn_ = true; }
 void MainFormPressHost::ResetFadeTimer() { form_.ResetFadeTimer(); }
 // Fading may have taken the style away; clicks must not take the focus from the target.
 void MainFormPressHost::ReapplyNoActivate() { form_.SetNoActivate(true); }
@@ -128,7 +128,7 @@ void MainFormPressHost::ShowInformation(std::string_view text) {
 }
 bool MainFormPressHost::UnlockShownGroup() {
   return AskGroupPassword(form_.Context().dialogs,
-                          GroupLock{form_.ShownGroup().Password, form_.GroupUnlocked, form_.ShownGroup().Name});
+                          GroupLock{form_.ShownGroup().Password, form_.groupUnlocked_, form_.ShownGroup().Name});
 }
 
 bool MainFormTypingHost::IsBlinkTimerEnabled() const { return form_.Press().IsRunning(); }
@@ -141,7 +141,7 @@ void MainFormTypingHost::SelectStep(std::size_t start, std::size_t length) {
 void MainFormTypingHost::HideButtonWindow() { form_.Close(); }
 void MainFormTypingHost::ShowButtonWindow() { form_.Show(); }
 void MainFormTypingHost::SetWindowCaption(std::string_view caption) { form_.SetCaption(std::string(caption)); }
-void MainFormTypingHost::RestoreWindowCaption() { form_.SetCaption(form_.WindowCaption); }
+void MainFormTypingHost::RestoreWindowCaption() { form_.SetCaption(form_.windowCaption_); }
 void MainFormTypingHost::BringButtonWindowToFront() { form_.BringToForeground(); }
 
 void MainFormTypingHost::BringTargetWindowBack(Engine& engine) {
@@ -183,7 +183,7 @@ std::string MainFormTypingHost::RunningGroupName() const {
 }
 
 void MainFormTypingHost::FocusSinkWhenVisible() {
-  if (form_.Visible()) form_.Dummy.SetFocus();
+  if (form_.Visible()) form_.dummy_.SetFocus();
 }
 
 std::optional<std::vector<std::string>> MainFormTypingHost::ClipboardGroupEntries() {
@@ -208,8 +208,8 @@ void MainFormTypingHost::PutButtonWindowOnTop() {
 }
 
 void MainFormTypingHost::ChangeWindowCaption(std::string_view caption) {
-  form_.WindowCaption = std::string(caption);
-  form_.SetCaption(form_.WindowCaption);
+  form_.windowCaption_ = std::string(caption);
+  form_.SetCaption(form_.windowCaption_);
 }
 
 // The roll-up itself comes with the system menu's own feature.
@@ -238,13 +238,13 @@ std::optional<TypingHost::SubButton> MainFormTypingHost::FindSubButton(std::stri
   return SubButton{rec.Buttons[static_cast<std::size_t>(b)].Text, rec.Password, g == table.CurGroup};
 }
 
-bool MainFormTypingHost::ShownGroupUnlocked() const { return form_.GroupUnlocked; }
+bool MainFormTypingHost::ShownGroupUnlocked() const { return form_.groupUnlocked_; }
 
 void MainFormTypingHost::UnlockShownGroup() {
-  form_.GroupUnlocked = true;
-  if (form_.MenuUnlockGroup != nullptr) form_.MenuUnlockGroup->Caption = LockItemCaption(true);
+  form_.groupUnlocked_ = true;
+  form_.groupMenu_.ShowLockCaption(true);
 }
 
-void MainFormTypingHost::SetMainTimer(bool enabled) { form_.Timer1.SetEnabled(enabled); }
+void MainFormTypingHost::SetMainTimer(bool enabled) { form_.timer1_.SetEnabled(enabled); }
 
 }  // namespace qlr

@@ -16,12 +16,14 @@
 namespace qlr {
 
 namespace {
-
 constexpr char kFirstRunGreeting[] =
     "Thank you for using Quillora! \nRight click on the keyboard icon to access Settings.";
 constexpr int kGreetingSeconds = 30;
 constexpr char kRefusedPasswordText[] = "Invalid data file password, Quillora will now exit.";
 
+}  // namespace
+
+// The start-up's steps on the button window and the program's services.
 class MainFormStartup final : public StartupSteps {
 public:
   explicit MainFormStartup(TMainForm& form) : form_(form), ctx_(form.Context()) {}
@@ -37,18 +39,18 @@ public:
     form_.Hide();
   }
   void PrepareOtherWindows() override { ctx_.features.otherWindows.PrepareOtherWindows(); }
-  void FindUnlockItem() override { form_.UnlockItemIndex = form_.GroupMenu.IndexOf("Unlock Group"); }
+  void FindUnlockItem() override { form_.unlockItemIndex_ = form_.GroupMenu().IndexOf("Unlock Group"); }
   void BuildSystemMenu() override { form_.BuildSystemMenu(); }
   void PlaceSelectorControls() override {
     ui::Edit& name = form_.Selector().CatName();
     name.SetBounds(0, 0, name.Width(), name.Height());
     form_.Selector().CatButton().SetTop(0);
-    form_.Dummy.SetLeft(-100);
+    form_.dummy_.SetLeft(-100);
   }
   void ResetRunState() override {
     form_.Tracker().SetTargetWindow(0);
-    form_.DisplayRunning = false;
-    form_.RolledUp = false;
+    form_.displayRunning_ = false;
+    form_.chrome_.SetRolledUp(false);
     Engine& engine = form_.TypingEngine();
     engine.AltHeld = engine.CtrlHeld = engine.ShiftHeld = false;
     engine.TypedKeyCount = 0;
@@ -95,7 +97,7 @@ public:
   void AllowClipboardCapture() override { ctx_.features.clipboard.AllowClipboardCapture(); }
   void ProcessMessages() override { ctx_.app.ProcessMessages(); }
   void SeedRandom() override { std::srand(static_cast<unsigned>(std::time(nullptr))); }
-  void StartMainTimer() override { form_.Timer1.SetEnabled(true); }
+  void StartMainTimer() override { form_.timer1_.SetEnabled(true); }
   void EnsureClipboardGroup() override { ctx_.features.clipboard.EnsureClipboardGroup(ctx_.table); }
   void StartCopyTimer() override { ctx_.features.clipboard.StartCopyTimer(); }
   void JoinClipboardNotifications() override { ctx_.features.clipboard.JoinClipboardNotifications(); }
@@ -112,13 +114,12 @@ public:
     if (ctx_.table.CurGroup <= 0) return;
     const GroupRec& group = form_.ShownGroup();
     form_.EnableForgetPosition(group.RememberPosition);
-    form_.MenuMonitorWindow->Checked = !group.MonitorWindow.empty();
-    form_.MenuMonitorApplication->Checked = !group.MonitorApplication.empty();
+    form_.groupMenu_.ShowMonitoring(group);
   }
   bool ShowWindowOnStart() override { return ctx_.options.ShowWindowOnStart; }
   bool IsSessionLocked() override { return ctx_.platform.systemInfo.IsSessionLocked(); }
   void ShowAfterUnlock() override {
-    form_.ShowAfterUnlock = true;
+    form_.showAfterUnlock_ = true;
     if (form_.Visible()) form_.Close();
   }
   void ShowButtonWindow() override {
@@ -127,7 +128,7 @@ public:
     if (rolledUpAtLoad_) form_.RollupCommand();
   }
   void SetFileAssociations() override { ctx_.store.SetFileAssociations(); }
-  void StartMinuteTimer() override { form_.Minute.SetEnabled(true); }
+  void StartMinuteTimer() override { form_.minute_.SetEnabled(true); }
   void WatchShareFolder() override { ctx_.features.sharing.WatchShareFolder(); }
   void ResetFadeTimer() override { form_.ResetFadeTimer(); }
 
@@ -151,15 +152,16 @@ private:
   void ApplySettings() {
     Options& o = ctx_.options;
     form_.SetBounds(o.WindowX, o.WindowY, form_.Width(), form_.Height());
-    ui::Font font = form_.Dummy.Font();
+    ui::Font font = form_.dummy_.Font();
     font.name = o.FontName;
     font.size = o.FontSize;
     font.bold = o.FontBold;
     font.italic = o.FontItalic;
-    form_.Dummy.SetFont(font);
+    form_.dummy_.SetFont(font);
     font.color = 0;
     form_.Selector().CatName().SetFont(font);
-    form_.RolledUp = rolledUpAtLoad_ = o.RolledUp;
+    rolledUpAtLoad_ = o.RolledUp;
+    form_.chrome_.SetRolledUp(o.RolledUp);
     // The load built the watch list, the group list and its menus already.
     if (ctx_.table.GroupCount() == 0) return;
     if (ctx_.table.CurGroup < 1 || ctx_.table.CurGroup > ctx_.table.GroupCount()) ctx_.table.CurGroup = 1;
@@ -174,20 +176,18 @@ private:
   bool rolledUpAtLoad_ = false;
 };
 
-}  // namespace
-
 bool TMainForm::FormCreate() {
-  HookMessage = ctx_.hooks.RegisterWindowMessageA(hookmsg::HookMessageName);
-  KeyMessage = ctx_.hooks.RegisterWindowMessageA(hookmsg::KeyMessageName);
-  RatMessage = ctx_.hooks.RegisterWindowMessageA(hookmsg::RatMessageName);
+  hookMessage_ = ctx_.hooks.RegisterWindowMessageA(hookmsg::HookMessageName);
+  keyMessage_ = ctx_.hooks.RegisterWindowMessageA(hookmsg::KeyMessageName);
+  ratMessage_ = ctx_.hooks.RegisterWindowMessageA(hookmsg::RatMessageName);
   MainFormStartup steps(*this);
   return RunStartup(steps);
 }
 
 void TMainForm::FormDestroy() {
   ctx_.features.clipboard.LeaveClipboardNotifications();
-  Timer1.SetEnabled(false);
-  Minute.SetEnabled(false);
+  timer1_.SetEnabled(false);
+  minute_.SetEnabled(false);
   ctx_.hooks.StopHook();
   ctx_.foregroundEvents.UnhookWinEvent();
   HideButtonHint();

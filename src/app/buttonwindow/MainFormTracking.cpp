@@ -26,7 +26,7 @@ void TMainForm::Timer1Timer() {
 }
 
 void TMainForm::ButtonHintTick() {
-  if (!GroupUnlocked || !ctx_.options.ShowHint) return;
+  if (!groupUnlocked_ || !ctx_.options.ShowHint) return;
   grid_.HintTick(ShownGroup());
 }
 
@@ -34,15 +34,15 @@ void TMainForm::ShowButtonHint(int x, int y, std::string_view text) { grid_.Show
 
 void TMainForm::ShowHintOverWindow(WindowHandle window, std::string_view text) {
   const Rect r = ctx_.platform.desktop.GetWindowRect(window);
-  const Size size = PhraseHint.CalcHintRect(r.Width() - 100, text);
-  const int height = App().GetBackend().MeasureText(PhraseHint.Font(), "Xg", 0).height + 6;
+  const Size size = phraseHint_.CalcHintRect(r.Width() - 100, text);
+  const int height = App().GetBackend().MeasureText(phraseHint_.Font(), "Xg", 0).height + 6;
   const int left = r.left + (r.Width() - size.width) / 2;
-  PhraseHint.ActivateHint(Rect::FromBounds(left, r.top + 2, size.width, std::max(height, size.height)), text);
+  phraseHint_.ActivateHint(Rect::FromBounds(left, r.top + 2, size.width, std::max(height, size.height)), text);
 }
 
 void TMainForm::HidePhraseHint() {
-  PhraseHint.ReleaseHandle();
-  PhraseHintKeyword.clear();
+  phraseHint_.ReleaseHandle();
+  phraseHintKeyword_.clear();
 }
 
 void TMainForm::DismissButtonHint(int control) { grid_.DismissHint(control); }
@@ -68,7 +68,7 @@ void MainFormTrackerHost::ForegroundLeftTarget() {
 
 void MainFormTrackerHost::TrackedWindowMoved() {
   // A phrase offer goes; a watch offer stays.
-  if (form_.PhraseHintKeyword.empty()) form_.HidePhraseHint();
+  if (form_.phraseHintKeyword_.empty()) form_.HidePhraseHint();
   form_.Phrases().ClearBuffer();
 }
 
@@ -81,7 +81,7 @@ void MainFormTrackerHost::TargetChanged() {
 
 bool MainFormTrackerHost::SelectMonitoredGroup(int group, WindowHandle foreground) {
   ProgramContext& ctx = form_.Context();
-  if (form_.RolledUp) form_.RollUp();
+  if (form_.chrome_.RolledUp()) form_.RollUp();
   const std::string& name = form_.Table().Groups[static_cast<std::size_t>(group)].Name;
   GroupSelector& selector = form_.Selector();
   if (selector.Selected() != name) {
@@ -113,7 +113,7 @@ void MainFormTrackerHost::OfferWatch(const WatchRec& entry, bool automatic, Wind
   if (automatic) text += " [Auto]";
   form_.HidePhraseHint();
   form_.ShowHintOverWindow(window, text);
-  form_.PhraseHintKeyword = std::to_string(entry.WatchGroup) + "," + std::to_string(entry.WatchButton);
+  form_.phraseHintKeyword_ = std::to_string(entry.WatchGroup) + "," + std::to_string(entry.WatchButton);
 }
 
 void MainFormTrackerHost::PressButton(int group, int button) { form_.PressButton(group, button, ""); }

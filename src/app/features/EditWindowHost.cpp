@@ -42,7 +42,7 @@ void EditWindowHost::StopTyping() {
   if (mainForm_.Press().IsRunning()) mainForm_.Press().HaltTyping();
 }
 bool EditWindowHost::ButtonWindowVisible() { return mainForm_.Visible(); }
-bool& EditWindowHost::ShowAfterUnlock() { return mainForm_.ShowAfterUnlock; }
+bool& EditWindowHost::ShowAfterUnlock() { return mainForm_.ShowAfterUnlock(); }
 void EditWindowHost::CloseButtonWindow() { mainForm_.Close(); }
 void EditWindowHost::ShowButtonWindowFromTray() { mainForm_.TrayIconClick(); }
 

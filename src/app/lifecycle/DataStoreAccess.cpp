@@ -73,16 +73,14 @@ bool DataStoreAccess::IsFirstRun() { return !FileExists(platform_.files, folders
 
 void DataStoreAccess::ClearGroupLists() {
   if (form_ == nullptr) return;
-  form_->Selector().Clear();
-  form_->CopyToGroupMenu->Clear();
-  form_->MoveToGroupMenu->Clear();
+  form_->ClearGroupLists();
 }
 
 void DataStoreAccess::TakeWindowPlaces(Options& options) {
   if (form_ == nullptr || !windowPlaced_) return;
   options.WindowX = form_->Left();
   options.WindowY = form_->Top();
-  options.RolledUp = form_->RolledUp;
+  options.RolledUp = form_->Chrome().RolledUp();
 }
 
 void DataStoreAccess::GroupListChange() {

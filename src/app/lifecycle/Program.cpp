@@ -81,7 +81,7 @@ bool Program::Create() {
   // The colour dialog exists before the start-up, which places every window without a stored place.
   colourDialog_.CreateForm();
   mainForm_ = std::make_unique<TMainForm>(ctx_);
-  mainForm_->EditWindowVisible = [this] { return qlrForm_->Visible(); };
+  mainForm_->SetEditWindowVisible([this] { return qlrForm_->Visible(); });
   clipboard_.Attach(*mainForm_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
                                                ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
@@ -92,7 +92,7 @@ bool Program::Create() {
   editor_->SetView(*qlrForm_);
   qlrForm_->Attach(*editor_);
   mainForm_->AttachEditWindow(*qlrForm_, *editor_);
-  mainForm_->ShowShortcutKeys = [this](const std::string& rowToSelect) { keyForm_->ShowFor(rowToSelect); };
+  mainForm_->SetShortcutKeyWindow([this](const std::string& rowToSelect) { keyForm_->ShowFor(rowToSelect); });
   // The icon is there before the start-up, whose first-run greeting is a balloon of it.
   tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
               .about = [this] { about_.MenuAboutClick(*trayForm_, store_.Admin().Email, store_.Admin().Url); },
@@ -149,7 +149,7 @@ void Program::CloseEditWindow() {
 bool Program::BackupOnExitChosen() { return options_.BackupFreq == kBackupOnExit; }
 
 void Program::HaltTyping() {
-  if (mainForm_ && mainForm_->BlinkTimer.Enabled()) mainForm_->Press().HaltTyping();
+  if (mainForm_ && mainForm_->BlinkTimer().Enabled()) mainForm_->Press().HaltTyping();
 }
 
 void Program::ConnectHookKeys(ui::Form& keyWindow) {
