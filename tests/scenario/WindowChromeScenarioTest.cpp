@@ -373,7 +373,8 @@ TEST_F(WindowChromeScenario, AnExitAsksTheCompanionToCloseAndMakesTheExitBackupW
   ASSERT_EQ(p.sim.desktop.posted.size(), 1u);
   EXPECT_EQ(p.sim.desktop.posted[0].window, companion);
   EXPECT_EQ(p.sim.desktop.posted[0].msg, WM_CLOSE_ID);
-  EXPECT_EQ(p.features.exitBackups, 1);
+  EXPECT_TRUE(p.sim.files.Exists(DataFile("datafile.enc.backup"))) << "the exit backup lies in the backup folder";
+  EXPECT_TRUE(p.sim.files.Exists(DataFile("quillora.ini.backup")));
 }
 
 TEST_F(WindowChromeScenario, TheEndOfTheSessionSavesWhatChangedWithoutCompanionOrBackupAndEndsTheProgram) {
@@ -390,7 +391,7 @@ TEST_F(WindowChromeScenario, TheEndOfTheSessionSavesWhatChangedWithoutCompanionO
   EXPECT_TRUE(p.program.App().Terminated());
   EXPECT_TRUE(p.sim.files.Exists(DataFile("quillora.ini")));
   EXPECT_TRUE(p.sim.desktop.posted.empty()) << "the companion ends with the session itself";
-  EXPECT_EQ(p.features.exitBackups, 0);
+  EXPECT_FALSE(p.sim.files.Exists(DataFile("datafile.enc.backup"))) << "no exit backup at the end of the session";
 
   testsupport::RecordingFeatures standIns;
   Program again(p.ports, p.backend, &standIns);

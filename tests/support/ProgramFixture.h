@@ -32,10 +32,8 @@ class RecordingFeatures : public NotYetBuilt {
 public:
   int searchWindows = 0;
   int settingsWindows = 0;
-  int exitBackups = 0;
   void ShowSearchWindow() override { ++searchWindows; }
   void ShowSettingsWindow() override { ++settingsWindows; }
-  void MakeExitBackup() override { ++exitBackups; }
 };
 
 // The whole program on the simulated desktop with headless windows, its data folder in the user's

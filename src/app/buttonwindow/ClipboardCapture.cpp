@@ -148,7 +148,10 @@ void ClipboardCapture::CopyFromClipboard() {
       if (text && text->size() > kMaxCapturedTextLength) text.reset();
       if (text) {
         CopyTimer.SetEnabled(true);
-        if (!HoldsEntry(form_->Table().Groups[static_cast<std::size_t>(group)], *text)) form_->AddPasteGroupButton(*text);
+        if (!HoldsEntry(form_->Table().Groups[static_cast<std::size_t>(group)], *text)) {
+          form_->AddPasteGroupButton(*text);
+          form_->Context().features.sharing.ShareButton("", group, 1);
+        }
       }
     }
   } catch (const std::exception&) {

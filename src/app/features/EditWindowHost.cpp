@@ -15,7 +15,15 @@ bool EditWindowHost::SaveDropsLineBreaks(int group, int button, const ButtonFiel
   return mainForm_.SaveDropsLineBreaks(group, button, fields);
 }
 void EditWindowHost::SaveButtonInfo(int group, int button, const ButtonFields& fields, bool keepLineBreaks) {
+  // Other computers find the button under the caption it had before this save.
+  const GroupTable& table = mainForm_.Table();
+  std::string oldCaption;
+  if (group >= 1 && group <= table.GroupCount() && button >= 1 &&
+      button <= table.Groups[static_cast<std::size_t>(group)].NumButtons()) {
+    oldCaption = table.Groups[static_cast<std::size_t>(group)].Buttons[static_cast<std::size_t>(button)].Name;
+  }
   mainForm_.SaveButtonInfo(group, button, fields, keepLineBreaks ? LineBreaksOnSave::Keep : LineBreaksOnSave::Remove);
+  features_.sharing.ShareButton(oldCaption, group, button);
 }
 
 void EditWindowHost::CreateNewButton(int group, const std::string& caption, const std::string& hint,

@@ -54,6 +54,8 @@ public:
   // A use of a button of the table that typed into target (0 none): its line for the event log,
   // when the user keeps one; the next full save appends it.
   virtual void RecordEvent(int group, int button, std::uint64_t target) = 0;
+  // The counters written between full saves, with or without the user's export.
+  virtual void SaveStatistics(bool withExport) = 0;
 };
 
 // The user-variable file.
@@ -63,20 +65,34 @@ public:
   virtual void LoadVariables() = 0;
 };
 
-// Automatic backups, driven by the one-minute timer.
+// Automatic backups, driven by the one-minute timer, and the restore of a backup.
 class Backups {
 public:
   virtual ~Backups() = default;
+  // The one-minute timer: the scheduled backup, the statistics between saves, the group list poll.
   virtual void MinuteTick() = 0;
   // The backup made when the program ends, in the mode "Backup on exit".
   virtual void MakeExitBackup() = 0;
+  // The restore offered when the data file is damaged: the files only, the load reads them next.
+  virtual void RestoreBackup() = 0;
 };
 
 // Sharing groups with other users through a shared folder.
 class Sharing {
 public:
   virtual ~Sharing() = default;
+  // From now on changes in the share folder are applied.
   virtual void WatchShareFolder() = 0;
+  // A button of a shared group was saved (oldCaption: its caption before) or the clipboard group
+  // took a new entry (oldCaption empty, button 1): its record goes to the share file.
+  virtual void ShareButton(std::string_view oldCaption, int group, int button) = 0;
+};
+
+// The settings window's data-folder choice, offered when the data folder went missing.
+class DataFolderChoice {
+public:
+  virtual ~DataFolderChoice() = default;
+  virtual void FindDataDirButtonClick() = 0;
 };
 
 // Shortcut keys: the shortcut-key window and the hot keys of groups and buttons.

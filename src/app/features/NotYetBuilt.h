@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/features/FeatureServices.h"
-#include "store/StoreHooks.h"
 
 namespace qlr {
 
@@ -11,22 +10,14 @@ namespace qlr {
 // interface off this class and gives the program its own implementation; a wiring test checks that
 // every built feature reaches its effect.
 class NotYetBuilt : public ToolWindows,
-                    public Backups,
-                    public Sharing,
                     public EditAndSettingsWindows,
                     public PastedPictures,
                     public GroupFiles,
-                    public StoreFeatureHooks {
+                    public DataFolderChoice {
 public:
   // The search window and the settings window: their commands open nothing.
   void ShowSearchWindow() override {}
   void ShowSettingsWindow() override {}
-  // Backups: no automatic backup and no restore of a damaged data file.
-  void MinuteTick() override {}
-  void MakeExitBackup() override {}
-  void RestoreBackup() override {}
-  // Sharing groups.
-  void WatchShareFolder() override {}
   // The settings window's data-folder choice, offered when the data folder went missing.
   void FindDataDirButtonClick() override {}
   // The edit window and the settings window: nothing to ready.

@@ -49,6 +49,14 @@ bool StatisticsFeature::StageStatistics(FileTransaction& transaction, std::strin
   return true;
 }
 
+void StatisticsFeature::SaveStatistics(bool withExport) {
+  FileTransaction transaction(platform_.files);
+  const auto write = [this](const FileTransaction::PieceWriter& piece) { return WriteStatisticsFile(table_, piece); };
+  if (!transaction.Stage(store_.Folders().DataDir + kStatisticsFile, write)) return;
+  if (withExport && store_.Admin().SaveStats) StageExport(transaction);
+  transaction.Commit();
+}
+
 void StatisticsFeature::StageExport(FileTransaction& transaction) {
   const AdminConfig& admin = store_.Admin();
   const UseFacts facts = FactsAbout(0);

@@ -21,6 +21,7 @@ public:
   void LoadStatistics() override;
   void RecordEvent(int group, int button, std::uint64_t target) override;
   bool StageStatistics(FileTransaction& transaction, std::string& error) override;
+  void SaveStatistics(bool withExport) override;
 
   // The event lines waiting for the next save.
   const std::vector<std::string>& PendingEvents() const { return events_; }

@@ -44,6 +44,8 @@ public:
   SavedVariables* SavedVariablesStore() override { return &savedVariables_; }
   // The administrator file as read at start-up: defaults, sharing, statistics and lock-down.
   const AdminConfig& Admin() const { return admin_; }
+  // The sharing keys change while the program runs (the time of the last share record applied).
+  AdminConfig& Admin() { return admin_; }
   const FormatSettings& Locale() const { return store_.locale; }
 
   const StoreFolders& Folders() const override { return folders_; }

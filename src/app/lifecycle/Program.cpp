@@ -5,6 +5,7 @@
 #include "base/WindowsPath.h"
 #include "triggers/HookKeyRelay.h"
 #include "ui/Backend.h"
+#include "ui/FileDialog.h"
 
 namespace qlr {
 
@@ -36,21 +37,26 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .tools = notYetBuilt_,
                 .statistics = statistics_,
                 .userVariables = variableFile_,
-                .backups = notYetBuilt_,
-                .sharing = notYetBuilt_,
+                .backups = backups_,
+                .sharing = sharing_,
                 .shortcutKeys = shortcutKeys_,
                 .clipboard = clipboard_,
                 .otherWindows = notYetBuilt_,
                 .pictures = notYetBuilt_,
                 .groupFiles = notYetBuilt_,
                 .colours = colourDialog_},
-      store_(ports.platform, dialogs_, table_, options_, notYetBuilt_, tray_, shortcutKeys_, statistics_, variableFile_),
+      storeFeatures_(backups_, notYetBuilt_),
+      store_(ports.platform, dialogs_, table_, options_, storeFeatures_, tray_, shortcutKeys_, statistics_, variableFile_),
+      backups_({ports.platform, dialogs_, options_, store_, statistics_,
+                [this](const std::string& folder) { return ChooseBackupFile(folder); }}),
+      sharing_(ports.platform, app_, table_, store_, keyTable_, tray_),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_},
       keyController_(
           keyTable_, dialogs_, ports.platform.files, [this] { return GroupsInListOrder(table_, store_.GroupOrder()); },
           [this] { store_.SaveSettings(false); }) {
   app_.Title = kApplicationTitle;
+  backups_.ReloadAfterRestore = [this] { ReloadAfterRestore(); };
   // The Help button of a message box opens the help file.
   dialogs_.OnHelp = [this](int) { features_.help.OpenHelp(); };
   // The backend names the application's own window when it is attached: again, now that it has a title.
@@ -83,6 +89,7 @@ bool Program::Create() {
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->SetEditWindowVisible([this] { return qlrForm_->Visible(); });
   clipboard_.Attach(*mainForm_);
+  sharing_.Attach(*mainForm_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
                                                ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
                                                keyWindowPlace_);
@@ -132,6 +139,25 @@ bool Program::Create() {
 
 void Program::OpenWebSite() { OpenMakerWebSite(ports_.platform.shell, dialogs_, store_.Admin().Url); }
 
+std::optional<std::string> Program::ChooseBackupFile(const std::string& folder) {
+  ui::FileDialog dialog(app_, ui::FileDialogKind::Open);
+  dialog.Title = "Restore buttons from backup file";
+  dialog.Filter = "Quillora backup files (datafile.enc*)|datafile.enc*";
+  dialog.InitialDir = folder;
+  if (!dialog.Execute()) return std::nullopt;
+  return dialog.FileName;
+}
+
+void Program::ReloadAfterRestore() {
+  // The keys of the groups held now go; the restored key file brings its own.
+  for (int group = 1; group <= table_.GroupCount(); ++group) shortcutKeys_.UnregGroupHotKeys(group);
+  if (!store_.LoadSettings()) return;
+  statistics_.LoadStatistics();
+  variableFile_.LoadVariables();
+  shortcutKeys_.CreateShortcutKeyWindow();
+  mainForm_->Display();
+}
+
 void Program::CloseCompanion() {
   Desktop& desktop = ports_.platform.desktop;
   if (const WindowHandle companion = desktop.FindWindowA(kCompanionClass, nullptr); companion != 0) {
@@ -174,6 +200,8 @@ void Program::Shutdown() {
   if (shutDown_ || !mainForm_) return;
   shutDown_ = true;
   ports_.platform.hotKeys.SetHotKeyHandler(nullptr);
+  sharing_.FolderWatch.SetEnabled(false);
+  sharing_.ShareTimer.SetEnabled(false);
   qlrForm_->Catalogue().StoreUsage(options_);
   store_.Store().SaveCatalogueSettings();
   mainForm_->FormDestroy();

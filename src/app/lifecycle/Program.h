@@ -6,9 +6,11 @@
 #include "app/buttonwindow/ClipboardCapture.h"
 #include "tools/colour/ColourDialogFeature.h"
 #include "app/lifecycle/DataStoreAccess.h"
+#include "app/features/BackupFeature.h"
 #include "app/features/EditWindowHost.h"
 #include "app/lifecycle/ErrorLogFile.h"
 #include "app/features/FeatureServices.h"
+#include "app/features/FeatureStoreHooks.h"
 #include "tools/magnifier/MagnifierFeature.h"
 #include "app/buttonwindow/MainForm.h"
 #include "app/features/NotYetBuilt.h"
@@ -16,6 +18,7 @@
 #include "app/lifecycle/ProgramContext.h"
 #include "app/lifecycle/ProgramShutdown.h"
 #include "app/lifecycle/ProgramTrayIcon.h"
+#include "app/features/SharingFeature.h"
 #include "app/features/ShellHelpFile.h"
 #include "app/features/ShortcutKeyFeature.h"
 #include "app/features/ShortcutWindowPlaceFile.h"
@@ -62,6 +65,8 @@ public:
   Options& Opts() { return options_; }
   DataStoreAccess& Store() { return store_; }
   FeatureServices& Features() { return features_; }
+  BackupFeature& BackupsFeature() { return backups_; }
+  SharingFeature& SharingOfGroups() { return sharing_; }
   ShortcutKeyTable& Keys() { return keyTable_; }
   TMainForm& MainForm() { return *mainForm_; }
   TQlrForm& QlrForm() { return *qlrForm_; }
@@ -84,6 +89,9 @@ private:
   void EndProgram() override { trayForm_->Close(); }
   // The tray menu's web-site command, also the about box's "Website".
   void OpenWebSite();
+  // After a restore: the restored files are read again before any save can write over them.
+  void ReloadAfterRestore();
+  std::optional<std::string> ChooseBackupFile(const std::string& folder);
 
   ProgramPorts ports_;
   ui::Application app_;
@@ -104,7 +112,10 @@ private:
   UserVariableFileFeature variableFile_;
   MagnifierFeature magnifier_{app_, dialogs_, ports_.platform.desktop, ports_.platform.keyboard};
   FeatureServices features_;
+  FeatureStoreHooks storeFeatures_;
   DataStoreAccess store_;
+  BackupFeature backups_;
+  SharingFeature sharing_;
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};
   ProgramContext ctx_;
   ShortcutKeyController keyController_;
