@@ -50,7 +50,7 @@ public:
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: e2edata.exe --dir D [--group NAME [--password PW] [--button CAPTION TEXT [--auto-watch "
+               "usage: e2edata.exe --dir D [--group NAME [--shared] [--password PW] [--button CAPTION TEXT [--auto-watch "
                "TITLE] [--phrase PHRASE]]...]... [--generate GROUPS BUTTONS] | --dir D --list [--hints]\n");
   return 2;
 }
@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
       group.Name = argv[++i];
       table.AppendGroup(std::move(group));
       order.push_back(table.Groups.back().Name);
+    } else if (!std::strcmp(argv[i], "--shared") && table.GroupCount() > 0) {
+      table.Groups.back().ShareChanges = true;
     } else if (!std::strcmp(argv[i], "--password") && hasOne && table.GroupCount() > 0) {
       table.Groups.back().Password = argv[++i];
     } else if (!std::strcmp(argv[i], "--button") && hasTwo && table.GroupCount() > 0) {
