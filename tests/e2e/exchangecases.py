@@ -13,7 +13,7 @@ import time
 
 from buttonwindow import (E2ECOMMAND, EXIT_COMMAND, QUILLORA, ButtonWindowCase, Quillora, answer_yes, button_height,
                           click, close_target, data_dir, expect, focus_target, run_tool, saved_groups, typed)
-from editwindow import below, button_menu, centre, edit_child, edit_window_open, type_keys
+from editwindow import below, button_menu, centre, edit_child, edit_window_open, shot, type_keys
 from target import TargetRun
 from winesession import WineSession, wait_until, windows_path
 
@@ -98,12 +98,15 @@ def shared_change_reaches_second_computer(session, work_dir):
     settings = {"qlrconfig.ini": share_settings(share)}
     with SecondComputer(session) as second:
         with Quillora(second, data, files=settings) as on_second:
-            # The two button windows would stand on one spot.
-            run_tool(second, E2ECOMMAND, "--move", "300", "100")
+            # The two button windows would stand on one spot, and the target covers the left half.
+            run_tool(second, E2ECOMMAND, "--move", "860", "300")
             time.sleep(0.5)
             on_second.client = tuple(int(part) for part in run_tool(second, E2ECOMMAND, "--client").split())
             with Quillora(session, data, files=settings) as on_first:
                 text = change_on_first_and_press_on_second(session, second, on_first, on_second, share, work_dir)
+        # The applied change reaches the second computer's data with its exit save.
+        kept = saved_groups(second).get("Team")
+    expect(kept == "Greeting=Hello one two", f"the second computer saved {kept!r}")
     expect(text == b"Hello one two", f"the second computer's button typed {text!r}")
 
 
@@ -122,6 +125,7 @@ def change_on_first_and_press_on_second(session, second, on_first, on_second, sh
         focus_target(second, run)
         click(second, *on_second.cell_centre(1, button_height(second)))
         wait_until(lambda: typed(run).endswith(b"two"), ARRIVE_TIMEOUT)
+        shot(second, "sharing-second-computer.png")
         return close_target(run)
 
 
