@@ -81,7 +81,8 @@ public:
 class Sharing {
 public:
   virtual ~Sharing() = default;
-  // From now on changes in the share folder are applied.
+  // From now on changes in the share folder are applied while share mode is on; called again when
+  // the mode or the share folder changes.
   virtual void WatchShareFolder() = 0;
   // A button of a shared group was saved (oldCaption: its caption before) or the clipboard group
   // took a new entry (oldCaption empty, button 1): its record goes to the share file.

@@ -41,7 +41,8 @@ SharingFeature::Seen SharingFeature::Look() const {
 
 void SharingFeature::WatchShareFolder() {
   seen_ = Look();
-  FolderWatch.SetEnabled(true);
+  // Nothing is looked at while share mode is off; choosing it starts the watch anew.
+  FolderWatch.SetEnabled(ShareModeOn());
 }
 
 void SharingFeature::CheckFolder() {
