@@ -141,7 +141,7 @@ TEST_F(BackupSharing, AnotherComputersRecordIsAppliedWithinTheWatchsLookAndShown
   p.Wait(SharingFeature::kWatchIntervalMs + SharingFeature::kShareDelayMs + 50);
   EXPECT_EQ(shown.Buttons[1].Name, "From desk one");
   EXPECT_EQ(shown.Buttons[1].Text, "typed there");
-  EXPECT_EQ(Form().ButtonControls[1]->Caption(), "From desk one") << "the shown group is drawn again";
+  EXPECT_EQ(Form().Grid().Control(1).Caption(), "From desk one") << "the shown group is drawn again";
   EXPECT_DOUBLE_EQ(p.program.Store().Admin().ShareTime, record.time);
   ASSERT_FALSE(p.Balloons().empty());
   EXPECT_EQ(p.Balloons().back(), "Changes made by button sharing:\nFrom desk one button updated in " + shown.Name + " group.\n");

@@ -59,13 +59,13 @@ void SharingFeature::ShellChangeNotifierChange() {
 
 bool SharingFeature::MustWait() const {
   if (form_ == nullptr) return true;
-  return form_->BlinkTimer.Enabled();
+  return form_->BlinkTimer().Enabled();
 }
 
 void SharingFeature::ShareTimerTimer() {
   ShareTimer.SetEnabled(false);
   // An open edit window lets the records wait for the next change of the folder.
-  if (form_ != nullptr && form_->EditWindowVisible && form_->EditWindowVisible()) {
+  if (form_ != nullptr && form_->EditWindowVisible()) {
     pending_ = false;
     return;
   }
