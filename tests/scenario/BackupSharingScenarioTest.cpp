@@ -122,6 +122,22 @@ TEST_F(BackupSharing, ASavedButtonOfASharedGroupReachesTheShareFileUnderItsOldCa
   EXPECT_EQ(SharedRecords().size(), 1u);
 }
 
+TEST_F(BackupSharing, ANewClipboardEntryOfASharedClipboardGroupReachesTheShareFile) {
+  ShareModeOn();
+  const WindowHandle editor = p.sim.desktop.OpenEditorWindow("Letter - Editor").handle;
+  ASSERT_TRUE(p.StartAndTrack(editor));
+  p.ShowGroup("Clipboard");
+  p.program.Table().Groups[static_cast<std::size_t>(p.program.Table().FindClipboardGroup())].ShareChanges = true;
+  p.Wait(100);
+  p.sim.clipboard.CopiedByAnotherProgram("copied\r\nlines", {});
+  p.Wait(100);
+  const std::vector<ShareRecord> records = SharedRecords();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].group, "Clipboard");
+  EXPECT_EQ(records[0].oldCaption, "");
+  EXPECT_EQ(records[0].text, "copied\xF0lines");
+}
+
 TEST_F(BackupSharing, AnotherComputersRecordIsAppliedWithinTheWatchsLookAndShown) {
   ShareModeOn();
   p.sim.systemInfo.computerName = "DESK2";
