@@ -474,6 +474,10 @@ bool DataStore::SaveCatalogueSettings() {
   return RewriteSettingsFile([this](IniFile& settings) { WriteCatalogueSettings(settings, options_); });
 }
 
+bool DataStore::SaveSearchSettings() {
+  return RewriteSettingsFile([this](IniFile& settings) { WriteSearchSettings(settings, options_); });
+}
+
 WindowPlace DataStore::ShortCutWindowPlace(Size clientSize) {
   return ReadShortCutWindowPlace(ReadIniFile(s_.files, SaveFolder(false) + kSettingsFile), screen, clientSize);
 }

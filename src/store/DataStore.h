@@ -47,6 +47,9 @@ public:
   // The edit window's function catalogue ([LastUsed], [MostUsed], [Expanded]), when the window is
   // destroyed; nothing in read-only mode.
   bool SaveCatalogueSettings();
+  // The search window's place and menu ticks ([SearchWindow]), when it closes; nothing in
+  // read-only mode.
+  bool SaveSearchSettings();
   // The shortcut-key window's size and place in the settings file: read each time it shows,
   // written when the program ends (nothing in read-only mode).
   WindowPlace ShortCutWindowPlace(Size clientSize);

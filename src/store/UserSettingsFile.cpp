@@ -299,6 +299,17 @@ void WriteCatalogueSettings(IniFile& ini, const Options& o) {
   }
 }
 
+void WriteSearchSettings(IniFile& ini, const Options& o) {
+  WritePlace(ini, "SearchWindow", o.SearchWindow, true);
+  ini.WriteBool("SearchWindow", "SearchAllGroups", o.SearchAllGroups);
+  ini.WriteBool("SearchWindow", "CaseSensitive", o.CaseSensitive);
+  ini.WriteBool("SearchWindow", "SearchButtonName", o.SearchButtonName);
+  ini.WriteBool("SearchWindow", "SearchButtonTextMenu", o.SearchButtonText);
+  ini.WriteBool("SearchWindow", "AutoCloseEditMenu", o.AutoCloseEdit);
+  ini.WriteBool("SearchWindow", "AutoCloseShowMenu", o.AutoCloseShow);
+  ini.WriteBool("SearchWindow", "AutoCloseClickMenu", o.AutoCloseClick);
+}
+
 void WriteFullSettings(IniFile& ini, const Options& o, const GroupSettings& groups, const FormatSettings& locale) {
   ini.WriteInteger("Window", "XPosition", o.WindowX);
   ini.WriteInteger("Window", "YPosition", o.WindowY);

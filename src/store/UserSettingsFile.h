@@ -57,6 +57,8 @@ void WriteSetupSettings(IniFile& ini, const Options& options, const GroupSetting
 void WriteEditSettings(IniFile& ini, const Options& options);
 // When the edit window is destroyed: its function catalogue's usage lists and open sections.
 void WriteCatalogueSettings(IniFile& ini, const Options& options);
+// [SearchWindow]: the search window's place, size and menu ticks.
+void WriteSearchSettings(IniFile& ini, const Options& options);
 
 // The shortcut-key window's size and place, kept in [ShortCutWindow]: the loader leaves them, the
 // window reads them each time it shows (a window without a stored place is centred with its client

@@ -31,6 +31,8 @@ public:
   void SetRowCells(int row, std::vector<std::string> cells);
   // Every row below the fixed one, replaced at once (nothing selected, scrolled to the top).
   void SetRows(std::vector<std::vector<std::string>> rows) { SetBodyRows(std::move(rows)); }
+  // A row after the last one.
+  void AddRow(std::vector<std::string> cells) { InsertBodyRow(BodyRowCount(), std::move(cells)); }
   // The rows below move up; the last fixed row cannot be deleted.
   void DeleteRow(int row);
 

@@ -847,6 +847,36 @@ def shortcut_key_window(session, work_dir):
     expect(saved == defaults, f"after Load Defaults ExKeyFile.dat holds {saved!r}, not the default list")
 
 
+CTRL_ALT_S = 3 * 256 + ord("S")
+
+
+def search_and_click(session, work_dir):
+    """The search hot key opens the search window; a word typed in its box lists the button that
+    holds it, and the Control key types that button into the program the user was working in."""
+    data = ["--group", "Work", "--button", "One", "1",
+            "--group", "Mail", "--button", "Signature", "Kind regards{Enter}", "--button", "Other", "x"]
+    with Quillora(session, data, key_file(("0,6", CTRL_ALT_S))), \
+            TargetRun(session, work_dir, "bw-search") as run:
+        focus_target(session, run)
+        display = Display(session)
+        display.run("xdotool", "key", "ctrl+alt+s")
+        expect(wait_until(lambda: message_showing(session, "0 Buttons Found"), 15), "the search window did not open")
+        # The user's eyes go to the window: a click on its caption (the X server gives the keys to
+        # the window under the user's hand); the search box has the focus inside it.
+        left, top, width, _ = (int(part) for part in run_tool(session, E2ECOMMAND, "--window-of", "Buttons Found").split())
+        click(session, left + width // 2, top + 6)
+        time.sleep(0.5)
+        display.run("xdotool", "type", "--delay", "60", "regards")
+        found = wait_until(lambda: message_showing(session, "1 Button Found"), 10)
+        expect(display.screenshot(SCREENS_DIR / "search-window.png"), "no screenshot could be taken")
+        expect(found, "the search found no button")
+        display.run("xdotool", "key", "ctrl")
+        wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
+        expect(not message_showing(session, "1 Button Found"), "the search window stayed open after Click")
+        text = close_target(run)
+    expect(text == b"Kind regards\r\n", f"arrived {text!r}")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -892,6 +922,8 @@ CASES = [
     ButtonWindowCase("a first start has the default exclude list; the Shortcut Keys window shows its hint and "
                      "whole columns, and the exclude list's menu opens at the pointer and loads the defaults",
                      shortcut_key_window),
+    ButtonWindowCase("the search hot key opens the search window; a typed word finds its button and the Control "
+                     "key types it into the program that had the focus", search_and_click),
 ]
 
 

@@ -61,6 +61,12 @@ TEST_F(FeatureWiring, BuiltFeaturesHaveTheirOwnImplementationNotTheStandIn) {
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.clipboard), nullptr) << "the clipboard group is built";
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.statistics), nullptr) << "the statistics file is built";
   EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.userVariables), nullptr) << "the user-variable file is built";
+  EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&features.tools), nullptr) << "the search window is built";
+  // Every road to the search window opens the real one.
+  int searchWindows = 0;
+  p.CloseSearchWindowWhenItOpens(searchWindows);
+  features.tools.ShowSearchWindow();
+  EXPECT_EQ(searchWindows, 1) << "the search window did not open";
   EXPECT_TRUE(p.backend.ApplicationTopmost()) << "the forms that stay on top stay above other programs";
 }
 

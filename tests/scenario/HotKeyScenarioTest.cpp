@@ -72,8 +72,10 @@ TEST_F(HotKeyScenario, APlainLetterFromTheKeyFileIsSkippedAndLogged) {
 TEST_F(HotKeyScenario, TheSearchKeyOpensTheSearchWindow) {
   p.sim.files.PutFile(DataFile("KeyFile.dat"), "0,6:" + std::to_string(kCtrlAltK) + "\r\n");
   StartAndTrack();
+  int searchWindows = 0;
+  p.CloseSearchWindowWhenItOpens(searchWindows);
   UserTypes({vk::Control, vk::Menu}, 'K');
-  EXPECT_EQ(p.features.searchWindows, 1);
+  EXPECT_EQ(searchWindows, 1);
 }
 
 TEST_F(HotKeyScenario, AButtonKeyTypesTheButtonTextIntoTheTarget) {

@@ -90,29 +90,34 @@ TEST_F(WindowChromeScenario, TheWindowMenuHasTheOwnCommandsAboveWhatIsLeftOfTheS
   EXPECT_TRUE(Form().SystemMenu().SizeCommandsRemoved());
   EXPECT_FALSE(Enabled(kForgetPositionCommand)) << "the example group has no place to forget";
 
+  int searchWindows = 0;
+  p.CloseSearchWindowWhenItOpens(searchWindows);
   ChooseSystemMenuItem(Form(), "Search\tAlt+F");
   ChooseSystemMenuItem(Form(), "Settings");
-  EXPECT_EQ(p.features.searchWindows, 1);
+  EXPECT_EQ(searchWindows, 1);
   EXPECT_EQ(p.features.settingsWindows, 1);
 }
 
 TEST_F(WindowChromeScenario, AltFOpensTheSearchFromTheButtonWindowAndFromTheEditWindow) {
   StartAndTrack();
+  int searchWindows = 0;
+  p.CloseSearchWindowWhenItOpens(searchWindows);
   ui::headless::PressKey(Form(), 'F', ui::ssAlt);
-  EXPECT_EQ(p.features.searchWindows, 1);
+  EXPECT_EQ(searchWindows, 1);
   for (const ui::ShiftState other : {0u, ui::ssCtrl, ui::ssAlt | ui::ssShift, ui::ssAlt | ui::ssCtrl}) {
     ui::headless::PressKey(Form(), 'F', other);
   }
   ui::headless::PressKey(Form(), 'G', ui::ssAlt);
-  EXPECT_EQ(p.features.searchWindows, 1) << "only Alt+F searches";
+  EXPECT_EQ(searchWindows, 1) << "only Alt+F searches";
 
   p.program.Table().CurButton = 1;
   p.backend.AnswerNextModal([](ui::Form& window) {
     ui::headless::PressKey(window, 'F', ui::ssAlt);
     ui::headless::Click(static_cast<TQlrForm&>(window).CloseButton);
   });
+  p.CloseSearchWindowWhenItOpens(searchWindows);
   Form().EditMenuClick();
-  EXPECT_EQ(p.features.searchWindows, 2);
+  EXPECT_EQ(searchWindows, 2);
 }
 
 TEST_F(WindowChromeScenario, RollUpLeavesTheGroupNameBarAndUnRollOrACaptionDoubleClickBringsTheGroupBack) {

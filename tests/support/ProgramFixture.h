@@ -30,9 +30,7 @@ inline ui::MenuItem* ItemNamed(const ui::MenuItem& menu, std::string_view name) 
 // What the button window asked of features not built yet.
 class RecordingFeatures : public NotYetBuilt {
 public:
-  int searchWindows = 0;
   int settingsWindows = 0;
-  void ShowSearchWindow() override { ++searchWindows; }
   void ShowSettingsWindow() override { ++settingsWindows; }
 };
 
@@ -104,6 +102,13 @@ struct ProgramOnDesktop {
     backend.AnswerNextModal([&told](ui::Form& form) {
       told.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
       ui::headless::PressKey(form, vk::Return);
+    });
+  }
+  // The next modal window is closed at once; opened counts it when it is the search window.
+  void CloseSearchWindowWhenItOpens(int& opened) {
+    backend.AnswerNextModal([&opened](ui::Form& form) {
+      if (form.ClassName() == "TSearchForm") ++opened;
+      form.Close();
     });
   }
   // A second start of the program with these parameters; answers its exit code.

@@ -63,16 +63,18 @@ bool ButtonPress::BringTrackedTargetBack() {
   return true;
 }
 
+bool ButtonPress::RefusedAsLocked(int group) {
+  const bool shownAndUnlocked = group == host_.CurGroup() && host_.GroupUnlocked();
+  if (host_.GroupPassword(group).empty() || shownAndUnlocked) return false;
+  host_.ShowError(kProtectedGroupMessage);
+  return true;
+}
+
 void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   // Refused while a run is going, as a click starts no second run: a button whose text types its
   // own hot key or phrase, or makes its own watched title, would otherwise press itself again
   // inside its own run without end.
-  if (blinkEnabled_) return;
-  const bool shownAndUnlocked = group == host_.CurGroup() && host_.GroupUnlocked();
-  if (!host_.GroupPassword(group).empty() && !shownAndUnlocked) {
-    host_.ShowError(kProtectedGroupMessage);
-    return;
-  }
+  if (blinkEnabled_ || RefusedAsLocked(group)) return;
   typingButton_ = kDummyControl;
   StartRun();
   typingGroup_ = group;
@@ -92,6 +94,30 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   host_.SetControlFontColor(kDummyControl, kBlack);
   if (StepMode) host_.SetControlFontColor(EditIndex + 1, host_.ButtonTextColor(group, button));
   // Handed on once the run has ended as any run ends: the program's error handler logs it.
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ButtonPress::PressFoundButton(int group, int button) {
+  if (blinkEnabled_ || RefusedAsLocked(group)) return;
+  GiveForegroundBack();
+  host_.Sleep(host_.StartDelay());
+  if (!host_.IsClipboardGroup(group)) return PressButton(group, button, "");
+  const std::string text = host_.ButtonText(group, button);
+  if (text.empty()) return;
+  typingButton_ = kDummyControl;
+  StartRun();
+  runningGroup_ = group;
+  runningButton_ = button;
+  const std::exception_ptr failure = TypeInRun([&] {
+    typer_.PasteString(text);
+    host_.SetButtonTextColor(group, button, kUsedClipboardEntryColour);
+  });
+  runningGroup_ = 0;
+  runningButton_ = 0;
+  if (blinkEnabled_ && !failure) host_.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
+  EndRun();
+  host_.SetControlFontColor(kDummyControl, kBlack);
+  if (group == host_.CurGroup()) host_.SetControlFontColor(button, host_.ButtonTextColor(group, button));
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -93,6 +93,10 @@ public:
   // Every trigger but a click: hot keys, phrases, window watch, the command line, search, editor
   // test. Does nothing while a run is going.
   void PressButton(int group, int button, std::string_view prefix);
+  // A button found by the search window: the target comes to the front and the start delay is
+  // waited, as for a click; then PressButton, except that a clipboard entry is pasted and greyed
+  // as a click pastes it.
+  void PressFoundButton(int group, int button);
   // A mouse press on button control `control` (its index in the shown group).
   void ButtonMouseDown(int control, MouseButton button, int x, int y);
   // The one stop step of a run; the focus goes to the hidden focus sink unless it is to stay.
@@ -112,6 +116,8 @@ public:
 
 private:
   void StartRun();
+  // A locked group that is not the shown, unlocked one: the user is told and nothing is pressed.
+  bool RefusedAsLocked(int group);
   // The typing of a run. An error inside it stops the run and comes back as the answer, so the
   // entry ends the run through the same steps as a finished or stopped one before handing it on.
   std::exception_ptr TypeInRun(const std::function<void()>& typing);

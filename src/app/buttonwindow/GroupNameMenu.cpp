@@ -20,6 +20,7 @@ GroupNameMenu::GroupNameMenu(ui::Application& app, Commands c) : menu_(app) {
   monitorWindow_ = &AddMenuCommand(menu_, "Monitor Window", "MenuMonitorWindow", c.monitorWindow);
   AddMenuCommand(menu_, "Cancel Monitoring", "MenuCancelMonitor", c.cancelMonitor);
   shortcutKeys_ = &AddMenuCommand(menu_, "Shortcut Keys", "MenuGroupShortcutKeys", c.shortcutKeys);
+  AddMenuCommand(menu_, "Search Buttons", "MenuSearchReplace", c.searchButtons);
 }
 
 void GroupNameMenu::ShowFor(const GroupRec& shown, bool deleteAllowed) {

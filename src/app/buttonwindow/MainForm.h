@@ -113,6 +113,8 @@ public:
 
   // Pressing.
   void PressButton(int group, int button, std::string_view prefix);
+  // The search window's Click on a found button.
+  void PressFoundButton(int group, int button);
   void ButtonMouseDown(int control, ui::MouseButton button, int x, int y);
   void MenuUndoTypingClick();
 
@@ -277,6 +279,7 @@ private:
 
   ButtonMenu::Commands ButtonMenuCommands();
   GroupNameMenu::Commands GroupMenuCommands();
+  bool ButtonExists(int group, int button) const;
   void UpdateLockItem();
   // Asks for the shown group's password; true when the answer unlocked it.
   bool AskShownGroupPassword();

@@ -79,7 +79,7 @@ void TMainForm::HandleSysCommand(std::uint32_t code, std::intptr_t lParam) {
       ctx_.features.tools.ShowSearchWindow();
       break;
     case kSettingsCommand:
-      ctx_.features.tools.ShowSettingsWindow();
+      ctx_.features.settings.ShowSettingsWindow();
       break;
     default:
       break;

@@ -37,11 +37,17 @@ public:
   virtual void OpenHelp() = 0;
 };
 
-// The search window and the settings window, which the button window's menu opens.
+// The search window, which the button window's menu and Alt+F open.
 class ToolWindows {
 public:
   virtual ~ToolWindows() = default;
   virtual void ShowSearchWindow() = 0;
+};
+
+// The settings window, which the button window's menu opens.
+class SettingsWindow {
+public:
+  virtual ~SettingsWindow() = default;
   // The settings window on its first page; what it changed is saved when it closes.
   virtual void ShowSettingsWindow() = 0;
 };
@@ -155,6 +161,7 @@ struct FeatureServices {
   ErrorLog& errorLog;
   HelpFile& help;
   ToolWindows& tools;
+  SettingsWindow& settings;
   StatisticsFile& statistics;
   UserVariableFile& userVariables;
   Backups& backups;

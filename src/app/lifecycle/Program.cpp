@@ -34,7 +34,8 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
       features_{.tray = tray_,
                 .errorLog = errorLog_,
                 .help = help_,
-                .tools = notYetBuilt_,
+                .tools = search_,
+                .settings = notYetBuilt_,
                 .statistics = statistics_,
                 .userVariables = variableFile_,
                 .backups = backups_,
@@ -88,6 +89,7 @@ bool Program::Create() {
   colourDialog_.CreateForm();
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->SetEditWindowVisible([this] { return qlrForm_->Visible(); });
+  search_.Attach(*mainForm_);
   clipboard_.Attach(*mainForm_);
   sharing_.Attach(*mainForm_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,

@@ -25,6 +25,7 @@
 #include "app/features/StatisticsFeature.h"
 #include "app/features/UserVariableFileFeature.h"
 #include "app/features/UserVariablesOnTable.h"
+#include "tools/search/SearchWindowFeature.h"
 #include "triggers/ShortcutKeyController.h"
 #include "triggers/ShortcutKeyForm.h"
 #include "editor/EditorController.h"
@@ -67,6 +68,7 @@ public:
   FeatureServices& Features() { return features_; }
   BackupFeature& BackupsFeature() { return backups_; }
   SharingFeature& SharingOfGroups() { return sharing_; }
+  SearchWindowFeature& Search() { return search_; }
   ShortcutKeyTable& Keys() { return keyTable_; }
   TMainForm& MainForm() { return *mainForm_; }
   TQlrForm& QlrForm() { return *qlrForm_; }
@@ -116,6 +118,7 @@ private:
   DataStoreAccess store_;
   BackupFeature backups_;
   SharingFeature sharing_;
+  SearchWindowFeature search_{app_, dialogs_, ports_.platform.clock, options_, store_.Store()};
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};
   ProgramContext ctx_;
   ShortcutKeyController keyController_;
