@@ -11,6 +11,7 @@
 #include "platform/FileTransaction.h"
 #include "store/Colours.h"
 #include "store/DataFileFormat.h"
+#include "store/exchange/ExportDialogSettings.h"
 
 namespace qlr {
 namespace {
@@ -480,6 +481,14 @@ bool DataStore::SaveSearchSettings() {
 
 WindowPlace DataStore::ShortCutWindowPlace(Size clientSize) {
   return ReadShortCutWindowPlace(ReadIniFile(s_.files, SaveFolder(false) + kSettingsFile), screen, clientSize);
+}
+
+std::optional<Point> DataStore::ExportDialogPlace() {
+  return ReadExportDialogPlace(ReadIniFile(s_.files, SaveFolder(false) + kSettingsFile));
+}
+
+bool DataStore::SaveExportDialogState(Point place, const ExportChoices& choices) {
+  return RewriteSettingsFile([&](IniFile& settings) { WriteExportDialogState(settings, place, choices); });
 }
 
 bool DataStore::SaveShortCutWindowPlace(const WindowPlace& place) {

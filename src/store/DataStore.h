@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "store/StoreFolders.h"
 #include "store/StoreHooks.h"
 #include "store/UserSettingsFile.h"
+#include "store/exchange/ExportChoices.h"
 #include "ui/SharedDialogs.h"
 
 namespace qlr {
@@ -54,6 +56,9 @@ public:
   // written when the program ends (nothing in read-only mode).
   WindowPlace ShortCutWindowPlace(Size clientSize);
   bool SaveShortCutWindowPlace(const WindowPlace& place);
+  // The export options dialog's place and last states, in the settings file's [Export].
+  std::optional<Point> ExportDialogPlace();
+  bool SaveExportDialogState(Point place, const ExportChoices& choices);
 
   LineCipher& Cipher() { return cipher_; }
   Options& StoreOptions() { return options_; }

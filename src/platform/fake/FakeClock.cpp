@@ -32,6 +32,11 @@ std::uint32_t FakeClock::GetTickCount() { return static_cast<std::uint32_t>(tick
 
 double FakeClock::Now() { return startDays_ + static_cast<double>(elapsed_) / MillisecondsPerDay; }
 
+FileTime FakeClock::FileTimeToLocalFileTime(FileTime utc) {
+  constexpr std::int64_t UnitsPerMinute = 600'000'000;
+  return static_cast<FileTime>(static_cast<std::int64_t>(utc) + utcOffsetMinutes_ * UnitsPerMinute);
+}
+
 void FakeClock::SetNow(double days) { startDays_ = days - static_cast<double>(elapsed_) / MillisecondsPerDay; }
 
 void FakeClock::SetTickCount(std::uint32_t ticks) { tickBase_ = static_cast<std::uint32_t>(ticks - elapsed_); }

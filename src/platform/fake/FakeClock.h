@@ -16,6 +16,9 @@ public:
   void Sleep(std::uint32_t milliseconds) override;
   std::uint32_t GetTickCount() override;
   double Now() override;
+  FileTime FileTimeToLocalFileTime(FileTime utc) override;
+  // The local time zone's offset from UTC in minutes (east positive); 0 at first.
+  void SetUtcOffsetMinutes(int minutes) { utcOffsetMinutes_ = minutes; }
 
   // Milliseconds of virtual time since the clock was made.
   std::uint64_t Elapsed() const { return elapsed_; }
@@ -42,6 +45,7 @@ private:
   std::uint32_t tickBase_ = 0x00100000;
   std::multimap<std::uint64_t, std::function<void()>> scheduled_;
   std::optional<std::uint64_t> limit_;
+  int utcOffsetMinutes_ = 0;
 };
 
 }  // namespace qlr

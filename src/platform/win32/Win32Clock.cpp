@@ -27,4 +27,13 @@ double Win32Clock::Now() {
   return static_cast<double>(units.QuadPart) / FileTimeUnitsPerDay - FileTimeEpochToDateEpochDays;
 }
 
+FileTime Win32Clock::FileTimeToLocalFileTime(FileTime utc) {
+  FILETIME in;
+  in.dwLowDateTime = static_cast<DWORD>(utc);
+  in.dwHighDateTime = static_cast<DWORD>(utc >> 32);
+  FILETIME out;
+  if (!::FileTimeToLocalFileTime(&in, &out)) return utc;
+  return (static_cast<FileTime>(out.dwHighDateTime) << 32) | out.dwLowDateTime;
+}
+
 }  // namespace qlr

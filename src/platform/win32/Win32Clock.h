@@ -9,6 +9,7 @@ public:
   void Sleep(std::uint32_t milliseconds) override;
   std::uint32_t GetTickCount() override;
   double Now() override;
+  FileTime FileTimeToLocalFileTime(FileTime utc) override;
 };
 
 }  // namespace qlr

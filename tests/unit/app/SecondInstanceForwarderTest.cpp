@@ -14,6 +14,7 @@ public:
   void Sleep(std::uint32_t ms) override { now += ms; }
   std::uint32_t GetTickCount() override { return now; }
   double Now() override { return 0; }
+  FileTime FileTimeToLocalFileTime(FileTime utc) override { return utc; }
 };
 
 // A session in which the first program's window appears after a while.
