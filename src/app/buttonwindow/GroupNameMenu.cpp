@@ -19,6 +19,8 @@ GroupNameMenu::GroupNameMenu(ui::Application& app, Commands c) : menu_(app) {
       &AddMenuCommand(menu_, "Monitor Application", "MenuMonitorApplication", c.monitorApplication);
   monitorWindow_ = &AddMenuCommand(menu_, "Monitor Window", "MenuMonitorWindow", c.monitorWindow);
   AddMenuCommand(menu_, "Cancel Monitoring", "MenuCancelMonitor", c.cancelMonitor);
+  AddMenuCommand(menu_, "Import Group from file", "LoadGroupMenu", c.importGroup);
+  AddMenuCommand(menu_, "Export Group to file", "SaveGroupMenu", c.exportGroup);
   shortcutKeys_ = &AddMenuCommand(menu_, "Shortcut Keys", "MenuGroupShortcutKeys", c.shortcutKeys);
   AddMenuCommand(menu_, "Search Buttons", "MenuSearchReplace", c.searchButtons);
 }
@@ -28,7 +30,8 @@ void GroupNameMenu::ShowFor(const GroupRec& shown, bool deleteAllowed) {
   const bool clipboard = shown.IsClipboardGroup();
   deleteGroup_->Caption = clipboard ? "Clear Group" : "Delete Group";
   deleteGroup_->Enabled = clipboard || deleteAllowed;
-  for (const char* item : {"Rename Group", "Password Protect", "Remove Password"}) {
+  for (const char* item :
+       {"Rename Group", "Password Protect", "Remove Password", "Import Group from file", "Export Group to file"}) {
     if (ui::MenuItem* found = menu_.Find(item)) found->Visible = !clipboard;
   }
   numButtons_->Visible = clipboard;

@@ -14,7 +14,8 @@ public:
   struct Commands {
     std::function<void()> newGroup, renameGroup, deleteGroup, sortButtons, numColumns, numButtons;
     std::function<void()> setPassword, removePassword, unlockGroup;
-    std::function<void()> monitorApplication, monitorWindow, cancelMonitor, shortcutKeys, searchButtons;
+    std::function<void()> monitorApplication, monitorWindow, cancelMonitor, importGroup, exportGroup, shortcutKeys,
+        searchButtons;
   };
   GroupNameMenu(ui::Application& app, Commands commands);
   GroupNameMenu(const GroupNameMenu&) = delete;

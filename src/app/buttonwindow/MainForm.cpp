@@ -81,7 +81,14 @@ TMainForm::TMainForm(ProgramContext& context)
 
   timer1_.OnTimer = [this](ui::Timer&) { Timer1Timer(); };
   blinkTimer_.OnTimer = [this](ui::Timer&) { press_->BlinkTimerTimer(); };
-  minute_.OnTimer = [this](ui::Timer&) { ctx_.features.backups.MinuteTick(); };
+  minute_.OnTimer = [this](ui::Timer&) {
+    ctx_.features.backups.MinuteTick();
+    // The minute's work never reaches the user as an error: the next minute tries again.
+    try {
+      ctx_.features.groupFiles.MinuteTick();
+    } catch (const std::exception&) {
+    }
+  };
   chrome_.onUnroll = [this] { GroupListChange(); };
 
   OnShow = [this](ui::Control&) { FormShow(); };
@@ -131,6 +138,8 @@ GroupNameMenu::Commands TMainForm::GroupMenuCommands() {
           .monitorApplication = [this] { MenuMonitorApplicationClick(); },
           .monitorWindow = [this] { MenuMonitorWindowClick(); },
           .cancelMonitor = [this] { MenuCancelMonitorClick(); },
+          .importGroup = [this] { ctx_.features.groupFiles.LoadGroupMenuClick(); },
+          .exportGroup = [this] { ctx_.features.groupFiles.SaveGroupToFile(ctx_.table.CurGroup); },
           .shortcutKeys = [this] { MenuGroupShortcutKeysClick(); },
           .searchButtons = [this] { ctx_.features.tools.ShowSearchWindow(); }};
 }

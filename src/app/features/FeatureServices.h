@@ -139,12 +139,18 @@ public:
   virtual void StartPictureLoader() = 0;
 };
 
-// Group files.
+// Group files, CSV group files and the group list.
 class GroupFiles {
 public:
   virtual ~GroupFiles() = default;
-  // The imported group's position in the group list, 0 when nothing was imported.
+  // Imports a group file; the group's position in the group list counted from 1, 0 when nothing
+  // was imported. Neither saves nor registers keys: the caller does.
   virtual int LoadGroupFromFile(std::string_view path) = 0;
+  // The group menu's "Import Group from file" and "Export Group to file".
+  virtual void LoadGroupMenuClick() = 0;
+  virtual void SaveGroupToFile(int group) = 0;
+  // A tick of the one-minute timer: the group list's poll when it is due.
+  virtual void MinuteTick() = 0;
 };
 
 // The colour dialog: a button's text colour and face colour, chosen as a pair.

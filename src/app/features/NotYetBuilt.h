@@ -12,7 +12,6 @@ namespace qlr {
 class NotYetBuilt : public SettingsWindow,
                     public EditAndSettingsWindows,
                     public PastedPictures,
-                    public GroupFiles,
                     public DataFolderChoice {
 public:
   // The settings window: its command opens nothing.
@@ -23,8 +22,6 @@ public:
   void PrepareOtherWindows() override {}
   // Pasting pictures.
   void StartPictureLoader() override {}
-  // Group files: nothing is imported.
-  int LoadGroupFromFile(std::string_view) override { return 0; }
 };
 
 }  // namespace qlr

@@ -44,7 +44,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .clipboard = clipboard_,
                 .otherWindows = notYetBuilt_,
                 .pictures = notYetBuilt_,
-                .groupFiles = notYetBuilt_,
+                .groupFiles = groupFiles_,
                 .colours = colourDialog_},
       storeFeatures_(backups_, notYetBuilt_),
       store_(ports.platform, dialogs_, table_, options_, storeFeatures_, tray_, shortcutKeys_, statistics_, variableFile_),
@@ -92,6 +92,7 @@ bool Program::Create() {
   search_.Attach(*mainForm_);
   clipboard_.Attach(*mainForm_);
   sharing_.Attach(*mainForm_);
+  groupFiles_.Attach(*mainForm_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
                                                ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
                                                keyWindowPlace_);

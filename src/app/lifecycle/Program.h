@@ -11,6 +11,7 @@
 #include "app/lifecycle/ErrorLogFile.h"
 #include "app/features/FeatureServices.h"
 #include "app/features/FeatureStoreHooks.h"
+#include "app/features/GroupFilesFeature.h"
 #include "tools/magnifier/MagnifierFeature.h"
 #include "app/buttonwindow/MainForm.h"
 #include "app/features/NotYetBuilt.h"
@@ -121,6 +122,7 @@ private:
   SearchWindowFeature search_{app_, dialogs_, ports_.platform.clock, options_, store_.Store()};
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};
   ProgramContext ctx_;
+  GroupFilesFeature groupFiles_{ctx_, store_.Admin(), store_.Store()};
   ShortcutKeyController keyController_;
   UserVariablesOnTable editorVariables_{table_};
   std::unique_ptr<ui::Form> trayForm_;

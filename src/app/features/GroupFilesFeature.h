@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/features/FeatureServices.h"
+#include "app/lifecycle/ProgramContext.h"
+#include "store/AdminFile.h"
+#include "store/exchange/GroupFileExchange.h"
+#include "store/exchange/GroupListPoll.h"
+
+namespace qlr {
+
+class TMainForm;
+class DataStore;
+
+// Group files, CSV files and the group list in the program: the import and export commands with
+// their dialogs, the import of a second start's command line, and the monitor mode's poll.
+class GroupFilesFeature final : public GroupFiles {
+public:
+  // admin: the administrator file as read at start-up; the poll keeps the list's stamp in it, and
+  // the next full save writes it back.
+  GroupFilesFeature(ProgramContext& context, AdminConfig& admin, DataStore& store);
+
+  // The button window whose lists and menus follow an import; set once it exists.
+  void Attach(TMainForm& form) { form_ = &form; }
+
+  int LoadGroupFromFile(std::string_view path) override;
+  void LoadGroupMenuClick() override;
+  void SaveGroupToFile(int group) override;
+  void MinuteTick() override;
+  // The poll of the group list; force reads the list even when its stamp did not change.
+  void ProcessGroupListFile(bool force);
+
+private:
+  class Dialogs;
+  class Keys;
+  class PollHost;
+
+  ExchangeContext MakeContext(ExchangeDialogs& dialogs, ImportHotKeys& keys);
+  // The lists and menus after an import; the group's place in the group selector, from 1.
+  int ShowImport(const ExchangeImport& result);
+  std::string ChooseExportFile(const std::string& groupName, int& filterIndex, bool& chosen);
+
+  ProgramContext& ctx_;
+  AdminConfig& admin_;
+  DataStore& store_;
+  TMainForm* form_ = nullptr;
+  ListPollCounter pollCounter_;
+};
+
+}  // namespace qlr

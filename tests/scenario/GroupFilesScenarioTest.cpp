@@ -1,0 +1,129 @@
+// Group files in the whole program on the simulated desktop: the group menu's export and import
+// through their dialogs, and a second start that hands over a group file.
+#include <gtest/gtest.h>
+
+#include "app/features/ExportForm.h"
+#include "app/features/GroupFilesFeature.h"
+#include "app/features/NotYetBuilt.h"
+#include "platform/FileHelpers.h"
+#include "store/DataFileFormat.h"
+#include "store/exchange/GroupListFile.h"
+#include "support/ProgramFixture.h"
+#include "ui/FileDialog.h"
+#include "ui/headless/HeadlessUser.h"
+
+namespace qlr {
+namespace {
+
+constexpr char kExchange[] = "C:\\Exchange\\";
+
+class GroupFilesScenario : public ::testing::Test {
+protected:
+  GroupFilesScenario() { editor = p.sim.desktop.OpenEditorWindow("Letter - Editor").handle; }
+  TMainForm& Form() { return p.program.MainForm(); }
+  GroupTable& Table() { return p.program.Table(); }
+  std::string Typed() { return p.sim.desktop.Find(editor)->edit->text(); }
+
+  void StartWithMailGroup() {
+    ASSERT_TRUE(p.StartAndTrack(editor));
+    GroupRec group = MakeNewGroup("Mail", 0);
+    group.Buttons.resize(1);
+    ButtonRec greeting = MakeNewButton("Greeting", "says hello", "Hello{Enter}there", 0);
+    greeting.ShortcutKey = 0x0600 | 'G';  // Ctrl+Shift+G
+    group.AddButton(greeting);
+    group.AddButton(MakeNewButton("Sign", "", "Ann", 0));
+    Table().AppendGroup(std::move(group));
+    p.program.Store().GroupOrder().push_back("Mail");
+    Form().BuildGroupListAndMenus();
+    p.ShowGroup("Mail");
+    ForceDirectories(p.sim.files, kExchange);
+  }
+  // The group menu's export of the shown group into path, with the options dialog confirmed.
+  void ExportShownGroup(const std::string& path) {
+    p.backend.AnswerNextFileDialog([path](ui::FileDialog& dialog) {
+      dialog.FileName = path;
+      return true;
+    });
+    p.backend.AnswerNextModal([](ui::Form& form) { ui::headless::ClickButton(form, "OK"); });
+    Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+    ui::headless::ChooseMenuItem(Form().GroupMenu(), {"Export Group to file"});
+  }
+  std::string SavedData() {
+    return ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "datafile.enc").value_or("");
+  }
+
+  testsupport::ProgramOnDesktop p;
+  WindowHandle editor = 0;
+};
+
+TEST_F(GroupFilesScenario, TheRealGroupFilesAreWired) {
+  ASSERT_TRUE(p.Start());
+  EXPECT_EQ(dynamic_cast<NotYetBuilt*>(&p.program.Features().groupFiles), nullptr) << "group files are built";
+  EXPECT_NE(dynamic_cast<GroupFilesFeature*>(&p.program.Features().groupFiles), nullptr);
+  ASSERT_NE(Form().GroupMenu().Find("Import Group from file"), nullptr);
+  ASSERT_NE(Form().GroupMenu().Find("Export Group to file"), nullptr);
+}
+
+TEST_F(GroupFilesScenario, AGroupExportedDeletedAndHandedToASecondStartComesBackAndTypes) {
+  StartWithMailGroup();
+  const std::string path = std::string(kExchange) + "Mail.qgf";
+  ExportShownGroup(path);
+  ASSERT_TRUE(p.sim.files.Exists(path));
+  EXPECT_TRUE(p.sim.files.Exists(std::string(kExchange) + kGroupListFileName));
+  EXPECT_EQ(p.program.Store().Store().StoreOptions().SaveDir, kExchange);
+
+  Form().DeleteGroup("Mail", false);
+  ASSERT_EQ(Table().FindGroup("Mail"), 0);
+  EXPECT_FALSE(p.sim.hotKeys.IdOf(0x0006, 'G').has_value());
+
+  const std::string before = SavedData();
+  EXPECT_EQ(p.SecondStart(path, ""), 0);
+  const int mail = Table().FindGroup("Mail");
+  ASSERT_NE(mail, 0);
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Mail") << "the imported group is shown";
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(mail)].NumButtons(), 2);
+  EXPECT_TRUE(p.sim.hotKeys.IdOf(0x0006, 'G').has_value()) << "its hot key is registered again";
+  EXPECT_NE(SavedData(), before) << "the command line's import saves";
+
+  // The user goes back to the letter and presses the button from the command line.
+  p.sim.desktop.SetForegroundWindow(editor);
+  p.Wait(60);
+  EXPECT_EQ(p.SecondStart("Mail", "Greeting"), 0);
+  EXPECT_EQ(Typed(), "Hello\r\nthere");
+}
+
+TEST_F(GroupFilesScenario, TheMenuImportSelectsTheGroupAndSaves) {
+  StartWithMailGroup();
+  const std::string path = std::string(kExchange) + "Mail.csv";
+  ExportShownGroup(path);
+  ASSERT_TRUE(p.sim.files.Exists(path));
+  Form().DeleteGroup("Mail", false);
+  p.ShowGroup(Table().Groups[1].Name);
+  const std::string before = SavedData();
+  p.backend.AnswerNextFileDialog([path](ui::FileDialog& dialog) {
+    EXPECT_EQ(dialog.Title, "Import Quillora Group File");
+    dialog.FileName = path;
+    dialog.FilterIndex = 2;
+    return true;
+  });
+  Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+  ui::headless::ChooseMenuItem(Form().GroupMenu(), {"Import Group from file"});
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Mail");
+  EXPECT_EQ(p.program.Store().Store().StoreOptions().LoadDir, kExchange);
+  EXPECT_EQ(p.program.Store().Store().StoreOptions().LoadType, 2);
+  EXPECT_NE(SavedData(), before) << "the import command saves";
+}
+
+TEST_F(GroupFilesScenario, AFileThatIsNoGroupFileIsReportedAndNothingIsShown) {
+  StartWithMailGroup();
+  const std::string path = std::string(kExchange) + "junk.qgf";
+  WriteFileText(p.sim.files, path, "not a group file at all");
+  std::vector<std::string> told;
+  p.AnswerMessage(told);
+  EXPECT_EQ(p.SecondStart(path, ""), 0);
+  EXPECT_EQ(told, std::vector<std::string>{path + "\nis not a valid Quillora Group File."});
+  EXPECT_EQ(Form().Selector().CatName().Text(), "Mail");
+}
+
+}  // namespace
+}  // namespace qlr
