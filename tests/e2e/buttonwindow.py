@@ -729,6 +729,66 @@ def button_menu_commands(session, work_dir):
 
 
 
+# The group menu of an ordinary group without a password, in order.
+GROUP_MENU = ["New Group", "Rename Group", "Delete Group", "Sort Buttons", "Number of Columns", "Password Protect",
+              "Remove Password", "Monitor Application", "Monitor Window", "Cancel Monitoring",
+              "Import Group from file", "Export Group to file", "Shortcut Keys"]
+
+
+def choose_group_menu_item(session, program, cell, caption):
+    """Opens the group menu with a right click on the group name and clicks the item."""
+    open_button_menu(session, program, 0, cell)
+    expect(wait_until(lambda: len(open_menus(session)) == 1, 10), "the group menu did not open")
+    choose_menu_item(session, GROUP_MENU, caption)
+
+
+def group_file_round_trip(session, work_dir):
+    """The group menu exports the shown group to a .qgf file through the save dialog and the export
+    options; the group is deleted; a second start with the file's path brings it back with its
+    buttons, saved, and a second start naming a button types it as before."""
+    data = ["--group", "Mail", "--button", "Sign", "Ann Smith{Enter}", "--button", "Ref", "r1",
+            "--group", "Work", "--button", "One", "1"]
+    export_dir = Path(work_dir) / "exchange"
+    shutil.rmtree(export_dir, ignore_errors=True)
+    export_dir.mkdir(parents=True)
+    exported = export_dir / "Mail.qgf"
+    with Quillora(session, data) as program:
+        cell = button_height(session)
+        choose_group_menu_item(session, program, cell, "Export Group to file")
+        display = Display(session)
+        # When the last export folder is gone, the program first offers the data folder.
+        asked = wait_until(lambda: message_showing(session, "is not available.") or message_showing(session, "type:"), 20)
+        if asked and message_showing(session, "is not available."):
+            display.run("xdotool", "key", "Return")
+        if not wait_until(lambda: message_showing(session, "type:"), 20):
+            display.screenshot(SCREENS_DIR / "export-failed.png")
+            expect(False, "no save dialog")
+        time.sleep(0.5)
+        display.run("xdotool", "key", "ctrl+a")
+        display.run("xdotool", "type", "--delay", "20", windows_path(exported))
+        display.run("xdotool", "key", "Return")
+        expect(wait_until(lambda: message_showing(session, "Include items in export file"), 20), "no export options")
+        time.sleep(1)
+        expect(display.screenshot(SCREENS_DIR / "export-options.png"), "no screenshot could be taken")
+        display.run("xdotool", "key", "Return")
+        expect(wait_until(exported.exists, 20), f"{exported} was not written")
+        expect(wait_until((export_dir / "QuilloraList.qgl").exists, 10), "the group list beside the file was not written")
+        choose_group_menu_item(session, program, cell, "Delete Group")
+        answer_yes(session, "Are you sure you want to delete the Mail group?")
+        expect(wait_until(lambda: "Mail" not in saved_groups(session), 10), f"Mail was not deleted: {saved_groups(session)}")
+        code = program.second_start(windows_path(exported))
+        expect(code == 0, f"the second start ended with {code}, expected 0")
+        expect(wait_until(lambda: saved_groups(session).get("Mail") == "Sign=Ann Smith{Enter}|Ref=r1", 20),
+               f"the imported group was saved as {saved_groups(session).get('Mail')!r}")
+        with TargetRun(session, work_dir, "bw-groupfile") as run:
+            time.sleep(TRACK_SETTLE)
+            code = program.second_start("Mail", "Sign")
+            expect(code == 0, f"the press ended with {code}, expected 0")
+            wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
+            text = close_target(run)
+    expect(text == b"Ann Smith\r\n", f"arrived {text!r}")
+
+
 def about_box(session, work_dir):
     """The tray menu's first item, "&About Quillora", opens the about box in the middle of the
     screen with the product's name and the maker's addresses; the program runs on after it closes."""
@@ -919,6 +979,8 @@ CASES = [
     ButtonWindowCase("a right-drag of a button onto another moves it there and the order is saved",
                      right_drag_reorders),
     ButtonWindowCase("the tray menu's About Quillora opens the about box centred on the screen", about_box),
+    ButtonWindowCase("a group exported to a group file, deleted and handed to a second start comes back with its "
+                     "buttons, and a button types as before", group_file_round_trip),
     ButtonWindowCase("a first start has the default exclude list; the Shortcut Keys window shows its hint and "
                      "whole columns, and the exclude list's menu opens at the pointer and loads the defaults",
                      shortcut_key_window),
