@@ -127,3 +127,31 @@ TEST_F(GroupFilesScenario, AFileThatIsNoGroupFileIsReportedAndNothingIsShown) {
 
 }  // namespace
 }  // namespace qlr
+
+namespace qlr {
+namespace {
+
+TEST(ExportOptionsDialog, ProtectionNeedsAPasswordAndACsvFileHasNone) {
+  testsupport::ProgramOnDesktop p;
+  const std::vector<ExportOption> admin = {{"Password", false, true}, {"Key", true, false}, {"Protect", true, true}};
+  TExportForm groupFile(p.program.App(), "Mail", TExportForm::Kind::GroupFile, admin);
+  EXPECT_EQ(groupFile.Caption(), "Group Export Options  [Mail group]");
+  EXPECT_FALSE(groupFile.Password.Checked()) << "the administrator's first state";
+  EXPECT_FALSE(groupFile.Key.Enabled()) << "the administrator's lock";
+  EXPECT_TRUE(groupFile.Protect.Checked());
+  EXPECT_FALSE(groupFile.OkButton.Enabled()) << "a protected export needs its password";
+  groupFile.PasswordBox.SetText("pw");
+  groupFile.PasswordBoxChange();
+  EXPECT_TRUE(groupFile.OkButton.Enabled());
+  EXPECT_TRUE(groupFile.Choices().Protect);
+  EXPECT_FALSE(groupFile.Choices().Password);
+
+  TExportForm csv(p.program.App(), "Mail", TExportForm::Kind::Csv, admin);
+  EXPECT_FALSE(csv.Protect.Checked());
+  EXPECT_FALSE(csv.Protect.Enabled());
+  EXPECT_FALSE(csv.DelGroup.Enabled());
+  EXPECT_TRUE(csv.OkButton.Enabled());
+}
+
+}  // namespace
+}  // namespace qlr

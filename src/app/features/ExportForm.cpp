@@ -12,7 +12,7 @@ bool ExportOkEnabled(bool protect, const std::string& password) { return !protec
 TExportForm::TExportForm(ui::Application& app, const std::string& groupName, Kind kind,
                          const std::vector<ExportOption>& adminOptions)
     : Form(app, "TExportForm", "ExportForm"),
-      IncludeBox(Add<ui::GroupBox>("IncludeBox")),
+      IncludeBox(Add<ui::Label>("IncludeBox")),
       Password(Add<ui::CheckBox>("Password")),
       Monitoring(Add<ui::CheckBox>("Monitoring")),
       Columns(Add<ui::CheckBox>("Columns")),
@@ -21,11 +21,11 @@ TExportForm::TExportForm(ui::Application& app, const std::string& groupName, Kin
       Key(Add<ui::CheckBox>("Key")),
       Phrase(Add<ui::CheckBox>("Phrase")),
       Title(Add<ui::CheckBox>("Title")),
-      EditBox(Add<ui::GroupBox>("EditBox")),
+      EditBox(Add<ui::Label>("EditBox")),
       Protect(Add<ui::CheckBox>("Protect")),
       PasswordLabel(Add<ui::Label>("PasswordLabel")),
       PasswordBox(Add<ui::Edit>("PasswordBox")),
-      DeleteBox(Add<ui::GroupBox>("DeleteBox")),
+      DeleteBox(Add<ui::Label>("DeleteBox")),
       DelGroup(Add<ui::CheckBox>("DelGroup")),
       OkButton(Add<ui::Button>("OkButton")),
       CancelButton(Add<ui::Button>("CancelButton")) {
@@ -34,8 +34,15 @@ TExportForm::TExportForm(ui::Application& app, const std::string& groupName, Kin
   SetClientWidth(Scale(340));
   FocusSink().SetLeft(-500);
 
-  IncludeBox.SetCaption("Include items in export file");
-  IncludeBox.SetBounds(Scale(8), Scale(8), ClientWidth() - Scale(16), Scale(24) + 8 * Scale(22));
+  const int indent = Scale(24);
+  const int rowWidth = ClientWidth() - indent - Scale(12);
+  int top = Scale(10);
+  const auto heading = [&](ui::Label& label, const char* caption) {
+    label.SetCaption(caption);
+    label.SetBounds(Scale(12), top, ClientWidth() - Scale(24), Scale(16));
+    top += Scale(22);
+  };
+  heading(IncludeBox, "Include items in export file");
   const struct {
     ui::CheckBox& box;
     const char* key;
@@ -55,42 +62,38 @@ TExportForm::TExportForm(ui::Application& app, const std::string& groupName, Kin
                                     [key](const ExportOption& option) { return option.key == key; });
     return found == adminOptions.end() ? ExportOption{key, std::string(key) != "Protect", true} : *found;
   };
-  int top = Scale(22);
   for (const auto& row : boxes) {
-    row.box.SetParent(&IncludeBox);
     row.box.SetCaption(row.caption);
     const ExportOption option = admin(row.key);
     row.box.SetChecked(option.initiallyChecked);
     row.box.SetEnabled(option.enabled);
-    row.box.SetBounds(Scale(12), top, IncludeBox.Width() - Scale(24), Scale(19));
+    row.box.SetBounds(indent, top, rowWidth, Scale(19));
     row.box.OnClick = [this](ui::Control&) { MonitoringClick(); };
     top += Scale(22);
   }
 
-  EditBox.SetCaption("Button Edit");
-  EditBox.SetBounds(Scale(8), IncludeBox.Top() + IncludeBox.Height() + Scale(8), ClientWidth() - Scale(16), Scale(76));
-  Protect.SetParent(&EditBox);
+  top += Scale(8);
+  heading(EditBox, "Button Edit");
   Protect.SetCaption("Password protect modifying of group");
-  Protect.SetBounds(Scale(12), Scale(22), EditBox.Width() - Scale(24), Scale(19));
+  Protect.SetBounds(indent, top, rowWidth, Scale(19));
   Protect.SetEnabled(admin("Protect").enabled);
   Protect.OnClick = [this](ui::Control&) { ProtectClick(); };
-  PasswordLabel.SetParent(&EditBox);
+  top += Scale(26);
   PasswordLabel.SetCaption("Password:");
-  PasswordLabel.SetBounds(Scale(12), Scale(48), Scale(64), Scale(16));
-  PasswordBox.SetParent(&EditBox);
+  PasswordLabel.SetBounds(indent, top + Scale(3), Scale(64), Scale(16));
   PasswordBox.SetPasswordChar('*');
-  PasswordBox.SetBounds(Scale(80), Scale(45), EditBox.Width() - Scale(92), Scale(23));
+  PasswordBox.SetBounds(indent + Scale(68), top, rowWidth - Scale(68), Scale(23));
   PasswordBox.OnChange = [this](ui::Control&) { PasswordBoxChange(); };
   PasswordLabel.SetFocusControl(&PasswordBox);
+  top += Scale(32);
 
-  DeleteBox.SetCaption("Delete Group");
-  DeleteBox.SetBounds(Scale(8), EditBox.Top() + EditBox.Height() + Scale(8), ClientWidth() - Scale(16), Scale(48));
-  DelGroup.SetParent(&DeleteBox);
+  heading(DeleteBox, "Delete Group");
   DelGroup.SetCaption("Delete group from remote computer");
-  DelGroup.SetBounds(Scale(12), Scale(22), DeleteBox.Width() - Scale(24), Scale(19));
+  DelGroup.SetBounds(indent, top, rowWidth, Scale(19));
   DelGroup.OnClick = [this](ui::Control&) { DelGroupClick(); };
+  top += Scale(22);
 
-  const int buttonTop = DeleteBox.Top() + DeleteBox.Height() + Scale(12);
+  const int buttonTop = top + Scale(12);
   OkButton.SetCaption("OK");
   OkButton.modalResult = mrOk;
   OkButton.SetDefault(true);
@@ -109,6 +112,9 @@ TExportForm::TExportForm(ui::Application& app, const std::string& groupName, Kin
     Protect.SetChecked(false);
     Protect.SetEnabled(false);
     EditBox.SetEnabled(false);
+    PasswordLabel.SetEnabled(false);
+    PasswordBox.SetEnabled(false);
+    DeleteBox.SetEnabled(false);
     DelGroup.SetEnabled(false);
   } else if (admin("Protect").initiallyChecked) {
     Protect.SetChecked(true);

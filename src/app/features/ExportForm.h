@@ -9,7 +9,6 @@
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
-#include "ui/GroupBox.h"
 #include "ui/Label.h"
 
 namespace qlr {
@@ -22,7 +21,8 @@ public:
   TExportForm(ui::Application& app, const std::string& groupName, Kind kind,
               const std::vector<ExportOption>& adminOptions);
 
-  ui::GroupBox& IncludeBox;
+  // Headings of the three sections; the boxes sit on the form itself.
+  ui::Label& IncludeBox;
   ui::CheckBox& Password;
   ui::CheckBox& Monitoring;
   ui::CheckBox& Columns;
@@ -31,11 +31,11 @@ public:
   ui::CheckBox& Key;
   ui::CheckBox& Phrase;
   ui::CheckBox& Title;
-  ui::GroupBox& EditBox;
+  ui::Label& EditBox;
   ui::CheckBox& Protect;
   ui::Label& PasswordLabel;
   ui::Edit& PasswordBox;
-  ui::GroupBox& DeleteBox;
+  ui::Label& DeleteBox;
   ui::CheckBox& DelGroup;
   ui::Button& OkButton;
   ui::Button& CancelButton;
