@@ -157,20 +157,13 @@ CsvRead ReadCsvGroupFile(std::string_view text) {
 }
 
 ImportResult MergeCsvGroupFile(GroupTable& table, const CsvGroupImage& image, ImportHotKeys& keys) {
-  ImportResult result;
-  std::int32_t target = table.FindGroup(image.Name);
-  if (target == 0) {
-    if (table.GroupCount() >= table.MaxGroups) return {ImportOutcome::GroupLimit, 0, false};
-    GroupRec group;
-    group.Name = image.Name;
-    target = table.AppendGroup(std::move(group));
-    result.created = true;
-  } else {
-    keys.ReleaseGroupKeys(target);
+  if (table.FindGroup(image.Name) == 0 && table.GroupCount() >= table.MaxGroups) {
+    return {ImportOutcome::GroupLimit, 0, false};
   }
-  result.outcome = ImportOutcome::Imported;
-  result.group = target;
-  GroupRec& group = table.Groups[static_cast<std::size_t>(target)];
+  GroupRec fresh;
+  fresh.Name = image.Name;
+  const ImportResult result = TakeImportTarget(table, std::move(fresh), keys);
+  GroupRec& group = table.Groups[static_cast<std::size_t>(result.group)];
   group.MonitorApplication = image.MonitorApplication;
   group.MonitorWindow = image.MonitorWindow;
   group.NumColumns = image.NumColumns;

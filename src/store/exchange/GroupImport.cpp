@@ -113,6 +113,17 @@ void TakeButton(ButtonRec& button, const GroupFileButton& from) {
 
 }  // namespace
 
+ImportResult TakeImportTarget(GroupTable& table, GroupRec fresh, ImportHotKeys& keys) {
+  ImportResult result{ImportOutcome::Imported, table.FindGroup(fresh.Name), false};
+  if (result.group == 0) {
+    result.group = table.AppendGroup(std::move(fresh));
+    result.created = true;
+  } else {
+    keys.ReleaseGroupKeys(result.group);
+  }
+  return result;
+}
+
 ImportOutcome CheckGroupFileImport(const GroupTable& table, const GroupFileImage& image) {
   if (table.FindGroup(image.Name) != 0) return ImportOutcome::Imported;
   if (table.GroupCount() >= table.MaxGroups) return ImportOutcome::GroupLimit;
@@ -123,26 +134,21 @@ ImportOutcome CheckGroupFileImport(const GroupTable& table, const GroupFileImage
 
 ImportResult MergeGroupFile(GroupTable& table, const GroupFileImage& image, const GroupImportRules& rules,
                             ImportHotKeys& keys) {
-  ImportResult result;
   if (const ImportOutcome check = CheckGroupFileImport(table, image); check != ImportOutcome::Imported) {
     return {check, 0, false};
   }
-  std::int32_t target = table.FindGroup(image.Name);
-  if (target == 0) {
-    GroupRec group;
-    group.Name = image.Name;
-    group.NumColumns = *image.NumColumns;
-    group.WindowLocationX = *image.WindowLocationX;
-    group.WindowLocationY = *image.WindowLocationY;
-    group.RememberPosition = image.RememberPosition;
-    group.Password = image.Password;
-    target = table.AppendGroup(std::move(group));
-    result.created = true;
-  } else {
-    keys.ReleaseGroupKeys(target);
+  // A new group takes its settings from the file; an existing one keeps its own.
+  GroupRec fresh;
+  fresh.Name = image.Name;
+  if (table.FindGroup(image.Name) == 0) {
+    fresh.NumColumns = *image.NumColumns;
+    fresh.WindowLocationX = *image.WindowLocationX;
+    fresh.WindowLocationY = *image.WindowLocationY;
+    fresh.RememberPosition = image.RememberPosition;
+    fresh.Password = image.Password;
   }
-  result.outcome = ImportOutcome::Imported;
-  result.group = target;
+  const ImportResult result = TakeImportTarget(table, std::move(fresh), keys);
+  const std::int32_t target = result.group;
 
   GroupRec& group = table.Groups[static_cast<std::size_t>(target)];
   if (rules.replaceButtons) group.Buttons.resize(1);

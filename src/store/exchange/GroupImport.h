@@ -42,6 +42,10 @@ struct ImportResult {
   bool created = false;
 };
 
+// The group an import goes into: the one named as fresh is (ASCII case ignored), whose keys are
+// released first, or fresh itself appended as a new group. The caller checked the group limit.
+ImportResult TakeImportTarget(GroupTable& table, GroupRec fresh, ImportHotKeys& keys);
+
 // Whether the file can be merged: Imported when it can.
 ImportOutcome CheckGroupFileImport(const GroupTable& table, const GroupFileImage& image);
 
