@@ -37,6 +37,7 @@ public:
         std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now().time_since_epoch()).count());
   }
   double Now() override { return 0; }
+  FileTime FileTimeToLocalFileTime(FileTime utc) override { return utc; }
 };
 
 class TableOnly final : public FoundButtonActions {
