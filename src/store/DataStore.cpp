@@ -415,6 +415,16 @@ bool DataStore::StageSave(FileTransaction& transaction, const std::string& folde
          s_.hooks.StageVariables(transaction, error);
 }
 
+bool DataStore::PasswordIsRight(std::string_view typed) const {
+  const std::string key = typed.empty() ? std::string(build::EmptyPasswordSubstitute) : std::string(typed);
+  return DecryptWithKey(dataFileHeader_, key).find(DataFileMarker()) != std::string::npos;
+}
+
+void DataStore::SetDataFilePassword(const std::string& password) {
+  cipher_.DataFilePassword = password;
+  dataFileHeader_ = DataFileHeaderFor(cipher_);
+}
+
 bool DataStore::SaveSettings(bool forceDataDir) {
   if (!MaySave()) return false;
   return SaveAll(forceDataDir);

@@ -63,6 +63,10 @@ public:
   LineCipher& Cipher() { return cipher_; }
   Options& StoreOptions() { return options_; }
   const std::string& DataFileHeader() const { return dataFileHeader_; }
+  // Whether typed is the data file's password: the header deciphers under it to the marker.
+  bool PasswordIsRight(std::string_view typed) const;
+  // A new password: the key of every later save, and the header enciphered under it.
+  void SetDataFilePassword(const std::string& password);
   bool LoadRefused() const { return loadRefused_; }
   bool DataEncrypted() const { return dataEncrypted_; }
   bool GroupUnlocked() const { return groupUnlocked_; }

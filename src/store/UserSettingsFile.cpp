@@ -7,6 +7,7 @@
 #include "base/FormatDateTime.h"
 #include "base/StrToTime.h"
 #include "store/Colours.h"
+#include "store/SetupOptions.h"
 
 namespace qlr {
 namespace {
@@ -208,7 +209,8 @@ LoadedSettings ReadUserSettings(const IniFile& ini, const SettingsReadContext& c
   o.RollUpMode = ini.ReadBool("Fade", "Rollup", false);
   o.MinimizeMode = ini.ReadBool("Fade", "Minimize", false);
   o.ClickThrough = ini.ReadBool("Fade", "ClickThrough", false);
-  o.FadeTime = ini.ReadString("Fade", "FadeTime", "5");
+  // The fade reads whole minutes: any other text stands for the default, and the time stays in range.
+  o.FadeTime = std::to_string(FadeMinutes(ini.ReadString("Fade", "FadeTime", "5")));
   o.FadeLevel = ini.ReadString("Fade", "FadeLevel", "128");
 
   o.StartGroup = ini.ReadInteger("Groups", "StartGroup", 0);

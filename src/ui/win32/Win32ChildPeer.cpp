@@ -7,6 +7,7 @@
 #include "platform/win32/WindowHandleConversion.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/GroupBox.h"
 #include "ui/win32/Win32Backend.h"
 
 namespace qlr::ui {
@@ -82,6 +83,7 @@ void Win32ChildPeer::MakeWindow() {
                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(backend_.NextControlId())),
                             backend_.Instance(), nullptr);
   if (window_ == nullptr) return;
+  KeepAboveGroupFrame();
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<Win32Peer*>(this)));
   original_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32ChildPeer::Proc)));
@@ -89,6 +91,13 @@ void Win32ChildPeer::MakeWindow() {
   SyncFont();
   Created();
   syncing_ = false;
+}
+
+void Win32ChildPeer::KeepAboveGroupFrame() {
+  // A group box draws its frame in a window of its own that covers the whole box; a control in the
+  // box below that window would be clipped away entirely.
+  if (dynamic_cast<const GroupBox*>(control_.Parent()) == nullptr) return;
+  SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 std::string_view Win32ChildPeer::OwnerClassName() const { return control_.Owner().ClassName(); }
@@ -138,6 +147,7 @@ void Win32ChildPeer::Sync(Change what) {
       break;
     case Change::Parent:
       ::SetParent(window_, ParentWindow());
+      KeepAboveGroupFrame();
       MoveWindow(window_, control_.Left(), control_.Top(), control_.Width(), control_.Height() + ExtraHeight(), TRUE);
       break;
     case Change::Drag:

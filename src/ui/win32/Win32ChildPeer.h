@@ -130,6 +130,7 @@ private:
   // Names the form whose handler an escaping error came from.
   std::string_view OwnerClassName() const;
   HWND ParentWindow() const;
+  void KeepAboveGroupFrame();
   void MakeWindow();
   // Makes the window now, and the other waiting children of its form before it, in their order.
   void MakeNow() const;

@@ -296,3 +296,21 @@ TEST(UserSettingsFile, TimesAndNumbersRoundTripInTheUsersFormat) {
 
 }  // namespace
 }  // namespace qlr
+
+namespace qlr {
+namespace {
+
+// A fade time in the file that is no number of minutes reads as the default, and one out of range
+// as its nearer end, so the idle fade always has a time.
+TEST(UserSettingsFileFadeTime, AFadeTimeThatIsNoNumberReadsAsFiveAndIsKeptInRange) {
+  const std::pair<const char*, const char*> cases[] = {{"12", "12"}, {"soon", "5"}, {"0", "1"}, {"-4", "1"},
+                                                       {"600", "60"}, {"", "5"}};
+  for (const auto& [stored, read] : cases) {
+    IniFile ini;
+    ini.WriteString("Fade", "FadeTime", stored);
+    EXPECT_EQ(ReadUserSettings(ini, SettingsReadContext{}).options.FadeTime, read) << stored;
+  }
+}
+
+}  // namespace
+}  // namespace qlr
