@@ -11,7 +11,7 @@
 #include "BenchRatio.h"
 #include "editor/QlrForm.h"
 #include "editor/RecordingController.h"
-#include "platform/MouseMessages.h"
+#include "platform/WindowMessages.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -54,11 +54,11 @@ void Storm(benchmark::State& state, bool recording) {
       step();
       p->sim.keyboard.UserKeyUp(letter);
       step();
-      p->hooks.UserMouseAt(qlr::mousemsg::MouseMove, x, y);
+      p->hooks.UserMouseAt(qlr::wm::MouseMove, x, y);
       step();
-      p->hooks.UserMouseAt(qlr::mousemsg::LButtonDown, x, y);
+      p->hooks.UserMouseAt(qlr::wm::LButtonDown, x, y);
       step();
-      p->hooks.UserMouseAt(qlr::mousemsg::LButtonUp, x, y);
+      p->hooks.UserMouseAt(qlr::wm::LButtonUp, x, y);
       step();
     }
     if (recording && TypedOutsideItems(window.QlrText.Text()) != kRounds) return state.SkipWithError("a key was dropped");

@@ -4,7 +4,7 @@
 #include "editor/PixelPicker.h"
 #include "editor/ScreenPickers.h"
 #include "platform/FileSystem.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 namespace ui {

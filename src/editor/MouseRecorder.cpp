@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/MouseMessages.h"
+#include "platform/WindowMessages.h"
 
 namespace qlr {
 
@@ -34,16 +34,16 @@ struct MouseEvent {
   int button;
 };
 constexpr MouseEvent kEvents[] = {
-    {mousemsg::MouseMove, mousemsg::NcMouseMove, MouseEvent::Move, 0},
-    {mousemsg::LButtonDown, mousemsg::NcLButtonDown, MouseEvent::Press, 0},
-    {mousemsg::LButtonUp, mousemsg::NcLButtonUp, MouseEvent::Release, 0},
-    {mousemsg::LButtonDblClk, mousemsg::NcLButtonDblClk, MouseEvent::DoubleClick, 0},
-    {mousemsg::RButtonDown, mousemsg::NcRButtonDown, MouseEvent::Press, 1},
-    {mousemsg::RButtonUp, mousemsg::NcRButtonUp, MouseEvent::Release, 1},
-    {mousemsg::RButtonDblClk, mousemsg::NcRButtonDblClk, MouseEvent::DoubleClick, 1},
-    {mousemsg::MButtonDown, mousemsg::NcMButtonDown, MouseEvent::Press, 2},
-    {mousemsg::MButtonUp, mousemsg::NcMButtonUp, MouseEvent::Release, 2},
-    {mousemsg::MButtonDblClk, mousemsg::NcMButtonDblClk, MouseEvent::DoubleClick, 2},
+    {wm::MouseMove, wm::NcMouseMove, MouseEvent::Move, 0},
+    {wm::LButtonDown, wm::NcLButtonDown, MouseEvent::Press, 0},
+    {wm::LButtonUp, wm::NcLButtonUp, MouseEvent::Release, 0},
+    {wm::LButtonDblClk, wm::NcLButtonDblClk, MouseEvent::DoubleClick, 0},
+    {wm::RButtonDown, wm::NcRButtonDown, MouseEvent::Press, 1},
+    {wm::RButtonUp, wm::NcRButtonUp, MouseEvent::Release, 1},
+    {wm::RButtonDblClk, wm::NcRButtonDblClk, MouseEvent::DoubleClick, 1},
+    {wm::MButtonDown, wm::NcMButtonDown, MouseEvent::Press, 2},
+    {wm::MButtonUp, wm::NcMButtonUp, MouseEvent::Release, 2},
+    {wm::MButtonDblClk, wm::NcMButtonDblClk, MouseEvent::DoubleClick, 2},
 };
 
 // Each half of the hook's data is a signed 16-bit number, whatever the width it arrived in.
@@ -66,7 +66,7 @@ RecordedMouse MouseRecorder::OnMouseEvent(std::uint32_t message, std::uint32_t d
                                           std::uint32_t now) {
   RecordedMouse out;
   // A wheel event carries its delta, not a position.
-  if (message == mousemsg::MouseWheel) {
+  if (message == wm::MouseWheel) {
     Wheel(static_cast<std::int16_t>(data & 0xFFFFu), out);
     return out;
   }

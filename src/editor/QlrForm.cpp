@@ -8,6 +8,7 @@
 #include "editor/EditorCaption.h"
 #include "editor/EditorController.h"
 #include "platform/HookMessageNames.h"
+#include "platform/WindowMessages.h"
 #include "store/Options.h"
 #include "triggers/HookKeyRelay.h"
 #include "ui/Application.h"
@@ -411,7 +412,7 @@ void TQlrForm::Attach(EditorController& controller) {
     RememberPlace();
     action = ui::CloseAction::Hide;
   };
-  SetMessageHandler(kSessionChangeMessage, [this](ui::WindowMessage& message) {
+  SetMessageHandler(wm::SessionChange, [this](ui::WindowMessage& message) {
     if (message.wParam == kSessionLockEvent) {
       if (OnSessionLock) OnSessionLock();
       controller_->SessionLocked();

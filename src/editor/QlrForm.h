@@ -186,7 +186,6 @@ private:
 };
 
 // The system's session-change message and its lock and unlock events.
-inline constexpr std::uint32_t kSessionChangeMessage = 0x02B1;
 inline constexpr std::uintptr_t kSessionLockEvent = 7;
 inline constexpr std::uintptr_t kSessionUnlockEvent = 8;
 

@@ -5,7 +5,7 @@
 
 #include "editor/CataloguePickers.h"
 #include "editor/PickWait.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "store/VarRec.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

@@ -3,7 +3,7 @@
 #include "engine/Interpreter.h"
 #include "engine/SavedVariables.h"
 #include "engine/UserVariables.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 #include "engine/KeyOutput.h"
 #include "engine/RunDialogs.h"
 #include "engine/TypingHost.h"

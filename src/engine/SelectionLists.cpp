@@ -12,7 +12,7 @@
 #include "engine/TypingHost.h"
 #include "engine/VariableExpansion.h"
 #include "platform/FileHelpers.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 namespace {

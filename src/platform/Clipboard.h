@@ -9,9 +9,6 @@
 namespace qlr {
 
 // The messages that tell a window of clipboard changes.
-inline constexpr std::uint32_t WM_DRAWCLIPBOARD_ID = 0x0308;
-inline constexpr std::uint32_t WM_CHANGECBCHAIN_ID = 0x030D;
-inline constexpr std::uint32_t WM_CLIPBOARDUPDATE_ID = 0x031D;
 
 // The registered format that marks clipboard contents which clipboard histories and other
 // monitoring programs should leave alone, such as a password.

@@ -7,7 +7,7 @@
 #include "platform/SystemInfo.h"
 #include "store/Folders.h"
 #include "store/StoreFolders.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 namespace {

@@ -1,7 +1,7 @@
 #include "settings/PasswordSettings.h"
 
 #include "store/Options.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 namespace {

@@ -14,8 +14,8 @@
 #include "store/StoreFolders.h"
 #include "store/StoreHooks.h"
 #include "store/UserSettingsFile.h"
+#include "platform/SharedDialogs.h"
 #include "store/exchange/ExportChoices.h"
-#include "ui/SharedDialogs.h"
 
 namespace qlr {
 

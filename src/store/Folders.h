@@ -11,7 +11,7 @@
 #include "store/AdminFile.h"
 #include "store/Options.h"
 #include "store/StoreFolders.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

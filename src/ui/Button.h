@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/Control.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr::ui {
 

@@ -4,6 +4,7 @@
 
 #include "base/AsciiCase.h"
 #include "platform/VirtualKeys.h"
+#include "platform/WindowMessages.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
 #include "ui/Button.h"
@@ -193,7 +194,7 @@ bool Form::Perform(WindowMessage& message) {
 }
 
 void Form::UserSystemCommand(int id) {
-  WindowMessage message{kSystemCommandMessage, static_cast<std::uintptr_t>(id), 0, 0};
+  WindowMessage message{wm::SysCommand, static_cast<std::uintptr_t>(id), 0, 0};
   if (!Perform(message)) systemMenu_.Run(id);
 }
 

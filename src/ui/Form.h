@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/Control.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 #include "ui/SystemMenu.h"
 
 namespace qlr::ui {
@@ -27,7 +27,6 @@ struct WindowMessage {
   std::intptr_t result = 0;
 };
 // The message of a window-menu command: wParam is the command's id.
-inline constexpr std::uint32_t kSystemCommandMessage = 0x0112;
 // Files dropped on a form (from a file manager): their full paths in the order the drop gave
 // them, the point in the form's client area, and the control under it (nullptr: the form).
 struct FileDrop {

@@ -3,7 +3,7 @@
 
 #include "ui/InputForm.h"
 #include "ui/ListForm.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr::ui {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/Form.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr::ui {
 

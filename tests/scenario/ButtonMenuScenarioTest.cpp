@@ -12,7 +12,7 @@
 #include "support/ProgramFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/StoreFixture.h"
-#include "triggers/ShortcutKeyForm.h"
+#include "tools/shortcutkeys/ShortcutKeyForm.h"
 #include "ui/Label.h"
 #include "ui/MessageDialog.h"
 #include "ui/StringGrid.h"

@@ -11,6 +11,7 @@
 #include "app/buttonwindow/ClipboardEntries.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
+#include "platform/WindowMessages.h"
 #include "support/ProgramFixture.h"
 #include "ui/InputForm.h"
 #include "ui/Label.h"
@@ -243,16 +244,16 @@ TEST_F(ClipboardGroupScenario, WithoutAFormatListenerTheWindowKeepsItsPlaceInThe
   Copied("through the chain");
   EXPECT_EQ(Entries(1), std::vector<std::string>{"through the chain"});
   using Message = FakeClipboard::ChainMessage;
-  EXPECT_EQ(p.sim.clipboard.passedOn, (std::vector<Message>{{kOtherViewer, WM_DRAWCLIPBOARD_ID, 0, 0}}));
+  EXPECT_EQ(p.sim.clipboard.passedOn, (std::vector<Message>{{kOtherViewer, wm::DrawClipboard, 0, 0}}));
 
   // The next viewer leaves: the window links to the one after it; another's leaving is passed on.
   const auto chainChange = [this](WindowHandle removed, WindowHandle next) {
-    ui::WindowMessage message{WM_CHANGECBCHAIN_ID, static_cast<std::uintptr_t>(removed), static_cast<std::intptr_t>(next), 0};
+    ui::WindowMessage message{wm::ChangeCbChain, static_cast<std::uintptr_t>(removed), static_cast<std::intptr_t>(next), 0};
     EXPECT_TRUE(Form().Perform(message));
   };
   chainChange(kOtherViewer, kThirdViewer);
   chainChange(0x999, 0);
-  EXPECT_EQ(p.sim.clipboard.passedOn.back(), (Message{kThirdViewer, WM_CHANGECBCHAIN_ID, 0x999, 0}));
+  EXPECT_EQ(p.sim.clipboard.passedOn.back(), (Message{kThirdViewer, wm::ChangeCbChain, 0x999, 0}));
 
   // A click on an entry pastes it through the clipboard; the window keeps its one place in the chain.
   Click(Form().Grid().Control(1));

@@ -8,7 +8,7 @@
 #include "editor/QlrForm.h"
 #include "base/IniFile.h"
 #include "editor/QlrForm.h"
-#include "platform/MouseMessages.h"
+#include "platform/WindowMessages.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
 #include "store/StatisticsFileFormat.h"
@@ -78,7 +78,7 @@ TEST_F(FeatureWiring, TheEditWindowRelaysKeysToTheShortcutKeyWindowAndHearsTheSe
   TQlrForm& editWindow = p.program.QlrForm();
   ASSERT_NE(editWindow.KeyWindow, nullptr);
   EXPECT_EQ(editWindow.KeyWindow->ClassName(), "TShortCutForm");
-  EXPECT_EQ(p.sim.systemInfo.allowedMessages.count({editWindow.Handle(), kSessionChangeMessage}), 1u);
+  EXPECT_EQ(p.sim.systemInfo.allowedMessages.count({editWindow.Handle(), wm::SessionChange}), 1u);
   EXPECT_EQ(p.sim.systemInfo.sessionNotified.count(editWindow.Handle()), 1u);
 }
 
@@ -199,8 +199,8 @@ TEST_F(FeatureWiring, RecordingInTheEditWindowTakesTheHookedKeysAndMouse) {
     p.sim.keyboard.UserTap('O');
     p.sim.keyboard.UserTap('K');
     p.Wait(20);
-    p.hooks.UserMouseAt(mousemsg::LButtonDown, 3, 4);
-    p.hooks.UserMouseAt(mousemsg::LButtonUp, 3, 4);
+    p.hooks.UserMouseAt(wm::LButtonDown, 3, 4);
+    p.hooks.UserMouseAt(wm::LButtonUp, 3, 4);
     p.Wait(20);
     ui::headless::Click(window.RecordButton);
     p.Wait(1000);

@@ -8,7 +8,7 @@
 
 #include "editor/QlrForm.h"
 #include "editor/RecordingController.h"
-#include "platform/MouseMessages.h"
+#include "platform/WindowMessages.h"
 #include "platform/VirtualKeys.h"
 #include "support/ProgramFixture.h"
 #include "ui/MessageDialog.h"
@@ -18,7 +18,7 @@ namespace qlr {
 namespace {
 
 using ui::headless::Click;
-namespace mm = mousemsg;
+namespace mm = wm;
 
 // One thing the user does while recording; each takes 10 ms of virtual time, a pause its own.
 struct Step {

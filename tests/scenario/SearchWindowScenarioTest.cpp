@@ -9,6 +9,7 @@
 #include "app/buttonwindow/OwnSystemCommands.h"
 #include "base/IniFile.h"
 #include "editor/QlrForm.h"
+#include "platform/WindowMessages.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
 #include "support/ProgramFixture.h"
@@ -48,7 +49,7 @@ protected:
       user(window);
       if (window.IsModal() && window.Visible()) Click(window.ExitButton);
     });
-    ui::WindowMessage search{WM_SYSCOMMAND_ID, kSearchCommand, 0, 0};
+    ui::WindowMessage search{wm::SysCommand, kSearchCommand, 0, 0};
     Form().Perform(search);
   }
   // The user types a word in the search box and waits for the list.

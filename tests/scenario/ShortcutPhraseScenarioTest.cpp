@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/VirtualKeys.h"
+#include "platform/WindowMessages.h"
 #include "support/ProgramFixture.h"
 
 namespace qlr {
@@ -100,7 +101,7 @@ TEST_F(ShortcutPhraseScenario, WhatWasTypedBeforeTheSessionWasLockedIsForgotten)
   Start();
   EXPECT_EQ(p.sim.systemInfo.sessionNotified.count(p.program.QlrForm().Handle()), 1u);
   UserTypes("si");
-  ui::WindowMessage lock{kSessionChangeMessage, kSessionLockEvent, 0, 0};
+  ui::WindowMessage lock{wm::SessionChange, kSessionLockEvent, 0, 0};
   p.program.QlrForm().Perform(lock);
   EXPECT_EQ(Form().Phrases().PhraseBuffer(), "");
   UserTypes("g");

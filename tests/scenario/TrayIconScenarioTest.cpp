@@ -10,7 +10,7 @@
 #include "tools/about/AboutBox.h"
 #include "BuildSettings.h"
 #include "base/IniFile.h"
-#include "triggers/ShortcutKeyForm.h"
+#include "tools/shortcutkeys/ShortcutKeyForm.h"
 #include "ui/StringGrid.h"
 #include "platform/FileHelpers.h"
 #include "support/ProgramFixture.h"

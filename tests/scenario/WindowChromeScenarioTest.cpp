@@ -10,6 +10,7 @@
 #include "editor/QlrForm.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
+#include "platform/WindowMessages.h"
 #include "support/ProgramFixture.h"
 #include "ui/Label.h"
 #include "ui/MessageDialog.h"
@@ -20,11 +21,6 @@ namespace {
 
 using ui::headless::ChooseSystemMenuItem;
 
-constexpr std::uint32_t WM_CLOSE_ID = 0x0010;
-constexpr std::uint32_t WM_QUERYENDSESSION_ID = 0x0011;
-constexpr std::uint32_t WM_ENDSESSION_ID = 0x0016;
-constexpr std::uint32_t WM_NCLBUTTONDOWN_ID = 0x00A1;
-constexpr std::uint32_t WM_NCLBUTTONDBLCLK_ID = 0x00A3;
 constexpr std::uintptr_t kCaptionHit = 2, kClientHit = 1;
 
 class WindowChromeScenario : public ::testing::Test {
@@ -137,11 +133,11 @@ TEST_F(WindowChromeScenario, RollUpLeavesTheGroupNameBarAndUnRollOrACaptionDoubl
   EXPECT_EQ(Form().ClientHeight(), fullHeight);
   EXPECT_EQ(MenuCaptions()[0], "RollUp");
 
-  EXPECT_FALSE(Send(Form(), WM_NCLBUTTONDBLCLK_ID, kClientHit)) << "only the caption rolls up";
+  EXPECT_FALSE(Send(Form(), wm::NcLButtonDblClk, kClientHit)) << "only the caption rolls up";
   EXPECT_FALSE(Form().Chrome().RolledUp());
-  EXPECT_TRUE(Send(Form(), WM_NCLBUTTONDBLCLK_ID, kCaptionHit));
+  EXPECT_TRUE(Send(Form(), wm::NcLButtonDblClk, kCaptionHit));
   EXPECT_TRUE(Form().Chrome().RolledUp());
-  EXPECT_TRUE(Send(Form(), WM_NCLBUTTONDBLCLK_ID, kCaptionHit));
+  EXPECT_TRUE(Send(Form(), wm::NcLButtonDblClk, kCaptionHit));
   EXPECT_EQ(Form().ClientHeight(), fullHeight);
 }
 
@@ -153,7 +149,7 @@ TEST_F(WindowChromeScenario, TheEndOfAMoveOrSizePaintsTheShownButtonsAndTheWindo
   for (int i = 1; i <= buttons; ++i) before.push_back(ui::headless::RepaintsOf(Form().Grid().Control(i)));
   const int windowBefore = ui::headless::RepaintsOf(Form());
 
-  EXPECT_FALSE(Send(Form(), WM_EXITSIZEMOVE_ID)) << "the system ends the move as usual";
+  EXPECT_FALSE(Send(Form(), wm::ExitSizeMove)) << "the system ends the move as usual";
   EXPECT_EQ(ui::headless::RepaintsOf(Form()), windowBefore + 1);
   for (int i = 1; i <= buttons; ++i) {
     EXPECT_EQ(ui::headless::RepaintsOf(Form().Grid().Control(i)), before[static_cast<std::size_t>(i)] + 1)
@@ -231,7 +227,7 @@ TEST_F(WindowChromeScenario, LeftAloneTheWindowFadesToItsLevelAndAPressOnTheCapt
   EXPECT_EQ(Form().AlphaBlendValue(), 128);
   EXPECT_FALSE(Form().Chrome().FadeTimer().Enabled());
 
-  EXPECT_FALSE(Send(Form(), WM_NCLBUTTONDOWN_ID, kCaptionHit)) << "the caption is still dragged as usual";
+  EXPECT_FALSE(Send(Form(), wm::NcLButtonDown, kCaptionHit)) << "the caption is still dragged as usual";
   EXPECT_EQ(Form().AlphaBlendValue(), 255);
 }
 
@@ -377,7 +373,7 @@ TEST_F(WindowChromeScenario, AnExitAsksTheCompanionToCloseAndMakesTheExitBackupW
   EXPECT_TRUE(p.program.App().Terminated());
   ASSERT_EQ(p.sim.desktop.posted.size(), 1u);
   EXPECT_EQ(p.sim.desktop.posted[0].window, companion);
-  EXPECT_EQ(p.sim.desktop.posted[0].msg, WM_CLOSE_ID);
+  EXPECT_EQ(p.sim.desktop.posted[0].msg, wm::Close);
   EXPECT_TRUE(p.sim.files.Exists(DataFile("datafile.enc.backup"))) << "the exit backup lies in the backup folder";
   EXPECT_TRUE(p.sim.files.Exists(DataFile("quillora.ini.backup")));
 }
@@ -390,9 +386,9 @@ TEST_F(WindowChromeScenario, TheEndOfTheSessionSavesWhatChangedWithoutCompanionO
   ASSERT_TRUE(p.sim.files.DeleteFileA(DataFile("quillora.ini")));
 
   ui::Form& tray = p.program.TrayForm();
-  EXPECT_EQ(SendForResult(tray, WM_QUERYENDSESSION_ID), 1);
+  EXPECT_EQ(SendForResult(tray, wm::QueryEndSession), 1);
   EXPECT_FALSE(p.sim.files.Exists(DataFile("quillora.ini"))) << "the question alone writes nothing";
-  Send(tray, WM_ENDSESSION_ID, 1);
+  Send(tray, wm::EndSession, 1);
   EXPECT_TRUE(p.program.App().Terminated());
   EXPECT_TRUE(p.sim.files.Exists(DataFile("quillora.ini")));
   EXPECT_TRUE(p.sim.desktop.posted.empty()) << "the companion ends with the session itself";
@@ -412,8 +408,8 @@ TEST_F(WindowChromeScenario, TheEndOfTheSessionDuringARunStopsTheRunAndStillSave
   shown.Buttons[1].Text = "ab{Delay 3000}cd";
   p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 1000, [this] {
     ui::Form& tray = p.program.TrayForm();
-    SendForResult(tray, WM_QUERYENDSESSION_ID);
-    Send(tray, WM_ENDSESSION_ID, 1);
+    SendForResult(tray, wm::QueryEndSession);
+    Send(tray, wm::EndSession, 1);
   });
   ui::headless::Click(Form().Grid().Control(1));
   p.Wait(4000);

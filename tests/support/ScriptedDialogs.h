@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr::testsupport {
 

@@ -10,7 +10,7 @@
 #include "platform/win32/Win32Platform.h"
 #include "store/DataStore.h"
 #include "store/Folders.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 #include "../common/StoreWithoutWindows.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "store/GroupTable.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

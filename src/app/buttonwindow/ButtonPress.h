@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/WindowHandle.h"
+#include "ui/Events.h"
 
 namespace qlr {
 
@@ -26,7 +27,7 @@ public:
   virtual void RequestStop() = 0;  // StopTyping := true
 };
 
-enum class MouseButton { Left, Right, Middle };
+using ui::MouseButton;
 
 // Control 0 stands for the hidden focus sink: a run started by PressButton blinks the group name.
 inline constexpr int kDummyControl = 0;

@@ -9,6 +9,7 @@
 #include "app/lifecycle/StartupSequence.h"
 #include "app/lifecycle/StoreAccess.h"
 #include "base/AsciiCase.h"
+#include "platform/WindowMessages.h"
 #include "ui/Application.h"
 
 namespace qlr {
@@ -37,15 +38,15 @@ void ClipboardCapture::Attach(TMainForm& form) {
   // Until the start-up allows it, no change is captured.
   Viewer().PastingNow = true;
   Viewer().Chain = this;
-  form.SetMessageHandler(WM_CLIPBOARDUPDATE_ID, [this](ui::WindowMessage&) {
+  form.SetMessageHandler(wm::ClipboardUpdate, [this](ui::WindowMessage&) {
     HandleClipboardUpdate();
     return true;
   });
-  form.SetMessageHandler(WM_DRAWCLIPBOARD_ID, [this](ui::WindowMessage&) {
+  form.SetMessageHandler(wm::DrawClipboard, [this](ui::WindowMessage&) {
     HandleDrawClipboard();
     return true;
   });
-  form.SetMessageHandler(WM_CHANGECBCHAIN_ID, [this](ui::WindowMessage& message) {
+  form.SetMessageHandler(wm::ChangeCbChain, [this](ui::WindowMessage& message) {
     HandleChangeCBChain(static_cast<WindowHandle>(message.wParam), static_cast<WindowHandle>(message.lParam));
     return true;
   });
@@ -118,7 +119,7 @@ void ClipboardCapture::HandleClipboardUpdate() {
 void ClipboardCapture::HandleDrawClipboard() {
   if (ShowsClipboardGroup()) CopyDelayTimer.SetEnabled(true);
   if (NextClipboardViewer != 0) {
-    form_->Context().platform.clipboard.SendToNextViewer(NextClipboardViewer, WM_DRAWCLIPBOARD_ID, 0, 0);
+    form_->Context().platform.clipboard.SendToNextViewer(NextClipboardViewer, wm::DrawClipboard, 0, 0);
   }
 }
 
@@ -126,7 +127,7 @@ void ClipboardCapture::HandleChangeCBChain(WindowHandle removed, WindowHandle ne
   if (removed == NextClipboardViewer) {
     NextClipboardViewer = next;
   } else if (NextClipboardViewer != 0) {
-    form_->Context().platform.clipboard.SendToNextViewer(NextClipboardViewer, WM_CHANGECBCHAIN_ID,
+    form_->Context().platform.clipboard.SendToNextViewer(NextClipboardViewer, wm::ChangeCbChain,
                                                          static_cast<std::uintptr_t>(removed),
                                                          static_cast<std::intptr_t>(next));
   }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/AsciiCase.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

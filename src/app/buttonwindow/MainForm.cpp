@@ -8,6 +8,7 @@
 #include "app/buttonwindow/MainFormHosts.h"
 #include "app/buttonwindow/OwnSystemCommands.h"
 #include "app/lifecycle/StoreAccess.h"
+#include "platform/WindowMessages.h"
 #include "ui/Application.h"
 #include "ui/Backend.h"
 #include "ui/FontDialog.h"
@@ -18,9 +19,6 @@ namespace qlr {
 namespace {
 // Font sizes the button font may take, in points.
 constexpr int kMinFontSize = 6, kMaxFontSize = 24;
-constexpr std::uint32_t WM_DISPLAYCHANGE_ID = 0x007E;
-constexpr std::uint32_t WM_NCLBUTTONDOWN_ID = 0x00A1;
-constexpr std::uint32_t WM_NCLBUTTONDBLCLK_ID = 0x00A3;
 constexpr unsigned kMainTimerMs = 50;
 constexpr unsigned kBlinkMs = 250;
 constexpr unsigned kMinuteMs = 60000;
@@ -101,23 +99,23 @@ TMainForm::TMainForm(ProgramContext& context)
     FormClose();
     action = ui::CloseAction::Hide;
   };
-  SetMessageHandler(WM_SYSCOMMAND_ID, [this](ui::WindowMessage& message) {
+  SetMessageHandler(wm::SysCommand, [this](ui::WindowMessage& message) {
     const auto code = static_cast<std::uint32_t>(message.wParam);
     if (code < kFirstOwnSysCommand || code > kLastOwnSysCommand) return false;
     HandleSysCommand(code, message.lParam);
     return true;
   });
-  SetMessageHandler(WM_NCLBUTTONDBLCLK_ID,
+  SetMessageHandler(wm::NcLButtonDblClk,
                     [this](ui::WindowMessage& message) { return HandleNcDoubleClick(message.wParam); });
-  SetMessageHandler(WM_NCLBUTTONDOWN_ID, [this](ui::WindowMessage&) {
+  SetMessageHandler(wm::NcLButtonDown, [this](ui::WindowMessage&) {
     HandleNcLeftButtonDown();
     return false;  // the caption is still dragged as usual
   });
-  SetMessageHandler(WM_EXITSIZEMOVE_ID, [this](ui::WindowMessage&) {
+  SetMessageHandler(wm::ExitSizeMove, [this](ui::WindowMessage&) {
     HandleExitSizeMove();
     return false;
   });
-  SetMessageHandler(WM_DISPLAYCHANGE_ID, [this](ui::WindowMessage&) {
+  SetMessageHandler(wm::DisplayChange, [this](ui::WindowMessage&) {
     DisplayChanged();
     return false;
   });
@@ -272,10 +270,7 @@ void TMainForm::PressFoundButton(int group, int button) {
 void TMainForm::ButtonMouseDown(int control, ui::MouseButton button, int x, int y) {
   DismissButtonHint(control);
   engine_->TargetWindow = tracker_.TargetWindow();
-  const MouseButton which = button == ui::MouseButton::Left    ? MouseButton::Left
-                            : button == ui::MouseButton::Right ? MouseButton::Right
-                                                               : MouseButton::Middle;
-  press_->ButtonMouseDown(control, which, x, y);
+  press_->ButtonMouseDown(control, button, x, y);
   ctx_.table.CurButton = press_->CurButton();
 }
 

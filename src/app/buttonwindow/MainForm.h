@@ -40,8 +40,6 @@ class MainFormTrackerHost;
 class MainFormPhraseHost;
 
 inline constexpr char kProductName[] = "Quillora";
-inline constexpr std::uint32_t WM_SYSCOMMAND_ID = 0x0112;
-inline constexpr std::uint32_t WM_EXITSIZEMOVE_ID = 0x0232;
 
 // The button window: one group at a time, a group selector in the top-left cell and the group's
 // buttons in a grid; a press on a button types its text into the window the user worked in.

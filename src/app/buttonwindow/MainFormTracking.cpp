@@ -5,6 +5,7 @@
 #include "app/buttonwindow/MainFormHosts.h"
 #include "app/buttonwindow/OwnSystemCommands.h"
 #include "base/AsciiCase.h"
+#include "platform/WindowMessages.h"
 #include "triggers/KeyCombo.h"
 #include "triggers/WatchList.h"
 #include "ui/Application.h"
@@ -93,7 +94,7 @@ bool MainFormTrackerHost::SelectMonitoredGroup(int group, WindowHandle foregroun
     }
   }
   // Shown as the tray icon shows it, from the message loop.
-  if (!form_.Visible()) form_.App().GetBackend().PostToForm(form_, ui::WindowMessage{WM_SYSCOMMAND_ID, kShowCommand, 0, 0});
+  if (!form_.Visible()) form_.App().GetBackend().PostToForm(form_, ui::WindowMessage{wm::SysCommand, kShowCommand, 0, 0});
   form_.ResetFadeTimer();
   return form_.ShownGroup().HideOnFocusLoss;
 }

@@ -3,7 +3,7 @@
 #include "app/features/FeatureServices.h"
 #include "app/buttonwindow/MainForm.h"
 #include "base/ScopeExit.h"
-#include "triggers/ShortcutKeyForm.h"
+#include "tools/shortcutkeys/ShortcutKeyForm.h"
 
 namespace qlr {
 

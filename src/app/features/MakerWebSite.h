@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

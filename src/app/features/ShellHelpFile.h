@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/features/FeatureServices.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

@@ -3,6 +3,7 @@
 #include "app/features/MakerWebSite.h"
 #include "app/lifecycle/SecondInstanceForwarder.h"
 #include "base/WindowsPath.h"
+#include "platform/WindowMessages.h"
 #include "triggers/HookKeyRelay.h"
 #include "ui/Backend.h"
 #include "ui/FileDialog.h"
@@ -10,9 +11,6 @@
 namespace qlr {
 
 namespace {
-constexpr std::uint32_t WM_CLOSE_ID = 0x0010;
-constexpr std::uint32_t WM_QUERYENDSESSION_ID = 0x0011;
-constexpr std::uint32_t WM_ENDSESSION_ID = 0x0016;
 // The companion program's window, asked to close when the program ends.
 constexpr char kCompanionClass[] = "TQlrVekForm";
 constexpr int kBackupOnExit = 4;
@@ -73,11 +71,11 @@ bool Program::Create() {
   // Ending the program saves everything into the data folder first; the end of the Windows
   // session has its own save.
   trayForm_->OnCloseQuery = [this](ui::Form&, bool&) { shutdown_.CloseQuery(); };
-  trayForm_->SetMessageHandler(WM_QUERYENDSESSION_ID, [this](ui::WindowMessage& message) {
+  trayForm_->SetMessageHandler(wm::QueryEndSession, [this](ui::WindowMessage& message) {
     message.result = shutdown_.QueryEndSession() ? 1 : 0;
     return true;
   });
-  trayForm_->SetMessageHandler(WM_ENDSESSION_ID, [this](ui::WindowMessage& message) {
+  trayForm_->SetMessageHandler(wm::EndSession, [this](ui::WindowMessage& message) {
     shutdown_.EndSession(message.wParam != 0);
     return true;
   });
@@ -120,7 +118,7 @@ bool Program::Create() {
   qlrForm_->OnSessionLock = [this] { mainForm_->Phrases().ClearBuffer(); };
   ports_.platform.systemInfo.WTSRegisterSessionNotification(qlrForm_->Handle());
   // The lock and unlock reach the edit window also when the program runs as administrator.
-  ports_.platform.systemInfo.AllowWindowMessage(qlrForm_->Handle(), kSessionChangeMessage);
+  ports_.platform.systemInfo.AllowWindowMessage(qlrForm_->Handle(), wm::SessionChange);
   // The edit window hands the hook library's key events on to the window that owns the shortcut
   // keys, where the phrase engine reads them.
   ConnectHookKeys(*keyForm_);
@@ -164,7 +162,7 @@ void Program::ReloadAfterRestore() {
 void Program::CloseCompanion() {
   Desktop& desktop = ports_.platform.desktop;
   if (const WindowHandle companion = desktop.FindWindowA(kCompanionClass, nullptr); companion != 0) {
-    desktop.PostMessageA(companion, WM_CLOSE_ID, 0, 0);
+    desktop.PostMessageA(companion, wm::Close, 0, 0);
   }
 }
 

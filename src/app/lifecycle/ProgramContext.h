@@ -6,7 +6,7 @@
 #include "store/GroupTable.h"
 #include "store/Options.h"
 #include "triggers/ShortcutKeyTable.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

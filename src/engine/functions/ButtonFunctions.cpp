@@ -9,7 +9,7 @@
 #include "engine/RunDialogs.h"
 #include "engine/TypingHost.h"
 #include "engine/VariableExpansion.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr::ButtonFunctions {
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/fake/FakeClipboard.h"
 
+#include "platform/WindowMessages.h"
 #include "platform/fake/FakeMessagePump.h"
 
 namespace qlr {
@@ -15,8 +16,8 @@ bool FakeClipboard::Open() {
 
 void FakeClipboard::Changed() {
   registeredFormats.clear();
-  for (const WindowHandle listener : listeners) Post(listener, WM_CLIPBOARDUPDATE_ID);
-  if (viewerHead != 0) Post(viewerHead, WM_DRAWCLIPBOARD_ID);
+  for (const WindowHandle listener : listeners) Post(listener, wm::ClipboardUpdate);
+  if (viewerHead != 0) Post(viewerHead, wm::DrawClipboard);
 }
 
 void FakeClipboard::Post(WindowHandle window, std::uint32_t message) {
@@ -87,7 +88,7 @@ WindowHandle FakeClipboard::SetClipboardViewer(WindowHandle window) {
   const WindowHandle next = viewerHead;
   viewerHead = window;
   // A new viewer is told of the clipboard at once.
-  Send(window, WM_DRAWCLIPBOARD_ID, 0, 0);
+  Send(window, wm::DrawClipboard, 0, 0);
   return next;
 }
 
@@ -95,7 +96,7 @@ void FakeClipboard::ChangeClipboardChain(WindowHandle window, WindowHandle next)
   if (viewerHead == window) {
     viewerHead = next;
   } else if (viewerHead != 0) {
-    Send(viewerHead, WM_CHANGECBCHAIN_ID, static_cast<std::uintptr_t>(window), static_cast<std::intptr_t>(next));
+    Send(viewerHead, wm::ChangeCbChain, static_cast<std::uintptr_t>(window), static_cast<std::intptr_t>(next));
   }
 }
 

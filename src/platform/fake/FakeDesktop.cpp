@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/AsciiCase.h"
+#include "platform/WindowMessages.h"
 
 namespace qlr {
 
@@ -121,8 +122,7 @@ bool FakeDesktop::SetWindowPos(WindowHandle window, int x, int y, int width, int
 bool FakeDesktop::PostMessageA(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) {
   if (Find(window) == nullptr) return false;
   posted.push_back({window, msg, wParam, lParam});
-  constexpr std::uint32_t kCloseMessage = 0x0010;
-  if (msg == kCloseMessage) CloseWindow(window);
+  if (msg == wm::Close) CloseWindow(window);
   return true;
 }
 

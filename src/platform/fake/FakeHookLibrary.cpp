@@ -1,7 +1,7 @@
 #include "platform/fake/FakeHookLibrary.h"
 
 #include "platform/HookKeyEvent.h"
-#include "platform/MouseMessages.h"
+#include "platform/WindowMessages.h"
 #include "platform/fake/FakeKeyboard.h"
 #include "platform/fake/UsKeyboardLayout.h"
 #include "platform/HookMessageNames.h"
@@ -29,7 +29,7 @@ void FakeHookLibrary::UserMouse(std::uint32_t mouseMessage, std::uint32_t data) 
 }
 
 void FakeHookLibrary::UserMouseAt(std::uint32_t mouseMessage, std::int32_t x, std::int32_t y) {
-  UserMouse(mouseMessage, mousemsg::PackPoint(x, y));
+  UserMouse(mouseMessage, wm::PackPoint(x, y));
 }
 
 }  // namespace qlr

@@ -40,7 +40,7 @@ public:
   }
 
   void OnKeyEvent(const FakeKeyEvent& event, const FakeKeyboard& keyboard) override;
-  // The user's mouse did something: while the mouse hook runs, the mouse message (mousemsg) and
+  // The user's mouse did something: while the mouse hook runs, the mouse message (wm) and
   // its data (a packed point, or the wheel's delta) are posted to the receiver.
   void UserMouse(std::uint32_t mouseMessage, std::uint32_t data);
   void UserMouseAt(std::uint32_t mouseMessage, std::int32_t x, std::int32_t y);

@@ -12,7 +12,7 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/ListBox.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 #include "ui/StatusBar.h"
 #include "ui/Timer.h"
 

@@ -6,7 +6,7 @@
 #include "tools/colour/ColorForm.h"
 #include "store/Options.h"
 #include "ui/Application.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

@@ -4,7 +4,7 @@
 
 #include "editor/PixelPicker.h"
 #include "ui/Application.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ui/Form.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 #include "ui/StatusBar.h"
 #include "ui/Timer.h"
 #include "ui/ZoomView.h"

@@ -10,7 +10,7 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/PopupMenu.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 #include "ui/StringGrid.h"
 #include "ui/Timer.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowMessages.h"
 #include "support/HeadlessUi.h"
 #include "ui/Form.h"
 #include "ui/headless/HeadlessUser.h"
@@ -74,7 +75,7 @@ TEST_F(SystemMenuTest, TheFormsMessageHandlerSeesAChoiceFirstAndMayTakeIt) {
   form.SystemMenu().Insert(0, 1000, "RollUp");
   form.SystemMenu().Insert(1, 1008, "Search");
   std::vector<std::uintptr_t> messages;
-  form.SetMessageHandler(kSystemCommandMessage, [&](WindowMessage& message) {
+  form.SetMessageHandler(wm::SysCommand, [&](WindowMessage& message) {
     messages.push_back(message.wParam);
     return message.wParam == 1008;
   });

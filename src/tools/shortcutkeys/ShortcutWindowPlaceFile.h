@@ -1,6 +1,6 @@
 #pragma once
 #include "store/DataStore.h"
-#include "triggers/ShortcutWindowPlace.h"
+#include "tools/shortcutkeys/ShortcutWindowPlace.h"
 
 namespace qlr {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "triggers/ShortcutKeyController.h"
-#include "triggers/ShortcutWindowPlace.h"
+#include "tools/shortcutkeys/ShortcutKeyController.h"
+#include "tools/shortcutkeys/ShortcutWindowPlace.h"
 #include "ui/Form.h"
 #include "ui/PointerHint.h"
 #include "ui/PopupMenu.h"

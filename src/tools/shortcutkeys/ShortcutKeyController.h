@@ -8,7 +8,7 @@
 #include "platform/FileSystem.h"
 #include "triggers/KeyList.h"
 #include "triggers/ShortcutKeyTable.h"
-#include "ui/SharedDialogs.h"
+#include "platform/SharedDialogs.h"
 
 namespace qlr {
 

@@ -1,9 +1,22 @@
 #pragma once
 #include <cstdint>
 
-// The window messages of the mouse, with the Win32 numbers: the hook library reports each mouse
-// event of the session by one of them.
-namespace qlr::mousemsg {
+// The window messages the portable code handles or sends, with their Win32 numbers, in one place.
+namespace qlr::wm {
+
+inline constexpr std::uint32_t Close = 0x0010;
+inline constexpr std::uint32_t QueryEndSession = 0x0011;
+inline constexpr std::uint32_t EndSession = 0x0016;
+inline constexpr std::uint32_t DisplayChange = 0x007E;
+inline constexpr std::uint32_t SysCommand = 0x0112;
+inline constexpr std::uint32_t SessionChange = 0x02B1;
+inline constexpr std::uint32_t ExitSizeMove = 0x0232;
+// The clipboard's change notices: the viewer chain's two and the format listener's one.
+inline constexpr std::uint32_t DrawClipboard = 0x0308;
+inline constexpr std::uint32_t ChangeCbChain = 0x030D;
+inline constexpr std::uint32_t ClipboardUpdate = 0x031D;
+
+// The mouse: the hook library reports each mouse event of the session by one of these.
 
 inline constexpr std::uint32_t MouseMove = 0x0200;
 inline constexpr std::uint32_t LButtonDown = 0x0201;
@@ -33,4 +46,13 @@ constexpr std::uint32_t PackPoint(std::int32_t x, std::int32_t y) {
   return (static_cast<std::uint32_t>(x) & 0xFFFFu) | ((static_cast<std::uint32_t>(y) & 0xFFFFu) << 16);
 }
 
-}  // namespace qlr::mousemsg
+}  // namespace qlr::wm
+
+namespace qlr {
+
+// The edit window hands every key event of the hook library on to the shortcut-key window as one
+// of these messages, with the same virtual key and key data. They stay inside the program.
+inline constexpr std::uint32_t WM_HOOKKEYDOWN = 1008;
+inline constexpr std::uint32_t WM_HOOKKEYUP = 1009;
+
+}  // namespace qlr

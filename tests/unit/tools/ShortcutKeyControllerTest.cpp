@@ -1,4 +1,4 @@
-#include "triggers/ShortcutKeyController.h"
+#include "tools/shortcutkeys/ShortcutKeyController.h"
 
 #include <gtest/gtest.h>
 

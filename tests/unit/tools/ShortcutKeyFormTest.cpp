@@ -1,4 +1,4 @@
-#include "triggers/ShortcutKeyForm.h"
+#include "tools/shortcutkeys/ShortcutKeyForm.h"
 
 #include <gtest/gtest.h>
 

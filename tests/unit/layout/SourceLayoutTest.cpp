@@ -1,5 +1,5 @@
-// Only the Win32 layers may include the Windows headers: everything else must build and run on
-// the simulated desktop.
+// Rules of the source layout that the compiler does not check: only the Win32 layers include the
+// Windows headers, and the lower layers never reach up into the widget layer or the program.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +32,27 @@ TEST(SourceLayout, OnlyWin32LayersIncludeWindowsHeaders) {
     std::string line;
     while (std::getline(in, line)) {
       if (std::regex_search(line, include)) offenders.push_back(relative.generic_string());
+    }
+  }
+  EXPECT_TRUE(offenders.empty()) << "first offender: " << (offenders.empty() ? "" : offenders.front());
+}
+
+// The lower layers are the ones every subsystem builds on; an include of the widget layer or of the
+// program's rooms from them would turn the one-way dependencies into a circle.
+TEST(SourceLayout, LowerLayersNeverIncludeTheWidgetLayerOrTheProgram) {
+  const fs::path src = fs::path(QLR_SOURCE_DIR) / "src";
+  const std::regex include(R"(^\s*#\s*include\s*"(ui|app)/)");
+  std::vector<std::string> offenders;
+  for (const char* layer : {"base", "platform", "store", "engine", "triggers"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(src / layer)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      while (std::getline(in, line)) {
+        if (std::regex_search(line, include)) {
+          offenders.push_back(fs::relative(entry.path(), src).generic_string() + ": " + line);
+        }
+      }
     }
   }
   EXPECT_TRUE(offenders.empty()) << "first offender: " << (offenders.empty() ? "" : offenders.front());
