@@ -125,6 +125,27 @@ TEST_F(GroupFilesScenario, AFileThatIsNoGroupFileIsReportedAndNothingIsShown) {
   EXPECT_EQ(Form().Selector().CatName().Text(), "Mail");
 }
 
+// Monitor mode: the one-minute timer polls the published list, and a group that was withdrawn here
+// but is still listed comes back without a question.
+TEST_F(GroupFilesScenario, InMonitorModeTheMinuteTimerBringsBackAListedGroup) {
+  ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
+  WriteFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "qlrconfig.ini",
+                std::string("[Groups]\r\nMonitor=1\r\nCheckInterval=2\r\nGroupFile=") + kExchange + kGroupListFileName +
+                    "\r\n");
+  StartWithMailGroup();
+  ExportShownGroup(std::string(kExchange) + "Mail.qgf");
+  ASSERT_TRUE(p.sim.files.Exists(std::string(kExchange) + kGroupListFileName));
+  Form().DeleteGroup("Mail", false);
+  ASSERT_EQ(Table().FindGroup("Mail"), 0);
+
+  p.Wait(60 * 1000 + 100);
+  const int mail = Table().FindGroup("Mail");
+  ASSERT_NE(mail, 0) << "the first minute polls the list";
+  EXPECT_EQ(Table().Groups[static_cast<std::size_t>(mail)].NumButtons(), 2);
+  EXPECT_TRUE(p.sim.hotKeys.IdOf(0x0006, 'G').has_value()) << "its hot key is registered again";
+
+}
+
 }  // namespace
 }  // namespace qlr
 

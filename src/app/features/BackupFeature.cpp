@@ -48,14 +48,11 @@ void BackupFeature::MinuteTick() {
     facts.lastBackup = p_.options.LastBackup;
     facts.saveStats = admin.SaveStats;
     facts.saveInterval = admin.SaveInterval;
-    facts.monitorGroupList = admin.Monitor;
-    facts.checkInterval = admin.CheckInterval;
     const MinuteActions actions = timer_.Tick(facts);
     // Scheduled backups fail silently: the next due tick tries again.
     if (actions.backup && !restoring_) DatedBackup(BackupFolder());
     if (actions.saveStatisticsWithExport) p_.statistics.SaveStatistics(true);
     if (actions.saveStatistics) p_.statistics.SaveStatistics(false);
-    if (actions.pollGroupList && PollGroupList) PollGroupList();
   } catch (const std::exception&) {
     // A tick that fails leaves the next one to run as usual.
   }

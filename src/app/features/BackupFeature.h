@@ -40,8 +40,6 @@ public:
   // it. False when the user said No (the folder stays as it was) or the copy failed.
   bool TakeBackupFolder(const std::string& folder);
 
-  // Monitor mode's poll of the group list file, which the group-file feature gives.
-  std::function<void()> PollGroupList;
   // What a restore from the settings window reads again: the settings, data, key and variable files.
   std::function<void()> ReloadAfterRestore;
 

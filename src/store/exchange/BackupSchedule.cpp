@@ -32,13 +32,6 @@ MinuteActions MinuteTimer::Tick(const MinuteFacts& facts) {
       actions.saveStatistics = minute == 15 || minute == 45;
     }
   }
-  if (facts.monitorGroupList) {
-    if (listPollTicks_ < 0) listPollTicks_ = facts.checkInterval;
-    if (++listPollTicks_ >= facts.checkInterval) {
-      listPollTicks_ = 0;
-      actions.pollGroupList = true;
-    }
-  }
   return actions;
 }
 

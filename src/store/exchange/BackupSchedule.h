@@ -16,7 +16,6 @@ struct MinuteActions {
   bool backup = false;
   bool saveStatisticsWithExport = false;
   bool saveStatistics = false;  // without the export
-  bool pollGroupList = false;
 };
 
 // The facts a tick decides on.
@@ -27,18 +26,16 @@ struct MinuteFacts {
   double lastBackup = 0;
   bool saveStats = false;
   int saveInterval = -1;  // minutes; 0 or below: the timer saves no statistics
-  bool monitorGroupList = false;
-  int checkInterval = 10;  // minutes
 };
 
-// The one-minute timer's counters. The list poll counter starts full, so the first tick polls.
+// The one-minute timer's statistics counter. The group list's poll keeps its own counter with the
+// group files (ListPollCounter).
 class MinuteTimer {
 public:
   MinuteActions Tick(const MinuteFacts& facts);
 
 private:
   int statisticsTicks_ = 0;
-  int listPollTicks_ = -1;  // -1: not started; the first tick starts it at the interval
 };
 
 }  // namespace qlr

@@ -50,9 +50,6 @@ public:
     count_ = 1;
     return true;
   }
-  // Poll with the next tick.
-  void Reset() { count_ = kFirstTick; }
-
 private:
   static constexpr int kFirstTick = 1 << 30;
   int count_ = kFirstTick;

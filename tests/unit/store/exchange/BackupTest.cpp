@@ -78,20 +78,6 @@ TEST(MinuteTimerTest, StatisticsAreSavedAtTheirIntervalAndInBetweenAtQuarterPast
   EXPECT_FALSE(Ticks(facts, At(2026, 6, 3, 10, 15), 1)[0].saveStatisticsWithExport);
 }
 
-TEST(MinuteTimerTest, TheGroupListIsPolledAtTheFirstTickAndThenEveryCheckInterval) {
-  MinuteFacts facts;
-  facts.monitorGroupList = true;
-  facts.checkInterval = 3;
-  std::vector<int> polled;
-  const std::vector<MinuteActions> ticks = Ticks(facts, At(2026, 6, 3), 8);
-  for (int i = 0; i < 8; ++i) {
-    if (ticks[i].pollGroupList) polled.push_back(i);
-  }
-  EXPECT_EQ(polled, (std::vector<int>{0, 3, 6}));
-  facts.monitorGroupList = false;
-  EXPECT_FALSE(Ticks(facts, At(2026, 6, 3), 1)[0].pollGroupList);
-}
-
 TEST(MinuteTimerTest, TheDailyBackupComesInItsMinute) {
   MinuteFacts facts;
   facts.backupMode = 1;

@@ -258,8 +258,6 @@ TEST(ListPollCounter, PollsWithTheFirstTickAndThenEveryInterval) {
     if (counter.MinuteTick(10)) polls.push_back(minute);
   }
   EXPECT_EQ(polls, (std::vector<int>{1, 11, 21}));
-  counter.Reset();
-  EXPECT_TRUE(counter.MinuteTick(10));
 }
 
 }  // namespace
