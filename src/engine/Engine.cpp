@@ -46,7 +46,7 @@ NoUserVariables noUserVariables;
 
 }  // namespace
 
-Engine::Engine(Platform& platform, TypingHost& host)
+Engine::Engine(Platform& platform, TypingHost host)
     : platform_(platform),
       host_(host),
       keys_(std::make_unique<KeyOutput>(*this)),
@@ -91,7 +91,7 @@ std::int32_t Engine::Random(std::int32_t n) {
   return static_cast<std::int32_t>(draw) + 1;
 }
 
-void Engine::HaltTyping() { host_.HaltTyping(); }
+void Engine::HaltTyping() { host_.run.HaltTyping(); }
 
 void Engine::StopForTooLongValue() {
   StopAtLimit("a variable would have grown beyond " + std::to_string(VarTable::MaxValueLength) + " characters (" +
@@ -103,11 +103,11 @@ void Engine::StopAtLimit(std::string_view reason) {
   if (!IsRunning()) return;
   HaltTyping();
   ShowRunMessage(*this,
-                 "Typing has been stopped because " + std::string(reason) + "\n\nButton: " + host_.RunningButtonCaption() +
-                     "\nGroup:  " + host_.RunningGroupName(),
+                 "Typing has been stopped because " + std::string(reason) + "\n\nButton: " + host_.buttons.RunningButtonCaption() +
+                     "\nGroup:  " + host_.buttons.RunningGroupName(),
                  MsgDlgType::mtInformation, mbOK);
 }
 
-bool Engine::IsRunning() const { return host_.IsBlinkTimerEnabled(); }
+bool Engine::IsRunning() const { return host_.run.IsBlinkTimerEnabled(); }
 
 }  // namespace qlr

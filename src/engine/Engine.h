@@ -10,10 +10,10 @@
 #include "engine/VarTable.h"
 #include "platform/Platform.h"
 #include "platform/WindowHandle.h"
+#include "engine/TypingHost.h"
 
 namespace qlr {
 
-class TypingHost;
 class KeyOutput;
 class Interpreter;
 class SharedDialogs;
@@ -25,7 +25,7 @@ class UserVariables;
 // and timers that re-enter the program during a run all see this one object.
 class Engine {
 public:
-  Engine(Platform& platform, TypingHost& host);
+  Engine(Platform& platform, TypingHost host);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -110,7 +110,7 @@ public:
 
 private:
   Platform& platform_;
-  TypingHost& host_;
+  TypingHost host_;
   std::unique_ptr<KeyOutput> keys_;
   std::unique_ptr<Interpreter> interpreter_;
   SharedDialogs* dialogs_;

@@ -115,7 +115,7 @@ std::size_t Interpreter::PlainStepInStepMode(std::string_view text, std::size_t 
   std::size_t end = text.find('{', pos);
   if (end == std::string_view::npos) end = text.size();
   const std::string_view run = text.substr(pos, end - pos);
-  engine_.host().SelectStep(pos, run.size());
+  engine_.host().step.SelectStep(pos, run.size());
 
   // Line breaks between steps are layout in the editor, not text to type.
   std::string typed;
@@ -145,7 +145,7 @@ std::size_t Interpreter::ItemStep(std::string_view text, std::size_t pos, std::s
   const std::string_view wordHead(head.data(), headLength);
 
   if (stepMode) {
-    engine_.host().SelectStep(pos, r);
+    engine_.host().step.SelectStep(pos, r);
     // {WAITFORCTRL} waits by itself, except as the very first item.
     const bool waitsByItself = pos > 0 && insideLength == wordHead.size() && wordHead == "WAITFORCTRL";
     if (!waitsByItself) TimingFunctions::WaitForCtrlKey(engine_);
@@ -173,7 +173,7 @@ std::size_t Interpreter::ItemStep(std::string_view text, std::size_t pos, std::s
   }
   const std::size_t close = text.find('}', pos);
   const std::size_t n = close == std::string_view::npos ? text.size() - pos : close - pos + 1;
-  engine_.host().SelectStep(pos, n);
+  engine_.host().step.SelectStep(pos, n);
   SendString(text.substr(pos, n), false);
   return pos + n;
 }

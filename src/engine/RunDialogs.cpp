@@ -9,8 +9,8 @@ namespace qlr {
 
 std::string AskForInput(Engine& engine, std::string_view caption, std::string_view prompt,
                         std::string_view defaultAnswer) {
-  engine.host().BringButtonWindowToFront();
-  ScopeExit back([&engine] { engine.host().BringTargetWindowBack(engine); });
+  engine.host().window.BringButtonWindowToFront();
+  ScopeExit back([&engine] { engine.host().target.BringTargetWindowBack(engine); });
   // A single "&" would be taken as an accelerator mark and vanish from the prompt.
   const std::string shownPrompt = ReplaceAll(prompt, "&", "&&");
   std::string answer(defaultAnswer);
@@ -19,8 +19,8 @@ std::string AskForInput(Engine& engine, std::string_view caption, std::string_vi
 }
 
 ModalResult ShowRunMessage(Engine& engine, std::string_view text, MsgDlgType type, MsgDlgButtons buttons) {
-  engine.host().BringButtonWindowToFront();
-  ScopeExit back([&engine] { engine.host().BringTargetWindowBack(engine); });
+  engine.host().window.BringButtonWindowToFront();
+  ScopeExit back([&engine] { engine.host().target.BringTargetWindowBack(engine); });
   return engine.dialogs().MyMessageDlg(text, type, buttons);
 }
 

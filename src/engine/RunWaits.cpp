@@ -27,7 +27,7 @@ bool WaitRound(Engine& engine, std::uint32_t milliseconds) {
 }
 
 void TypeAlternativeOrStop(Engine& engine, std::optional<std::string_view> alternative, std::string_view message) {
-  engine.host().FocusSinkWhenVisible();
+  engine.host().window.FocusSinkWhenVisible();
   if (alternative) {
     engine.SendString(*alternative, false);
     return;

@@ -64,15 +64,15 @@ struct ListBuild {
       request.caption = "[Multi] " + request.caption;
       request.multiSelect = true;
     }
-    request.buttonWindow = engine.host().VisibleButtonWindowRect();
+    request.buttonWindow = engine.host().window.VisibleButtonWindowRect();
     std::string listSelection;
     std::vector<int> selected;
     const ModalResult result = engine.dialogs().ShowListWindow(request, listSelection, selected);
     // The target window comes back with messages processed around the start delay.
-    engine.host().PutButtonWindowOnTop();
+    engine.host().window.PutButtonWindowOnTop();
     Platform& platform = engine.platform();
     platform.pump.ProcessMessages();
-    engine.host().BringTargetWindowBack(engine);
+    engine.host().target.BringTargetWindowBack(engine);
     platform.pump.ProcessMessages();
     // Only lines the list has count: a window must never make us read past the values.
     std::erase_if(selected, [this](int line) { return line < 0 || static_cast<std::size_t>(line) >= values.size(); });

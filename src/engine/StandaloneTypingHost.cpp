@@ -24,6 +24,12 @@ void StandaloneTypingHost::UndoTyping(Engine& engine) {
   engine.TypedKeyCount = 0;
 }
 
+void StandaloneTypingHost::BringTargetWindowBack(Engine& engine) {
+  Platform& platform = engine.platform();
+  if (engine.TargetWindow != 0) platform.desktop.SetForegroundWindow(engine.TargetWindow);
+  platform.clock.Sleep(startDelay);
+}
+
 void StandaloneTypingHost::SetWindowCaption(std::string_view text) {
   caption = text;
   captionHistory.push_back(caption);
@@ -63,7 +69,7 @@ bool StandaloneTypingHost::ShowGroup(std::string_view name) {
   return false;
 }
 
-std::optional<TypingHost::SubButton> StandaloneTypingHost::FindSubButton(std::string_view groupName,
+std::optional<ButtonModel::SubButton> StandaloneTypingHost::FindSubButton(std::string_view groupName,
                                                                          std::string_view caption) const {
   for (const Group& group : groups) {
     if (!SameTextAscii(group.name, groupName)) continue;

@@ -13,8 +13,15 @@ namespace qlr {
 
 // A typing host without a button window: the blink flag is on from StartRun until the run is
 // halted. Used by the tests and by the probe tool; it remembers what a window would have shown.
-class StandaloneTypingHost : public TypingHost {
+class StandaloneTypingHost : public RunControl,
+                             public ButtonWindowView,
+                             public StepSelection,
+                             public TargetWindowReturn,
+                             public ButtonModel {
 public:
+  // What an engine is made with.
+  operator TypingHost() { return TypingHost{*this, *this, *this, *this, *this}; }
+
   // Turns the blink flag on, as the press operation enables the blink timer.
   void StartRun() { blinkTimerEnabled = true; }
 
@@ -31,6 +38,8 @@ public:
   void RestoreWindowCaption() override;
   void SelectStep(std::size_t start, std::size_t length) override;
   void BringButtonWindowToFront() override { ++buttonWindowRaised; }
+  // The engine's target comes back, after the start delay.
+  void BringTargetWindowBack(Engine& engine) override;
   std::string CurrentButtonCaption() const override { return currentButtonCaption; }
   std::string CurrentGroupName() const override { return currentGroupName; }
   std::uint32_t StartDelay() const override { return startDelay; }
@@ -39,7 +48,7 @@ public:
   void FocusSinkWhenVisible() override {
     if (buttonWindowVisible) ++focusSinkFocused;
   }
-  std::optional<std::vector<std::string>> ClipboardGroupEntries() override { return clipboardEntries; }
+  std::optional<std::vector<std::string>> ClipboardGroupEntries() const override { return clipboardEntries; }
   std::optional<Rect> VisibleButtonWindowRect() const override;
   void PutButtonWindowOnTop() override;
   void ChangeWindowCaption(std::string_view text) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "base/AsciiCase.h"
 
@@ -132,6 +133,17 @@ std::int32_t GroupTable::FindButton(std::int32_t group, std::string_view caption
 
 std::int32_t ClampMaxGroups(std::int32_t configured) {
   return (configured < 0 || configured > DefaultMaxGroups) ? DefaultMaxGroups : configured;
+}
+
+const ButtonRec* GroupTable::ButtonAt(std::int32_t group, std::int32_t button) const {
+  if (group < 0 || group > GroupCount()) return nullptr;
+  const GroupRec& rec = Groups[static_cast<std::size_t>(group)];
+  if (button < 1 || button > rec.NumButtons()) return nullptr;
+  return &rec.Buttons[static_cast<std::size_t>(button)];
+}
+
+ButtonRec* GroupTable::ButtonAt(std::int32_t group, std::int32_t button) {
+  return const_cast<ButtonRec*>(std::as_const(*this).ButtonAt(group, button));
 }
 
 }  // namespace qlr

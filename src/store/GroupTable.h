@@ -52,6 +52,10 @@ struct GroupTable {
   // The first button of the group whose caption equals caption in the same way; -1 when none
   // does or the group does not exist. Group 0 is the scratch group of a test run.
   std::int32_t FindButton(std::int32_t group, std::string_view caption) const;
+  // Button `button` of group `group` (group 0 is the edit window's test group); nullptr when the
+  // groups no longer have it, as after a group was switched, shrunk or deleted during a run.
+  ButtonRec* ButtonAt(std::int32_t group, std::int32_t button);
+  const ButtonRec* ButtonAt(std::int32_t group, std::int32_t button) const;
 
 private:
   std::int32_t IndexedFind(std::string_view name) const;

@@ -6,6 +6,11 @@
 #include "app/buttonwindow/EngineRunTyper.h"
 #include "app/features/FeatureServices.h"
 #include "app/buttonwindow/MainFormHosts.h"
+#include "app/buttonwindow/EditWindowStepSelection.h"
+#include "app/buttonwindow/GroupTableButtonModel.h"
+#include "app/buttonwindow/MainFormWindowView.h"
+#include "app/buttonwindow/PressRunControl.h"
+#include "app/buttonwindow/TrackedTargetReturn.h"
 #include "app/buttonwindow/OwnSystemCommands.h"
 #include "app/lifecycle/StoreAccess.h"
 #include "platform/WindowMessages.h"
@@ -39,9 +44,14 @@ TMainForm::TMainForm(ProgramContext& context)
       chrome_(*this, context.options, selector_),
       phraseHint_(context.app, "PhraseHint"),
       ctx_(context),
-      typingHost_(std::make_unique<MainFormTypingHost>(*this)),
+      runControl_(std::make_unique<PressRunControl>(press_)),
+      windowView_(std::make_unique<MainFormWindowView>(*this)),
+      stepSelection_(std::make_unique<EditWindowStepSelection>([this] { return editWindow_; })),
+      targetReturn_(std::make_unique<TrackedTargetReturn>(context.platform, context.options, tracker_)),
+      buttonModel_(std::make_unique<GroupTableButtonModel>(context.table, press_)),
       userVariables_(context.table),
-      engine_(std::make_unique<Engine>(context.platform, *typingHost_)),
+      engine_(std::make_unique<Engine>(
+          context.platform, TypingHost{*runControl_, *windowView_, *stepSelection_, *targetReturn_, *buttonModel_})),
       typer_(std::make_unique<EngineRunTyper>(*engine_, context.options)),
       pressHost_(std::make_unique<MainFormPressHost>(*this)),
       press_(std::make_unique<ButtonPress>(*pressHost_, *typer_)),

@@ -35,7 +35,11 @@ class EditorController;
 class EngineRunTyper;
 class TQlrForm;
 class MainFormPressHost;
-class MainFormTypingHost;
+class PressRunControl;
+class MainFormWindowView;
+class EditWindowStepSelection;
+class TrackedTargetReturn;
+class GroupTableButtonModel;
 class MainFormTrackerHost;
 class MainFormPhraseHost;
 
@@ -270,7 +274,7 @@ private:
   bool AskPopupPassword();
   // The adapters of the window's ports reach its parts directly.
   friend class MainFormPressHost;
-  friend class MainFormTypingHost;
+  friend class MainFormWindowView;
   friend class MainFormTrackerHost;
   friend class MainFormPhraseHost;
   friend class MainFormStartup;
@@ -325,7 +329,12 @@ private:
   TQlrForm* editWindow_ = nullptr;
   EditorController* editor_ = nullptr;
   bool layoutStale_ = false;
-  std::unique_ptr<MainFormTypingHost> typingHost_;
+  // The typing engine's ports; the press is made after the engine.
+  std::unique_ptr<PressRunControl> runControl_;
+  std::unique_ptr<MainFormWindowView> windowView_;
+  std::unique_ptr<EditWindowStepSelection> stepSelection_;
+  std::unique_ptr<TrackedTargetReturn> targetReturn_;
+  std::unique_ptr<GroupTableButtonModel> buttonModel_;
   UserVariablesOnTable userVariables_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<EngineRunTyper> typer_;

@@ -1,6 +1,5 @@
 #pragma once
 #include "app/buttonwindow/ButtonPress.h"
-#include "engine/TypingHost.h"
 #include "triggers/PhraseEngine.h"
 #include "triggers/TargetTracker.h"
 
@@ -47,44 +46,6 @@ public:
   void ShowError(std::string_view text) override;
   void ShowInformation(std::string_view text) override;
   bool UnlockShownGroup() override;
-
-private:
-  TMainForm& form_;
-};
-
-// The typing engine's view of the button window: a run lasts while the press keeps its flag on.
-class MainFormTypingHost final : public TypingHost {
-public:
-  explicit MainFormTypingHost(TMainForm& form) : form_(form) {}
-
-  bool IsBlinkTimerEnabled() const override;
-  void HaltTyping() override;
-  void HaltTypingLeavingFocus() override;
-  void UndoTyping(Engine& engine) override;
-  void HideButtonWindow() override;
-  void ShowButtonWindow() override;
-  void SetWindowCaption(std::string_view caption) override;
-  void RestoreWindowCaption() override;
-  void SelectStep(std::size_t start, std::size_t length) override;
-  void BringButtonWindowToFront() override;
-  void BringTargetWindowBack(Engine& engine) override;
-  std::string CurrentButtonCaption() const override;
-  std::string CurrentGroupName() const override;
-  std::uint32_t StartDelay() const override;
-  std::string RunningButtonCaption() const override;
-  std::string RunningGroupName() const override;
-  void FocusSinkWhenVisible() override;
-  std::optional<std::vector<std::string>> ClipboardGroupEntries() override;
-  std::optional<Rect> VisibleButtonWindowRect() const override;
-  void PutButtonWindowOnTop() override;
-  void ChangeWindowCaption(std::string_view caption) override;
-  void RollUpButtonWindow() override;
-  std::string ShownGroupName() const override;
-  bool ShowGroup(std::string_view name) override;
-  std::optional<SubButton> FindSubButton(std::string_view group, std::string_view button) const override;
-  bool ShownGroupUnlocked() const override;
-  void UnlockShownGroup() override;
-  void SetMainTimer(bool enabled) override;
 
 private:
   TMainForm& form_;

@@ -21,19 +21,19 @@ constexpr int kMaxSubButtonDepth = 50;
 
 // The password of a group that holds a sub-button, asked each time. The target window comes back
 // however the box is closed, so the rest of the run never types into the button window.
-bool SubButtonPasswordGiven(Engine& engine, const TypingHost::SubButton& sub) {
+bool SubButtonPasswordGiven(Engine& engine, const ButtonModel::SubButton& sub) {
   TypingHost& host = engine.host();
-  host.BringButtonWindowToFront();
-  ScopeExit back([&engine] { engine.host().BringTargetWindowBack(engine); });
-  host.SetMainTimer(false);
-  ScopeExit timerBack([&host] { host.SetMainTimer(true); });
+  host.window.BringButtonWindowToFront();
+  ScopeExit back([&engine] { engine.host().target.BringTargetWindowBack(engine); });
+  host.window.SetMainTimer(false);
+  ScopeExit timerBack([&host] { host.window.SetMainTimer(true); });
   std::string answer;
   if (!engine.dialogs().InputQuery("Group Password", "Please type the password for this group:", answer)) return false;
   if (answer != sub.password) {
     engine.dialogs().MyMessageDlg("Invalid Password.", MsgDlgType::mtError, mbOK);
     return false;
   }
-  if (sub.inShownGroup) host.UnlockShownGroup();
+  if (sub.inShownGroup) host.window.UnlockShownGroup();
   return true;
 }
 
@@ -43,9 +43,9 @@ void RunSubButton(Engine& engine, std::string_view argument) {
   const std::string_view group = std::string_view(expanded).substr(0, comma);
   const std::string_view button = Head(std::string_view(expanded).substr(comma + 1), kButtonNameLimit);
   TypingHost& host = engine.host();
-  const auto sub = host.FindSubButton(group, button);
+  const auto sub = host.buttons.FindSubButton(group, button);
   if (!sub) return;
-  const bool locked = sub->inShownGroup && !host.ShownGroupUnlocked();
+  const bool locked = sub->inShownGroup && !host.window.ShownGroupUnlocked();
   if ((locked || !sub->password.empty()) && !SubButtonPasswordGiven(engine, *sub)) return;
 
   if (engine.SubButtonDepth >= kMaxSubButtonDepth) {
@@ -65,10 +65,10 @@ void RunSubButton(Engine& engine, std::string_view argument) {
 
 }  // namespace
 
-void RollUp(Engine& engine, ItemContext&) { engine.host().RollUpButtonWindow(); }
+void RollUp(Engine& engine, ItemContext&) { engine.host().window.RollUpButtonWindow(); }
 
 // {GROUP name}: the name as written, in any case.
-void Group(Engine& engine, ItemContext& item) { engine.host().ShowGroup(item.argument); }
+void Group(Engine& engine, ItemContext& item) { engine.host().window.ShowGroup(item.argument); }
 
 // {SUB name} shows a group and remembers the one shown before; {SUB RETURN} goes back to it;
 // {SUB group,button} types another button's text as part of this run.
@@ -77,18 +77,18 @@ void Sub(Engine& engine, ItemContext& item) {
   if (argument.find(',') != std::string_view::npos) return RunSubButton(engine, argument);
   TypingHost& host = engine.host();
   if (AsciiUpperCase(argument) == "RETURN") {
-    if (const auto previous = engine.SubReturns.Pop()) host.ShowGroup(*previous);
+    if (const auto previous = engine.SubReturns.Pop()) host.window.ShowGroup(*previous);
     return;
   }
-  const std::string shown = host.ShownGroupName();
-  if (!host.ShowGroup(argument)) return;
+  const std::string shown = host.window.ShownGroupName();
+  if (!host.window.ShowGroup(argument)) return;
   engine.SubReturns.Push(shown);
 }
 
 // {MSG text}: the window's caption from now on; an empty text brings back the program's name.
 void Msg(Engine& engine, ItemContext& item) {
   const std::string caption = ReplaceVars(engine, item.argument);
-  engine.host().ChangeWindowCaption(caption.empty() ? std::string("Quillora") : caption);
+  engine.host().window.ChangeWindowCaption(caption.empty() ? std::string("Quillora") : caption);
 }
 
 }  // namespace qlr::ButtonFunctions

@@ -8,13 +8,13 @@ namespace qlr::InlineFunctions {
 
 void Undo(Engine& engine, ItemContext&) {
   engine.TypedKeyCount = engine.LastTypedKeyCount;
-  engine.host().UndoTyping(engine);
+  engine.host().run.UndoTyping(engine);
   engine.LastTypedKeyCount = 0;
 }
 
-void Hide(Engine& engine, ItemContext&) { engine.host().HideButtonWindow(); }
+void Hide(Engine& engine, ItemContext&) { engine.host().window.HideButtonWindow(); }
 
-void Show(Engine& engine, ItemContext&) { engine.host().ShowButtonWindow(); }
+void Show(Engine& engine, ItemContext&) { engine.host().window.ShowButtonWindow(); }
 
 void Exit(Engine& engine, ItemContext&) {
   // The blink timer stays on: the run counts as finished, not stopped.

@@ -99,7 +99,7 @@ bool WaitForNoMouseMove(Engine& engine, std::int32_t tolerance, std::int64_t pol
 }
 
 void MouseDrag(Engine& engine, ButtonEvents button, std::string_view argument) {
-  engine.host().BringButtonWindowToFront();
+  engine.host().window.BringButtonWindowToFront();
   std::string_view rest = argument;
   const auto toleranceText = NextField(rest);
   const auto restText = NextField(rest);

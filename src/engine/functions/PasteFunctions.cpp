@@ -140,10 +140,10 @@ void PastePic(Engine& engine, ItemContext& item) {
 }
 
 void ClipButton(Engine& engine, ItemContext& item) {
-  const std::optional<std::vector<std::string>> entries = engine.host().ClipboardGroupEntries();
+  const std::optional<std::vector<std::string>> entries = engine.host().buttons.ClipboardGroupEntries();
   if (!entries) {
     // The run stops where it is: the focus stays with the window the text was typed into.
-    engine.host().HaltTypingLeavingFocus();
+    engine.host().run.HaltTypingLeavingFocus();
     ShowRunMessage(engine,
                    "Typing has been stopped because the ClipButton function\nis not available in this version of "
                    "Quillora.",

@@ -45,7 +45,7 @@ void FollowSystemFormats(Engine& engine) {
 
 std::string ConfirmText(Engine& engine, std::string_view message) {
   std::string text(message);
-  text += "\n\n(" + engine.host().CurrentGroupName() + " : " + engine.host().CurrentButtonCaption() + ")";
+  text += "\n\n(" + engine.host().buttons.CurrentGroupName() + " : " + engine.host().buttons.CurrentButtonCaption() + ")";
   text += "\n\nClick OK to continue, Cancel to stop";
   return text;
 }
@@ -58,7 +58,7 @@ void TimedPause(Engine& engine, std::int32_t seconds) {
   Platform& platform = engine.platform();
   TypingHost& host = engine.host();
   engine.PauseSecondsLeft = seconds;
-  host.SetWindowCaption("[Pause " + std::to_string(seconds) + "]");
+  host.window.SetWindowCaption("[Pause " + std::to_string(seconds) + "]");
   // The pause timer ticks once a second while the loop processes messages.
   std::uint32_t lastTick = platform.clock.GetTickCount();
   while (engine.PauseSecondsLeft > 0 && engine.IsRunning()) {
@@ -68,10 +68,10 @@ void TimedPause(Engine& engine, std::int32_t seconds) {
     while (platform.clock.GetTickCount() - lastTick >= PauseTimerMs) {
       lastTick += PauseTimerMs;
       --engine.PauseSecondsLeft;
-      host.SetWindowCaption("[Pause " + std::to_string(engine.PauseSecondsLeft) + "]");
+      host.window.SetWindowCaption("[Pause " + std::to_string(engine.PauseSecondsLeft) + "]");
     }
   }
-  host.RestoreWindowCaption();
+  host.window.RestoreWindowCaption();
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ void DayNum(Engine& engine, ItemContext&) { TypeProduced(engine, DayNumText(engi
 void Pause(Engine& engine, ItemContext& item) {
   TypingHost& host = engine.host();
   if (item.argument.empty()) {
-    AskToContinue(engine, "The Pause function has stopped typing for the\n" + host.CurrentButtonCaption() +
-                              " button in " + host.CurrentGroupName() + " group.\n\nClick OK to continue, Cancel to stop");
+    AskToContinue(engine, "The Pause function has stopped typing for the\n" + host.buttons.CurrentButtonCaption() +
+                              " button in " + host.buttons.CurrentGroupName() + " group.\n\nClick OK to continue, Cancel to stop");
     return;
   }
   const std::string expanded = ReplaceVars(engine, item.argument);
@@ -116,16 +116,16 @@ void Pause(Engine& engine, ItemContext& item) {
   }
   AskToContinue(engine, ConfirmText(engine, ReplaceAllIgnoringAsciiCase(expanded, "{Enter}", "\n")));
   // The countdown caption of an empty timed pause flashes by, as it always has.
-  host.SetWindowCaption("[Pause 0]");
-  host.RestoreWindowCaption();
+  host.window.SetWindowCaption("[Pause 0]");
+  host.window.RestoreWindowCaption();
 }
 
 void Delay(Engine& engine, ItemContext& item) {
   std::int32_t ms = StrToIntDef(ReplaceVars(engine, item.argument), 1);
   if (ms > MaxDelayMs) ms = 1;
-  engine.host().SetWindowCaption("[Delay " + std::to_string(ms) + "]");
+  engine.host().window.SetWindowCaption("[Delay " + std::to_string(ms) + "]");
   SleepWithBreak(engine, ms);
-  engine.host().RestoreWindowCaption();
+  engine.host().window.RestoreWindowCaption();
 }
 
 void Speed(Engine& engine, ItemContext& item) {
@@ -173,7 +173,7 @@ void WaitForCtrl(Engine& engine, ItemContext&) { WaitForCtrlKey(engine); }
 void WaitForCtrlKey(Engine& engine) {
   Platform& platform = engine.platform();
   Keyboard& keyboard = platform.keyboard;
-  engine.host().SetWindowCaption("[Press Ctrl]");
+  engine.host().window.SetWindowCaption("[Press Ctrl]");
   while (!CtrlDown(keyboard) && !EscDown(keyboard)) {
     platform.clock.Sleep(CtrlPollMs);
     platform.pump.ProcessMessages();
@@ -182,7 +182,7 @@ void WaitForCtrlKey(Engine& engine) {
     platform.clock.Sleep(CtrlPollMs);
     platform.pump.ProcessMessages();
   }
-  engine.host().RestoreWindowCaption();
+  engine.host().window.RestoreWindowCaption();
 }
 
 }  // namespace qlr::TimingFunctions

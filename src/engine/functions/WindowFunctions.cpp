@@ -19,10 +19,10 @@ constexpr std::uint32_t kSearchIntervalMs = 100;
 // "Button: …\nGroup:  …\n", naming the button whose run this is.
 std::string ButtonAndGroup(Engine& engine) {
   TypingHost& host = engine.host();
-  return "Button: " + host.RunningButtonCaption() + "\nGroup:  " + host.RunningGroupName() + "\n";
+  return "Button: " + host.buttons.RunningButtonCaption() + "\nGroup:  " + host.buttons.RunningGroupName() + "\n";
 }
 
-void WaitStartDelay(Engine& engine) { engine.platform().clock.Sleep(engine.host().StartDelay()); }
+void WaitStartDelay(Engine& engine) { engine.platform().clock.Sleep(engine.host().target.StartDelay()); }
 
 void RestoreIfMinimised(Desktop& desktop, WindowHandle window) {
   if (desktop.IsIconic(window)) desktop.OpenIcon(window);
@@ -147,7 +147,7 @@ void WinWait(Engine& engine, ItemContext& item) {
   TypingHost& host = engine.host();
   TypeAlternativeOrStop(engine, reference.alternative,
                         "Typing has been stopped because the requested window did not become active.\n\nGroup:  " +
-                            host.RunningGroupName() + "\nButton: " + host.RunningButtonCaption() +
+                            host.buttons.RunningGroupName() + "\nButton: " + host.buttons.RunningButtonCaption() +
                             "\nWindow: " + reference.text + "\nTimeout: " + std::to_string(*seconds));
 }
 
