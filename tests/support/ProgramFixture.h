@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/buttonwindow/MainForm.h"
 #include "app/lifecycle/Program.h"
 #include "platform/fake/FakeHookLibrary.h"
 #include "platform/fake/FakeInstance.h"

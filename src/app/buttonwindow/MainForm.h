@@ -43,8 +43,6 @@ class GroupTableButtonModel;
 class MainFormTrackerHost;
 class MainFormPhraseHost;
 
-inline constexpr char kProductName[] = "Quillora";
-
 // The button window: one group at a time, a group selector in the top-left cell and the group's
 // buttons in a grid; a press on a button types its text into the window the user worked in.
 class TMainForm : public ui::Form {

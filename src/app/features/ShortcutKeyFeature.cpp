@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/buttonwindow/MainForm.h"
+#include "app/lifecycle/ProgramContext.h"
 #include "triggers/ShortcutKeyFiles.h"
 
 namespace qlr {

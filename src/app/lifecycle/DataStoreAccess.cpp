@@ -1,6 +1,5 @@
 #include "app/lifecycle/DataStoreAccess.h"
 
-#include "app/buttonwindow/MainForm.h"
 #include "platform/FileHelpers.h"
 #include "store/DataFileFormat.h"
 #include "store/LineCipher.h"
@@ -72,42 +71,24 @@ bool DataStoreAccess::OpensDataFile(std::string_view typed) const {
 bool DataStoreAccess::IsFirstRun() { return !FileExists(platform_.files, folders_.DataDir + kSettingsFileName); }
 
 void DataStoreAccess::ClearGroupLists() {
-  if (form_ == nullptr) return;
-  form_->ClearGroupLists();
+  if (window_ != nullptr) window_->ClearGroupLists();
 }
 
 void DataStoreAccess::TakeWindowPlaces(Options& options) {
-  if (form_ == nullptr || !windowPlaced_) return;
-  options.WindowX = form_->Left();
-  options.WindowY = form_->Top();
-  options.RolledUp = form_->Chrome().RolledUp();
+  if (window_ != nullptr && windowPlaced_) window_->TakeWindowPlaces(options);
 }
 
 void DataStoreAccess::GroupListChange() {
-  // The store changed the shown group (the example group of a first start): show it by name.
-  if (!SelectCurrentGroup()) return;
-  form_->GroupListChange();
+  if (window_ != nullptr) window_->GroupListChange();
 }
 
 void DataStoreAccess::BuildGroupListAndMenus() {
-  // The lists were emptied before the load: the selector names the loaded group again. Its
-  // buttons are shown by whoever shows the window (the start-up does it once).
-  SelectCurrentGroup();
-}
-
-bool DataStoreAccess::SelectCurrentGroup() {
-  if (form_ == nullptr) return false;
-  form_->BuildGroupListAndMenus();
-  if (table_.CurGroup < 1 || table_.CurGroup > table_.GroupCount()) return false;
-  GroupSelector& selector = form_->Selector();
-  selector.SetItemIndex(selector.IndexOf(table_.Groups[static_cast<std::size_t>(table_.CurGroup)].Name));
-  return selector.ItemIndex() >= 0;
+  if (window_ != nullptr) window_->BuildGroupListAndMenus();
 }
 
 void DataStoreAccess::FillWatchList() {
   qlr::FillWatchList(table_);
-  // The shortcut phrases follow the groups at the same moments as the window watches.
-  if (form_ != nullptr) form_->Phrases().PhrasesChanged();
+  if (window_ != nullptr) window_->FillWatchList();
 }
 
 }  // namespace qlr

@@ -10,8 +10,6 @@
 
 namespace qlr {
 
-class TMainForm;
-
 // The button store behind the start-up and the group commands: the folders, the data file and the
 // settings file.
 class DataStoreAccess final : public StoreAccess, private StoreViewHooks {
@@ -25,7 +23,7 @@ public:
   ~DataStoreAccess() override;
 
   // The button window that shows what was loaded; set once it exists.
-  void SetButtonWindow(TMainForm* form) { form_ = form; }
+  void SetButtonWindow(StoreViewHooks* window) { window_ = window; }
 
   void ResolveFoldersAndAdminFile() override;
   bool IsFirstRun() override;
@@ -60,8 +58,6 @@ private:
   void BuildGroupListAndMenus() override;
   void FillWatchList() override;
   void TakeWindowPlaces(Options& options) override;
-  // Builds the lists and selects group CurGroup in the selector; false when it is not there.
-  bool SelectCurrentGroup();
 
   Platform& platform_;
   SharedDialogs& dialogs_;
@@ -71,7 +67,7 @@ private:
   JoinedStoreHooks hooks_;
   DataStore store_;
   SavedVariablesFile savedVariables_{platform_.files, folders_};
-  TMainForm* form_ = nullptr;
+  StoreViewHooks* window_ = nullptr;
   bool windowPlaced_ = false;
 };
 

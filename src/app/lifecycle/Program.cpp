@@ -1,5 +1,7 @@
 #include "app/lifecycle/Program.h"
 
+#include "app/buttonwindow/MainForm.h"
+#include "app/buttonwindow/MainFormStoreView.h"
 #include "app/features/MakerWebSite.h"
 #include "app/lifecycle/SecondInstanceForwarder.h"
 #include "base/WindowsPath.h"
@@ -122,7 +124,8 @@ bool Program::Create() {
   // The edit window hands the hook library's key events on to the window that owns the shortcut
   // keys, where the phrase engine reads them.
   ConnectHookKeys(*keyForm_);
-  store_.SetButtonWindow(mainForm_.get());
+  storeView_ = std::make_unique<MainFormStoreView>(*mainForm_, table_);
+  store_.SetButtonWindow(storeView_.get());
   dialogs_.BringProgramForward = [this] {
     if (mainForm_->Visible()) mainForm_->BringToForeground();
   };

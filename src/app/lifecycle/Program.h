@@ -6,14 +6,13 @@
 #include "app/buttonwindow/ClipboardCapture.h"
 #include "tools/colour/ColourDialogFeature.h"
 #include "app/lifecycle/DataStoreAccess.h"
+#include "app/buttonwindow/EditWindowHost.h"
 #include "app/features/BackupFeature.h"
-#include "app/features/EditWindowHost.h"
 #include "app/lifecycle/ErrorLogFile.h"
 #include "app/features/FeatureServices.h"
 #include "app/features/FeatureStoreHooks.h"
 #include "app/features/GroupFilesFeature.h"
 #include "tools/magnifier/MagnifierFeature.h"
-#include "app/buttonwindow/MainForm.h"
 #include "app/features/NotYetBuilt.h"
 #include "tools/password/PasswordGeneratorFeature.h"
 #include "app/lifecycle/ProgramContext.h"
@@ -35,6 +34,9 @@
 #include "ui/FormDialogs.h"
 
 namespace qlr {
+
+class TMainForm;
+class MainFormStoreView;
 
 // The ports the program runs on: the real system or the simulated desktop.
 struct ProgramPorts {
@@ -128,6 +130,7 @@ private:
   std::unique_ptr<ui::Form> trayForm_;
   std::unique_ptr<TQlrForm> qlrForm_;
   std::unique_ptr<TMainForm> mainForm_;
+  std::unique_ptr<MainFormStoreView> storeView_;
   std::unique_ptr<ShortcutKeyForm> keyForm_;
   ProgramShutdown shutdown_{*this};
   AboutBoxCommand about_{app_, ports_.platform.clock, [this] { OpenWebSite(); }};

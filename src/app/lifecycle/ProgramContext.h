@@ -10,6 +10,8 @@
 
 namespace qlr {
 
+inline constexpr char kProductName[] = "Quillora";
+
 namespace ui {
 class Application;
 }

@@ -1,4 +1,4 @@
-#include "app/features/EditWindowHost.h"
+#include "app/buttonwindow/EditWindowHost.h"
 
 #include "app/features/FeatureServices.h"
 #include "app/buttonwindow/MainForm.h"
