@@ -9,6 +9,12 @@ ui::MenuItem& AddMenuCommand(ui::PopupMenu& menu, const char* caption, const cha
   return item;
 }
 
+void ApplyLockDownTo(ui::PopupMenu& menu, const std::function<bool(const std::string& name)>& enabled) {
+  for (const auto& item : menu.Items()) {
+    if (!item->Name.empty()) item->Enabled = enabled(item->Name);
+  }
+}
+
 ButtonMenu::ButtonMenu(ui::Application& app, Commands commands) : menu_(app), commands_(std::move(commands)) {
   const Commands& c = commands_;
   AddMenuCommand(menu_, "Undo Typing", "MenuUndoTyping", c.undoTyping);
@@ -63,9 +69,7 @@ void ButtonMenu::EnableEditing(const std::function<bool(ButtonAction)>& allowed)
 }
 
 void ButtonMenu::ApplyLockDown(const std::function<bool(const std::string& name)>& enabled) {
-  for (const auto& item : menu_.Items()) {
-    if (!item->Name.empty()) item->Enabled = enabled(item->Name);
-  }
+  ApplyLockDownTo(menu_, enabled);
 }
 
 }  // namespace qlr

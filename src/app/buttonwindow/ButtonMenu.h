@@ -50,5 +50,7 @@ private:
 
 // Adds a named item to a menu; an item without a command does nothing when chosen.
 ui::MenuItem& AddMenuCommand(ui::PopupMenu& menu, const char* caption, const char* name, std::function<void()> command);
+// The administrator's switches reach the named items of a menu.
+void ApplyLockDownTo(ui::PopupMenu& menu, const std::function<bool(const std::string& name)>& enabled);
 
 }  // namespace qlr

@@ -51,9 +51,7 @@ void GroupNameMenu::ShowLock(bool unlocked, bool hasPassword) {
 void GroupNameMenu::ShowLockCaption(bool unlocked) { unlockGroup_->Caption = LockItemCaption(unlocked); }
 
 void GroupNameMenu::ApplyLockDown(const std::function<bool(const std::string& name)>& enabled) {
-  for (const auto& item : menu_.Items()) {
-    if (!item->Name.empty()) item->Enabled = enabled(item->Name);
-  }
+  ApplyLockDownTo(menu_, enabled);
 }
 
 }  // namespace qlr
