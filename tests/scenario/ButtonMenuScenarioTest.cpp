@@ -2,6 +2,7 @@
 // program: what each command does to the groups, the hot keys and the saved data file.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +181,61 @@ TEST_F(ButtonMenuScenario, AMovedButtonKeepsItsHotKeyWorkingFromTheOtherGroup) {
   ASSERT_TRUE(p.sim.hotKeys.Press(kModControlShift, 'G'));
   p.Wait(200);
   EXPECT_EQ(Typed(), "one");
+}
+
+// A group with a password asks for it before anything goes into it or changes its order, as its
+// press and its menu do; a wrong answer changes nothing.
+TEST_F(ButtonMenuScenario, ALockedGroupAsksBeforeDropsReorderingAndCopiesIntoIt) {
+  StartAndTrack();
+  const int work = AddGroup("Work", {"One"});
+  const int vault = AddGroup("Vault", {"A", "B"});
+  Table().Groups[static_cast<std::size_t>(vault)].Password = "pw";
+  Form().SelectGroupListEntry(Form().Selector().IndexOf("Vault"));
+  ASSERT_FALSE(Form().GroupUnlocked());
+  struct Road {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Road roads[] = {
+      {"a file dropped on the name box",
+       [this] { ui::headless::DropFiles(Form().Selector().CatName(), {"C:\\Docs\\notes.txt"}); }},
+      {"a link dropped on the window", [this] { ui::headless::DropLink(Form(), "https://example.com/", "Example"); }},
+      {"a button dropped on another", [this] { Form().ButtonDragDrop(2, 1); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    std::string asked;
+    p.backend.AnswerNextModal([&asked](ui::Form& form) {
+      asked = form.Caption();
+      ui::headless::TypeText(form, "PW");
+      ui::headless::PressKey(form, vk::Return);
+    });
+    AnswerMessageWith("OK");
+    road.act();
+    EXPECT_EQ(asked, "Group Password");
+    EXPECT_EQ(messages.back(), "Invalid Password.");
+    EXPECT_EQ(Captions(vault), (std::vector<std::string>{"A", "B"}));
+  }
+
+  // A copy from an open group into the locked one asks for the target's password.
+  Form().SelectGroupListEntry(Form().Selector().IndexOf("Work"));
+  RightClick(Control(1));
+  std::string asked;
+  p.backend.AnswerNextModal([&asked](ui::Form& form) {
+    asked = form.Caption();
+    ui::headless::PressKey(form, vk::Escape);
+  });
+  ChooseMenuItem(Form().SetupMenu(), {"Copy to Group", "Vault"});
+  EXPECT_EQ(asked, "Group Password");
+  EXPECT_EQ(Captions(vault), (std::vector<std::string>{"A", "B"}));
+  RightClick(Control(1));
+  p.backend.AnswerNextModal([](ui::Form& form) {
+    ui::headless::TypeText(form, "pw");
+    ui::headless::PressKey(form, vk::Return);
+  });
+  ChooseMenuItem(Form().SetupMenu(), {"Copy to Group", "Vault"});
+  EXPECT_EQ(Captions(vault), (std::vector<std::string>{"A", "B", "One"}));
+  EXPECT_EQ(Captions(work), std::vector<std::string>{"One"});
 }
 
 TEST_F(ButtonMenuScenario, ADraggedButtonTakesThePlaceOfTheOneItIsDroppedOn) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/AsciiCase.h"
+#include "base/UpperCaseOrder.h"
 #include "platform/SharedDialogs.h"
 
 namespace qlr {
@@ -33,16 +33,7 @@ std::string TrimBlanks(std::string_view text);
 // and equal captions keep their order.
 template <class ButtonArray>
 void SortButtons(ButtonArray& buttons, int first, int last) {
-  bool swapped = true;
-  while (swapped) {
-    swapped = false;
-    for (int i = first; i <= last; ++i) {
-      if (AsciiUpperCase(buttons[i].Name) > AsciiUpperCase(buttons[i + 1].Name)) {
-        std::swap(buttons[i], buttons[i + 1]);
-        swapped = true;
-      }
-    }
-  }
+  BubbleSortByUpperName(buttons, first, last, [](const auto& button) -> const std::string& { return button.Name; });
 }
 
 }  // namespace qlr

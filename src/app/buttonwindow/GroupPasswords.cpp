@@ -31,6 +31,11 @@ bool AskGroupPassword(SharedDialogs& dialogs, GroupLock lock) {
   return false;
 }
 
+bool GroupOpenOrAsk(SharedDialogs& dialogs, GroupLock lock) {
+  if (lock.password.empty() || lock.groupUnlocked) return true;
+  return AskGroupPassword(dialogs, lock);
+}
+
 PasswordChange SetGroupPassword(SharedDialogs& dialogs, GroupLock lock) {
   if (!lock.password.empty() && !CurrentPasswordGiven(dialogs, lock, MsgDlgType::mtError)) return PasswordChange::None;
   std::string first;

@@ -29,6 +29,9 @@ void ToggleGroupLock(SharedDialogs& dialogs, GroupLock lock);
 // The question every locked group asks before a click, the group menu or its unlock item.
 // True when the answer unlocked the group.
 bool AskGroupPassword(SharedDialogs& dialogs, GroupLock lock);
+// The one check of every road into a group's buttons and commands (its menus, reordering, drops
+// into it): true when the group has no password or is unlocked; otherwise the question decides.
+bool GroupOpenOrAsk(SharedDialogs& dialogs, GroupLock lock);
 
 // The caption of the group menu's lock item.
 inline const char* LockItemCaption(bool groupUnlocked) { return groupUnlocked ? "Lock Group" : "Unlock Group"; }

@@ -281,8 +281,11 @@ private:
   GroupNameMenu::Commands GroupMenuCommands();
   bool ButtonExists(int group, int button) const;
   void UpdateLockItem();
-  // Asks for the shown group's password; true when the answer unlocked it.
-  bool AskShownGroupPassword();
+  // The one password check of the roads into a group besides a press: its menu, reordering its
+  // buttons and drops into it. The shown group stays unlocked once its password was given; any
+  // other group asks every time.
+  bool ShownGroupOpen();
+  bool GroupOpen(int group);
   void AfterGroupChange();
   // The shown group's layout follows a change of its buttons, now or when the window shows next.
   void RedisplayShownGroup();
@@ -295,6 +298,8 @@ private:
   // The next foreground window of another program the user clicks on; 0 when the wait ended.
   WindowHandle WaitForOtherForeground();
   void AskCellSize(const char* caption, const char* prompt, const char* refusal, int lo, int hi, int& size);
+  // "Copy to Group" of the button whose menu is open, once the target's password was given.
+  void CopyMenuButtonTo(int target);
   // What the button menu's record commands work with.
   ButtonCommandContext ButtonCommands();
 

@@ -57,6 +57,12 @@ void TMainForm::DeleteMenuClick() {
 void TMainForm::MenuCopyToGroupClick(const ui::MenuItem& item) {
   const int target = ctx_.table.FindGroup(item.Caption);
   if (!ButtonActionAllowed(ButtonAction::CopyToGroup, ctx_.table.CurGroup) || !TargetTakesButtons(target)) return;
+  if (!GroupOpen(target)) return;
+  CopyMenuButtonTo(target);
+}
+
+void TMainForm::CopyMenuButtonTo(int target) {
+  if (!ButtonActionAllowed(ButtonAction::CopyToGroup, ctx_.table.CurGroup) || !TargetTakesButtons(target)) return;
   if (!CopyButtonToGroup(ButtonCommands(), ctx_.table.CurGroup, ctx_.table.CurButton, target)) return;
   GroupListChange();
   App().ProcessMessages();
@@ -66,11 +72,13 @@ void TMainForm::MenuCopyToGroupClick(const ui::MenuItem& item) {
 void TMainForm::MenuMoveToGroupClick(const ui::MenuItem& item) {
   const int target = ctx_.table.FindGroup(item.Caption);
   if (!ButtonActionAllowed(ButtonAction::MoveToGroup, ctx_.table.CurGroup) || !TargetTakesButtons(target)) return;
+  if (!GroupOpen(target)) return;
   switch (MoveButtonToGroup(ButtonCommands(), ctx_.table.CurGroup, ctx_.table.CurButton, target)) {
     case MoveResult::Nothing:
       return;
     case MoveResult::CopyWanted:
-      MenuCopyToGroupClick(item);
+      // The target's password, if it has one, was given for the move already.
+      CopyMenuButtonTo(target);
       return;
     case MoveResult::Moved:
       break;
@@ -100,6 +108,8 @@ void TMainForm::ButtonDragOver() { ResetFadeTimer(); }
 
 void TMainForm::ButtonDragDrop(int source, int target) {
   ResetFadeTimer();
+  // A group switched to while the button was dragged may be a locked one.
+  if (!ShownGroupOpen()) return;
   MoveButton(source, target, ctx_.table.CurGroup);
   grid_.Repaint(ShownGroup());
   App().ProcessMessages();

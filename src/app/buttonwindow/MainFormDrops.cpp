@@ -8,6 +8,7 @@ namespace qlr {
 // clipboard group, a new entry holding its path. Where the user may not add buttons, a drop adds none.
 void TMainForm::DropFileTargetDrop(const ui::FileDrop& drop) {
   if (drop.target != &selector_.CatName() || drop.paths.empty()) return;
+  if (!ShownGroupOpen()) return;
   const std::string& path = drop.paths.front();
   if (ShownGroup().IsClipboardGroup()) {
     AddPasteGroupButton(QuotedIfComma(path));
@@ -27,6 +28,7 @@ void TMainForm::DropFileTargetDrop(const ui::FileDrop& drop) {
 // in the clipboard group, a new entry holding the address. Where the user may not add buttons, a
 // drop adds none.
 void TMainForm::DropURLTargetDrop(const ui::LinkDrop& drop) {
+  if (!ShownGroupOpen()) return;
   if (ShownGroup().IsClipboardGroup()) {
     AddPasteGroupButton(QuotedIfComma(drop.url));
     return;

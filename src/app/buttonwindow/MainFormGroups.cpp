@@ -228,9 +228,25 @@ void TMainForm::MenuUnlockGroupClick() {
   UpdateLockItem();
 }
 
-bool TMainForm::AskShownGroupPassword() {
-  GroupRec& group = ShownGroup();
-  return AskGroupPassword(ctx_.dialogs, GroupLock{group.Password, groupUnlocked_, group.Name});
+bool TMainForm::ShownGroupOpen() {
+  if (ctx_.table.CurGroup < 1 || ctx_.table.CurGroup > ctx_.table.GroupCount()) return false;
+  if (!groupUnlocked_) {
+    // The poll rests while the question is open and runs again on every way out of it.
+    timer1_.SetEnabled(false);
+    GroupRec& group = ShownGroup();
+    GroupOpenOrAsk(ctx_.dialogs, GroupLock{group.Password, groupUnlocked_, group.Name});
+    timer1_.SetEnabled(true);
+    UpdateLockItem();
+  }
+  return groupUnlocked_;
+}
+
+bool TMainForm::GroupOpen(int group) {
+  if (group == ctx_.table.CurGroup) return ShownGroupOpen();
+  if (group < 1 || group > ctx_.table.GroupCount()) return false;
+  GroupRec& record = ctx_.table.Groups[static_cast<std::size_t>(group)];
+  bool unlocked = false;
+  return GroupOpenOrAsk(ctx_.dialogs, GroupLock{record.Password, unlocked, record.Name});
 }
 
 void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
@@ -241,14 +257,8 @@ void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
     dummy_.SetFocus();
     return;
   }
-  if (!groupUnlocked_) {
-    // The poll rests while the question is open and runs again on every way out of it.
-    timer1_.SetEnabled(false);
-    AskShownGroupPassword();
-    timer1_.SetEnabled(true);
-  }
   UpdateLockItem();
-  if (groupUnlocked_) {
+  if (ShownGroupOpen()) {
     groupMenu_.Popup(Left() + x + 10, Top() + y + 30);
   } else {
     dummy_.SetFocus();
