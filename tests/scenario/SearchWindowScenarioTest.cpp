@@ -197,6 +197,49 @@ TEST_F(SearchWindowScenario, NothingSelectedIsToldAndAChangeOfTheBoxSearchesOnce
   EXPECT_EQ(messages, (std::vector<std::string>{"Please select a Search Result first."}));
 }
 
+// A found clipboard entry is pasted as it was copied, braces and all, and greyed as used.
+TEST_F(SearchWindowScenario, ClickOnAClipboardEntryPastesItAndGreysIt) {
+  ASSERT_TRUE(p.StartAndTrack(editor));
+  const int clipboard = Table().FindClipboardGroup();
+  ASSERT_GT(clipboard, 0);
+  ButtonRec& entry = Table().Groups[static_cast<std::size_t>(clipboard)].Buttons[1];
+  entry.Text = "order {RUN calc} 42\r\nnext line";
+  entry.Name = "order";
+  Search([&](TSearchForm& window) {
+    Find(window, "{run calc}");
+    ASSERT_EQ(window.SearchResultCount(), 1);
+    Click(window.ClickButton);
+  });
+  p.Wait(500);
+  EXPECT_EQ(Typed(), "order {RUN calc} 42\r\nnext line");
+  EXPECT_EQ(entry.TextColor, 0x808080);
+}
+
+// Where the program folder is read-only, searching, changing the window's options and closing it
+// write nothing at all.
+TEST_F(SearchWindowScenario, InReadOnlyModeTheSearchWindowWritesNothing) {
+  const std::string programDir = "C:\\Program Files\\Quillora";
+  p.sim.files.MakeFolder(programDir);
+  p.sim.files.SetFileAttributesA(programDir, fileattr::Directory | fileattr::ReadOnly);
+  ASSERT_TRUE(p.StartAndTrack(editor));
+  ASSERT_TRUE(p.program.Store().IsReadOnlyMode());
+  int changes = 0;
+  p.sim.files.afterChange = [&changes] { ++changes; };
+  const int writesBefore = p.sim.files.WriteCount();
+  std::string count;
+  Search([&](TSearchForm& window) {
+    Find(window, "example");
+    count = window.FoundLabel.Caption();
+    ui::headless::Click(window.SettingsButton);
+    ui::headless::ChooseMenuItem(window.SettingsMenu, {"Case Sensitive"});
+    window.SetBounds(100, 90, window.Scale(520), window.Scale(330));
+  });
+  EXPECT_NE(count, "0 Buttons Found");
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(p.sim.files.WriteCount(), writesBefore);
+  EXPECT_FALSE(p.sim.files.Exists(programDir + "\\quillora.ini"));
+}
+
 // The menu's ticks and the window's place reach the settings file when the window closes, and come
 // back at the next start; the window never opens smaller than its minimum.
 TEST_F(SearchWindowScenario, TheMenuTicksAndThePlaceSurviveARestart) {
