@@ -937,6 +937,51 @@ def search_and_click(session, work_dir):
     expect(text == b"Kind regards\r\n", f"arrived {text!r}")
 
 
+def window_controls(session, text):
+    """The visible controls of the program's window that shows text: (class, left, top, width, height,
+    line height, caption) each, in the order they were made."""
+    out = run_tool(session, E2ECOMMAND, "--controls", text)
+    controls = []
+    for line in out.splitlines():
+        parts = line.split(" ", 6)
+        if len(parts) >= 6:
+            controls.append((parts[0], *(int(part) for part in parts[1:6]), parts[6] if len(parts) == 7 else ""))
+    return controls
+
+
+def click_control(session, text, caption):
+    """A real click in the middle of the control of that caption in the window that shows text."""
+    found = [c for c in window_controls(session, text) if c[6] == caption]
+    expect(found, f"no control {caption!r} in the window showing {text!r}")
+    _, left, top, width, height, _, _ = found[0]
+    display = point_at(session, left + width // 2, top + height // 2)
+    time.sleep(0.3)
+    display.run("xdotool", "click", "1")
+
+
+def search_click_button(session, work_dir):
+    """A word typed in the search window finds its button, and a real click on Click types the button's
+    text into the program the user was working in."""
+    data = ["--group", "Work", "--button", "One", "1",
+            "--group", "Mail", "--button", "Signature", "Kind regards{Enter}", "--button", "Other", "x"]
+    with Quillora(session, data, key_file(("0,6", CTRL_ALT_S))), \
+            TargetRun(session, work_dir, "bw-search-click") as run:
+        focus_target(session, run)
+        display = Display(session)
+        display.run("xdotool", "key", "ctrl+alt+s")
+        expect(wait_until(lambda: message_showing(session, "0 Buttons Found"), 15), "the search window did not open")
+        left, top, width, _ = (int(part) for part in run_tool(session, E2ECOMMAND, "--window-of", "Buttons Found").split())
+        click(session, left + width // 2, top + 6)
+        time.sleep(0.5)
+        display.run("xdotool", "type", "--delay", "60", "regards")
+        expect(wait_until(lambda: message_showing(session, "1 Button Found"), 10), "the search found no button")
+        click_control(session, "1 Button Found", "Click")
+        wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
+        expect(not message_showing(session, "1 Button Found"), "the search window stayed open after Click")
+        text = close_target(run)
+    expect(text == b"Kind regards\r\n", f"arrived {text!r}")
+
+
 @dataclass
 class ButtonWindowCase:
     name: str
@@ -986,6 +1031,8 @@ CASES = [
                      shortcut_key_window),
     ButtonWindowCase("the search hot key opens the search window; a typed word finds its button and the Control "
                      "key types it into the program that had the focus", search_and_click),
+    ButtonWindowCase("a word typed in the search window finds its button and a click on Click types it into the "
+                     "program that had the focus", search_click_button),
 ]
 
 

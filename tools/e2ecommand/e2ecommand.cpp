@@ -2,6 +2,7 @@
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
 //                 | --drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE
 //                 | --menu | --find-text TEXT | --tray-menu | --window-of TEXT | --key-window | --icons EXE
+//                 | --controls TEXT
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -38,6 +39,10 @@
 //                   shell does: the icon's menu opens at the mouse
 //   --window-of T   waits for a visible window of the program that shows a text containing T and
 //                   prints its screen rectangle: "left top width height"
+//   --controls T    waits for a visible window of the program that shows a text containing T and
+//                   prints each of its visible child windows, one a line: "CLASS left top width
+//                   height ITEMHEIGHT TEXT" (the screen rectangle; the line height of a list box, 0
+//                   for other controls)
 //   --key-window    waits for the visible shortcut-key window and prints its client area on the
 //                   screen, "left top width height", then a line for each visible grid in it:
 //                   "grid left top width height INSIDE COLUMNS HSCROLL": the screen rectangle, the
@@ -238,6 +243,29 @@ int WindowOf(const char* wanted) {
   return PrintWindowRect(top);
 }
 
+BOOL CALLBACK PrintControl(HWND child, LPARAM) {
+  if (!IsWindowVisible(child)) return TRUE;
+  char className[64] = {};
+  GetClassNameA(child, className, sizeof className);
+  char text[256] = {};
+  GetWindowTextA(child, text, sizeof text);
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  const long itemHeight =
+      _stricmp(className, "LISTBOX") == 0 ? static_cast<long>(SendMessageA(child, LB_GETITEMHEIGHT, 0, 0)) : 0;
+  std::printf("%s %ld %ld %ld %ld %ld %s\n", className, rect.left, rect.top, rect.right - rect.left,
+              rect.bottom - rect.top, itemHeight, text);
+  return TRUE;
+}
+
+int Controls(const char* wanted) {
+  TextSearch search{wanted, 0};
+  HWND top = WaitForWindowShowing(search);
+  if (top == nullptr) return 4;
+  EnumChildWindows(top, PrintControl, 0);
+  return 0;
+}
+
 BOOL CALLBACK PrintGrid(HWND child, LPARAM) {
   char className[64] = {};
   GetClassNameA(child, className, sizeof className);
@@ -426,6 +454,7 @@ int main(int argc, char** argv) {
   if (argc == 2 && !std::strcmp(argv[1], "--key-window")) return KeyWindow();
   if (argc == 3 && !std::strcmp(argv[1], "--icons")) return Icons(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--window-of")) return WindowOf(argv[2]);
+  if (argc == 3 && !std::strcmp(argv[1], "--controls")) return Controls(argv[2]);
   if (argc >= 5 && !std::strcmp(argv[1], "--drop-files")) {
     return DropFiles(std::atol(argv[2]), std::atol(argv[3]), argc - 4, argv + 4);
   }
@@ -444,6 +473,6 @@ int main(int argc, char** argv) {
                "--place-edit LEFT TOP WIDTH HEIGHT | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
                "--drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT | "
-               "--tray-menu | --window-of TEXT | --key-window | --icons EXE\n");
+               "--tray-menu | --window-of TEXT | --key-window | --icons EXE | --controls TEXT\n");
   return 2;
 }
