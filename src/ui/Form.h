@@ -91,6 +91,9 @@ public:
   // The smallest size the user may drag the window to (0: no limit).
   Size MinTrackSize() const { return minTrackSize_; }
   void SetMinTrackSize(Size size) { minTrackSize_ = size; }
+  // The largest size the user may drag the window to (0: no limit).
+  Size MaxTrackSize() const { return maxTrackSize_; }
+  void SetMaxTrackSize(Size size) { maxTrackSize_ = size; }
 
   void SetBounds(int left, int top, int width, int height) override;
   void SetVisible(bool visible) override;
@@ -188,6 +191,7 @@ private:
   bool acceptsFiles_ = false;
   bool acceptsLinks_ = false;
   Size minTrackSize_;
+  Size maxTrackSize_;
   bool modal_ = false;
   bool closeRequested_ = false;
   ModalResult modalResult_ = mrNone;

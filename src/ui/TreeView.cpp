@@ -10,6 +10,7 @@
 namespace qlr::ui {
 
 namespace {
+constexpr int kWheelNotch = 120;
 const std::string kNoText;
 const std::vector<int> kNoChildren;
 }  // namespace
@@ -40,6 +41,7 @@ void TreeView::Clear() {
   items_.clear();
   roots_.clear();
   selected_ = -1;
+  top_ = -1;
   ItemsChanged();
 }
 
@@ -112,20 +114,55 @@ void TreeView::ApplyFilter() {
 
 bool TreeView::Shown(int id) const { return Exists(id) && items_[static_cast<std::size_t>(id)].shown; }
 
-std::vector<int> TreeView::VisibleRows() const {
+namespace {
+// Depth first, without recursion: a deep tree cannot exhaust the stack.
+template <class Items, class Descend>
+std::vector<int> WalkShown(const std::vector<int>& roots, const Items& items, Descend descend) {
   std::vector<int> rows;
-  // Depth first, without recursion: a deep tree cannot exhaust the stack.
-  std::vector<int> pending(roots_.rbegin(), roots_.rend());
+  std::vector<int> pending(roots.rbegin(), roots.rend());
   while (!pending.empty()) {
     const int id = pending.back();
     pending.pop_back();
-    const Item& item = items_[static_cast<std::size_t>(id)];
+    const auto& item = items[static_cast<std::size_t>(id)];
     if (!item.shown) continue;
     rows.push_back(id);
-    if (item.expanded) pending.insert(pending.end(), item.children.rbegin(), item.children.rend());
+    if (descend(item)) pending.insert(pending.end(), item.children.rbegin(), item.children.rend());
   }
   return rows;
 }
+}  // namespace
+
+std::vector<int> TreeView::VisibleRows() const {
+  return WalkShown(roots_, items_, [](const Item& item) { return item.expanded; });
+}
+
+std::vector<int> TreeView::ShownNodes() const {
+  return WalkShown(roots_, items_, [](const Item&) { return true; });
+}
+
+int TreeView::NodeAfterNotches(int top, int notches) const {
+  const std::vector<int> nodes = ShownNodes();
+  if (nodes.empty()) return -1;
+  const auto at = std::find(nodes.begin(), nodes.end(), top);
+  const long long from = at == nodes.end() ? 0 : at - nodes.begin();
+  const long long last = static_cast<long long>(nodes.size()) - 1;
+  return nodes[static_cast<std::size_t>(std::clamp(from + notches, 0LL, last))];
+}
+
+void TreeView::TurnWheel(int delta) {
+  wheelRest_ += delta;
+  // Towards the user (a negative delta) brings the next node up.
+  const int notches = -(wheelRest_ / kWheelNotch);
+  wheelRest_ %= kWheelNotch;
+  if (notches == 0) return;
+  const int top = NodeAfterNotches(top_, notches);
+  if (top == -1) return;
+  top_ = top;
+  for (int up = ParentOf(top); up != -1; up = ParentOf(up)) items_[static_cast<std::size_t>(up)].expanded = true;
+  Changed(Change::Scroll);
+}
+
+void TreeView::UserScrolledTo(int id) { top_ = Shown(id) ? id : -1; }
 
 void TreeView::EndUpdate() {
   if (updating_ > 0) --updating_;

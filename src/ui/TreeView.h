@@ -47,6 +47,19 @@ public:
   // The rows on the screen from the top: shown items whose sections are all expanded.
   std::vector<int> VisibleRows() const;
 
+  // The node at the top of the rows (-1: none yet, the first row is).
+  int TopItem() const { return top_; }
+  // The node that a wheel turned by `notches` puts at the top: as many nodes on in tree order
+  // (negative: back), the items of collapsed sections counted too; the tree's first or last
+  // shown node at its ends; -1 when nothing is shown.
+  int NodeAfterNotches(int top, int notches) const;
+  // The wheel turned over the tree by delta (120 a notch, positive away from the user): one node a
+  // notch; parts of a notch from a fine wheel add up. A node in a collapsed section opens it, as
+  // the real tree does to show that node at the top.
+  void TurnWheel(int delta);
+  // The real tree scrolled by itself (scroll bar, keys).
+  void UserScrolledTo(int id);
+
   // Many changes at once: the real tree is rebuilt once, at the last EndUpdate.
   void BeginUpdate() { ++updating_; }
   void EndUpdate();
@@ -72,10 +85,14 @@ private:
   void ItemsChanged();
   void ApplyFilter();
   void Select(int id, bool byUser);
+  // Every shown node in tree order, collapsed sections included.
+  std::vector<int> ShownNodes() const;
 
   std::vector<Item> items_;
   std::vector<int> roots_;
   int selected_ = -1;
+  int top_ = -1;
+  int wheelRest_ = 0;
   int itemHeight_ = 0;
   std::string filter_;
   int updating_ = 0;

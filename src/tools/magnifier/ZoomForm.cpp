@@ -31,6 +31,7 @@ TZoomForm::TZoomForm(ui::Application& app, SharedDialogs& dialogs, Desktop& desk
   SetBorderStyle(ui::BorderStyle::SizeToolWin);
   SetStayOnTop(true);
   SetMinTrackSize(Size{Scale(158), Scale(177)});
+  SetMaxTrackSize(Size{Scale(350), Scale(350)});
   const ui::MonitorList monitors = app.Monitors();
   const ui::Monitor& screen = ui::PrimaryMonitor(monitors);
   const int width = Scale(158), height = Scale(184);

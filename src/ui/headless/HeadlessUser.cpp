@@ -285,6 +285,9 @@ void ResizeWindow(Form& form, int width, int height) {
   const Size minimum = form.MinTrackSize();
   if (width < minimum.width) width = minimum.width;
   if (height < minimum.height) height = minimum.height;
+  const Size maximum = form.MaxTrackSize();
+  if (maximum.width > 0 && width > maximum.width) width = maximum.width;
+  if (maximum.height > 0 && height > maximum.height) height = maximum.height;
   Act(form, [&] { form.UserMovedTo(Rect::FromBounds(form.Left(), form.Top(), width, height)); });
 }
 

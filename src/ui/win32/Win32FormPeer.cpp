@@ -148,6 +148,9 @@ public:
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
         if (minimum.width > 0) info->ptMinTrackSize.x = minimum.width;
         if (minimum.height > 0) info->ptMinTrackSize.y = minimum.height;
+        const Size maximum = form_.MaxTrackSize();
+        if (maximum.width > 0) info->ptMaxTrackSize.x = maximum.width;
+        if (maximum.height > 0) info->ptMaxTrackSize.y = maximum.height;
         return 0;
       }
       case WM_WINDOWPOSCHANGED:

@@ -52,13 +52,12 @@ public:
   }
 
 protected:
-  // The wheel moves the tree one line (one node, as every row is as high) a notch; parts of a notch
-  // from a fine wheel add up.
+  // The wheel steps the top node by the tree's own rule, from where the control now stands.
   bool OwnMessage(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) override {
     if (msg != WM_MOUSEWHEEL) return false;
-    wheel_ += static_cast<short>(HIWORD(wParam));
-    for (; wheel_ >= WHEEL_DELTA; wheel_ -= WHEEL_DELTA) SendMessageA(window_, WM_VSCROLL, SB_LINEUP, 0);
-    for (; wheel_ <= -WHEEL_DELTA; wheel_ += WHEEL_DELTA) SendMessageA(window_, WM_VSCROLL, SB_LINEDOWN, 0);
+    const auto first = reinterpret_cast<HTREEITEM>(SendMessageA(window_, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0));
+    tree_.UserScrolledTo(IdOf(first));
+    tree_.TurnWheel(static_cast<short>(HIWORD(wParam)));
     result = 0;
     return true;
   }
@@ -95,6 +94,7 @@ protected:
     if (what == Change::Style) SyncItemHeight();
     if (what == Change::Items) SyncItems();
     if (what == Change::Selection) SyncSelection();
+    if (what == Change::Scroll) SyncTop();
   }
 
 private:
@@ -135,13 +135,34 @@ private:
   }
 
   void SyncSelection() {
-    const int id = tree_.Selected();
-    HTREEITEM item = id >= 0 && id < static_cast<int>(handles_.size()) ? handles_[static_cast<std::size_t>(id)] : nullptr;
+    HTREEITEM item = HandleOf(tree_.Selected());
     SendMessageA(window_, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
   }
 
+  HTREEITEM HandleOf(int id) const {
+    return id >= 0 && id < static_cast<int>(handles_.size()) ? handles_[static_cast<std::size_t>(id)] : nullptr;
+  }
+
+  int IdOf(HTREEITEM item) const {
+    if (item == nullptr) return -1;
+    TVITEMA query{};
+    query.mask = TVIF_PARAM | TVIF_HANDLE;
+    query.hItem = item;
+    if (SendMessageA(window_, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&query)) == 0) return -1;
+    return static_cast<int>(query.lParam);
+  }
+
+  void SyncTop() {
+    HTREEITEM top = HandleOf(tree_.TopItem());
+    if (top == nullptr) return;
+    // The tree opened the sections above the new top node; the control follows.
+    for (int up = tree_.ParentOf(tree_.TopItem()); up != -1; up = tree_.ParentOf(up)) {
+      if (HTREEITEM section = HandleOf(up)) SendMessageA(window_, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(section));
+    }
+    SendMessageA(window_, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));
+  }
+
   TreeView& tree_;
-  int wheel_ = 0;
   std::vector<HTREEITEM> handles_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/VirtualKeys.h"
 #include "tools/magnifier/ZoomForm.h"
+#include "ui/headless/HeadlessUser.h"
 #include "support/HeadlessUi.h"
 #include "support/ScriptedDialogs.h"
 
@@ -57,6 +58,23 @@ TEST_F(ZoomFormTest, TheLeftControlKeyTakesAndEscapeCancels) {
     magnifier.Timer1Timer();
     ui.desktop.keyboard.UserKeyUp(row.key);
     EXPECT_EQ(magnifier.GetModalResult(), row.result) << int(row.key);
+  }
+}
+
+// The user drags the frame; the window stays between its smallest and its largest size, and the
+// picture is drawn anew at the size it gets.
+TEST_F(ZoomFormTest, DraggingTheFrameStaysWithinTheSizeLimits) {
+  const struct {
+    int width, height;
+    int expectedWidth, expectedHeight;
+  } rows[] = {{200, 250, 200, 250}, {600, 900, 350, 350}, {40, 30, 158, 177}, {500, 160, 350, 177}};
+  ui.desktop.desktop.cursor = {10, 10};
+  for (const auto& row : rows) {
+    form.Timer1Timer();
+    ui::headless::ResizeWindow(form, row.width, row.height);
+    EXPECT_EQ(form.Width(), row.expectedWidth) << row.width << "x" << row.height;
+    EXPECT_EQ(form.Height(), row.expectedHeight) << row.width << "x" << row.height;
+    EXPECT_EQ(form.Image1.Source(), Rect{}) << "the old picture is not stretched to the new size";
   }
 }
 

@@ -116,6 +116,51 @@ TEST_F(TreeViewTest, IdsOutOfRangeAndAnEmptyTreeAreHarmless) {
   EXPECT_EQ(tree.Selected(), -1);
 }
 
+// One notch moves the top node one node on in tree order, the items of a collapsed section counted
+// too, and opens that section to show it; parts of a notch add up; the ends hold.
+TEST_F(TreeViewTest, TheWheelMovesTheTopOneNodeANotch) {
+  struct Turn {
+    int delta;
+    std::string top;
+  };
+  const std::vector<Turn> turns = {
+      {-120, "{ENTER}"}, {-240, "Date && time"}, {-60, "Date && time"}, {-60, "{DATE}"},
+      {-360, "{TIME}\tnow"}, {120, "{DATE}"}, {600, "Keys"}, {-119, "Keys"}, {119, "Keys"},
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE("delta " + std::to_string(turn.delta) + " to " + turn.top);
+    tree.TurnWheel(turn.delta);
+    EXPECT_EQ(tree.ItemText(tree.TopItem()), turn.top);
+  }
+  EXPECT_TRUE(tree.Expanded(keys)) << "a node at the top is on a row";
+  EXPECT_TRUE(tree.Expanded(dates));
+  EXPECT_EQ(changes, 0) << "scrolling selects nothing";
+}
+
+TEST_F(TreeViewTest, TheWheelStepsFromWhereTheTreeScrolledAndSkipsFilteredNodes) {
+  const struct {
+    std::string filter;
+    int from;
+    int notches;
+    int top;
+  } rows[] = {
+      {"", tab, 1, dates},  {"", time, 1, time},     {"", keys, -1, keys},   {"", 99, 2, tab},
+      {"e", keys, 2, dates}, {"date", dates, 1, date}, {"nothing", keys, 1, -1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("filter " + row.filter + " from " + std::to_string(row.from));
+    tree.SetFilter(row.filter);
+    EXPECT_EQ(tree.NodeAfterNotches(row.from, row.notches), row.top);
+  }
+  tree.SetFilter("");
+  tree.UserScrolledTo(date);
+  tree.TurnWheel(120);
+  EXPECT_EQ(tree.TopItem(), dates);
+  tree.Clear();
+  tree.TurnWheel(-120);
+  EXPECT_EQ(tree.TopItem(), -1);
+}
+
 TEST_F(TreeViewTest, ADoubleClickAndTheUsersChoiceReachTheEvents) {
   int doubleClicks = 0;
   tree.OnDblClick = [&](Control&) { ++doubleClicks; };
