@@ -91,6 +91,7 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
       MatchMenu(app),
       OptionsMenu(app),
       RecOptionsMenu(app),
+      WindowMenus(app, {&ActionButton, &RecOptionsButton}),
       options_(parts.options),
       dialogs_(parts.dialogs),
       memoHost_(*this, parts),
@@ -194,6 +195,7 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   recordingHost_.ShowRecording(false);
   RecordButton.OnClick = [this](ui::Control&) { recorder_->RecordButtonClick(); };
   RecOptionsButton.OnClick = [this](ui::Control&) {
+    if (!WindowMenus.ClickOpens(RecOptionsButton)) return;
     RecOptionsMenu[0].Checked = options_.RecKey;
     RecOptionsMenu[1].Checked = options_.RecMouse;
     RecOptionsMenu[2].Checked = options_.RecDelay;
@@ -231,7 +233,10 @@ void TQlrForm::BuildMenus() {
   item(ActionMenu, "Delete Button", "Delete button").Visible = false;
   item(ActionMenu, "Copy Button", "Copy to a new button").Tag = 4;
   ActionMenu.AddSeparator();
-  item(ActionMenu, "Cancel", "Close menu");
+  item(ActionMenu, "Cancel", "Close menu").OnClick = [this](ui::MenuItem&) { WindowMenus.Release(); };
+  for (ui::PopupMenu* menu : {&VarListMenu, &ActionMenu, &MatchMenu, &OptionsMenu, &RecOptionsMenu}) {
+    WindowMenus.Watch(*menu);
+  }
 
   for (const MatchItem& m : kMatchItems) {
     ui::MenuItem& made = item(MatchMenu, m.caption, m.hint);
@@ -297,11 +302,13 @@ void TQlrForm::BuildRecordingMenu() {
     RecOptionsMenu.Add(o.caption).OnClick = [this, option = o.option](ui::MenuItem& sender) {
       options_.*option = !(options_.*option);
       sender.Checked = options_.*option;
+      // Open again, the button still down: the closing's timer must not release it meanwhile.
+      WindowMenus.MenuTimer.SetEnabled(false);
       PopupBelow(RecOptionsMenu, RecOptionsButton);
     };
   }
   RecOptionsMenu.AddSeparator();
-  RecOptionsMenu.Add("Close Menu");  // "Close recording options menu"
+  RecOptionsMenu.Add("Close Menu").OnClick = [this](ui::MenuItem&) { WindowMenus.Release(); };  // "Close recording options menu"
 }
 
 void TQlrForm::Attach(EditorController& controller) {
@@ -348,10 +355,23 @@ void TQlrForm::Attach(EditorController& controller) {
   NewVarButton.OnClick = [&variables](ui::Control&) { variables.NewVarButtonClick(); };
   DelVarButton.OnClick = [&variables](ui::Control&) { variables.DelVarButtonClick(); };
   ActionMenu[0].OnClick = [this](ui::MenuItem&) { controller_->TestButtonClick(); };
-  ActionMenu[1].OnClick = [this](ui::MenuItem&) { controller_->MenuNewButtonClick(); };
-  ActionMenu[2].OnClick = [this](ui::MenuItem&) { controller_->MenuSaveButtonClick(); };
-  ActionMenu[4].OnClick = [this](ui::MenuItem&) { controller_->MenuCopyButtonClick(); };
-  ActionButton.OnClick = [this](ui::Control&) { PopupBelow(ActionMenu, ActionButton); };
+  // Every item but Test releases the button at once; after a test run the timer does.
+  ActionMenu[1].OnClick = [this](ui::MenuItem&) {
+    WindowMenus.Release();
+    controller_->MenuNewButtonClick();
+  };
+  ActionMenu[2].OnClick = [this](ui::MenuItem&) {
+    WindowMenus.Release();
+    controller_->MenuSaveButtonClick();
+  };
+  ActionMenu[3].OnClick = [this](ui::MenuItem&) { WindowMenus.Release(); };
+  ActionMenu[4].OnClick = [this](ui::MenuItem&) {
+    WindowMenus.Release();
+    controller_->MenuCopyButtonClick();
+  };
+  ActionButton.OnClick = [this](ui::Control&) {
+    if (WindowMenus.ClickOpens(ActionButton)) PopupBelow(ActionMenu, ActionButton);
+  };
   MatchLabel.OnClick = [this](ui::Control&) { PopupBelow(MatchMenu, MatchLabel); };
   OptionsLabel.OnClick = [this](ui::Control&) { PopupOptionsMenu(); };
   // A right press switches special keys without the menu.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/EditorMenus.h"
 #include "editor/EditorPorts.h"
 #include "editor/QlrFormHosts.h"
 #include "editor/VariablePanel.h"
@@ -90,6 +91,8 @@ public:
   ui::PopupMenu MatchMenu;
   ui::PopupMenu OptionsMenu;
   ui::PopupMenu RecOptionsMenu;
+  // MenuTimer and MenuOpen of the menus above and their speed buttons.
+  EditorMenus WindowMenus;
   ui::MenuItem* MatchActivateMenu = nullptr;
   ui::MenuItem* EnableActionsMenu = nullptr;
 

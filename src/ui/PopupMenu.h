@@ -61,6 +61,11 @@ public:
   // The menu opens to the left of the point, its right edge there (the notification area's menu
   // at the screen's right edge).
   bool AlignRight = false;
+  // The menu closed, chosen from or dismissed; it runs before the chosen item's OnClick.
+  std::function<void(PopupMenu& sender)> OnClose;
+  void Closed() {
+    if (OnClose) OnClose(*this);
+  }
 
 private:
   Application& app_;

@@ -763,5 +763,146 @@ TEST_F(EditWindowScenario, TheButtonSwitchListDropsDownRenamesAndSwitches) {
   EXPECT_EQ(Shown().Buttons[1].Name, firstName) << "No kept the stored name";
 }
 
+// A right press on "Editor Options" switches special keys without the menu; "Close menu" ends the
+// reopening and puts the caret back into the memo.
+TEST_F(EditWindowScenario, ARightPressSwitchesSpecialKeysAndCloseMenuReturnsToTheMemo) {
+  StartAndTrack();
+  p.program.Opts().SpecialKeys = false;
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    for (const bool expected : {true, false}) {
+      ui::headless::RightClick(window.OptionsLabel);
+      EXPECT_EQ(p.program.Opts().SpecialKeys, expected);
+      EXPECT_EQ(window.TextLabel.Caption(), expected ? "Text to be typed:   {Key}" : "Text to be typed:");
+      EXPECT_EQ(p.backend.PoppedUpMenu(), nullptr) << "no menu opened";
+    }
+    Focus(window.ButtonName);
+    Click(window.OptionsLabel);
+    ChooseMenuItem(window.OptionsMenu, {"Always confirm before saving changes"});
+    EXPECT_EQ(window.CloseButton.Hint(), "Confirm saving of changes and close Edit Window");
+    ChooseMenuItem(window.OptionsMenu, {"Close menu"});
+    EXPECT_EQ(p.backend.PoppedUpMenu(), nullptr);
+    EXPECT_TRUE(window.QlrText.Focused());
+    Click(window.OptionsLabel);
+    ChooseMenuItem(window.OptionsMenu, {"Always confirm before saving changes"});
+    EXPECT_EQ(window.CloseButton.Hint(), "Save changes and close Edit Window");
+    ui::headless::DismissMenu(window.OptionsMenu);
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+}
+
+// Turning the multi-line editor off asks first: No keeps the option and the text, Yes flattens the
+// text at once.
+TEST_F(EditWindowScenario, TurningOffTheMultiLineEditorAsksAndFlattensOnYes) {
+  StartAndTrack();
+  const struct {
+    const char* answer;
+    bool multiLine;
+    std::string memo;
+  } rows[] = {{"No", true, "one\r\ntwo\tthree"}, {"Yes", false, "onetwothree"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.answer);
+    p.program.Opts().MultiLine = true;
+    Table().CurButton = 1;
+    InEditWindow([&](TQlrForm& window) {
+      window.QlrText.SetText("one\r\ntwo\tthree");
+      Click(window.OptionsLabel);
+      AnswerMessage(row.answer);
+      ChooseMenuItem(window.OptionsMenu, {"Use multi-line editor"});
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages.back(),
+                "Disabling the multi-line editor will remove multi-line\ninformation from all buttons that are edited.\n\n"
+                "Are you sure you want to continue?");
+      EXPECT_EQ(p.program.Opts().MultiLine, row.multiLine);
+      EXPECT_EQ(window.QlrText.Text(), row.memo);
+      ASSERT_EQ(p.backend.PoppedUpMenu(), &window.OptionsMenu) << "the menu opened again";
+      EXPECT_EQ(window.OptionsMenu[1].Checked, row.multiLine);
+      EXPECT_EQ(window.OptionsMenu[2].Enabled, row.multiLine) << "control-enter goes with the multi-line editor";
+      ui::headless::DismissMenu(window.OptionsMenu);
+      window.WindowMenus.MenuTimer.SetEnabled(false);
+      window.CloseWith(mrCancel);
+    });
+    Form().EditMenuClick();
+    messages.clear();
+  }
+}
+
+// "Enable editor actions" is offered only where the administrator file shows it; there its check
+// shows or hides the action button, and the button stays as it is elsewhere.
+TEST_F(EditWindowScenario, EnableEditorActionsShowsTheActionButtonOnlyWhereOffered) {
+  StartAndTrack();
+  p.program.Opts().EnableActions = false;
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    window.ApplyAdminFile(false);
+    EXPECT_TRUE(window.ActionButton.Visible()) << "not offered: the button shows";
+    Click(window.OptionsLabel);
+    EXPECT_THROW(ChooseMenuItem(window.OptionsMenu, {"Enable editor actions"}), std::logic_error);
+    ui::headless::DismissMenu(window.OptionsMenu);
+    window.ApplyAdminFile(true);
+    EXPECT_FALSE(window.ActionButton.Visible()) << "offered: the stored check decides";
+    Click(window.OptionsLabel);
+    EXPECT_FALSE(window.EnableActionsMenu->Checked);
+    ChooseMenuItem(window.OptionsMenu, {"Enable editor actions"});
+    EXPECT_TRUE(window.ActionButton.Visible());
+    ASSERT_EQ(p.backend.PoppedUpMenu(), &window.OptionsMenu);
+    EXPECT_TRUE(window.EnableActionsMenu->Checked);
+    ChooseMenuItem(window.OptionsMenu, {"Enable editor actions"});
+    EXPECT_FALSE(window.ActionButton.Visible());
+    ui::headless::DismissMenu(window.OptionsMenu);
+    window.ApplyAdminFile(false);
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+}
+
+// The click that closes a speed button's menu also lands on the button: it must not open the menu
+// again. The button's menu counts as open until 200 ms after it closed; a click meanwhile only
+// releases the button. An item that reopens the menu keeps the button down.
+TEST_F(EditWindowScenario, AClickOnAMenusButtonRightAfterItClosedOnlyReleasesTheButton) {
+  StartAndTrack();
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    EditorMenus& menus = window.WindowMenus;
+    for (ui::SpeedButton* button : {&window.ActionButton, &window.RecOptionsButton}) {
+      SCOPED_TRACE(button->Name());
+      ui::PopupMenu& menu = button == &window.ActionButton ? window.ActionMenu : window.RecOptionsMenu;
+      Click(*button);
+      ASSERT_EQ(p.backend.PoppedUpMenu(), &menu);
+      EXPECT_TRUE(menus.MenuOpen());
+      EXPECT_TRUE(button->Down());
+      ui::headless::DismissMenu(menu);
+      p.Wait(150);
+      Click(*button);
+      EXPECT_EQ(p.backend.PoppedUpMenu(), nullptr) << "the closing click opened nothing";
+      EXPECT_FALSE(menus.MenuOpen());
+      EXPECT_FALSE(button->Down());
+      Click(*button);
+      ASSERT_EQ(p.backend.PoppedUpMenu(), &menu) << "the next click opens it";
+      ui::headless::DismissMenu(menu);
+      p.Wait(EditorMenus::kMenuTimerMs);
+      EXPECT_FALSE(menus.MenuOpen()) << "the timer ended the open state";
+      EXPECT_FALSE(button->Down());
+      Click(*button);
+      ASSERT_EQ(p.backend.PoppedUpMenu(), &menu) << "a click after the timer opens it";
+      ChooseMenuItem(menu, {button == &window.ActionButton ? "Cancel" : "Close Menu"});
+      EXPECT_FALSE(menus.MenuOpen());
+      EXPECT_FALSE(button->Down());
+    }
+    Click(window.RecOptionsButton);
+    ChooseMenuItem(window.RecOptionsMenu, {"Record Delays"});
+    ASSERT_EQ(p.backend.PoppedUpMenu(), &window.RecOptionsMenu);
+    p.Wait(500);
+    EXPECT_TRUE(menus.MenuOpen()) << "open again: the timer of the closing does not release it";
+    EXPECT_TRUE(window.RecOptionsButton.Down());
+    ChooseMenuItem(window.RecOptionsMenu, {"Record Delays"});
+    ChooseMenuItem(window.RecOptionsMenu, {"Close Menu"});
+    EXPECT_FALSE(window.RecOptionsButton.Down());
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+}
+
 }  // namespace
 }  // namespace qlr

@@ -313,11 +313,16 @@ void ChooseMenuItem(PopupMenu& menu, std::initializer_list<std::string_view> pat
   if (item->Count() != 0) throw std::logic_error("that item opens a submenu");
   backend.MenuClosed();
   Application& app = menu.App();
+  app.Dispatch([&] { menu.Closed(); }, "TPopupMenu");
   app.Dispatch([&] { item->Click(); }, "TMenuItem");
   app.RethrowPending();
 }
 
-void DismissMenu(PopupMenu& menu) { BackendOf(menu).MenuClosed(); }
+void DismissMenu(PopupMenu& menu) {
+  BackendOf(menu).MenuClosed();
+  menu.App().Dispatch([&] { menu.Closed(); }, "TPopupMenu");
+  menu.App().RethrowPending();
+}
 
 namespace {
 // Where a drop on a control (or on the form itself) lands: the control's centre in the form's

@@ -326,6 +326,7 @@ void Win32Backend::TrackPopupMenu(PopupMenu& menu, Point at) {
                                                          at.x, at.y, 0, appWindow_, nullptr));
   PostMessageA(appWindow_, WM_NULL, 0, 0);
   DestroyMenu(handle);
+  app_->Dispatch([&menu] { menu.Closed(); }, "TPopupMenu");
   if (chosen >= 1 && chosen <= items.size()) {
     MenuItem* item = items[chosen - 1];
     app_->Dispatch([item] { item->Click(); }, "TMenuItem");
