@@ -35,7 +35,7 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonWidth = 75;
 constexpr int kStatusHeight = 22;
 constexpr int kSmallButton = 22;
-// The window is wider by the user-variable panel beside the pages, which always shows.
+// The window is wider by the user-variable panel beside the pages, while it shows.
 constexpr int kVarPanelMin = 150, kVarPanelMax = 300;
 constexpr int kMinListWidth = 150;
 constexpr char kWatchQuestion[] =
@@ -86,6 +86,8 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
       VarList(Add<ui::ListBox>("VarList")),
       NewVarButton(Add<ui::Button>("NewVarButton")),
       DelVarButton(Add<ui::Button>("DelVarButton")),
+      VarSplitter(Add<ui::Splitter>("VarSplitter")),
+      ShowVarLabel(Add<ui::LinkLabel>("ShowVarLabel")),
       VarListMenu(app),
       ActionMenu(app),
       MatchMenu(app),
@@ -215,6 +217,23 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
     options_.ListWidth = std::max(kMinListWidth, KeyList.Width() * 96 / ppi);
     FormResize();
   };
+  // On the page control, at the right end of its tab row.
+  ShowVarLabel.SetParent(&PageControl);
+  VarSplitter.SetNeighbours(&PageControl, &VarList);
+  VarSplitter.SetMinSizes(Scale(100), Scale(kVarPanelMin));
+  VarSplitter.OnMoved = [this](ui::Control&) {
+    const int ppi = App().PixelsPerInch() > 0 ? App().PixelsPerInch() : 96;
+    options_.VarWidth = std::clamp(VarList.Width() * 96 / ppi, kVarPanelMin, kVarPanelMax);
+    FormResize();
+  };
+  ShowVarLabel.OnClick = [this](ui::Control&) {
+    if (VarPanelShown()) {
+      HideVarPanel();
+    } else {
+      ShowVarPanel();
+    }
+  };
+  ShowVarControls(options_.ShowVarList);
   ShowTextLabel();
   FormResize();
 }
@@ -445,7 +464,8 @@ void TQlrForm::Attach(EditorController& controller) {
 
 void TQlrForm::SetUpFor(bool clipboardGroup, bool editAllowed) {
   for (ui::Control* control : std::initializer_list<ui::Control*>{&ButtonHint, &ColorButton, &ShortPhrase, &ShortKey,
-                                                                  &ShortCutButton, &WindowWatch, &SetWindowWatch, &MatchLabel, &OptionsLabel}) {
+                                                                  &ShortCutButton, &WindowWatch, &SetWindowWatch, &MatchLabel, &OptionsLabel,
+                                                                  &ShowVarLabel}) {
     control->SetVisible(!clipboardGroup);
   }
   // A clipboard entry is plain text: no catalogue of items beside it.
@@ -458,6 +478,8 @@ void TQlrForm::SetUpFor(bool clipboardGroup, bool editAllowed) {
   RecOptionsButton.SetVisible(!clipboardGroup);
   ActionButton.SetEnabled(!clipboardGroup && editAllowed);
   if (PageControl.ActivePageIndex() != kButtonPage) SelectPage(kButtonPage);
+  // The remembered size was taken with the panel as the settings have it.
+  ShowVarControls(options_.ShowVarList);
   PlaceFromOptions();
   FormResize();
 }
@@ -469,8 +491,35 @@ void TQlrForm::ApplyAdminFile(bool visibleActions) {
   FormResize();
 }
 
+int TQlrForm::MinFormWidth() const { return VarPanelShown() ? kEditMinWidthWithVariables : kEditMinWidth; }
+
+void TQlrForm::ShowVarControls(bool shown) {
+  options_.ShowVarList = shown;
+  for (ui::Control* control : std::initializer_list<ui::Control*>{&VarListLabel, &VarList, &NewVarButton, &DelVarButton, &VarSplitter}) {
+    control->SetVisible(shown);
+  }
+  ShowVarLabel.SetCaption(shown ? "User variable list <<" : "User variable list >>");
+  ShowVarLabel.SetHint(shown ? "Hide user variable list" : "Show user variable list");
+  SetMinTrackSize(Size{Scale(MinFormWidth()), Scale(kEditMinHeight)});
+}
+
+void TQlrForm::ShowVarPanel() {
+  if (VarPanelShown()) return;
+  options_.VarWidth = std::clamp(options_.VarWidth, kVarPanelMin, kVarPanelMax);
+  ShowVarControls(true);
+  SetBounds(Left(), Top(), Width() + Scale(options_.VarWidth + kMargin), Height());
+  FormResize();
+}
+
+void TQlrForm::HideVarPanel() {
+  if (!VarPanelShown()) return;
+  ShowVarControls(false);
+  SetBounds(Left(), Top(), std::max(Scale(kEditMinWidth), Width() - Scale(options_.VarWidth + kMargin)), Height());
+  FormResize();
+}
+
 void TQlrForm::PlaceFromOptions() {
-  const Rect bounds = EditWindowBounds(options_.TypeWindow, Scale(kEditMinWidthWithVariables), App().Monitors());
+  const Rect bounds = EditWindowBounds(options_.TypeWindow, Scale(MinFormWidth()), App().Monitors());
   SetBounds(bounds.left, bounds.top, bounds.Width(), bounds.Height());
 }
 
@@ -711,7 +760,9 @@ void TQlrForm::FormResize() {
   Splitter.SetVisible(KeyList.Visible());
   Splitter.SetBounds(m + listWidth, m, m, std::max(20, rowTop - m));
   const int varWidth = Scale(std::clamp(options_.VarWidth, kVarPanelMin, kVarPanelMax));
-  const int varLeft = width - m - varWidth;
+  // Without the panel the pages reach to the window's right margin.
+  const int varLeft = VarPanelShown() ? width - m - varWidth : width;
+  VarSplitter.SetBounds(varLeft - m, m, m, std::max(20, rowTop - m));
   VarListLabel.SetBounds(varLeft, m, varWidth, labelRow);
   const int varButtonsTop = rowTop - buttonH - m / 2;
   VarList.SetBounds(varLeft, m + labelRow, varWidth, std::max(20, varButtonsTop - m / 2 - m - labelRow));
@@ -726,6 +777,9 @@ void TQlrForm::FormResize() {
   RecOptionsButton.SetBounds(RecordButton.Left() + buttonW, rowTop, small, buttonH);
   ActionButton.SetBounds(width - m - buttonH, rowTop, buttonH, buttonH);
   CloseButton.SetBounds(ActionButton.Left() - m - buttonW, rowTop, buttonW, buttonH);
+
+  const int showVarW = Scale(130);
+  ShowVarLabel.SetBounds(std::max(0, PageControl.Width() - showVarW), 2, showVarW, labelRow);
 
   const Rect page = PageControl.DisplayRect();
   const int pw = page.Width(), ph = page.Height();

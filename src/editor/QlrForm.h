@@ -43,6 +43,13 @@ public:
   // The administrator file decides whether "Enable editor actions" is offered; while it is, its
   // check (the [Editing] EnableActions setting) shows or hides the action button.
   void ApplyAdminFile(bool visibleActions);
+  // The user-variable panel: showing it widens the window by its remembered width, hiding it
+  // narrows the window and remembers that width.
+  void ShowVarPanel();
+  void HideVarPanel();
+  bool VarPanelShown() const { return VarList.Visible(); }
+  // The smallest width the user may drag the window to: more with the variable panel.
+  int MinFormWidth() const;
 
   std::uint32_t HookMessage = 0, KeyMessage = 0, RatMessage = 0;
   // Gets every key event of the session as WM_HOOKKEYDOWN or WM_HOOKKEYUP, posted.
@@ -86,6 +93,9 @@ public:
   ui::ListBox& VarList;
   ui::Button& NewVarButton;
   ui::Button& DelVarButton;
+  ui::Splitter& VarSplitter;
+  // Hides and shows the user-variable panel, at the right end of the tab row.
+  ui::LinkLabel& ShowVarLabel;
   ui::PopupMenu VarListMenu;
   ui::PopupMenu ActionMenu;
   ui::PopupMenu MatchMenu;
@@ -158,6 +168,7 @@ private:
   void HideButtonList();
   void FormResize();
   void LayOutVariablePage(int pageWidth);
+  void ShowVarControls(bool shown);
   // The caption with the memo text's character and word counts.
   void CountString();
   // The options menu's checks as the options stand.

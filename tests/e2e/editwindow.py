@@ -366,6 +366,45 @@ def activate_picker_brings_target_forward(session, work_dir):
             expect(b"hello" not in typed(other), f"the other window received {typed(other)!r}")
 
 
+def magnifier_takes_a_painted_pixel(session, work_dir):
+    """{Pixel} opens the magnifier after its how-to message; over e2etarget's pure blue swatch (at the
+    screen's top left, 40 pixels square) the left Control key takes the place and the exact colour,
+    blue first, into the item."""
+    data = ["--group", "Work", "--button", "One", "1"]
+    with Quillora(session, data) as program:
+        display = button_menu(session, program, 1, 1)  # New Button
+        edit_child(session, "New1")
+        with TargetRun(session, work_dir, "ew-magnifier", extra_args=["--swatch-after", "300"]):
+            insert_from_catalogue(session, display, "Wait for Pixel")
+            run_tool(session, E2ECOMMAND, "--window-of", "Use the magnifying window", timeout=40)
+            display.run("xdotool", "key", "Return")
+            opened = wait_until(lambda: bool(display.run("xdotool", "search", "--onlyvisible", "--name",
+                                                         "^Get pixel color$").stdout.split()), 10)
+            expect(opened, "the magnifier did not open")
+            display.run("xdotool", "mousemove", "20", "20")
+            time.sleep(1.5)
+            shot(session, "edit-window-magnifier.png")
+            display.run("xdotool", "keydown", "Control_L")
+            time.sleep(0.3)
+            display.run("xdotool", "keyup", "Control_L")
+            closed = wait_until(lambda: not display.run("xdotool", "search", "--onlyvisible", "--name",
+                                                        "^Get pixel color$").stdout.split(), 10)
+            expect(closed, "the left Control key did not close the magnifier")
+            time.sleep(0.5)
+            shot(session, "edit-window-magnifier-picked.png")
+        click(session, *centre(edit_child(session, "Close")))
+        expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
+    work = saved_groups(session).get("Work", "")
+    _, _, item = work.partition("|")
+    name, _, text = item.partition("=")
+    parts = text.removeprefix("{Pixel ").removesuffix("}").split(",")
+    expect(text.startswith("{Pixel ") and len(parts) == 4 and parts[2:] == ["FF0000", "10"],
+           f"the new button holds {item!r}")
+    x, y = int(parts[0]), int(parts[1])
+    # The pointer may land a pixel beside the point it was sent to; the swatch's middle is blue all round.
+    expect(abs(x - 20) <= 1 and abs(y - 20) <= 1, f"the item took the place {x},{y}, the pointer was at 20,20")
+
+
 def action_menu_item(session, downs):
     """Opens the action menu beside Close and chooses the line `downs` below its first."""
     left, top, width, height = edit_child(session, "Close")
@@ -494,6 +533,8 @@ CASES = [
                      "after a restart", edit_window_place_kept),
     ButtonWindowCase("edit window: the Activate picker takes the title of the window clicked next, and the saved "
                      "button brings that window to the front", activate_picker_brings_target_forward),
+    ButtonWindowCase("edit window: the magnifier of {Pixel} takes the exact colour of a pixel that e2etarget "
+                     "paints, under the pointer, with the left Control key", magnifier_takes_a_painted_pixel),
     ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
                      "its text exactly and is still there after a restart", new_button_typed_and_kept),
     ButtonWindowCase("edit window: the test run types one step per Ctrl press and ends at Escape",

@@ -904,5 +904,43 @@ TEST_F(EditWindowScenario, AClickOnAMenusButtonRightAfterItClosedOnlyReleasesThe
   Form().EditMenuClick();
 }
 
+// The label at the end of the tab row hides and shows the user-variable panel: the window widens
+// and narrows by the panel's remembered width (at least 150), which a drag of its splitter sets.
+TEST_F(EditWindowScenario, TheVariableListLabelHidesAndShowsThePanelWithItsRememberedWidth) {
+  StartAndTrack();
+  p.program.Opts().ShowVarList = false;
+  p.program.Opts().VarWidth = 100;
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    EXPECT_FALSE(window.VarList.Visible());
+    EXPECT_EQ(window.ShowVarLabel.Caption(), "User variable list >>");
+    EXPECT_EQ(window.ShowVarLabel.Hint(), "Show user variable list");
+    EXPECT_EQ(window.MinTrackSize().width, 500);
+    const int narrow = window.Width();
+    Click(window.ShowVarLabel);
+    EXPECT_TRUE(window.VarList.Showing());
+    EXPECT_EQ(window.VarList.Width(), 150) << "at least 150";
+    EXPECT_EQ(window.Width(), narrow + 150 + 8);
+    EXPECT_EQ(window.ShowVarLabel.Caption(), "User variable list <<");
+    EXPECT_EQ(window.ShowVarLabel.Hint(), "Hide user variable list");
+    EXPECT_EQ(window.MinTrackSize().width, 650);
+    EXPECT_LE(window.PageControl.Left() + window.PageControl.Width(), window.VarList.Left());
+    ui::headless::DragSplitter(window.VarSplitter, -30);
+    EXPECT_EQ(window.VarList.Width(), 180);
+    const int wide = window.Width();
+    Click(window.ShowVarLabel);
+    EXPECT_FALSE(window.VarList.Visible());
+    EXPECT_EQ(window.Width(), wide - 180 - 8);
+    EXPECT_EQ(window.MinTrackSize().width, 500);
+    Click(window.ShowVarLabel);
+    EXPECT_EQ(window.VarList.Width(), 180) << "the width it had when it was hidden";
+    EXPECT_EQ(window.Width(), wide);
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+  EXPECT_TRUE(p.program.Opts().ShowVarList);
+  EXPECT_EQ(p.program.Opts().VarWidth, 180);
+}
+
 }  // namespace
 }  // namespace qlr

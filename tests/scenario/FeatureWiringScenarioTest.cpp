@@ -214,6 +214,44 @@ TEST_F(FeatureWiring, RecordingInTheEditWindowTakesTheHookedKeysAndMouse) {
   EXPECT_EQ(Form().ShownGroup().Buttons[1].Text, "ok{MouseLeftClick 3,4}") << "the recorded text was saved";
 }
 
+// The catalogue's pixel items reach the real magnifier: it reads the screen under the pointer and
+// the left Control key takes the place and colour into the item.
+TEST_F(FeatureWiring, ThePixelItemOfTheCatalogueTakesItsValueFromTheMagnifier) {
+  ASSERT_TRUE(p.Start());
+  p.sim.desktop.pixels[{120, 45}] = 0x00FF00;
+  p.sim.desktop.cursor = {120, 45};
+  std::string inserted;
+  std::vector<std::string> shown;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    auto& window = static_cast<TQlrForm&>(form);
+    window.QlrText.SetText("");
+    int node = -1;
+    for (int id = 0; id < window.KeyList.Count(); ++id) {
+      if (window.KeyList.ItemText(id) == "Wait for Pixel") node = id;
+    }
+    ASSERT_GE(node, 0);
+    const auto answer = [&](ui::Form& modal) {
+      shown.push_back(modal.ClassName());
+      if (modal.ClassName() != "TZoomForm") {
+        ui::headless::ClickButton(modal, "OK");
+        return;
+      }
+      p.sim.keyboard.UserKeyDown(vk::LControl);
+      p.Wait(60);
+      p.sim.keyboard.UserKeyUp(vk::LControl);
+    };
+    p.backend.AnswerNextModal(answer);
+    p.backend.AnswerNextModal(answer);
+    ui::headless::DoubleClickItem(window.KeyList, node);
+    inserted = window.QlrText.Text();
+    window.CloseWith(mrCancel);
+  });
+  p.program.Table().CurButton = 1;
+  Form().EditMenuClick();
+  EXPECT_EQ(inserted, "{Pixel 120,45,00FF00,10}");
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "TZoomForm"), shown.end()) << "the magnifier showed";
+}
+
 // A load empties the group selector and its menus before it reads the files, so nothing shown
 // while it runs offers a group that may be gone; its end builds them anew from what it read.
 TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) {

@@ -28,6 +28,8 @@ class VariablePanelScenario : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(p.Start());
+    // The panel shows where the user left it shown.
+    p.program.Opts().ShowVarList = true;
     ThreeVariables();
   }
   void ThreeVariables() { Vars() = {VarRec{}, {"Zeta", "last letter", "zz"}, {"alpha", "first", "aa"}, {"Mid", "", "mm"}}; }

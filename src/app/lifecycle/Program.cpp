@@ -136,6 +136,7 @@ bool Program::Create() {
   tray_.ShowShortcutKeysItem(store_.IsEnabled("TrayShortcutKeys"));
   qlrForm_->NewVarButton.SetEnabled(store_.IsEnabled("NewVarButton"));
   qlrForm_->DelVarButton.SetEnabled(store_.IsEnabled("DelVarButton"));
+  qlrForm_->ShowVarLabel.SetEnabled(store_.IsEnabled("ShowVarLabel"));
   qlrForm_->ApplyAdminFile(store_.Admin().VisibleActions);
   app_.GetBackend().SetApplicationTopmost();
   return started;
