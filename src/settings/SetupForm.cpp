@@ -7,6 +7,8 @@
 namespace qlr {
 namespace {
 constexpr int kMinimumWidth = 425;
+constexpr int kDesignWidth = 460;
+constexpr int kDesignHeight = 720;
 constexpr char kSavingText[] = "Saving settings...";
 }  // namespace
 
@@ -22,7 +24,7 @@ TSetupForm::TSetupForm(ui::Application& app, SetupOptionsModel& model, SetupWind
   SetCaption("Quillora Settings");
   SetBorderStyle(ui::BorderStyle::SizeToolWin);
   FocusSink().SetLeft(-200);
-  SetBounds(0, 0, Scale(460), Scale(720));
+  SetBounds(0, 0, DesignWidth(), DesignHeight());
 
   HelpButton.SetCaption("Help");
   HelpButton.OnClick = [this](ui::Control&) { HelpButtonClick(); };
@@ -45,6 +47,9 @@ TSetupForm::TSetupForm(ui::Application& app, SetupOptionsModel& model, SetupWind
   OnClose = [this](ui::Form&, ui::CloseAction&) { FormClose(); };
   FormResize();
 }
+
+int TSetupForm::DesignWidth() const { return Scale(kDesignWidth); }
+int TSetupForm::DesignHeight() const { return Scale(kDesignHeight); }
 
 int TSetupForm::PageIndexOf(const std::string& name) const {
   const auto it = std::find(pageNames_.begin(), pageNames_.end(), name);

@@ -28,6 +28,10 @@ public:
   // showing already, only the page changes.
   void ShowOnPage(int pageIndex);
 
+  // The size at which every page shows all of its controls.
+  int DesignWidth() const;
+  int DesignHeight() const;
+
   int PageCount() const { return static_cast<int>(pages_.size()); }
   SetupPage& Page(int index) { return *pages_[static_cast<std::size_t>(index)]; }
   // The index of the page of that name; -1 when there is none.

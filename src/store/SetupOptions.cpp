@@ -149,13 +149,9 @@ void SetupOptionsModel::SetTypeDelay(std::string_view text) { options_.TypeDelay
 
 void SetupOptionsModel::SetBackupFreq(int mode) { options_.BackupFreq = std::clamp(mode, 0, kLastBackupMode); }
 
-void SetupOptionsModel::SetSharingMode(SharingMode mode, bool checked) {
-  const std::string_view extension = mode == SharingMode::Monitor ? ".qgl" : ".qsf";
-  const std::string& file = admin_.GroupFile;
-  const bool fileOfItsKind = file.size() > extension.size() && file.compare(file.size() - extension.size(), extension.size(), extension) == 0;
-  const bool on = checked && fileOfItsKind;
-  if (checked) admin_.Monitor = admin_.ShareChanges = false;
-  (mode == SharingMode::Monitor ? admin_.Monitor : admin_.ShareChanges) = on;
+void SetupOptionsModel::SetSharingMode(SharingMode mode, bool checked, const SharingPathChooser& choosePath) {
+  if (mode == SharingMode::Monitor) SetMonitorMode(admin_, checked, choosePath);
+  if (mode == SharingMode::Share) SetShareMode(admin_, checked, choosePath);
 }
 
 bool SetupOptionsModel::TargetColumnTicked() const {

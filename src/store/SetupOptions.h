@@ -4,6 +4,7 @@
 
 #include "store/AdminFile.h"
 #include "store/Options.h"
+#include "store/exchange/SharingOptions.h"
 
 namespace qlr {
 
@@ -28,9 +29,6 @@ int FadeLevelValue(std::string_view text);
 
 // The three ways of leaving the user alone when the button window is idle.
 enum class AutoHideMode { FadeOut, RollUp, Minimize };
-
-// Monitor mode follows a group list file, share mode a share folder; they exclude each other.
-enum class SharingMode { Monitor, Share };
 
 // What the fade timer does once the settings window closed.
 struct FadeTimerAfterClose {
@@ -78,8 +76,9 @@ public:
   void SetBackupFreq(int mode);
 
   // Sharing: choosing a mode clears the other; a mode stays chosen only while the share file is of
-  // its kind (".qgl" list file, ".qsf" share file).
-  void SetSharingMode(SharingMode mode, bool checked);
+  // its kind (".qgl" list file, ".qsf" share file). Checked without such a path, the mode asks
+  // choosePath for one.
+  void SetSharingMode(SharingMode mode, bool checked, const SharingPathChooser& choosePath = nullptr);
 
   // Statistics.
   void SetSaveStats(bool checked) { admin_.SaveStats = checked; }

@@ -2,6 +2,7 @@
 // never to a stand-in that does nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "app/features/NotYetBuilt.h"
@@ -13,7 +14,9 @@
 #include "platform/VirtualKeys.h"
 #include "store/StatisticsFileFormat.h"
 #include "store/UserVariableFileFormat.h"
+#include "settings/SetupForm.h"
 #include "support/ProgramFixture.h"
+#include "ui/FolderDialog.h"
 #include "ui/Label.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
@@ -68,6 +71,56 @@ TEST_F(FeatureWiring, BuiltFeaturesHaveTheirOwnImplementationNotTheStandIn) {
   features.tools.ShowSearchWindow();
   EXPECT_EQ(searchWindows, 1) << "the search window did not open";
   EXPECT_TRUE(p.backend.ApplicationTopmost()) << "the forms that stay on top stay above other programs";
+}
+
+// Every road into the settings window reaches the real window on its page; the start-up made it,
+// and a data folder that went missing offers the window's folder choice.
+TEST_F(FeatureWiring, EveryRoadOpensTheSettingsWindowAndAMissingDataFolderOffersItsFolderChoice) {
+  ASSERT_TRUE(p.Start());
+  ASSERT_NE(p.program.Settings().Form(), nullptr) << "the start-up made the settings window";
+  const bool groupsPage = p.program.Settings().Form()->PageIndexOf("GroupsPage") >= 0;
+  struct Road {
+    const char* name;
+    std::function<void()> take;
+    std::string page;
+  };
+  const Road roads[] = {
+      {"tray menu",
+       [&] {
+         ui::headless::RightClickTrayIcon(p.program.Tray().Icon());
+         ui::headless::ChooseMenuItem(p.program.Tray().Menu(), {"Settings"});
+       },
+       "Settings"},
+      {"window menu", [&] { ui::headless::ChooseSystemMenuItem(Form(), "Settings"); }, "Settings"},
+      {"group menu",
+       [&] {
+         Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+         ui::headless::ChooseMenuItem(Form().GroupMenu(), {"Group Settings"});
+       },
+       groupsPage ? "Groups" : "Settings"},
+  };
+  for (const Road& road : roads) {
+    std::string opened, page;
+    p.backend.AnswerNextModal([&](ui::Form& window) {
+      opened = window.ClassName();
+      page = static_cast<TSetupForm&>(window).PageControl.ActivePage()->Caption();
+      ui::headless::PressKey(window, vk::Escape);
+    });
+    road.take();
+    EXPECT_EQ(opened, "TSetupForm") << road.name;
+    EXPECT_EQ(page, road.page) << road.name;
+  }
+
+  // The save finds no data folder: Yes opens the folder picker of the settings window.
+  std::string pickerCaption;
+  p.backend.AnswerNextFolderDialog([&](ui::FolderDialog& dialog) {
+    pickerCaption = dialog.Caption;
+    return false;
+  });
+  p.backend.AnswerNextModal([](ui::Form& question) { ui::headless::ClickButton(question, "Yes"); });
+  p.program.Store().MutableFolders().DataDir = "D:\\Gone\\";
+  Form().SaveSettings();
+  EXPECT_EQ(pickerCaption, "Select Data Folder:");
 }
 
 // The edit window hands the hook library's key events on to the window that owns the shortcut keys

@@ -84,7 +84,7 @@ TEST_F(TrayIconScenario, TheMenuOpensToTheLeftWithItsItemsInOrder) {
   std::vector<std::string> captions;
   for (const auto& item : Menu().Items()) captions.push_back(item->Caption);
   EXPECT_EQ(captions,
-            (std::vector<std::string>{"&About Quillora", "Shortcut Keys", "-", "Read Help File", "Quillora Web Site",
+            (std::vector<std::string>{"&About Quillora", "Settings", "Shortcut Keys", "-", "Read Help File", "Quillora Web Site",
                                       "-", "E&xit"}));
   EXPECT_TRUE(Menu().AlignRight);
 }
@@ -152,8 +152,8 @@ TEST_F(TrayIconScenario, AnAdministratorWhoTurnsTheGroupMenusKeyWindowOffTakesIt
   ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
   WriteFileText(p.sim.files, DataFile("qlrconfig.ini"), "[GroupMenu]\r\nShortKey=0\r\n");
   ASSERT_TRUE(p.Start());
-  EXPECT_FALSE(Menu()[1].Visible);
-  EXPECT_EQ(Menu()[1].Caption, "Shortcut Keys");
+  EXPECT_FALSE(Menu()[2].Visible);
+  EXPECT_EQ(Menu()[2].Caption, "Shortcut Keys");
 }
 
 // The about box names the product, the maker's notice of this year and the addresses of the

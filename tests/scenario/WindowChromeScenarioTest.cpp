@@ -89,9 +89,11 @@ TEST_F(WindowChromeScenario, TheWindowMenuHasTheOwnCommandsAboveWhatIsLeftOfTheS
   int searchWindows = 0;
   p.CloseSearchWindowWhenItOpens(searchWindows);
   ChooseSystemMenuItem(Form(), "Search\tAlt+F");
-  ChooseSystemMenuItem(Form(), "Settings");
   EXPECT_EQ(searchWindows, 1);
-  EXPECT_EQ(p.features.settingsWindows, 1);
+  int settingsWindows = 0;
+  p.CloseSettingsWindowWhenItOpens(settingsWindows);
+  ChooseSystemMenuItem(Form(), "Settings");
+  EXPECT_EQ(settingsWindows, 1);
 }
 
 TEST_F(WindowChromeScenario, AltFOpensTheSearchFromTheButtonWindowAndFromTheEditWindow) {

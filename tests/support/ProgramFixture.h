@@ -29,11 +29,7 @@ inline ui::MenuItem* ItemNamed(const ui::MenuItem& menu, std::string_view name) 
 }
 
 // What the button window asked of features not built yet.
-class RecordingFeatures : public NotYetBuilt {
-public:
-  int settingsWindows = 0;
-  void ShowSettingsWindow() override { ++settingsWindows; }
-};
+class RecordingFeatures : public NotYetBuilt {};
 
 // The whole program on the simulated desktop with headless windows, its data folder in the user's
 // local application data.
@@ -106,9 +102,12 @@ struct ProgramOnDesktop {
     });
   }
   // The next modal window is closed at once; opened counts it when it is the search window.
-  void CloseSearchWindowWhenItOpens(int& opened) {
-    backend.AnswerNextModal([&opened](ui::Form& form) {
-      if (form.ClassName() == "TSearchForm") ++opened;
+  void CloseSearchWindowWhenItOpens(int& opened) { CloseWindowWhenItOpens("TSearchForm", opened); }
+  void CloseSettingsWindowWhenItOpens(int& opened) { CloseWindowWhenItOpens("TSetupForm", opened); }
+  // The next modal window is closed at once; opened counts it when it is of that class.
+  void CloseWindowWhenItOpens(std::string className, int& opened) {
+    backend.AnswerNextModal([&opened, className = std::move(className)](ui::Form& form) {
+      if (form.ClassName() == className) ++opened;
       form.Close();
     });
   }

@@ -2,7 +2,7 @@
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
 //                 | --drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE
 //                 | --menu | --find-text TEXT | --tray-menu | --window-of TEXT | --key-window | --icons EXE
-//                 | --controls TEXT
+//                 | --controls TEXT | --post-syscommand CODE | --setup-child TEXT | --setup-page INDEX
 //
 // Talks to a running quillora.exe for the end-to-end tests:
 //   --client        waits for the visible button window and prints its client area on the screen:
@@ -17,12 +17,17 @@
 //   --hint          prints the screen rectangle of the program's visible hint window at once:
 //                   "left top width height"; exit code 4 when none is visible
 //   --syscommand N  sends the button window WM_SYSCOMMAND N (1003 ends the program)
+//   --post-syscommand N  posts it instead, for a command that opens a modal window (1009 the
+//                   settings window)
 //   --dialog-text T waits for a visible window of the program that shows a text containing T,
 //                   prints that text, and closes that window
 //   --hold-hotkey M K S  registers the hot key (modifier bits M, virtual key K) as another program
 //                   would, prints "held" (or "refused" with exit code 5), keeps it for S seconds
 //   --edit-child T  waits for the visible edit window and prints the screen rectangle of its first
 //                   visible child window whose text holds T: "left top width height"
+//   --setup-child T the same for the visible settings window
+//   --setup-page N  waits for the visible settings window and turns it to page N (from 0), as a
+//                   click on its tab does
 //   --find-text T   exit code 0 when a visible window of the program shows a text containing T
 //                   now, 4 when none does
 //   --menu          waits for an open menu of the program and prints the screen rectangle of each
@@ -349,16 +354,42 @@ BOOL CALLBACK FindChildByText(HWND child, LPARAM data) {
   return FALSE;
 }
 
-int EditChild(const char* wanted) {
+// The screen rectangle of the first visible child of the shown window of that class whose text
+// holds wanted.
+int FormChild(const char* className, const char* wanted) {
   HWND child = WaitFor([&]() -> HWND {
-    HWND editor = FindWindowA("TQlrForm", nullptr);
-    if (editor == nullptr || !IsWindowVisible(editor)) return nullptr;
+    HWND form = FindWindowA(className, nullptr);
+    if (form == nullptr || !IsWindowVisible(form)) return nullptr;
     ChildSearch search{wanted};
-    EnumChildWindows(editor, FindChildByText, reinterpret_cast<LPARAM>(&search));
+    EnumChildWindows(form, FindChildByText, reinterpret_cast<LPARAM>(&search));
     return search.found;
   });
   if (child == nullptr) return 4;
   return PrintWindowRect(child);
+}
+
+int EditChild(const char* wanted) { return FormChild("TQlrForm", wanted); }
+
+BOOL CALLBACK FindTabControl(HWND child, LPARAM data) {
+  char className[64] = {};
+  GetClassNameA(child, className, sizeof className);
+  if (std::strcmp(className, WC_TABCONTROLA) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(data) = child;
+  return FALSE;
+}
+
+// Picks a page of the settings window as a click on its tab would.
+int SetupPage(int index) {
+  HWND form = WaitFor([] {
+    HWND setup = FindWindowA("TSetupForm", nullptr);
+    return setup != nullptr && IsWindowVisible(setup) ? setup : nullptr;
+  });
+  if (form == nullptr) return 3;
+  HWND tabs = nullptr;
+  EnumChildWindows(form, FindTabControl, reinterpret_cast<LPARAM>(&tabs));
+  if (tabs == nullptr) return 4;
+  SendMessageA(tabs, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0);
+  return static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0)) == index ? 0 : 5;
 }
 
 int FindText(const char* wanted) {
@@ -446,6 +477,14 @@ int main(int argc, char** argv) {
     SendMessageA(window, WM_SYSCOMMAND, static_cast<WPARAM>(std::strtoul(argv[2], nullptr, 10)), 0);
     return 0;
   }
+  if (argc == 3 && !std::strcmp(argv[1], "--post-syscommand")) {
+    // For a command that opens a modal window: the answer would wait for it to close.
+    HWND window = FindWindowA("TMainForm", nullptr);
+    if (window == nullptr) return 3;
+    return PostMessageA(window, WM_SYSCOMMAND, static_cast<WPARAM>(std::strtoul(argv[2], nullptr, 10)), 0) ? 0 : 6;
+  }
+  if (argc == 3 && !std::strcmp(argv[1], "--setup-child")) return FormChild("TSetupForm", argv[2]);
+  if (argc == 3 && !std::strcmp(argv[1], "--setup-page")) return SetupPage(std::atoi(argv[2]));
   if (argc == 3 && !std::strcmp(argv[1], "--dialog-text")) return DialogText(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--edit-child")) return EditChild(argv[2]);
   if (argc == 2 && !std::strcmp(argv[1], "--menu")) return OpenMenus();
@@ -473,6 +512,7 @@ int main(int argc, char** argv) {
                "--place-edit LEFT TOP WIDTH HEIGHT | --hint | --syscommand CODE | "
                "--dialog-text TEXT | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT | "
                "--drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE | --menu | --find-text TEXT | "
-               "--tray-menu | --window-of TEXT | --key-window | --icons EXE | --controls TEXT\n");
+               "--tray-menu | --window-of TEXT | --key-window | --icons EXE | --controls TEXT | --post-syscommand CODE | "
+               "--setup-child TEXT | --setup-page INDEX\n");
   return 2;
 }

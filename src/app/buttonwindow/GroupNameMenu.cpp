@@ -22,6 +22,7 @@ GroupNameMenu::GroupNameMenu(ui::Application& app, Commands c) : menu_(app) {
   AddMenuCommand(menu_, "Import Group from file", "LoadGroupMenu", c.importGroup);
   AddMenuCommand(menu_, "Export Group to file", "SaveGroupMenu", c.exportGroup);
   shortcutKeys_ = &AddMenuCommand(menu_, "Shortcut Keys", "MenuGroupShortcutKeys", c.shortcutKeys);
+  AddMenuCommand(menu_, "Group Settings", "MenuGroupOptions", c.groupSettings);
   AddMenuCommand(menu_, "Search Buttons", "MenuSearchReplace", c.searchButtons);
 }
 

@@ -149,6 +149,7 @@ GroupNameMenu::Commands TMainForm::GroupMenuCommands() {
           .importGroup = [this] { ctx_.features.groupFiles.LoadGroupMenuClick(); },
           .exportGroup = [this] { ctx_.features.groupFiles.SaveGroupToFile(ctx_.table.CurGroup); },
           .shortcutKeys = [this] { MenuGroupShortcutKeysClick(); },
+          .groupSettings = [this] { ctx_.features.settings.ShowGroupSettings(); },
           .searchButtons = [this] { ctx_.features.tools.ShowSearchWindow(); }};
 }
 

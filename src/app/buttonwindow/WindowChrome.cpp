@@ -105,6 +105,12 @@ void WindowChrome::RestartFadeTimer() {
 }
 
 void WindowChrome::StopFadeTimer() { fadeTimer_.SetEnabled(false); }
+
+void WindowChrome::ApplyFadeTimer(const FadeTimerAfterClose& timer) {
+  fadeTimer_.SetInterval(timer.intervalMs);
+  if (timer.action == FadeTimerAfterClose::Action::Run) fadeTimer_.SetEnabled(true);
+  if (timer.action == FadeTimerAfterClose::Action::Stop) fadeTimer_.SetEnabled(false);
+}
 void WindowChrome::HideButtonWindow() { window_.Close(); }
 
 }  // namespace qlr

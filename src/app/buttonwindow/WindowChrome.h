@@ -4,6 +4,7 @@
 
 #include "app/buttonwindow/FadeController.h"
 #include "store/Options.h"
+#include "store/SetupOptions.h"
 #include "ui/Timer.h"
 
 namespace qlr {
@@ -48,6 +49,9 @@ public:
   void ResetFadeTimer();
   FadeController& Fade() { return fade_; }
   const ui::Timer& FadeTimer() const { return fadeTimer_; }
+  // The settings window closed: the idle time follows its options.
+  void ApplyFadeTimer(const FadeTimerAfterClose& timer);
+  void StopFadeTimer() override;
 
 private:
   int Alpha() const override;
@@ -58,7 +62,6 @@ private:
   void SetExStyle(const WindowExStyle& style) override;
   void SetFadeInterval(unsigned milliseconds) override;
   void RestartFadeTimer() override;
-  void StopFadeTimer() override;
   void HideButtonWindow() override;
 
   ui::Form& window_;

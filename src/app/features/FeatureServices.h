@@ -44,12 +44,14 @@ public:
   virtual void ShowSearchWindow() = 0;
 };
 
-// The settings window, which the button window's menu opens.
+// The settings window, which the tray menu, the button window's menu and the group menu open.
 class SettingsWindow {
 public:
   virtual ~SettingsWindow() = default;
   // The settings window on its first page; what it changed is saved when it closes.
   virtual void ShowSettingsWindow() = 0;
+  // The settings window on its groups page, with the shown group selected.
+  virtual void ShowGroupSettings() = 0;
 };
 
 // The usage statistics file and its export.

@@ -9,17 +9,8 @@ namespace qlr {
 // feature is named in the README's "What it does not do yet". A feature that gets built takes its
 // interface off this class and gives the program its own implementation; a wiring test checks that
 // every built feature reaches its effect.
-class NotYetBuilt : public SettingsWindow,
-                    public EditAndSettingsWindows,
-                    public PastedPictures,
-                    public DataFolderChoice {
+class NotYetBuilt : public PastedPictures {
 public:
-  // The settings window: its command opens nothing.
-  void ShowSettingsWindow() override {}
-  // The settings window's data-folder choice, offered when the data folder went missing.
-  void FindDataDirButtonClick() override {}
-  // The edit window and the settings window: nothing to ready.
-  void PrepareOtherWindows() override {}
   // Pasting pictures.
   void StartPictureLoader() override {}
 };

@@ -47,6 +47,8 @@ public:
   const FormatSettings& Locale() const { return store_.locale; }
 
   const StoreFolders& Folders() const override { return folders_; }
+  // The settings window moves the data, variable and statistics folders.
+  StoreFolders& MutableFolders() { return folders_; }
   DataStore& Store() { return store_; }
 
 private:

@@ -35,22 +35,32 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                 .errorLog = errorLog_,
                 .help = help_,
                 .tools = search_,
-                .settings = notYetBuilt_,
+                .settings = settingsWindow_,
                 .statistics = statistics_,
                 .userVariables = variableFile_,
                 .backups = backups_,
                 .sharing = sharing_,
                 .shortcutKeys = shortcutKeys_,
                 .clipboard = clipboard_,
-                .otherWindows = notYetBuilt_,
+                .otherWindows = settingsWindow_,
                 .pictures = notYetBuilt_,
                 .groupFiles = groupFiles_,
                 .colours = colourDialog_},
-      storeFeatures_(backups_, notYetBuilt_),
+      storeFeatures_(backups_, settingsWindow_),
       store_(ports.platform, dialogs_, table_, options_, storeFeatures_, tray_, shortcutKeys_, statistics_, variableFile_),
       backups_({ports.platform, dialogs_, options_, store_, statistics_,
                 [this](const std::string& folder) { return ChooseBackupFile(folder); }}),
       sharing_(ports.platform, app_, table_, store_, keyTable_, tray_),
+      settingsWindow_({.app = app_,
+                       .platform = ports.platform,
+                       .dialogs = dialogs_,
+                       .table = table_,
+                       .options = options_,
+                       .store = store_,
+                       .help = help_,
+                       .variables = variableFile_,
+                       .backups = backups_,
+                       .haltTyping = [this] { HaltTyping(); }}),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_},
       keyController_(
@@ -93,6 +103,7 @@ bool Program::Create() {
   clipboard_.Attach(*mainForm_);
   sharing_.Attach(*mainForm_);
   groupFiles_.Attach(*mainForm_);
+  settingsWindow_.Attach(*mainForm_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
                                                ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
                                                keyWindowPlace_);
@@ -102,10 +113,17 @@ bool Program::Create() {
   editor_->SetView(*qlrForm_);
   qlrForm_->Attach(*editor_);
   mainForm_->AttachEditWindow(*qlrForm_, *editor_);
+  // The tray's "Settings" is greyed while the edit window is open, however it closes.
+  qlrForm_->OnShow = [this, shown = std::move(qlrForm_->OnShow)](ui::Control& sender) {
+    tray_.EnableSettingsItem(false);
+    if (shown) shown(sender);
+  };
+  qlrForm_->OnHide = [this](ui::Control&) { tray_.EnableSettingsItem(true); };
   mainForm_->SetShortcutKeyWindow([this](const std::string& rowToSelect) { keyForm_->ShowFor(rowToSelect); });
   // The icon is there before the start-up, whose first-run greeting is a balloon of it.
   tray_.Open({.click = [this] { mainForm_->TrayIconClick(); },
               .about = [this] { about_.MenuAboutClick(*trayForm_, store_.Admin().Email, store_.Admin().Url); },
+              .settings = [this] { settingsWindow_.ShowSettingsWindow(); },
               .shortcutKeys = [this] { keyForm_->ShowFor("Enable Shortcut Keys"); },
               .readHelp = [this] { features_.help.OpenHelp(); },
               .webSite = [this] { OpenWebSite(); },

@@ -18,6 +18,7 @@
 #include "app/lifecycle/ProgramContext.h"
 #include "app/lifecycle/ProgramShutdown.h"
 #include "app/lifecycle/ProgramTrayIcon.h"
+#include "app/features/SettingsWindowFeature.h"
 #include "app/features/SharingFeature.h"
 #include "app/features/ShellHelpFile.h"
 #include "app/features/ShortcutKeyFeature.h"
@@ -72,6 +73,7 @@ public:
   BackupFeature& BackupsFeature() { return backups_; }
   SharingFeature& SharingOfGroups() { return sharing_; }
   SearchWindowFeature& Search() { return search_; }
+  SettingsWindowFeature& Settings() { return settingsWindow_; }
   ShortcutKeyTable& Keys() { return keyTable_; }
   TMainForm& MainForm() { return *mainForm_; }
   TQlrForm& QlrForm() { return *qlrForm_; }
@@ -121,6 +123,7 @@ private:
   DataStoreAccess store_;
   BackupFeature backups_;
   SharingFeature sharing_;
+  SettingsWindowFeature settingsWindow_;
   SearchWindowFeature search_{app_, dialogs_, ports_.platform.clock, options_, store_.Store()};
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};
   ProgramContext ctx_;

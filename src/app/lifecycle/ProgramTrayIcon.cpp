@@ -22,6 +22,9 @@ void ProgramTrayIcon::BuildMenu() {
     if (command) command();
   };
   menu_.Add("&About Quillora", [this, run](ui::MenuItem&) { run(commands_.about); });
+  settingsItem_ = &menu_.Add("Settings", [this, run](ui::MenuItem& item) {
+    if (item.Enabled) run(commands_.settings);
+  });
   shortcutKeysItem_ = &menu_.Add("Shortcut Keys", [this, run](ui::MenuItem&) { run(commands_.shortcutKeys); });
   menu_.AddSeparator();
   menu_.Add("Read Help File", [this, run](ui::MenuItem&) { run(commands_.readHelp); });

@@ -14,6 +14,7 @@ namespace qlr {
 struct TrayCommands {
   std::function<void()> click;
   std::function<void()> about;
+  std::function<void()> settings;
   std::function<void()> shortcutKeys;
   std::function<void()> readHelp;
   std::function<void()> webSite;
@@ -33,6 +34,8 @@ public:
   void SetTrayIconEnabled(bool enabled) override;
   // The administrator may take the shortcut-key window out of the menu.
   void ShowShortcutKeysItem(bool shown) { shortcutKeysItem_->Visible = shown; }
+  // "Settings" is greyed while the edit window is open.
+  void EnableSettingsItem(bool enabled) { settingsItem_->Enabled = enabled; }
 
   ui::TrayIcon& Icon() { return icon_; }
   ui::PopupMenu& Menu() { return menu_; }
@@ -43,6 +46,7 @@ private:
   ui::TrayIcon icon_;
   ui::PopupMenu menu_;
   TrayCommands commands_;
+  ui::MenuItem* settingsItem_ = nullptr;
   ui::MenuItem* shortcutKeysItem_ = nullptr;
   bool enabled_ = true;
 };

@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/features/FeatureServices.h"
+#include "settings/FolderSettings.h"
+#include "settings/SetupForm.h"
+#include "store/SetupOptions.h"
+
+namespace qlr {
+
+class BackupFeature;
+class DataStoreAccess;
+class SettingsBackupBox;
+class SettingsCommands;
+class SharedDialogs;
+class TMainForm;
+struct GroupTable;
+struct Options;
+struct Platform;
+
+// The settings window as the program has it: made once at start-up, opened by the tray menu, the
+// button window's menu and the group menu, and by the store when the data folder went missing.
+// Its options live in the options model; the button window follows what the window changes.
+class SettingsWindowFeature final : public SettingsWindow,
+                                    public EditAndSettingsWindows,
+                                    public DataFolderChoice,
+                                    public SetupWindowHost {
+public:
+  struct Parts {
+    ui::Application& app;
+    Platform& platform;
+    SharedDialogs& dialogs;
+    GroupTable& table;
+    Options& options;
+    DataStoreAccess& store;
+    HelpFile& help;
+    UserVariableFile& variables;
+    BackupFeature& backups;
+    // Ends a run that types, before the window opens over it.
+    std::function<void()> haltTyping;
+  };
+  explicit SettingsWindowFeature(Parts parts);
+  ~SettingsWindowFeature() override;
+
+  // The button window the settings change; set once it exists.
+  void Attach(TMainForm& form) { mainForm_ = &form; }
+
+  void ShowSettingsWindow() override;
+  void ShowGroupSettings() override;
+  void PrepareOtherWindows() override;
+  void FindDataDirButtonClick() override;
+
+  // nullptr until the start-up made it.
+  TSetupForm* Form() { return form_.get(); }
+
+  // What the window asks of the button window.
+  void ResetFadeTimer() override;
+  void ApplyAdvancedTracking(bool on) override;
+  int ButtonWindowAlpha() override;
+  void ApplyFadeTimer(const FadeTimerAfterClose& timer) override;
+  void SaveChangedGroups() override;
+  void OpenHelp() override;
+
+private:
+  void Open(int pageIndex);
+
+  Parts parts_;
+  TMainForm* mainForm_ = nullptr;
+  ProgramFilesRule programFiles_;
+  std::unique_ptr<SetupOptionsModel> model_;
+  std::unique_ptr<SettingsCommands> commands_;
+  std::unique_ptr<SettingsBackupBox> backupBox_;
+  std::unique_ptr<TSetupForm> form_;
+};
+
+}  // namespace qlr
