@@ -21,9 +21,14 @@ constexpr std::pair<std::string_view, std::string_view> kInsideBox[] = {
     {"ClickThrough", "FadeBox"},         {"ShowHint", "HintBox"},           {"ShowHintKey", "HintBox"},
     {"ShowHintPhrase", "HintBox"},       {"ShowHintText", "HintBox"},       {"ShowHintWatch", "HintBox"},
     {"MonitorGroupDir", "ShareBox"},     {"ShareChanges", "ShareBox"},      {"ShowChangeMsg", "ShareBox"},
+    {"GroupDirectory", "ShareBox"},      {"FindGroupDirButton", "ShareBox"}, {"LoadGroupDirFileButton", "ShareBox"},
+    {"ShareList", "ShareBox"},           {"ShareAllButton", "ShareBox"},    {"ShareNoneButton", "ShareBox"},
     {"DataDirectory", "DataDirBox"},     {"FindDataDirButton", "DataDirBox"}, {"BackupTime", "AutoBackup"},
 };
 
+// The sharing path and its commands serve either mode; the shared groups serve share mode alone.
+constexpr std::string_view kSharingPathControls[] = {"GroupDirectory", "FindGroupDirButton", "LoadGroupDirFileButton"};
+constexpr std::string_view kShareModeControls[] = {"ShowChangeMsg", "ShareList", "ShareAllButton", "ShareNoneButton"};
 constexpr std::string_view kHintDetails[] = {"ShowHintKey", "ShowHintPhrase", "ShowHintText", "ShowHintWatch"};
 constexpr std::string_view kTargetColumns[] = {"Target window", "Target application"};
 // Controls that follow "Save button usage statistics" whether or not the columns may change.
@@ -88,7 +93,8 @@ bool SetupOptionsModel::Enabled(std::string_view control) const {
   if (control == "ClickThrough") return options_.FadeOutMode;
   if (OneOf(control, kHintDetails)) return options_.ShowHint;
   if (control == "PasswordPopup") return options_.PasswordStartup;
-  if (control == "ShowChangeMsg") return admin_.ShareChanges;
+  if (OneOf(control, kSharingPathControls)) return admin_.Monitor || admin_.ShareChanges;
+  if (OneOf(control, kShareModeControls)) return admin_.ShareChanges;
   if (control == "BackupTime") return options_.BackupFreq == kDailyBackup;
   if (control == "SaveStats" || OneOf(control, kStatisticsFileControls) || OneOf(control, kStatisticsColumnControls)) {
     return StatisticsControlEnabled(control);

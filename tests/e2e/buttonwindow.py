@@ -1040,11 +1040,12 @@ def run_button_window_cases(session, work_dir, report):
     """Runs the cases; report(name, failures) prints each result."""
     from editwindow import CASES as EDIT_WINDOW_CASES  # its cases use the helpers above
     from exchangecases import CASES as EXCHANGE_CASES
+    from settingswindow import CASES as SETTINGS_WINDOW_CASES
     from userfiles import CASES as USER_FILE_CASES
 
     missing = [name for name in REQUIRED if not (BIN_DIR / name).exists()]
     only = os.environ.get("QLR_E2E_ONLY", "")
-    for case in CASES + EDIT_WINDOW_CASES + USER_FILE_CASES + EXCHANGE_CASES:
+    for case in CASES + EDIT_WINDOW_CASES + USER_FILE_CASES + EXCHANGE_CASES + SETTINGS_WINDOW_CASES:
         if only and only.lower() not in case.name.lower():
             continue
         if missing:

@@ -23,6 +23,7 @@ GroupNameMenu::GroupNameMenu(ui::Application& app, Commands c) : menu_(app) {
   AddMenuCommand(menu_, "Export Group to file", "SaveGroupMenu", c.exportGroup);
   shortcutKeys_ = &AddMenuCommand(menu_, "Shortcut Keys", "MenuGroupShortcutKeys", c.shortcutKeys);
   AddMenuCommand(menu_, "Group Settings", "MenuGroupOptions", c.groupSettings);
+  AddMenuCommand(menu_, "Share Changes", "ShareChangesMenu", c.shareChanges);
   AddMenuCommand(menu_, "Search Buttons", "MenuSearchReplace", c.searchButtons);
 }
 

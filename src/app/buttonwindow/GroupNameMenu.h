@@ -15,7 +15,7 @@ public:
     std::function<void()> newGroup, renameGroup, deleteGroup, sortButtons, numColumns, numButtons;
     std::function<void()> setPassword, removePassword, unlockGroup;
     std::function<void()> monitorApplication, monitorWindow, cancelMonitor, importGroup, exportGroup, shortcutKeys,
-        groupSettings, searchButtons;
+        groupSettings, shareChanges, searchButtons;
   };
   GroupNameMenu(ui::Application& app, Commands commands);
   GroupNameMenu(const GroupNameMenu&) = delete;

@@ -150,6 +150,7 @@ GroupNameMenu::Commands TMainForm::GroupMenuCommands() {
           .exportGroup = [this] { ctx_.features.groupFiles.SaveGroupToFile(ctx_.table.CurGroup); },
           .shortcutKeys = [this] { MenuGroupShortcutKeysClick(); },
           .groupSettings = [this] { ctx_.features.settings.ShowGroupSettings(); },
+          .shareChanges = [this] { ctx_.features.settings.ShowShareSettings(); },
           .searchButtons = [this] { ctx_.features.tools.ShowSearchWindow(); }};
 }
 

@@ -52,6 +52,8 @@ public:
   virtual void ShowSettingsWindow() = 0;
   // The settings window on its groups page, with the shown group selected.
   virtual void ShowGroupSettings() = 0;
+  // The settings window on its sharing page, the shown group now shared.
+  virtual void ShowShareSettings() = 0;
 };
 
 // The usage statistics file and its export.

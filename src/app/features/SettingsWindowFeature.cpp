@@ -5,8 +5,10 @@
 #include "app/buttonwindow/MainForm.h"
 #include "app/features/SettingsBackupBox.h"
 #include "app/features/SettingsCommands.h"
+#include "app/features/SettingsShareBox.h"
 #include "app/lifecycle/DataStoreAccess.h"
 #include "platform/Platform.h"
+#include "store/GroupTable.h"
 #include "settings/DirectoriesPage.h"
 #include "settings/OptionsPage.h"
 #include "settings/SettingsPage.h"
@@ -16,6 +18,7 @@ namespace qlr {
 namespace {
 constexpr int kOpaque = 255;
 constexpr char kGroupsPage[] = "GroupsPage";
+constexpr char kDirectoriesPage[] = "DirectoriesPage";
 }  // namespace
 
 SettingsWindowFeature::SettingsWindowFeature(Parts parts)
@@ -30,14 +33,18 @@ void SettingsWindowFeature::PrepareOtherWindows() {
                                                  parts_.variables, programFiles_);
   backupBox_ = std::make_unique<SettingsBackupBox>(parts_.app, parts_.platform.files, parts_.dialogs, parts_.options,
                                                    parts_.store, programFiles_, parts_.backups);
+  shareBox_ = std::make_unique<SettingsShareBox>(SettingsShareBox::Parts{parts_.app, parts_.platform, parts_.dialogs,
+                                                                         parts_.table, parts_.store, programFiles_,
+                                                                         parts_.sharing, parts_.groupFiles});
   std::vector<SetupPageEntry> pages;
   pages.push_back({"SettingsPage", "Settings", [this](SetupPageSite& site) {
                      return std::make_unique<SettingsPage>(site, *this, *commands_, *backupBox_);
                    }});
   pages.push_back({"OptionsPage", "Options",
                    [this](SetupPageSite& site) { return std::make_unique<OptionsPage>(site, *commands_); }});
-  pages.push_back({"DirectoriesPage", "Directories",
-                   [this](SetupPageSite& site) { return std::make_unique<DirectoriesPage>(site, *commands_); }});
+  pages.push_back({kDirectoriesPage, "Directories", [this](SetupPageSite& site) {
+                     return std::make_unique<DirectoriesPage>(site, *commands_, *shareBox_);
+                   }});
   form_ = std::make_unique<TSetupForm>(parts_.app, *model_, *this, std::move(pages));
 }
 
@@ -66,6 +73,15 @@ void SettingsWindowFeature::ShowGroupSettings() {
   PrepareOtherWindows();
   const int groups = form_->PageIndexOf(kGroupsPage);
   Open(groups >= 0 ? groups : 0);
+}
+
+void SettingsWindowFeature::ShowShareSettings() {
+  PrepareOtherWindows();
+  GroupTable& table = parts_.table;
+  if (table.CurGroup >= 1 && table.CurGroup <= table.GroupCount()) {
+    table.Groups[static_cast<std::size_t>(table.CurGroup)].ShareChanges = true;
+  }
+  Open(form_->PageIndexOf(kDirectoriesPage));
 }
 
 void SettingsWindowFeature::FindDataDirButtonClick() {

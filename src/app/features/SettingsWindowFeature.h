@@ -14,8 +14,11 @@ namespace qlr {
 
 class BackupFeature;
 class DataStoreAccess;
+class GroupFilesFeature;
 class SettingsBackupBox;
 class SettingsCommands;
+class SettingsShareBox;
+class SharingFeature;
 class SharedDialogs;
 class TMainForm;
 struct GroupTable;
@@ -23,7 +26,8 @@ struct Options;
 struct Platform;
 
 // The settings window as the program has it: made once at start-up, opened by the tray menu, the
-// button window's menu and the group menu, and by the store when the data folder went missing.
+// button window's menu and the group menu ("Group Settings", "Share Changes"), and by the store
+// when the data folder went missing.
 // Its options live in the options model; the button window follows what the window changes.
 class SettingsWindowFeature final : public SettingsWindow,
                                     public EditAndSettingsWindows,
@@ -40,6 +44,8 @@ public:
     HelpFile& help;
     UserVariableFile& variables;
     BackupFeature& backups;
+    SharingFeature& sharing;
+    GroupFilesFeature& groupFiles;
     // Ends a run that types, before the window opens over it.
     std::function<void()> haltTyping;
   };
@@ -51,6 +57,7 @@ public:
 
   void ShowSettingsWindow() override;
   void ShowGroupSettings() override;
+  void ShowShareSettings() override;
   void PrepareOtherWindows() override;
   void FindDataDirButtonClick() override;
 
@@ -74,6 +81,7 @@ private:
   std::unique_ptr<SetupOptionsModel> model_;
   std::unique_ptr<SettingsCommands> commands_;
   std::unique_ptr<SettingsBackupBox> backupBox_;
+  std::unique_ptr<SettingsShareBox> shareBox_;
   std::unique_ptr<TSetupForm> form_;
 };
 

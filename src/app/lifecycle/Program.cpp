@@ -60,6 +60,8 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                        .help = help_,
                        .variables = variableFile_,
                        .backups = backups_,
+                       .sharing = sharing_,
+                       .groupFiles = groupFiles_,
                        .haltTyping = [this] { HaltTyping(); }}),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_},

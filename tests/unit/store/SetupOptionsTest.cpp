@@ -2,6 +2,9 @@
 // the number fields, the statistics and sharing rules and the administrator's lock-down.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "store/SetupOptions.h"
 
 namespace qlr {
@@ -146,13 +149,15 @@ TEST(SetupOptions, LockDownDisablesTheBoxesControlsAndTheRulesCannotEnableThem) 
       {"HintBox", "ShowHintKey"},       {"HintBox", "ShowHint"},         {"PasswordBox", "SetPasswordButton"},
       {"PasswordBox", "PasswordPopup"}, {"OptionsBox", "AdvTrack"},      {"DataDirBox", "FindDataDirButton"},
       {"StartDelaySpin", "StartDelaySpin"}, {"ShareBox", "ShareChanges"}, {"AutoBackup", "BackupTime"},
-      {"StatBox", "SaveStats"},         {"StatBox", "ShowStatsButton"},
+      {"StatBox", "SaveStats"},         {"StatBox", "ShowStatsButton"},  {"ShareBox", "ShareList"},
+      {"ShareBox", "FindGroupDirButton"}, {"ShareBox", "ShareNoneButton"},
   };
   for (const Case& c : cases) {
     Model m;
     m.options.PasswordStartup = true;
     m.options.BackupFreq = 1;
     m.admin.SaveStats = true;
+    m.admin.ShareChanges = true;
     ASSERT_TRUE(m.model.Enabled(c.control)) << c.control << " before the switch";
     m.admin.Enabled[c.switchedOff] = false;
     EXPECT_FALSE(m.model.Enabled(c.control)) << c.switchedOff << " -> " << c.control;
@@ -232,8 +237,39 @@ TEST(SetupOptions, SharingModesExcludeEachOtherAndNeedAFileOfTheirKind) {
     m.model.SetSharingMode(c.mode, c.checked);
     EXPECT_EQ(m.admin.Monitor, c.monitor) << c.name;
     EXPECT_EQ(m.admin.ShareChanges, c.share) << c.name;
-    EXPECT_EQ(m.model.Enabled("ShowChangeMsg"), c.share) << c.name;
+    // The path and its commands serve either mode; the shared groups share mode alone.
+    for (const char* control : {"GroupDirectory", "FindGroupDirButton", "LoadGroupDirFileButton"}) {
+      EXPECT_EQ(m.model.Enabled(control), c.monitor || c.share) << c.name << ": " << control;
+    }
+    for (const char* control : {"ShowChangeMsg", "ShareList", "ShareAllButton", "ShareNoneButton"}) {
+      EXPECT_EQ(m.model.Enabled(control), c.share) << c.name << ": " << control;
+    }
   }
+}
+
+// A mode checked without a path of its kind asks for one: it stays on only when one was chosen.
+TEST(SetupOptions, AModeWithoutAPathOfItsKindAsksForOne) {
+  Model m;
+  m.admin.GroupFile = "S:\\Team\\Quillora.qgl";
+  m.admin.GroupFileAge = 77;
+  int asked = 0;
+  m.model.SetSharingMode(SharingMode::Share, true, [&] {
+    ++asked;
+    return std::optional<std::string>();
+  });
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(m.admin.ShareChanges) << "cancelled: off";
+  EXPECT_FALSE(m.admin.Monitor) << "checking one mode leaves the other";
+  m.model.SetSharingMode(SharingMode::Share, true, [] { return std::optional<std::string>("S:\\Team\\Quillora.qsf"); });
+  EXPECT_TRUE(m.admin.ShareChanges);
+  EXPECT_EQ(m.admin.GroupFile, "S:\\Team\\Quillora.qsf");
+  EXPECT_EQ(m.admin.GroupFileAge, 0) << "a new path is read afresh";
+  m.model.SetSharingMode(SharingMode::Share, true, [&] {
+    ++asked;
+    return std::optional<std::string>();
+  });
+  EXPECT_EQ(asked, 1) << "a path of its kind is kept without asking";
+  EXPECT_TRUE(m.admin.ShareChanges);
 }
 
 }  // namespace

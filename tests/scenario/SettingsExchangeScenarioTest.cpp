@@ -1,0 +1,208 @@
+// The backup and sharing boxes of the settings window in the whole program: the folder choices
+// go through the pickers and the Program Files rule, the backups are made where the user said
+// (and a failed one says so), and the sharing modes, the shared groups and "Share Changes" of the
+// group menu change what the program shares.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/FileHelpers.h"
+#include "settings/DirectoriesPage.h"
+#include "settings/SettingsPage.h"
+#include "settings/SetupForm.h"
+#include "store/exchange/BackupSet.h"
+#include "support/ProgramFixture.h"
+#include "ui/FileDialog.h"
+#include "ui/FolderDialog.h"
+#include "ui/MessageDialog.h"
+#include "ui/headless/HeadlessUser.h"
+
+namespace qlr {
+namespace {
+
+using ui::headless::Click;
+
+int RowOf(const ui::ListBox& list, const std::string& line) {
+  const auto& items = list.Items();
+  const auto found = std::find(items.begin(), items.end(), line);
+  return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+class SettingsExchange : public ::testing::Test {
+protected:
+  TSetupForm& Window() { return *p.program.Settings().Form(); }
+  SettingsPage& SettingsTab() { return static_cast<SettingsPage&>(Window().Page(0)); }
+  DirectoriesPage& DirectoriesTab() {
+    return static_cast<DirectoriesPage&>(Window().Page(Window().PageIndexOf("DirectoriesPage")));
+  }
+  // The user turns to the sharing page.
+  DirectoriesPage& ShowDirectoriesTab() {
+    ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf("DirectoriesPage"));
+    return DirectoriesTab();
+  }
+  AdminConfig& Admin() { return p.program.Store().Admin(); }
+  GroupRec& Group(const std::string& name) {
+    return p.program.Table().Groups[static_cast<std::size_t>(p.program.Table().FindGroup(name))];
+  }
+  // Opens the window from the button window's menu, lets the user act in it, and closes it.
+  void WithWindow(const std::function<void()>& act) {
+    p.backend.AnswerNextModal([&](ui::Form& window) {
+      act();
+      Click(static_cast<TSetupForm&>(window).DoneButton);
+    });
+    ui::headless::ChooseSystemMenuItem(p.program.MainForm(), "Settings");
+  }
+  // The next folder picker: its caption is kept, and it answers folder (empty: Cancel).
+  void PickFolder(std::string folder) {
+    p.backend.AnswerNextFolderDialog([this, folder = std::move(folder)](ui::FolderDialog& dialog) {
+      pickers.push_back(dialog.Caption);
+      if (folder.empty()) return false;
+      dialog.UserChose(folder);
+      return true;
+    });
+  }
+  // The next message box: its text is kept, and it is answered with that button.
+  void Answer(std::string button) {
+    p.backend.AnswerNextModal([this, button = std::move(button)](ui::Form& form) {
+      told.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
+      ui::headless::ClickButton(form, button);
+    });
+  }
+  bool Exists(const std::string& path) { return FileExists(p.sim.files, path); }
+
+  testsupport::ProgramOnDesktop p;
+  std::vector<std::string> pickers;
+  std::vector<std::string> told;
+};
+
+TEST_F(SettingsExchange, TheBackupBoxBacksUpIntoTheChosenFolderAndSaysWhenItCannot) {
+  p.sim.systemInfo.specialFolders[0x0026] = "C:\\Program Files";
+  ASSERT_TRUE(p.Start());
+  p.sim.files.MakeFolder("C:\\Safe");
+  p.sim.files.MakeFolder("C:\\Program Files\\Quillora\\Backups");
+  p.sim.files.AddDrive('E');
+  p.sim.files.MakeFolder("E:\\Full");
+  p.sim.files.SetDriveCapacity('E', 10);
+  WithWindow([&] {
+    // A folder inside Program Files is refused; the backup folder stays.
+    const std::string before = SettingsTab().BackupDirectory.Text();
+    PickFolder("C:\\Program Files\\Quillora\\Backups");
+    Answer("OK");
+    Click(SettingsTab().FindBackupDirButton);
+    EXPECT_EQ(SettingsTab().BackupDirectory.Text(), before);
+
+    PickFolder("C:\\Safe");
+    Click(SettingsTab().FindBackupDirButton);
+    EXPECT_EQ(SettingsTab().BackupDirectory.Text(), "C:\\Safe\\") << "the box shows the new folder";
+
+    // The one-time backup goes where the user says, dated; a full disk is said, not passed over.
+    PickFolder("C:\\Safe");
+    Answer("OK");
+    Click(SettingsTab().BackupNowButton);
+    PickFolder("E:\\Full");
+    Answer("OK");
+    Click(SettingsTab().BackupNowButton);
+  });
+  EXPECT_EQ(pickers, (std::vector<std::string>{"Select Backup Folder:", "Select Backup Folder:",
+                                               "Select One-Time Backup Folder", "Select One-Time Backup Folder"}));
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_NE(told[0].find("Program Files"), std::string::npos);
+  EXPECT_NE(told[1].find("Data files copied to backup directory."), std::string::npos);
+  EXPECT_NE(told[2].find("Unable to copy data files to backup directory."), std::string::npos);
+  EXPECT_EQ(p.program.Opts().BackupDir, "C:\\Safe\\");
+  EXPECT_TRUE(Exists("C:\\Safe\\datafile.enc.backup"));
+  EXPECT_TRUE(Exists("C:\\Safe\\quillora.ini.backup"));
+  EXPECT_TRUE(Exists("C:\\Safe\\datafile.enc." + DateSuffix(p.sim.clock.Now())));
+  EXPECT_FALSE(Exists("C:\\Program Files\\Quillora\\Backups\\datafile.enc.backup"));
+}
+
+TEST_F(SettingsExchange, ShareModeAsksForItsFolderAndTheShareListSetsWhichGroupsAreShared) {
+  ASSERT_TRUE(p.Start());
+  GroupRec team = MakeNewGroup("Team", 0);
+  p.program.Table().AppendGroup(std::move(team));
+  p.program.Store().GroupOrder().push_back("Team");
+  p.program.MainForm().BuildGroupListAndMenus();
+  p.sim.files.MakeFolder("S:\\Shared");
+  WithWindow([&] {
+    DirectoriesPage& page = ShowDirectoriesTab();
+    EXPECT_FALSE(page.ShareList.Enabled()) << "sharing off";
+    // Cancelled: the mode stays off.
+    PickFolder("");
+    Click(page.ShareChanges);
+    EXPECT_FALSE(page.ShareChanges.Checked());
+    PickFolder("S:\\Shared");
+    Click(page.ShareChanges);
+    EXPECT_TRUE(page.ShareChanges.Checked());
+    EXPECT_EQ(page.GroupDirectory.Text(), "S:\\Shared\\Quillora.qsf");
+    EXPECT_TRUE(page.ShareList.Enabled());
+    EXPECT_FALSE(page.MonitorGroupDir.Checked());
+
+    const int teamRow = RowOf(page.ShareList, "Team");
+    ASSERT_GE(teamRow, 0);
+    page.ShareList.UserToggled(teamRow);
+    EXPECT_TRUE(Group("Team").ShareChanges);
+    Click(page.ShareAllButton);
+    for (int row = 0; row < page.ShareList.Count(); ++row) EXPECT_TRUE(page.ShareList.Checked(row));
+    Click(page.ShareNoneButton);
+    EXPECT_FALSE(Group("Team").ShareChanges);
+  });
+  EXPECT_EQ(pickers, (std::vector<std::string>{"Select Share Folder:", "Select Share Folder:"}));
+  EXPECT_TRUE(Admin().ShareChanges);
+  EXPECT_EQ(Admin().GroupFile, "S:\\Shared\\Quillora.qsf");
+  EXPECT_TRUE(p.program.SharingOfGroups().FolderWatch.Enabled()) << "the new folder is watched";
+  for (int group = 1; group <= p.program.Table().GroupCount(); ++group) {
+    EXPECT_FALSE(p.program.Table().Groups[static_cast<std::size_t>(group)].ShareChanges);
+  }
+}
+
+TEST_F(SettingsExchange, MonitorModeTakesAListFileAndProcessNowSaysWhenItIsGone) {
+  ASSERT_TRUE(p.Start());
+  WithWindow([&] {
+    DirectoriesPage& page = ShowDirectoriesTab();
+    std::string title;
+    p.backend.AnswerNextFileDialog([&](ui::FileDialog& dialog) {
+      title = dialog.Title;
+      dialog.FileName = "S:\\Lists\\Team.qgl";
+      return true;
+    });
+    Answer("No");
+    Click(page.MonitorGroupDir);
+    EXPECT_EQ(title, "Load Quillora Group List File");
+    EXPECT_TRUE(page.MonitorGroupDir.Checked());
+    EXPECT_TRUE(page.LoadGroupDirFileButton.Enabled());
+    EXPECT_FALSE(page.ShareList.Enabled()) << "the shared groups serve share mode alone";
+    Answer("OK");
+    Click(page.LoadGroupDirFileButton);
+  });
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], "Do you want to import the buttons from the \"Team.qgl\" Group File now?");
+  EXPECT_EQ(told[1], "Unable to import Group files.\n\nS:\\Lists\\Team.qgl\n\nFile not found.");
+  EXPECT_TRUE(Admin().Monitor);
+}
+
+// "Share Changes" of the group menu shares the shown group and opens the window on its sharing
+// page; the settings are written when it closes.
+TEST_F(SettingsExchange, ShareChangesOfTheGroupMenuSharesTheShownGroup) {
+  ASSERT_TRUE(p.Start());
+  GroupRec& shown = p.program.MainForm().ShownGroup();
+  ASSERT_FALSE(shown.ShareChanges);
+  std::string page;
+  bool listTicked = false;
+  p.backend.AnswerNextModal([&](ui::Form& window) {
+    page = static_cast<TSetupForm&>(window).PageControl.ActivePage()->Caption();
+    ui::CheckListBox& list = DirectoriesTab().ShareList;
+    listTicked = list.Checked(RowOf(list, shown.Name));
+    window.Close();
+  });
+  p.program.MainForm().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+  ui::headless::ChooseMenuItem(p.program.MainForm().GroupMenu(), {"Share Changes"});
+  EXPECT_EQ(page, "Directories");
+  EXPECT_TRUE(listTicked);
+  EXPECT_TRUE(shown.ShareChanges);
+}
+
+}  // namespace
+}  // namespace qlr
