@@ -732,7 +732,8 @@ def button_menu_commands(session, work_dir):
 # The group menu of an ordinary group without a password, in order.
 GROUP_MENU = ["New Group", "Rename Group", "Delete Group", "Sort Buttons", "Number of Columns", "Password Protect",
               "Remove Password", "Monitor Application", "Monitor Window", "Cancel Monitoring",
-              "Import Group from file", "Export Group to file", "Shortcut Keys", "Search Buttons"]
+              "Import Group from file", "Export Group to file", "Shortcut Keys", "Group Settings", "Share Changes",
+              "Search Buttons"]
 
 
 def choose_group_menu_item(session, program, cell, caption):
