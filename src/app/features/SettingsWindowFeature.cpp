@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/buttonwindow/MainForm.h"
+#include "app/buttonwindow/MainFormGroupsPageHost.h"
 #include "app/features/SettingsBackupBox.h"
 #include "app/features/SettingsCommands.h"
 #include "app/features/SettingsShareBox.h"
@@ -42,6 +43,13 @@ void SettingsWindowFeature::PrepareOtherWindows() {
                    }});
   pages.push_back({"OptionsPage", "Options",
                    [this](SetupPageSite& site) { return std::make_unique<OptionsPage>(site, *commands_); }});
+  // The groups page acts on the button window, which exists by the time the start-up readies the
+  // windows.
+  if (mainForm_ != nullptr) {
+    groupsHost_ = std::make_unique<MainFormGroupsPageHost>(*mainForm_);
+    pages.push_back({kGroupsPage, "Groups",
+                     [this](SetupPageSite& site) { return std::make_unique<GroupsPage>(site, *groupsHost_); }});
+  }
   pages.push_back({kDirectoriesPage, "Directories", [this](SetupPageSite& site) {
                      return std::make_unique<DirectoriesPage>(site, *commands_, *shareBox_);
                    }});

@@ -15,6 +15,7 @@ namespace qlr {
 class BackupFeature;
 class DataStoreAccess;
 class GroupFilesFeature;
+class MainFormGroupsPageHost;
 class SettingsBackupBox;
 class SettingsCommands;
 class SettingsShareBox;
@@ -82,6 +83,7 @@ private:
   std::unique_ptr<SettingsCommands> commands_;
   std::unique_ptr<SettingsBackupBox> backupBox_;
   std::unique_ptr<SettingsShareBox> shareBox_;
+  std::unique_ptr<MainFormGroupsPageHost> groupsHost_;
   std::unique_ptr<TSetupForm> form_;
 };
 
