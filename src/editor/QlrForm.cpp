@@ -478,8 +478,9 @@ void TQlrForm::SetUpFor(bool clipboardGroup, bool editAllowed) {
   RecOptionsButton.SetVisible(!clipboardGroup);
   ActionButton.SetEnabled(!clipboardGroup && editAllowed);
   if (PageControl.ActivePageIndex() != kButtonPage) SelectPage(kButtonPage);
-  // The remembered size was taken with the panel as the settings have it.
-  ShowVarControls(options_.ShowVarList);
+  // The remembered size was taken with the panel as the settings have it; a clipboard entry has
+  // no use for it, and hides it without changing the setting.
+  ShowVarControls(options_.ShowVarList && !clipboardGroup);
   PlaceFromOptions();
   FormResize();
 }
@@ -494,7 +495,6 @@ void TQlrForm::ApplyAdminFile(bool visibleActions) {
 int TQlrForm::MinFormWidth() const { return VarPanelShown() ? kEditMinWidthWithVariables : kEditMinWidth; }
 
 void TQlrForm::ShowVarControls(bool shown) {
-  options_.ShowVarList = shown;
   for (ui::Control* control : std::initializer_list<ui::Control*>{&VarListLabel, &VarList, &NewVarButton, &DelVarButton, &VarSplitter}) {
     control->SetVisible(shown);
   }
@@ -506,6 +506,7 @@ void TQlrForm::ShowVarControls(bool shown) {
 void TQlrForm::ShowVarPanel() {
   if (VarPanelShown()) return;
   options_.VarWidth = std::clamp(options_.VarWidth, kVarPanelMin, kVarPanelMax);
+  options_.ShowVarList = true;
   ShowVarControls(true);
   SetBounds(Left(), Top(), Width() + Scale(options_.VarWidth + kMargin), Height());
   FormResize();
@@ -513,6 +514,7 @@ void TQlrForm::ShowVarPanel() {
 
 void TQlrForm::HideVarPanel() {
   if (!VarPanelShown()) return;
+  options_.ShowVarList = false;
   ShowVarControls(false);
   SetBounds(Left(), Top(), std::max(Scale(kEditMinWidth), Width() - Scale(options_.VarWidth + kMargin)), Height());
   FormResize();

@@ -6,8 +6,8 @@ import time
 from pathlib import Path
 
 from buttonwindow import (CTRL_SHIFT_F9, E2ECOMMAND, QUILLORA, ButtonWindowCase, CaseFailure, Quillora, button_height,
-                          click, close_target, expect, focus_target, key_file, run_tool, saved_groups, typed,
-                          window_geometry)
+                          click, click_control, close_target, expect, focus_target, key_file, point_at, run_tool,
+                          saved_groups, typed, window_controls, window_geometry)
 from dialogs import SCREENS_DIR, Display
 from target import TargetRun
 from winesession import wait_until, windows_path
@@ -396,13 +396,81 @@ def magnifier_takes_a_painted_pixel(session, work_dir):
         expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
     work = saved_groups(session).get("Work", "")
     _, _, item = work.partition("|")
-    name, _, text = item.partition("=")
+    _, _, text = item.partition("=")
     parts = text.removeprefix("{Pixel ").removesuffix("}").split(",")
     expect(text.startswith("{Pixel ") and len(parts) == 4 and parts[2:] == ["FF0000", "10"],
            f"the new button holds {item!r}")
     x, y = int(parts[0]), int(parts[1])
     # The pointer may land a pixel beside the point it was sent to; the swatch's middle is blue all round.
     expect(abs(x - 20) <= 1 and abs(y - 20) <= 1, f"the item took the place {x},{y}, the pointer was at 20,20")
+
+
+MIXED_FACE = (32, 144, 208)  # red, green, blue of the colour mixed in the system's colour dialog
+
+
+def pixel_colour(session, screen, x, y):
+    """The colour of one pixel of a screenshot, "RRGGBB"."""
+    out = Display(session).run("convert", str(screen), "-crop", f"1x1+{x}+{y}", "+repage", "txt:-", timeout=30).stdout
+    # After the header line: "0,0: (32,144,208)  #2090D0  srgb(32,144,208)".
+    found = [part for line in out.splitlines()[1:] for part in line.split() if part.startswith("#")]
+    return found[0][1:7].upper() if found else ""
+
+
+def face_pixel(session, program, name):
+    """A screenshot; the colour of the first button's face, left of its caption."""
+    screen = SCREENS_DIR / name
+    shot(session, name)
+    left, top, _, _ = program.client
+    cell = button_height(session)
+    return pixel_colour(session, screen, left + 6, top + cell + cell // 2)
+
+
+def mix_custom_colour(session, display, rgb):
+    """In the system's colour dialog: the red, green and blue fields typed, then OK."""
+    controls = window_controls(session, "Red:")
+    edits = [c for c in controls if c[0].upper() == "EDIT"]
+    for name, value in zip(("Red", "Green", "Blue"), rgb):
+        label = next((c for c in controls if c[6].replace("&", "").startswith(name)), None)
+        expect(label, f"the colour dialog has no field {name}")
+        field = min((e for e in edits if abs(e[2] - label[2]) < 8 and e[1] > label[1]), key=lambda e: e[1] - label[1])
+        click(session, field[1] + field[3] // 2, field[2] + field[4] // 2)
+        time.sleep(0.2)
+        display.run("xdotool", "key", "End", *(["BackSpace"] * 4))
+        display.run("xdotool", "type", "--delay", "60", str(value))
+        time.sleep(0.2)
+    shot(session, "colour-dialog-mixed.png")
+    click_control(session, "Red:", "OK")
+
+
+def custom_button_colour_kept(session, work_dir):
+    """The button menu's Button Color, "Custom..." of the background box: the colour mixed in the
+    system's colour dialog paints the button's face, and it is still there after a restart."""
+    data = ["--group", "Work", "--button", "One", "1", "--button", "Two", "2"]
+    wanted = "%02X%02X%02X" % MIXED_FACE
+    with Quillora(session, data) as program:
+        display = button_menu(session, program, 1, 7)  # Button Color
+        combos = [c for c in window_controls(session, "Background Color") if c[0].upper() == "COMBOBOX"]
+        expect(len(combos) == 2, f"the colour dialog shows {len(combos)} colour boxes")
+        _, left, top, width, height, _, _ = combos[1]
+        point_at(session, left + width // 2, top + height // 2)
+        display.run("xdotool", "click", "1")
+        time.sleep(0.8)
+        display.run("xdotool", "key", "End")
+        if not wait_until(lambda: session.run(E2ECOMMAND, "--find-text", "Red:", timeout=10)[0] == 0, 3):
+            display.run("xdotool", "key", "Return")
+        expect(wait_until(lambda: session.run(E2ECOMMAND, "--find-text", "Red:", timeout=10)[0] == 0, 10),
+               "Custom... did not open the system's colour dialog")
+        mix_custom_colour(session, display, MIXED_FACE)
+        time.sleep(0.8)
+        shot(session, "button-colour-custom.png")
+        click_control(session, "Background Color", "OK")
+        time.sleep(1)
+        face = face_pixel(session, program, "button-colour-custom-applied.png")
+        expect(face == wanted, f"the button's face shows {face}, the mixed colour is {wanted}")
+    with Quillora(session, keep_data=True) as program:
+        time.sleep(0.5)
+        face = face_pixel(session, program, "button-colour-custom-restarted.png")
+        expect(face == wanted, f"after a restart the button's face shows {face}, the mixed colour is {wanted}")
 
 
 def action_menu_item(session, downs):
@@ -535,6 +603,8 @@ CASES = [
                      "button brings that window to the front", activate_picker_brings_target_forward),
     ButtonWindowCase("edit window: the magnifier of {Pixel} takes the exact colour of a pixel that e2etarget "
                      "paints, under the pointer, with the left Control key", magnifier_takes_a_painted_pixel),
+    ButtonWindowCase("button colour: a face colour mixed through Custom... shows on the button and after a restart",
+                     custom_button_colour_kept),
     ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
                      "its text exactly and is still there after a restart", new_button_typed_and_kept),
     ButtonWindowCase("edit window: the test run types one step per Ctrl press and ends at Escape",

@@ -940,6 +940,16 @@ TEST_F(EditWindowScenario, TheVariableListLabelHidesAndShowsThePanelWithItsRemem
   Form().EditMenuClick();
   EXPECT_TRUE(p.program.Opts().ShowVarList);
   EXPECT_EQ(p.program.Opts().VarWidth, 180);
+  // A clipboard entry is edited without the panel and its label; the setting stays for the next
+  // button.
+  p.ShowGroup("Clipboard");
+  InEditWindow([&](TQlrForm& window) {
+    EXPECT_FALSE(window.VarList.Visible());
+    EXPECT_FALSE(window.ShowVarLabel.Visible());
+    Click(window.CloseButton);
+  });
+  Form().EditMenuClick();
+  EXPECT_TRUE(p.program.Opts().ShowVarList);
 }
 
 }  // namespace
