@@ -952,5 +952,42 @@ TEST_F(EditWindowScenario, TheVariableListLabelHidesAndShowsThePanelWithItsRemem
   EXPECT_TRUE(p.program.Opts().ShowVarList);
 }
 
+// The match menu opens again after each choice; a mode that was not yet checked changes the
+// button, choosing the checked one again does not; "Auto activate" shows in the watch label.
+TEST_F(EditWindowScenario, TheMatchMenuReopensAndMarksTheButtonChangedOnlyByANewChoice) {
+  StartAndTrack();
+  Table().CurButton = 1;
+  InEditWindow([&](TQlrForm& window) {
+    EditorController& editor = p.program.Editor();
+    const struct {
+      const char* item;
+      const char* label;
+      bool changes;
+    } rows[] = {{"Anywhere in title", "Match anywhere", false},
+                {"Beginning of title", "Match beginning", true},
+                {"Beginning of title", "Match beginning", false},
+                {"End of title", "Match ending", true},
+                {"Exactly", "Match exactly", true}};
+    Click(window.MatchLabel);
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.item);
+      editor.ButtonModified = false;
+      ChooseMenuItem(window.MatchMenu, {row.item});
+      EXPECT_EQ(window.MatchLabel.Caption(), row.label);
+      EXPECT_EQ(editor.ButtonModified, row.changes);
+      ASSERT_EQ(p.backend.PoppedUpMenu(), &window.MatchMenu) << "the menu opened again";
+      EXPECT_TRUE(window.MatchMenu[static_cast<std::size_t>(window.MatchMenu.IndexOf(row.item))].Checked);
+    }
+    editor.ButtonModified = false;
+    ChooseMenuItem(window.MatchMenu, {"Auto activate"});
+    EXPECT_EQ(window.WindowWatch.EditLabel().Caption(), "Watch for window title:   [Auto activate]");
+    EXPECT_TRUE(editor.ButtonModified);
+    ChooseMenuItem(window.MatchMenu, {"Close menu"});
+    EXPECT_EQ(p.backend.PoppedUpMenu(), nullptr);
+    window.CloseWith(mrCancel);
+  });
+  Form().EditMenuClick();
+}
+
 }  // namespace
 }  // namespace qlr
