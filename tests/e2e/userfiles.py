@@ -22,12 +22,16 @@ def press_first_button(session, program, run, last):
 
 
 def variable_survives_restart(session, work_dir):
-    """New on the variable panel opens the "Edit Variable" page on a new variable; named and given a
+    """The label at the end of the tab row shows the variable panel; New there opens the "Edit Variable" page on a new variable; named and given a
     text, it is stored by the question at Close, written by the exit save, and after a restart the
     button's {Var Sign} types its text."""
     data = ["--group", "Work", "--button", "Letter", "{Var Sign}"]
     with Quillora(session, data) as program:
         display = button_menu(session, program, 1, 2)  # Edit Button
+        # The panel starts hidden; its label at the end of the tab row shows it.
+        click(session, *centre(edit_child(session, "User variable list >>")))
+        time.sleep(0.5)
+        shot(session, "edit-window-variable-panel.png")
         click(session, *centre(edit_child(session, "New")))
         name = edit_child(session, "New1")
         click(session, *centre(name))
