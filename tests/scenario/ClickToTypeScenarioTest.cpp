@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/StandaloneTypingHost.h"
 #include "platform/fake/SimulatedDesktop.h"
-#include "support/RecordingPressHost.h"
+#include "support/FakePressPorts.h"
 
 namespace qlr {
 namespace {
@@ -30,21 +30,21 @@ protected:
     typingHost.press = &press;
     host.target = editor;
     engine.TargetWindow = editor;  // the tracker hands its target to the engine
-    host.groups[1][1] = {"Dear Sir,{Enter}", 0};
-    host.groups[2][1] = {"locked", 0};
-    host.passwords[2] = "pw";
+    host.SetButton(1, 1, "Dear Sir,{Enter}", 0);
+    host.SetButton(2, 1, "locked", 0);
+    host.SetPassword(2, "pw");
     host.onForeground = [this](WindowHandle w) { sim.desktop.SetForegroundWindow(w); };
   }
   std::string Typed() { return sim.desktop.Find(editor)->edit->text(); }
 
   SimulatedDesktop sim;
   WindowHandle editor = 0, other = 0;
-  testsupport::FakePressHost host;
+  testsupport::FakePressPorts host;
   PressTypingHost typingHost;
   Engine engine{sim.platform(), typingHost};
   Options options;
   EngineRunTyper typer{engine, options};
-  ButtonPress press{host, typer};
+  ButtonPress press{host.Ports(), typer};
 };
 
 TEST_F(ClickToTypeScenario, ClickBringsTheTargetBackAndTypesThenUndoErasesIt) {

@@ -10,15 +10,33 @@ constexpr char kProtectedGroupMessage[] =
 constexpr std::uint32_t kPressSettleMs = 100;
 }  // namespace
 
+const GroupRec& ButtonPress::Group(int group) const {
+  return ports_.groups.Groups[static_cast<std::size_t>(group)];
+}
+
+std::string ButtonPress::ButtonText(int group, int button) const {
+  const ButtonRec* found = ports_.groups.ButtonAt(group, button);
+  return found ? found->Text : std::string();
+}
+
+std::int32_t ButtonPress::ButtonTextColor(int group, int button) const {
+  const ButtonRec* found = ports_.groups.ButtonAt(group, button);
+  return found ? found->TextColor : kBlack;
+}
+
+void ButtonPress::SetButtonTextColor(int group, int button, std::int32_t colour) {
+  if (ButtonRec* found = ports_.groups.ButtonAt(group, button)) found->TextColor = colour;
+}
+
 void ButtonPress::StartRun() {
   typer_.BeginRun();
   blinkEnabled_ = true;
-  host_.SetBlinkTimer(true);
+  ports_.window.SetBlinkTimer(true);
 }
 
 void ButtonPress::StopBlink() {
   blinkEnabled_ = false;
-  host_.SetBlinkTimer(false);
+  ports_.window.SetBlinkTimer(false);
 }
 
 std::exception_ptr ButtonPress::TypeInRun(const std::function<void()>& typing) {
@@ -37,7 +55,7 @@ void ButtonPress::EndRun() {
   // the run is still on, so the program's own keys never count as the user's. A failure among
   // them must not keep the run on.
   try {
-    host_.ProcessMessages();
+    ports_.pacing.ProcessMessages();
   } catch (...) {
     StopBlink();
     throw;
@@ -46,27 +64,27 @@ void ButtonPress::EndRun() {
 }
 
 void ButtonPress::HaltTyping(Focus focus) {
-  if (focus == Focus::ToSink && host_.IsVisible()) host_.FocusDummy();
+  if (focus == Focus::ToSink && ports_.window.IsVisible()) ports_.window.FocusDummy();
   StopBlink();
-  host_.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
+  ports_.controls.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
 }
 
 void ButtonPress::GiveForegroundBack() {
-  host_.SetForegroundWindow(host_.AdvancedTracking() ? host_.PrevTargetWindow() : host_.TargetWindow());
+  ports_.targets.SetForegroundWindow(ports_.targets.AdvancedTracking() ? ports_.targets.PrevTargetWindow() : ports_.targets.TargetWindow());
 }
 
 bool ButtonPress::BringTrackedTargetBack() {
   // The focus changes that arrived meanwhile are handled first, so none of them comes after the check.
-  host_.ProcessMessages();
-  if (host_.ForegroundWindow() == host_.PrevTargetWindow()) return false;
+  ports_.pacing.ProcessMessages();
+  if (ports_.targets.ForegroundWindow() == ports_.targets.PrevTargetWindow()) return false;
   GiveForegroundBack();
   return true;
 }
 
 bool ButtonPress::RefusedAsLocked(int group) {
-  const bool shownAndUnlocked = group == host_.CurGroup() && host_.GroupUnlocked();
-  if (host_.GroupPassword(group).empty() || shownAndUnlocked) return false;
-  host_.ShowError(kProtectedGroupMessage);
+  const bool shownAndUnlocked = group == ports_.groups.CurGroup && ports_.lock.GroupUnlocked();
+  if (Group(group).Password.empty() || shownAndUnlocked) return false;
+  ports_.messages.ShowError(kProtectedGroupMessage);
   return true;
 }
 
@@ -81,18 +99,18 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   runningGroup_ = group;
   runningButton_ = button;
   const std::exception_ptr failure = TypeInRun([&] {
-    host_.Sleep(kPressSettleMs);
+    ports_.pacing.Sleep(kPressSettleMs);
     std::string text(prefix);
-    text += host_.ButtonText(group, button);
+    text += ButtonText(group, button);
     typer_.SendString(text, StepMode);
   });
   runningGroup_ = 0;
   runningButton_ = 0;
   typingGroup_ = -1;
-  if (blinkEnabled_ && !failure) host_.RecordUse(group, button, typer_.TypedKeyCount());
+  if (blinkEnabled_ && !failure) ports_.uses.RecordUse(group, button, typer_.TypedKeyCount());
   EndRun();
-  host_.SetControlFontColor(kDummyControl, kBlack);
-  if (StepMode) host_.SetControlFontColor(EditIndex + 1, host_.ButtonTextColor(group, button));
+  ports_.controls.SetControlFontColor(kDummyControl, kBlack);
+  if (StepMode) ports_.controls.SetControlFontColor(EditIndex + 1, ButtonTextColor(group, button));
   // Handed on once the run has ended as any run ends: the program's error handler logs it.
   if (failure) std::rethrow_exception(failure);
 }
@@ -100,9 +118,9 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
 void ButtonPress::PressFoundButton(int group, int button) {
   if (blinkEnabled_ || RefusedAsLocked(group)) return;
   GiveForegroundBack();
-  host_.Sleep(host_.StartDelay());
-  if (!host_.IsClipboardGroup(group)) return PressButton(group, button, "");
-  const std::string text = host_.ButtonText(group, button);
+  ports_.pacing.Sleep(ports_.targets.StartDelay());
+  if (!Group(group).IsClipboardGroup()) return PressButton(group, button, "");
+  const std::string text = ButtonText(group, button);
   if (text.empty()) return;
   typingButton_ = kDummyControl;
   StartRun();
@@ -110,24 +128,24 @@ void ButtonPress::PressFoundButton(int group, int button) {
   runningButton_ = button;
   const std::exception_ptr failure = TypeInRun([&] {
     typer_.PasteString(text);
-    host_.SetButtonTextColor(group, button, kUsedClipboardEntryColour);
+    SetButtonTextColor(group, button, kUsedClipboardEntryColour);
   });
   runningGroup_ = 0;
   runningButton_ = 0;
-  if (blinkEnabled_ && !failure) host_.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
+  if (blinkEnabled_ && !failure) ports_.uses.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
   EndRun();
-  host_.SetControlFontColor(kDummyControl, kBlack);
-  if (group == host_.CurGroup()) host_.SetControlFontColor(button, host_.ButtonTextColor(group, button));
+  ports_.controls.SetControlFontColor(kDummyControl, kBlack);
+  if (group == ports_.groups.CurGroup) ports_.controls.SetControlFontColor(button, ButtonTextColor(group, button));
   if (failure) std::rethrow_exception(failure);
 }
 
 void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, int y) {
-  host_.ResetFadeTimer();
+  ports_.window.ResetFadeTimer();
   if (blinkEnabled_) {
     // A press during a run only stops it.
-    host_.FocusDummy();
+    ports_.window.FocusDummy();
     StopBlink();
-    host_.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
+    ports_.controls.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
     typer_.RequestStop();
     return;
   }
@@ -136,74 +154,74 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
 
   std::exception_ptr failure;  // of the run this press starts
   bool passwordTyped = false;
-  if (!host_.GroupUnlocked()) {
+  if (!ports_.lock.GroupUnlocked()) {
     // The main timer rests while the question is open and runs again on every way out of it.
-    host_.SetMainTimer(false);
-    passwordTyped = host_.UnlockShownGroup();
-    host_.SetMainTimer(true);
+    ports_.window.SetMainTimer(false);
+    passwordTyped = ports_.lock.UnlockShownGroup();
+    ports_.window.SetMainTimer(true);
   }
-  host_.UpdateLockItem();
-  if (!host_.GroupUnlocked()) {
-    host_.FocusDummy();
+  ports_.lock.UpdateLockItem();
+  if (!ports_.lock.GroupUnlocked()) {
+    ports_.window.FocusDummy();
     return;
   }
-  host_.EnableHints();
+  ports_.window.EnableHints();
 
   if (mouseButton == MouseButton::Left) {
-    normalFontColour_ = host_.ControlFontColor(control);
-    clickGroup_ = host_.CurGroup();
+    normalFontColour_ = ports_.controls.ControlFontColor(control);
+    clickGroup_ = ports_.groups.CurGroup;
     const int group = clickGroup_;
     const int button = curButton_;
     StartRun();
     failure = TypeInRun([&] {
-      host_.FocusDummy();
-      if (host_.IsForeground()) GiveForegroundBack();
-      if (!host_.AdvancedTracking()) {
-        host_.SetForegroundWindow(host_.TargetWindow());
-        host_.Sleep(host_.StartDelay());
+      ports_.window.FocusDummy();
+      if (ports_.targets.IsForeground()) GiveForegroundBack();
+      if (!ports_.targets.AdvancedTracking()) {
+        ports_.targets.SetForegroundWindow(ports_.targets.TargetWindow());
+        ports_.pacing.Sleep(ports_.targets.StartDelay());
       } else {
         // Where a click on the never-activated window still moves the foreground (Wine puts the
         // desktop window in front), the target comes forward as it does without advanced tracking.
         // The platform's reaction to the click may come late: it is looked for again after the wait.
         BringTrackedTargetBack();
-        host_.Sleep(host_.StartDelay());
-        if (BringTrackedTargetBack()) host_.Sleep(host_.StartDelay());
+        ports_.pacing.Sleep(ports_.targets.StartDelay());
+        if (BringTrackedTargetBack()) ports_.pacing.Sleep(ports_.targets.StartDelay());
       }
 
       runningGroup_ = group;
       runningButton_ = button;
-      const std::string text = host_.ButtonText(group, button);
-      if (!host_.IsClipboardGroup(group)) return typer_.SendString(text, false);
+      const std::string text = ButtonText(group, button);
+      if (!Group(group).IsClipboardGroup()) return typer_.SendString(text, false);
       if (text.empty()) return;
       typer_.PasteString(text);
-      host_.SetButtonTextColor(group, button, kUsedClipboardEntryColour);
+      SetButtonTextColor(group, button, kUsedClipboardEntryColour);
       normalFontColour_ = kUsedClipboardEntryColour;
     });
     runningGroup_ = 0;
     runningButton_ = 0;
-    if (blinkEnabled_ && !failure) host_.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
+    if (blinkEnabled_ && !failure) ports_.uses.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
     EndRun();
-    host_.SetWindowCaption("Quillora");
+    ports_.window.SetWindowCaption("Quillora");
     // A function may have switched groups during the run: the control then shows another button,
     // whose own colour it gets back.
-    const bool sameGroup = group == host_.CurGroup();
-    host_.SetControlFontColor(control, sameGroup ? normalFontColour_ : host_.ButtonTextColor(host_.CurGroup(), control));
-    host_.SetControlFontColor(kDummyControl, kBlack);
+    const bool sameGroup = group == ports_.groups.CurGroup;
+    ports_.controls.SetControlFontColor(control, sameGroup ? normalFontColour_ : ButtonTextColor(ports_.groups.CurGroup, control));
+    ports_.controls.SetControlFontColor(kDummyControl, kBlack);
     const std::string label = typer_.PendingLabel();
     if (!label.empty() && !failure) {
-      host_.ShowInformation("Typing has been stopped because the Label \"" + label + "\" was not found.");
+      ports_.messages.ShowInformation("Typing has been stopped because the Label \"" + label + "\" was not found.");
     }
   } else if (mouseButton == MouseButton::Right) {
     if (passwordTyped) {
-      host_.OpenButtonMenu(control, x, y);
+      ports_.controls.OpenButtonMenu(control, x, y);
     } else {
-      host_.BeginDrag(control);
+      ports_.controls.BeginDrag(control);
     }
   }
 
-  if (host_.IsVisible()) host_.FocusDummy();
-  if (host_.IsForeground()) GiveForegroundBack();
-  if (host_.AdvancedTracking()) host_.ReapplyNoActivate();
+  if (ports_.window.IsVisible()) ports_.window.FocusDummy();
+  if (ports_.targets.IsForeground()) GiveForegroundBack();
+  if (ports_.targets.AdvancedTracking()) ports_.window.ReapplyNoActivate();
   // Handed on once the run has ended as any run ends: the program's error handler logs it.
   if (failure) std::rethrow_exception(failure);
 }
@@ -213,24 +231,24 @@ void ButtonPress::BlinkTimerTimer() {
   int control;
   if (StepMode) {
     control = EditIndex + 1;
-  } else if (clickGroup_ != host_.CurGroup() || typingButton_ == kDummyControl) {
+  } else if (clickGroup_ != ports_.groups.CurGroup || typingButton_ == kDummyControl) {
     control = kDummyControl;
   } else {
     control = typingButton_;
   }
-  const std::int32_t colour = host_.ControlFontColor(control);
-  host_.SetControlFontColor(control, colour == kBlack ? kWhite : kBlack);
+  const std::int32_t colour = ports_.controls.ControlFontColor(control);
+  ports_.controls.SetControlFontColor(control, colour == kBlack ? kWhite : kBlack);
 }
 
 void ButtonPress::UndoTyping() {
-  if (host_.TargetWindow() == 0) return;
-  if (host_.IsVisible()) host_.FocusDummy();
+  if (ports_.targets.TargetWindow() == 0) return;
+  if (ports_.window.IsVisible()) ports_.window.FocusDummy();
   GiveForegroundBack();
-  host_.Sleep(host_.StartDelay());
+  ports_.pacing.Sleep(ports_.targets.StartDelay());
   const std::int32_t count = typer_.TypedKeyCount();
   for (std::int32_t i = 0; i < count; ++i) {
     typer_.SendBackspace();
-    host_.ProcessMessages();
+    ports_.pacing.ProcessMessages();
   }
   typer_.SetTypedKeyCount(0);
 }

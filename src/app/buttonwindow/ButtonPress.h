@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/buttonwindow/PressPorts.h"
+#include "store/GroupTable.h"
 #include "platform/WindowHandle.h"
 #include "ui/Events.h"
 
@@ -35,61 +37,11 @@ inline constexpr std::int32_t kUsedClipboardEntryColour = 0x808080;
 inline constexpr std::int32_t kBlack = 0;
 inline constexpr std::int32_t kWhite = 0xFFFFFF;
 
-// What a press needs from the button window and its groups.
-class PressHost {
-public:
-  virtual ~PressHost() = default;
-
-  // Model.
-  virtual int CurGroup() = 0;
-  virtual std::string GroupPassword(int group) = 0;
-  virtual bool IsClipboardGroup(int group) = 0;
-  virtual std::string ButtonText(int group, int button) = 0;
-  virtual std::int32_t ButtonTextColor(int group, int button) = 0;
-  virtual void SetButtonTextColor(int group, int button, std::int32_t colour) = 0;
-  // A run that was not stopped: the button's usage counters take k keys.
-  virtual void RecordUse(int group, int button, std::int32_t keys) = 0;
-  virtual bool GroupUnlocked() = 0;
-  virtual void SetGroupUnlocked(bool unlocked) = 0;
-
-  // Window.
-  virtual bool IsVisible() = 0;
-  virtual bool IsForeground() = 0;  // a window of the program is in front
-  virtual WindowHandle ForegroundWindow() = 0;
-  virtual void FocusDummy() = 0;
-  virtual void SetBlinkTimer(bool enabled) = 0;
-  virtual void SetMainTimer(bool enabled) = 0;
-  virtual std::int32_t ControlFontColor(int control) = 0;  // kDummyControl: the group-name box
-  virtual void SetControlFontColor(int control, std::int32_t colour) = 0;
-  virtual void SetWindowCaption(std::string_view caption) = 0;
-  virtual void UpdateLockItem() = 0;
-  virtual void EnableHints() = 0;
-  virtual void ResetFadeTimer() = 0;
-  virtual void ReapplyNoActivate() = 0;
-  virtual void BeginDrag(int control) = 0;
-  virtual void OpenButtonMenu(int control, int x, int y) = 0;
-
-  // Desktop and options.
-  virtual bool AdvancedTracking() = 0;
-  virtual WindowHandle TargetWindow() = 0;
-  virtual WindowHandle PrevTargetWindow() = 0;
-  virtual void SetForegroundWindow(WindowHandle window) = 0;
-  virtual void Sleep(std::uint32_t milliseconds) = 0;
-  virtual std::uint32_t StartDelay() = 0;
-  virtual void ProcessMessages() = 0;
-
-  // Dialogs.
-  virtual void ShowError(std::string_view text) = 0;
-  virtual void ShowInformation(std::string_view text) = 0;
-  // Asks for the shown group's password; true when the answer unlocked it.
-  virtual bool UnlockShownGroup() = 0;
-};
-
 // The one press operation and the click road: a run lasts exactly while the blink flag is on; a
 // second click during a run stops it; any other press during a run is refused.
 class ButtonPress {
 public:
-  ButtonPress(PressHost& host, RunTyper& typer) : host_(host), typer_(typer) {}
+  ButtonPress(PressPorts ports, RunTyper& typer) : ports_(ports), typer_(typer) {}
 
   // Every trigger but a click: hot keys, phrases, window watch, the command line, search, editor
   // test. Does nothing while a run is going.
@@ -127,8 +79,14 @@ private:
   void GiveForegroundBack();
   // Advanced tracking: the tracked target comes forward unless it is in front; true when it had to.
   bool BringTrackedTargetBack();
+  // The groups may change while a run waits (a group switched, shrunk or deleted): a button they no
+  // longer have types nothing and keeps no colour.
+  std::string ButtonText(int group, int button) const;
+  std::int32_t ButtonTextColor(int group, int button) const;
+  void SetButtonTextColor(int group, int button, std::int32_t colour);
+  const GroupRec& Group(int group) const;
 
-  PressHost& host_;
+  PressPorts ports_;
   RunTyper& typer_;
   bool blinkEnabled_ = false;
   int typingButton_ = kDummyControl;

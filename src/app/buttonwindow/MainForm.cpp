@@ -5,7 +5,15 @@
 #include "app/buttonwindow/ButtonGridLayout.h"
 #include "app/buttonwindow/EngineRunTyper.h"
 #include "app/features/FeatureServices.h"
-#include "app/buttonwindow/MainFormHosts.h"
+#include "app/buttonwindow/ApplicationRunPacing.h"
+#include "app/buttonwindow/DialogPressMessages.h"
+#include "app/buttonwindow/MainFormGroupLock.h"
+#include "app/buttonwindow/MainFormPhraseHost.h"
+#include "app/buttonwindow/MainFormPressWindow.h"
+#include "app/buttonwindow/MainFormPressedControls.h"
+#include "app/buttonwindow/MainFormTrackerHost.h"
+#include "app/buttonwindow/StatisticsButtonUse.h"
+#include "app/buttonwindow/TrackedPressTargets.h"
 #include "app/buttonwindow/EditWindowStepSelection.h"
 #include "app/buttonwindow/GroupTableButtonModel.h"
 #include "app/buttonwindow/MainFormWindowView.h"
@@ -53,8 +61,17 @@ TMainForm::TMainForm(ProgramContext& context)
       engine_(std::make_unique<Engine>(
           context.platform, TypingHost{*runControl_, *windowView_, *stepSelection_, *targetReturn_, *buttonModel_})),
       typer_(std::make_unique<EngineRunTyper>(*engine_, context.options)),
-      pressHost_(std::make_unique<MainFormPressHost>(*this)),
-      press_(std::make_unique<ButtonPress>(*pressHost_, *typer_)),
+      groupLock_(std::make_unique<MainFormGroupLock>(*this)),
+      buttonUses_(std::make_unique<StatisticsButtonUse>(context, tracker_)),
+      pressWindow_(std::make_unique<MainFormPressWindow>(*this)),
+      pressedControls_(std::make_unique<MainFormPressedControls>(*this)),
+      pressTargets_(std::make_unique<TrackedPressTargets>(context.platform, context.app, context.options, tracker_)),
+      runPacing_(std::make_unique<ApplicationRunPacing>(context.platform.clock, context.app)),
+      pressMessages_(std::make_unique<DialogPressMessages>(context.dialogs)),
+      press_(std::make_unique<ButtonPress>(PressPorts{context.table, *groupLock_, *buttonUses_, *pressWindow_,
+                                                      *pressedControls_, *pressTargets_, *runPacing_,
+                                                      *pressMessages_},
+                                           *typer_)),
       trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),
       tracker_(context.platform.desktop, *trackerHost_),
       phraseHost_(std::make_unique<MainFormPhraseHost>(*this)),

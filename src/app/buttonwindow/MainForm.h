@@ -34,7 +34,13 @@ namespace qlr {
 class EditorController;
 class EngineRunTyper;
 class TQlrForm;
-class MainFormPressHost;
+class MainFormGroupLock;
+class StatisticsButtonUse;
+class MainFormPressWindow;
+class MainFormPressedControls;
+class TrackedPressTargets;
+class ApplicationRunPacing;
+class DialogPressMessages;
 class PressRunControl;
 class MainFormWindowView;
 class EditWindowStepSelection;
@@ -271,7 +277,8 @@ private:
   // The pop-up password of the settings: true when the typed one opens the data file.
   bool AskPopupPassword();
   // The adapters of the window's ports reach its parts directly.
-  friend class MainFormPressHost;
+  friend class MainFormGroupLock;
+  friend class MainFormPressWindow;
   friend class MainFormWindowView;
   friend class MainFormTrackerHost;
   friend class MainFormPhraseHost;
@@ -341,7 +348,14 @@ private:
   UserVariablesOnTable userVariables_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<EngineRunTyper> typer_;
-  std::unique_ptr<MainFormPressHost> pressHost_;
+  // The press's ports.
+  std::unique_ptr<MainFormGroupLock> groupLock_;
+  std::unique_ptr<StatisticsButtonUse> buttonUses_;
+  std::unique_ptr<MainFormPressWindow> pressWindow_;
+  std::unique_ptr<MainFormPressedControls> pressedControls_;
+  std::unique_ptr<TrackedPressTargets> pressTargets_;
+  std::unique_ptr<ApplicationRunPacing> runPacing_;
+  std::unique_ptr<DialogPressMessages> pressMessages_;
   std::unique_ptr<ButtonPress> press_;
   std::unique_ptr<MainFormTrackerHost> trackerHost_;
   TargetTracker tracker_;

@@ -2,7 +2,7 @@
 // road into the edit window.
 #include "app/features/FeatureServices.h"
 #include "app/buttonwindow/MainForm.h"
-#include "app/buttonwindow/MainFormHosts.h"
+#include "app/buttonwindow/MainFormTrackerHost.h"
 #include "editor/EditorController.h"
 #include "editor/NewButtonNames.h"
 #include "editor/QlrForm.h"

@@ -1,6 +1,6 @@
 #include "app/buttonwindow/ButtonPress.h"
 
-#include "support/RecordingPressHost.h"
+#include "support/FakePressPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace qlr {
 namespace {
 
-using testsupport::FakePressHost;
+using testsupport::FakePressPorts;
 
 // Records what was typed; a test may act in the middle of a text, as a click does while the
 // interpreter waits and processes messages.
@@ -57,16 +57,16 @@ public:
 class ButtonPressTest : public ::testing::Test {
 protected:
   ButtonPressTest() {
-    host.groups[1][1] = {"abc", 0x0000FF};
-    host.groups[1][2] = {"second", 0};
-    host.groups[2][1] = {"other", 0x00FF00};
-    host.groups[9][1] = {"clip text", 0};
-    host.groups[9][2] = {"", 0};
+    host.SetButton(1, 1, "abc", 0x0000FF);
+    host.SetButton(1, 2, "second", 0);
+    host.SetButton(2, 1, "other", 0x00FF00);
+    host.SetButton(9, 1, "clip text", 0);
+    host.SetButton(9, 2, "", 0);
     host.fontColours[1] = 0x0000FF;
   }
-  FakePressHost host;
+  FakePressPorts host;
   ScriptedTyper typer;
-  ButtonPress press{host, typer};
+  ButtonPress press{host.Ports(), typer};
 };
 
 TEST_F(ButtonPressTest, ClickTypesIntoTheTargetAndCountsTheUse) {
@@ -110,10 +110,10 @@ TEST_F(ButtonPressTest, ClickBringsTheTrackedTargetForwardUnlessItIsInFront) {
       {"advanced, desktop window in front after the wait", true, false, 200, {200}, kDesktopWindow},
   };
   for (const Case& c : cases) {
-    FakePressHost h;
+    FakePressPorts h;
     ScriptedTyper t;
-    ButtonPress p{h, t};
-    h.groups[1][1] = {"x"};
+    ButtonPress p{h.Ports(), t};
+    h.SetButton(1, 1, "x");
     h.advanced = c.advanced;
     h.foreground = c.ownInFront;
     h.inFront = c.inFront;
@@ -146,11 +146,11 @@ TEST_F(ButtonPressTest, SecondPressDuringARunStopsItAndCountsNothing) {
 // whose text types its own hot key would otherwise press itself until the stack runs out.)
 TEST_F(ButtonPressTest, APressDuringARunIsRefusedAndTheRunGoesOn) {
   for (const bool startedByClick : {true, false}) {
-    FakePressHost h;
+    FakePressPorts h;
     ScriptedTyper t;
-    ButtonPress p{h, t};
-    h.groups[1][1] = {"abc", 0};
-    h.groups[2][1] = {"other", 0};
+    ButtonPress p{h.Ports(), t};
+    h.SetButton(1, 1, "abc", 0);
+    h.SetButton(2, 1, "other", 0);
     int presses = 0;
     std::function<void(std::string_view)> pressAgain = [&](std::string_view) {
       if (++presses < 5) t.duringSend = pressAgain;
@@ -176,10 +176,10 @@ TEST_F(ButtonPressTest, APressDuringARunIsRefusedAndTheRunGoesOn) {
 // run as every stop does, without moving the focus to the focus sink.
 TEST_F(ButtonPressTest, AStopCanLeaveTheFocusWhereItIs) {
   for (const auto focus : {ButtonPress::Focus::ToSink, ButtonPress::Focus::Stays}) {
-    FakePressHost h;
+    FakePressPorts h;
     ScriptedTyper t;
-    ButtonPress p{h, t};
-    h.groups[1][1] = {"abc", 0};
+    ButtonPress p{h.Ports(), t};
+    h.SetButton(1, 1, "abc", 0);
     int focusesBefore = 0;
     t.duringSend = [&](std::string_view) {
       focusesBefore = h.dummyFocuses;
@@ -203,12 +203,12 @@ TEST_F(ButtonPressTest, PressGate) {
       {false, 1, false, true}, {true, 1, true, false}, {true, 2, false, false}, {true, 2, true, true},
   };
   for (const auto& c : cases) {
-    FakePressHost h;
+    FakePressPorts h;
     ScriptedTyper t;
-    ButtonPress p{h, t};
-    h.groups[2][1] = {"x"};
-    if (c.hasPassword) h.passwords[2] = "pw";
-    h.curGroup = c.curGroup;
+    ButtonPress p{h.Ports(), t};
+    h.SetButton(2, 1, "x");
+    if (c.hasPassword) h.SetPassword(2, "pw");
+    h.table.CurGroup = c.curGroup;
     h.unlocked = c.unlocked;
     p.PressButton(2, 1, "\b\b");
     EXPECT_EQ(t.typed, c.types ? "\b\bx" : "");
@@ -222,7 +222,7 @@ TEST_F(ButtonPressTest, PressGate) {
 }
 
 TEST_F(ButtonPressTest, LockedGroupAsksForThePasswordAtTheClick) {
-  host.passwords[1] = "Secret";
+  host.SetPassword(1, "Secret");
   host.unlocked = false;
   host.dialogs.PushText("secret");  // wrong case
   host.dialogs.PushResult(mrOk);
@@ -248,7 +248,7 @@ TEST_F(ButtonPressTest, LockedGroupAsksForThePasswordAtTheClick) {
 TEST_F(ButtonPressTest, RightPressDragsOrOpensTheMenuAfterAPassword) {
   press.ButtonMouseDown(1, MouseButton::Right, 5, 5);
   EXPECT_EQ(host.messages.back(), "drag 1");
-  host.passwords[1] = "pw";
+  host.SetPassword(1, "pw");
   host.unlocked = false;
   host.dialogs.PushText("pw");
   press.ButtonMouseDown(1, MouseButton::Right, 5, 5);
@@ -257,11 +257,11 @@ TEST_F(ButtonPressTest, RightPressDragsOrOpensTheMenuAfterAPassword) {
 }
 
 TEST_F(ButtonPressTest, ClipboardEntriesArePastedAndGreyed) {
-  host.curGroup = 9;
+  host.table.CurGroup = 9;
   typer.chars = 0;
   press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
   EXPECT_EQ(typer.pasted, "clip text");
-  EXPECT_EQ(host.groups[9][1].colour, kUsedClipboardEntryColour);
+  EXPECT_EQ(host.TextColour(9, 1), kUsedClipboardEntryColour);
   EXPECT_EQ(host.fontColours[1], kUsedClipboardEntryColour);
   press.ButtonMouseDown(2, MouseButton::Left, 5, 5);  // empty entry: nothing, but still counted
   EXPECT_EQ(typer.pasted, "clip text");
@@ -269,9 +269,52 @@ TEST_F(ButtonPressTest, ClipboardEntriesArePastedAndGreyed) {
 }
 
 TEST_F(ButtonPressTest, GroupSwitchDuringARunGivesTheControlItsNewButtonsColour) {
-  typer.duringSend = [&](std::string_view) { host.curGroup = 2; };
+  typer.duringSend = [&](std::string_view) { host.table.CurGroup = 2; };
   press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
   EXPECT_EQ(host.fontColours[1], 0x00FF00);  // button 1 of group 2, now shown by control 1
+}
+
+// The groups may shrink while a run waits (a group deleted or emptied by a function or a timer): the
+// press neither reads nor colours a button that is gone, and the control falls back to black.
+TEST_F(ButtonPressTest, AButtonThatVanishesDuringItsRunIsNeitherReadNorColoured) {
+  struct Case {
+    const char* name;
+    int shownGroup;
+    std::function<void(ButtonPress&)> press;
+    std::function<void(GroupTable&)> shrink;
+    std::int32_t controlColour;  // of control 1 afterwards
+  };
+  const Case cases[] = {
+      {"a clicked clipboard entry emptied", 9, [](ButtonPress& p) { p.ButtonMouseDown(1, MouseButton::Left, 5, 5); },
+       [](GroupTable& t) { t.Groups[9].Buttons.resize(1); }, kUsedClipboardEntryColour},
+      {"a found clipboard entry's group deleted", 1, [](ButtonPress& p) { p.PressFoundButton(9, 1); },
+       [](GroupTable& t) { t.SetGroupCount(2); }, 0x0000FF},
+      {"the newly shown group emptied", 1, [](ButtonPress& p) { p.ButtonMouseDown(1, MouseButton::Left, 5, 5); },
+       [](GroupTable& t) {
+         t.CurGroup = 2;
+         t.Groups[2].Buttons.resize(1);
+       },
+       kBlack},
+      {"the stepped button's group emptied", 1,
+       [](ButtonPress& p) {
+         p.StepMode = true;
+         p.PressButton(1, 1, "");
+       },
+       [](GroupTable& t) { t.Groups[1].Buttons.resize(1); }, kBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePressPorts h;
+    ScriptedTyper t;
+    ButtonPress p{h.Ports(), t};
+    h.table = host.table;
+    h.table.CurGroup = c.shownGroup;
+    h.fontColours[1] = 0x0000FF;
+    t.duringSend = [&](std::string_view) { c.shrink(h.table); };
+    EXPECT_NO_THROW(c.press(p));
+    EXPECT_FALSE(p.IsRunning());
+    EXPECT_EQ(h.fontColours[1], c.controlColour);
+  }
 }
 
 TEST_F(ButtonPressTest, PendingLabelIsReportedAfterAClick) {
@@ -298,12 +341,12 @@ TEST_F(ButtonPressTest, ARunThatFailsEndsAsAnyRunEndsAndTheNextPressTypes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakePressHost h;
+    FakePressPorts h;
     ScriptedTyper t;
-    ButtonPress p{h, t};
-    h.groups = host.groups;
+    ButtonPress p{h.Ports(), t};
+    h.table = host.table;
     h.fontColours[1] = 0x0000FF;
-    h.curGroup = c.group;
+    h.table.CurGroup = c.group;
     t.duringSend = [&](std::string_view) {
       h.fontColours[1] = kWhite;  // mid-blink
       h.fontColours[kDummyControl] = kWhite;
@@ -328,7 +371,7 @@ TEST_F(ButtonPressTest, ARunThatFailsEndsAsAnyRunEndsAndTheNextPressTypes) {
 
     t.typed.clear();
     t.pasted.clear();
-    h.curGroup = 1;
+    h.table.CurGroup = 1;
     p.ButtonMouseDown(2, MouseButton::Left, 5, 5);
     EXPECT_EQ(t.typed, "second");
     EXPECT_EQ(h.uses.size(), 1u);
@@ -356,7 +399,7 @@ TEST_F(ButtonPressTest, BlinkTogglesTheTypingCaption) {
     press.BlinkTimerTimer();
     EXPECT_EQ(host.fontColours[1], kBlack);
     host.fontColours[kDummyControl] = 0x123456;
-    host.curGroup = 2;  // the clicked group is no longer shown: the group name blinks
+    host.table.CurGroup = 2;  // the clicked group is no longer shown: the group name blinks
     press.BlinkTimerTimer();
     EXPECT_EQ(host.fontColours[kDummyControl], kBlack);
   };

@@ -3,26 +3,45 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "app/buttonwindow/ButtonPress.h"
 #include "app/buttonwindow/GroupPasswords.h"
+#include "store/GroupTable.h"
 #include "support/ScriptedDialogs.h"
 
 namespace qlr::testsupport {
 
-struct HostButton {
-  std::string text;
-  std::int32_t colour = 0;
-};
-
-// A button window over a few groups held in maps; it records what the user would see.
-class FakePressHost : public PressHost {
+// A button window over groups 1 to 9 (9: the clipboard group); it records what the user would see.
+class FakePressPorts : public PressGroupLock,
+                       public ButtonUseRecord,
+                       public PressWindow,
+                       public PressedControls,
+                       public PressTargets,
+                       public RunPacing,
+                       public PressMessages {
 public:
-  int curGroup = 1;
-  std::map<int, std::string> passwords;
-  std::map<int, std::map<int, HostButton>> groups;
+  FakePressPorts() {
+    table.SetGroupCount(9);
+    table.Groups[9].FileStamp = ClipboardGroupStamp;
+    table.CurGroup = 1;
+  }
+  PressPorts Ports() { return PressPorts{table, *this, *this, *this, *this, *this, *this, *this}; }
+
+  void SetButton(int g, int b, std::string text, std::int32_t colour = 0) {
+    std::vector<ButtonRec>& buttons = table.Groups[static_cast<std::size_t>(g)].Buttons;
+    if (buttons.size() <= static_cast<std::size_t>(b)) buttons.resize(static_cast<std::size_t>(b) + 1);
+    buttons[static_cast<std::size_t>(b)].Text = std::move(text);
+    buttons[static_cast<std::size_t>(b)].TextColor = colour;
+  }
+  std::int32_t TextColour(int g, int b) const { return table.ButtonAt(g, b)->TextColor; }
+  void SetPassword(int g, std::string password) {
+    table.Groups[static_cast<std::size_t>(g)].Password = std::move(password);
+  }
+
+  GroupTable table;
   bool unlocked = true;
   bool visible = true, foreground = true, advanced = false;
   WindowHandle target = 100, prevTarget = 200;
@@ -36,17 +55,10 @@ public:
   bool mainTimer = true, blink = false;
   std::string caption;
 
-  int CurGroup() override { return curGroup; }
-  std::string GroupPassword(int g) override { return passwords[g]; }
-  bool IsClipboardGroup(int g) override { return g == 9; }
-  std::string ButtonText(int g, int b) override { return groups[g][b].text; }
-  std::int32_t ButtonTextColor(int g, int b) override { return groups[g][b].colour; }
-  void SetButtonTextColor(int g, int b, std::int32_t c) override { groups[g][b].colour = c; }
   void RecordUse(int g, int b, std::int32_t k) override {
     uses.push_back(std::to_string(g) + "," + std::to_string(b) + ":" + std::to_string(k));
   }
   bool GroupUnlocked() override { return unlocked; }
-  void SetGroupUnlocked(bool u) override { unlocked = u; }
   bool IsVisible() override { return visible; }
   bool IsForeground() override { return foreground; }
   WindowHandle ForegroundWindow() override { return foreground ? kOwnWindow : inFront; }
@@ -87,7 +99,7 @@ public:
   bool UnlockShownGroup() override {
     EXPECT_FALSE(mainTimer) << "the main timer is paused while the password is asked";
     const std::size_t before = dialogs.shown().size();
-    const bool unlockedNow = AskGroupPassword(dialogs, GroupLock{passwords[curGroup], unlocked, "G"});
+    const bool unlockedNow = AskGroupPassword(dialogs, GroupLock{table.Groups[static_cast<std::size_t>(table.CurGroup)].Password, unlocked, "G"});
     for (std::size_t i = before; i < dialogs.shown().size(); ++i) messages.push_back(dialogs.shown()[i].text);
     return unlockedNow;
   }

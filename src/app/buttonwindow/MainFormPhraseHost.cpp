@@ -1,7 +1,7 @@
 // The shortcut phrases on the button window: the offer over the window the user types in, and the
 // press that takes it.
 #include "app/buttonwindow/MainForm.h"
-#include "app/buttonwindow/MainFormHosts.h"
+#include "app/buttonwindow/MainFormPhraseHost.h"
 
 namespace qlr {
 
