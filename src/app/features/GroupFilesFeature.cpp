@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "app/features/ExportForm.h"
-#include "app/buttonwindow/MainForm.h"
 #include "app/lifecycle/StoreAccess.h"
 #include "base/WindowsPath.h"
 #include "platform/FileHelpers.h"
@@ -87,7 +86,7 @@ public:
     return Import::Failed;
   }
   void DeleteGroup(const std::string& name) override {
-    if (feature_.form_ != nullptr) feature_.form_->DeleteGroup(name, false);
+    if (feature_.window_ != nullptr) feature_.window_->DeleteGroup(name);
   }
   void ProcessMessages() override { feature_.ctx_.app.ProcessMessages(); }
   void SaveSettings() override { feature_.ctx_.store.SaveSettings(false); }
@@ -109,10 +108,10 @@ ExchangeContext GroupFilesFeature::MakeContext(ExchangeDialogs& dialogs, ImportH
 int GroupFilesFeature::ShowImport(const ExchangeImport& result) {
   const std::string name = ctx_.table.Groups[static_cast<std::size_t>(result.group)].Name;
   if (result.created) ctx_.store.GroupOrder().push_back(name);
-  if (form_ == nullptr) return 0;
-  form_->BuildGroupListAndMenus();
-  if (result.group == ctx_.table.CurGroup) form_->GroupListChange();
-  return form_->Selector().IndexOf(name) + 1;
+  if (window_ == nullptr) return 0;
+  window_->BuildGroupListAndMenus();
+  if (result.group == ctx_.table.CurGroup) window_->GroupListChange();
+  return window_->GroupListIndexOf(name) + 1;
 }
 
 int GroupFilesFeature::LoadGroupFromFile(std::string_view path) {
@@ -128,7 +127,7 @@ int GroupFilesFeature::LoadGroupFromFile(std::string_view path) {
 
 void GroupFilesFeature::LoadGroupMenuClick() {
   ui::FileDialog dialog(ctx_.app, ui::FileDialogKind::Open);
-  dialog.Owner = form_;
+  if (window_ != nullptr) dialog.Owner = &window_->DialogOwner();
   dialog.InitialDir = ctx_.options.LoadDir;
   dialog.Filter = kFilter;
   dialog.DefaultExt = "qgf";
@@ -150,16 +149,16 @@ void GroupFilesFeature::LoadGroupMenuClick() {
   }
   if (result.outcome != ExchangeOutcome::Imported) return;
   const int entry = ShowImport(result);
-  if (form_ == nullptr || entry <= 0) return;
-  form_->SelectGroupListEntry(entry - 1);
+  if (window_ == nullptr || entry <= 0) return;
+  window_->SelectGroupListEntry(entry - 1);
   ctx_.app.ProcessMessages();
-  ctx_.keyTable.RegGroupHotKeys(ctx_.table.FindGroup(form_->Selector().Selected()));
+  ctx_.keyTable.RegGroupHotKeys(ctx_.table.FindGroup(window_->SelectedGroupName()));
   ctx_.store.SaveSettings(false);
 }
 
 std::string GroupFilesFeature::ChooseExportFile(const std::string& groupName, int& filterIndex, bool& chosen) {
   ui::FileDialog dialog(ctx_.app, ui::FileDialogKind::Save);
-  dialog.Owner = form_;
+  if (window_ != nullptr) dialog.Owner = &window_->DialogOwner();
   dialog.FilterIndex = ctx_.options.SaveType;
   dialog.InitialDir = ctx_.options.SaveDir;
   dialog.FileName = ctx_.options.SaveDir + groupName + (ctx_.options.SaveType == kCsvFilter ? ".csv" : ".qgf");

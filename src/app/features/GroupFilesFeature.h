@@ -11,8 +11,28 @@
 
 namespace qlr {
 
-class TMainForm;
 class DataStore;
+namespace ui {
+class Form;
+}
+
+// The button window as group files see it: its group list and menus follow an import, and a
+// deleted group leaves them.
+class GroupFilesWindow {
+public:
+  virtual ~GroupFilesWindow() = default;
+  virtual void DeleteGroup(const std::string& name) = 0;
+  virtual void BuildGroupListAndMenus() = 0;
+  // The shown group's buttons after it was imported over.
+  virtual void GroupListChange() = 0;
+  // A group's place in the group selector from 0 (-1: none), the group it selects, and showing one.
+  virtual int GroupListIndexOf(std::string_view name) const = 0;
+  virtual std::string SelectedGroupName() const = 0;
+  virtual void SelectGroupListEntry(int index) = 0;
+  // The owner of the file dialogs.
+  virtual ui::Form& DialogOwner() = 0;
+};
+
 
 // Group files, CSV files and the group list in the program: the import and export commands with
 // their dialogs, the import of a second start's command line, and the monitor mode's poll.
@@ -23,7 +43,7 @@ public:
   GroupFilesFeature(ProgramContext& context, AdminConfig& admin, DataStore& store);
 
   // The button window whose lists and menus follow an import; set once it exists.
-  void Attach(TMainForm& form) { form_ = &form; }
+  void Attach(GroupFilesWindow& window) { window_ = &window; }
 
   int LoadGroupFromFile(std::string_view path) override;
   void LoadGroupMenuClick() override;
@@ -45,7 +65,7 @@ private:
   ProgramContext& ctx_;
   AdminConfig& admin_;
   DataStore& store_;
-  TMainForm* form_ = nullptr;
+  GroupFilesWindow* window_ = nullptr;
   ListPollCounter pollCounter_;
 };
 

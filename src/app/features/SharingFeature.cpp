@@ -1,6 +1,6 @@
 #include "app/features/SharingFeature.h"
 
-#include "app/buttonwindow/MainForm.h"
+#include "app/lifecycle/ProgramContext.h"
 #include "platform/FileHelpers.h"
 #include "store/exchange/ShareFile.h"
 #include "store/exchange/ShareFileApply.h"
@@ -58,14 +58,14 @@ void SharingFeature::ShellChangeNotifierChange() {
 }
 
 bool SharingFeature::MustWait() const {
-  if (form_ == nullptr) return true;
-  return form_->BlinkTimer().Enabled();
+  if (window_ == nullptr) return true;
+  return window_->TypingRuns();
 }
 
 void SharingFeature::ShareTimerTimer() {
   ShareTimer.SetEnabled(false);
   // An open edit window lets the records wait for the next change of the folder.
-  if (form_ != nullptr && form_->EditWindowVisible()) {
+  if (window_ != nullptr && window_->EditWindowVisible()) {
     pending_ = false;
     return;
   }
@@ -75,7 +75,7 @@ void SharingFeature::ShareTimerTimer() {
   AdminConfig& admin = store_.Admin();
   ShareFileApplier applier(table_, store_.Store().Cipher(), admin.ShareTime,
                            {platform_.systemInfo.GetCompName(), platform_.systemInfo.GetWinUserName(),
-                            platform_.clock.Now(), [this](std::string_view text) { return form_->MakeCaption(text); }});
+                            platform_.clock.Now(), [this](std::string_view text) { return window_->MakeCaption(text); }});
   switch (ApplyShareFile(platform_.files, admin.GroupFile, applier)) {
     case ShareFileState::NoShareFile:
       admin.ShareTime = 0;
@@ -92,10 +92,10 @@ void SharingFeature::ShareTimerTimer() {
   admin.ShareTime = applier.ShareTime();
   if (!applier.CreatedGroups().empty()) {
     for (const std::int32_t g : applier.CreatedGroups()) store_.GroupOrder().push_back(table_.Groups[static_cast<std::size_t>(g)].Name);
-    form_->BuildGroupListAndMenus();
+    window_->BuildGroupListAndMenus();
   }
   RegisterChangedKeys(applier);
-  if (applier.RedisplayNeeded()) form_->Display();
+  if (applier.RedisplayNeeded()) window_->Display();
   if (applier.Changed() && admin.ChangeMsg) {
     tray_.ShowBalloon(kProductName, applier.Message(), TrayIcon::BalloonIcon::Information, kChangeBalloonSeconds);
   }

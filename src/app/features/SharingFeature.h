@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/lifecycle/DataStoreAccess.h"
 #include "app/features/FeatureServices.h"
@@ -10,7 +11,19 @@
 
 namespace qlr {
 
-class TMainForm;
+// The button window as the share watch sees it.
+class ShareWindow {
+public:
+  virtual ~ShareWindow() = default;
+  // A typing run may hold a group or button.
+  virtual bool TypingRuns() const = 0;
+  virtual bool EditWindowVisible() const = 0;
+  // The caption of a clipboard entry for its text.
+  virtual std::string MakeCaption(std::string_view text) = 0;
+  // The group list and menus after groups were made; the shown group after its buttons changed.
+  virtual void BuildGroupListAndMenus() = 0;
+  virtual void Display() = 0;
+};
 
 // Share mode: every saved button of a shared group goes to the share file in the shared folder,
 // and what other computers wrote there is applied here. The folder is watched by looking at the
@@ -22,7 +35,7 @@ public:
                  ShortcutKeyTable& keys, TrayIcon& tray);
 
   // The button window that shows what is applied.
-  void Attach(TMainForm& form) { form_ = &form; }
+  void Attach(ShareWindow& window) { window_ = &window; }
 
   void WatchShareFolder() override;
   void ShareButton(std::string_view oldCaption, int group, int button) override;
@@ -58,7 +71,7 @@ private:
   DataStoreAccess& store_;
   ShortcutKeyTable& keys_;
   TrayIcon& tray_;
-  TMainForm* form_ = nullptr;
+  ShareWindow* window_ = nullptr;
   std::optional<Seen> seen_;
   // The file changed while it could not be applied: it is applied at the next look.
   bool pending_ = false;

@@ -1,6 +1,9 @@
 #include "app/lifecycle/Program.h"
 
 #include "app/buttonwindow/MainForm.h"
+#include "app/buttonwindow/MainFormFoundButtons.h"
+#include "app/buttonwindow/MainFormGroupFilesWindow.h"
+#include "app/buttonwindow/MainFormShareWindow.h"
 #include "app/buttonwindow/MainFormStoreView.h"
 #include "app/features/MakerWebSite.h"
 #include "app/lifecycle/SecondInstanceForwarder.h"
@@ -101,10 +104,13 @@ bool Program::Create() {
   colourDialog_.CreateForm();
   mainForm_ = std::make_unique<TMainForm>(ctx_);
   mainForm_->SetEditWindowVisible([this] { return qlrForm_->Visible(); });
-  search_.Attach(*mainForm_);
+  foundButtons_ = std::make_unique<MainFormFoundButtons>(*mainForm_, store_.Store());
+  search_.Attach(*foundButtons_);
   clipboard_.Attach(*mainForm_);
-  sharing_.Attach(*mainForm_);
-  groupFiles_.Attach(*mainForm_);
+  shareWindow_ = std::make_unique<MainFormShareWindow>(*mainForm_);
+  sharing_.Attach(*shareWindow_);
+  groupFilesWindow_ = std::make_unique<MainFormGroupFilesWindow>(*mainForm_);
+  groupFiles_.Attach(*groupFilesWindow_);
   settingsWindow_.Attach(*mainForm_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
                                                ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),

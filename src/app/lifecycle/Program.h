@@ -38,6 +38,9 @@ namespace qlr {
 
 class TMainForm;
 class MainFormStoreView;
+class MainFormFoundButtons;
+class MainFormShareWindow;
+class MainFormGroupFilesWindow;
 
 // The ports the program runs on: the real system or the simulated desktop.
 struct ProgramPorts {
@@ -124,7 +127,7 @@ private:
   BackupFeature backups_;
   SharingFeature sharing_;
   SettingsWindowFeature settingsWindow_;
-  SearchWindowFeature search_{app_, dialogs_, ports_.platform.clock, options_, store_.Store()};
+  SearchWindowFeature search_{app_, dialogs_, ports_.platform.clock, options_};
   ShortcutWindowPlaceFile keyWindowPlace_{store_.Store()};
   ProgramContext ctx_;
   GroupFilesFeature groupFiles_{ctx_, store_.Admin(), store_.Store()};
@@ -134,6 +137,10 @@ private:
   std::unique_ptr<TQlrForm> qlrForm_;
   std::unique_ptr<TMainForm> mainForm_;
   std::unique_ptr<MainFormStoreView> storeView_;
+  // The button window as the features that act on it see it.
+  std::unique_ptr<MainFormFoundButtons> foundButtons_;
+  std::unique_ptr<MainFormShareWindow> shareWindow_;
+  std::unique_ptr<MainFormGroupFilesWindow> groupFilesWindow_;
   std::unique_ptr<ShortcutKeyForm> keyForm_;
   ProgramShutdown shutdown_{*this};
   AboutBoxCommand about_{app_, ports_.platform.clock, [this] { OpenWebSite(); }};

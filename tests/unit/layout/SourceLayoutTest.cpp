@@ -1,5 +1,6 @@
 // Rules of the source layout that the compiler does not check: only the Win32 layers include the
-// Windows headers, and the lower layers never reach up into the widget layer or the program.
+// Windows headers, the lower layers never reach up into the widget layer or the program, and the
+// button window's header stays in its room.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,6 +54,27 @@ TEST(SourceLayout, LowerLayersNeverIncludeTheWidgetLayerOrTheProgram) {
           offenders.push_back(fs::relative(entry.path(), src).generic_string() + ": " + line);
         }
       }
+    }
+  }
+  EXPECT_TRUE(offenders.empty()) << "first offender: " << (offenders.empty() ? "" : offenders.front());
+}
+
+// The button window's header stays in its room: everything outside reaches the window through a
+// port that the room adapts, and only the program's composition puts the two together.
+TEST(SourceLayout, OnlyTheCompositionIncludesTheButtonWindowFromOutsideItsRoom) {
+  const fs::path src = fs::path(QLR_SOURCE_DIR) / "src";
+  const std::regex include(R"(^\s*#\s*include\s*"app/buttonwindow/MainForm\.h")");
+  std::vector<std::string> offenders;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = fs::relative(entry.path(), src).generic_string();
+    if (relative.rfind("app/buttonwindow/", 0) == 0 || relative == "app/lifecycle/Program.cpp") continue;
+    // The settings window's adapter still reaches the window directly until it gets a port of its own.
+    if (relative == "app/features/SettingsWindowFeature.cpp") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (std::regex_search(line, include)) offenders.push_back(relative);
     }
   }
   EXPECT_TRUE(offenders.empty()) << "first offender: " << (offenders.empty() ? "" : offenders.front());
