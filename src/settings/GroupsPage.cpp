@@ -48,6 +48,7 @@ GroupsPage::GroupsPage(SetupPageSite& site, GroupsPageHost& host)
     control->SetParent(&GroupOrderBox);
   }
   Label1.SetCaption("Drag and drop names to re-arrange groups and buttons. Right click on list for options.");
+  Label1.SetWordWrap(true);
   GroupOrderList.SetMultiSelect(true);
   GroupOrderList.SetDragEnabled(true);
   GroupOrderList.SetHint("List of groups. Drag and drop to rearrange. Right click for options");
