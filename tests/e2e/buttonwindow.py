@@ -911,24 +911,32 @@ def shortcut_key_window(session, work_dir):
 CTRL_ALT_S = 3 * 256 + ord("S")
 
 
+SEARCH_DATA = ["--group", "Work", "--button", "One", "1",
+               "--group", "Mail", "--button", "Signature", "Kind regards{Enter}", "--button", "Other", "x"]
+
+
+def search_for_regards(session):
+    """Opens the search window with its hot key and types a word that one button's text holds;
+    answers the display and whether the window found that button."""
+    display = Display(session)
+    display.run("xdotool", "key", "ctrl+alt+s")
+    expect(wait_until(lambda: message_showing(session, "0 Buttons Found"), 15), "the search window did not open")
+    # The user's eyes go to the window: a click on its caption (the X server gives the keys to
+    # the window under the user's hand); the search box has the focus inside it.
+    left, top, width, _ = (int(part) for part in run_tool(session, E2ECOMMAND, "--window-of", "Buttons Found").split())
+    click(session, left + width // 2, top + 6)
+    time.sleep(0.5)
+    display.run("xdotool", "type", "--delay", "60", "regards")
+    return display, wait_until(lambda: message_showing(session, "1 Button Found"), 10)
+
+
 def search_and_click(session, work_dir):
     """The search hot key opens the search window; a word typed in its box lists the button that
     holds it, and the Control key types that button into the program the user was working in."""
-    data = ["--group", "Work", "--button", "One", "1",
-            "--group", "Mail", "--button", "Signature", "Kind regards{Enter}", "--button", "Other", "x"]
-    with Quillora(session, data, key_file(("0,6", CTRL_ALT_S))), \
+    with Quillora(session, SEARCH_DATA, key_file(("0,6", CTRL_ALT_S))), \
             TargetRun(session, work_dir, "bw-search") as run:
         focus_target(session, run)
-        display = Display(session)
-        display.run("xdotool", "key", "ctrl+alt+s")
-        expect(wait_until(lambda: message_showing(session, "0 Buttons Found"), 15), "the search window did not open")
-        # The user's eyes go to the window: a click on its caption (the X server gives the keys to
-        # the window under the user's hand); the search box has the focus inside it.
-        left, top, width, _ = (int(part) for part in run_tool(session, E2ECOMMAND, "--window-of", "Buttons Found").split())
-        click(session, left + width // 2, top + 6)
-        time.sleep(0.5)
-        display.run("xdotool", "type", "--delay", "60", "regards")
-        found = wait_until(lambda: message_showing(session, "1 Button Found"), 10)
+        display, found = search_for_regards(session)
         expect(display.screenshot(SCREENS_DIR / "search-window.png"), "no screenshot could be taken")
         expect(found, "the search found no button")
         display.run("xdotool", "key", "ctrl")
@@ -963,19 +971,11 @@ def click_control(session, text, caption):
 def search_click_button(session, work_dir):
     """A word typed in the search window finds its button, and a real click on Click types the button's
     text into the program the user was working in."""
-    data = ["--group", "Work", "--button", "One", "1",
-            "--group", "Mail", "--button", "Signature", "Kind regards{Enter}", "--button", "Other", "x"]
-    with Quillora(session, data, key_file(("0,6", CTRL_ALT_S))), \
+    with Quillora(session, SEARCH_DATA, key_file(("0,6", CTRL_ALT_S))), \
             TargetRun(session, work_dir, "bw-search-click") as run:
         focus_target(session, run)
-        display = Display(session)
-        display.run("xdotool", "key", "ctrl+alt+s")
-        expect(wait_until(lambda: message_showing(session, "0 Buttons Found"), 15), "the search window did not open")
-        left, top, width, _ = (int(part) for part in run_tool(session, E2ECOMMAND, "--window-of", "Buttons Found").split())
-        click(session, left + width // 2, top + 6)
-        time.sleep(0.5)
-        display.run("xdotool", "type", "--delay", "60", "regards")
-        expect(wait_until(lambda: message_showing(session, "1 Button Found"), 10), "the search found no button")
+        _, found = search_for_regards(session)
+        expect(found, "the search found no button")
         click_control(session, "1 Button Found", "Click")
         wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
         expect(not message_showing(session, "1 Button Found"), "the search window stayed open after Click")

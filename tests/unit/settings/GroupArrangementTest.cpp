@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ButtonTable.h"
+
 namespace qlr {
 namespace {
 
@@ -13,25 +15,21 @@ namespace {
 struct Buttons {
   GroupTable table;
   int Add(const std::string& name, std::vector<std::pair<std::string, std::string>> buttons) {
-    GroupRec group;
-    group.Name = name;
-    for (auto& [caption, text] : buttons) {
-      ButtonRec button;
-      button.Name = caption;
-      button.Text = text;
-      group.AddButton(std::move(button));
-    }
-    return table.AppendGroup(std::move(group));
+    return testsupport::AddButtonGroup(table, name, std::move(buttons));
   }
   GroupRec& G(int group) { return table.Groups[static_cast<std::size_t>(group)]; }
   ButtonRec& B(int group, int button) { return G(group).Buttons[static_cast<std::size_t>(button)]; }
-  // The texts of a group's buttons in order.
-  std::string Texts(int group) {
-    std::string texts;
-    for (int b = 1; b <= G(group).NumButtons(); ++b) texts += (b > 1 ? " " : "") + B(group, b).Text;
-    return texts;
-  }
+  std::string Texts(int group) { return testsupport::ButtonTexts(table, group); }
 };
+
+// A button with a key, a hot key, a phrase, a watch and uses: what a move carries and a copy partly drops.
+void GiveKeysAndUses(ButtonRec& button) {
+  button.ShortcutKey = 0x0241;
+  button.HotKeyAtom = 12;
+  button.ShortcutPhrase = "sig";
+  button.WindowWatch = "Notepad";
+  button.TimesUsed = 5;
+}
 
 TEST(GroupArrangement, SelectionShapesForTheSortCommands) {
   struct Case {
@@ -109,12 +107,7 @@ TEST(GroupArrangement, MoveCarriesWholeButtonsByRowAndKeepsTheLastOne) {
   Buttons f;
   const int source = f.Add("Source", {{"Dup", "first"}, {"Dup", "second"}, {"X", "x"}, {"Y", "y"}});
   const int target = f.Add("Target", {{"T", "t"}});
-  ButtonRec& second = f.B(source, 2);
-  second.ShortcutKey = 0x0241;
-  second.HotKeyAtom = 12;
-  second.ShortcutPhrase = "sig";
-  second.WindowWatch = "Notepad";
-  second.TimesUsed = 5;
+  GiveKeysAndUses(f.B(source, 2));
 
   RowsDone done = MoveButtonRows(f.table, source, {1}, target);
   EXPECT_EQ(done.done, 1);
@@ -142,13 +135,8 @@ TEST(GroupArrangement, MoveCarriesWholeButtonsByRowAndKeepsTheLastOne) {
 TEST(GroupArrangement, CopyAppendsCopiesOfTheRowsWithoutKeysOrPhrases) {
   Buttons f;
   const int source = f.Add("Source", {{"Dup", "first"}, {"Dup", "second"}, {"X", "x"}});
-  ButtonRec& second = f.B(source, 2);
-  second.ShortcutKey = 0x0241;
-  second.HotKeyAtom = 12;
-  second.ShortcutPhrase = "sig";
-  second.WindowWatch = "Notepad";
-  second.TimesUsed = 5;
-  second.TextColor = 255;
+  GiveKeysAndUses(f.B(source, 2));
+  f.B(source, 2).TextColor = 255;
 
   // Into the same group: duplicates at the end, in row order, the originals untouched.
   EXPECT_EQ(CopyButtonRows(f.table, source, {2, 1}, source), 2);

@@ -14,6 +14,7 @@
 #include "store/AdminFile.h"
 #include "store/Options.h"
 #include "store/SetupOptions.h"
+#include "support/ButtonTable.h"
 #include "support/HeadlessUi.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/headless/HeadlessListUser.h"
@@ -98,22 +99,9 @@ protected:
   }
 
   int Add(const std::string& name, std::vector<std::pair<std::string, std::string>> buttons) {
-    GroupRec group;
-    group.Name = name;
-    for (auto& [caption, text] : buttons) {
-      ButtonRec button;
-      button.Name = caption;
-      button.Text = text;
-      group.AddButton(std::move(button));
-    }
-    return host.table.AppendGroup(std::move(group));
+    return testsupport::AddButtonGroup(host.table, name, std::move(buttons));
   }
-  std::string Texts(int group) {
-    const GroupRec& g = host.table.Groups[static_cast<std::size_t>(group)];
-    std::string texts;
-    for (int b = 1; b <= g.NumButtons(); ++b) texts += (b > 1 ? " " : "") + g.Buttons[static_cast<std::size_t>(b)].Text;
-    return texts;
-  }
+  std::string Texts(int group) { return testsupport::ButtonTexts(host.table, group); }
   void SelectGroup(int row) { ClickLine(page->GroupOrderList, row); }
   // A right click on a row of the button list.
   void RightClickButtonRow(int row) {
