@@ -4,8 +4,9 @@ photographed, values are typed into its fields, and the next start shows that th
 import time
 
 from buttonwindow import (BUTTON_MENU, E2ECOMMAND, EXIT_COMMAND, QUILLORA, WINDOW_TIMEOUT, ButtonWindowCase, Quillora,
-                          button_height, choose_menu_item, click, client_area, data_dir, expect, open_button_menu,
-                          point_at, run_tool)
+                          answer_yes, button_height, choose_menu_item, click, client_area, data_dir, expect,
+                          open_button_menu, open_group_list, open_menus, point_at, run_tool, saved_groups,
+                          window_controls)
 from dialogs import SCREENS_DIR, Display
 from winesession import wait_until
 
@@ -143,9 +144,66 @@ def data_file_password_asked_after_restart(session, work_dir):
         session.stop(process, timeout=15)
 
 
+GROUPS_PAGE = 2
+
+
+def line_centre(lists, which, row):
+    """The screen point in the middle of a row of the groups page's list (0: groups, 1: buttons)."""
+    _, left, top, width, _, line, _ = lists[which]
+    return left + width // 2, top + 2 + row * line + line // 2
+
+
+def groups_page_moves_a_button(session, work_dir):
+    """On the groups page a button dragged onto another group and moved there is shown by the button
+    window in that group, and the data file holds it there."""
+    data = ["--group", "Work", "--button", "One", "1", "--button", "Two", "2", "--group", "Mail", "--button", "Sign", "s"]
+    with Quillora(session, data) as program:
+        cell = button_height(session)
+        open_settings(session)
+        run_tool(session, E2ECOMMAND, "--setup-page", str(GROUPS_PAGE))
+        time.sleep(0.5)
+        # The groups on the left, the buttons on the right.
+        lists = sorted((c for c in window_controls(session, "Drag and drop names") if c[0].lower() == "listbox"),
+                       key=lambda c: c[1])
+        expect(len(lists) == 2, f"the groups page shows {len(lists)} lists")
+        display = Display(session)
+        # The first button of Work, the group selected, is dragged onto Mail.
+        x, y = line_centre(lists, 1, 0)
+        to_x, to_y = line_centre(lists, 0, 1)
+        display.move_mouse(x, y)
+        time.sleep(0.3)
+        display.run("xdotool", "mousedown", "1")
+        for step in range(1, 5):
+            display.move_mouse(x + (to_x - x) * step // 4, y + (to_y - y) * step // 4 + (3 if step < 4 else 0))
+        display.run("xdotool", "mouseup", "1")
+        expect(session.run(E2ECOMMAND, "--menu", timeout=30)[0] == 0,
+               f"no menu opened where the buttons were dropped: {lists} from {x},{y} to {to_x},{to_y}")
+        expect(display.screenshot(SCREENS_DIR / "settings-groups-drop-menu.png"), "no screenshot could be taken")
+        display.run("xdotool", "key", "m")
+        answer_yes(session, "Are you sure you want to move the selected buttons to the Mail group?")
+        expect(wait_until(lambda: saved_groups(session).get("Mail") == "Sign=s|One=1", 10),
+               f"Mail was saved as {saved_groups(session).get('Mail')!r}")
+        time.sleep(0.5)
+        expect(display.screenshot(SCREENS_DIR / "settings-groups-page.png"), "no screenshot could be taken")
+        close_settings(session)
+        left, top, width, height = client_area(session)
+        expect(height == 2 * cell, f"Work is {height} pixels high after the move, expected {2 * cell}")
+        open_group_list(session, left, top, width, cell)
+        for key in ("Down", "Down", "Return"):  # Mail, the second group of the list
+            display.run("xdotool", "key", key)
+        shown = wait_until(lambda: client_area(session)[3] == 3 * cell, 10)
+        expect(shown, "the button window does not show Mail with two buttons")
+        expect(session.run(E2ECOMMAND, "--find-text", "One", timeout=30)[0] == 0, "the moved button is not shown")
+    groups = saved_groups(session)
+    kept = {name: groups.get(name) for name in ("Work", "Mail")}
+    expect(kept == {"Work": "Two=2", "Mail": "Sign=s|One=1"}, f"after the exit: {groups}")
+
+
 CASES = [
     ButtonWindowCase("settings window: its pages show; a typing delay typed on the Options page and the button "
                      "width are in effect after an exit and a new start", settings_pages_and_values_survive_restart),
     ButtonWindowCase("settings window: a data-file password set there is asked at the next start, and the groups "
                      "come back", data_file_password_asked_after_restart),
+    ButtonWindowCase("settings window: a button the groups page moves to another group shows there in the button "
+                     "window and is saved there", groups_page_moves_a_button),
 ]

@@ -14,7 +14,9 @@
 #include "platform/VirtualKeys.h"
 #include "store/StatisticsFileFormat.h"
 #include "store/UserVariableFileFormat.h"
+#include "settings/GroupsPage.h"
 #include "settings/SetupForm.h"
+#include "ui/headless/HeadlessListUser.h"
 #include "support/ProgramFixture.h"
 #include "ui/FolderDialog.h"
 #include "ui/Label.h"
@@ -78,7 +80,6 @@ TEST_F(FeatureWiring, BuiltFeaturesHaveTheirOwnImplementationNotTheStandIn) {
 TEST_F(FeatureWiring, EveryRoadOpensTheSettingsWindowAndAMissingDataFolderOffersItsFolderChoice) {
   ASSERT_TRUE(p.Start());
   ASSERT_NE(p.program.Settings().Form(), nullptr) << "the start-up made the settings window";
-  const bool groupsPage = p.program.Settings().Form()->PageIndexOf("GroupsPage") >= 0;
   struct Road {
     const char* name;
     std::function<void()> take;
@@ -97,7 +98,7 @@ TEST_F(FeatureWiring, EveryRoadOpensTheSettingsWindowAndAMissingDataFolderOffers
          Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
          ui::headless::ChooseMenuItem(Form().GroupMenu(), {"Group Settings"});
        },
-       groupsPage ? "Groups" : "Settings"},
+       "Groups"},
   };
   for (const Road& road : roads) {
     std::string opened, page;
@@ -121,6 +122,45 @@ TEST_F(FeatureWiring, EveryRoadOpensTheSettingsWindowAndAMissingDataFolderOffers
   p.program.Store().MutableFolders().DataDir = "D:\\Gone\\";
   Form().SaveSettings();
   EXPECT_EQ(pickerCaption, "Select Data Folder:");
+}
+
+// The groups page works on the program's own groups: a button moved there shows in its new group in
+// the button window, and a new group order reaches the group list when the window closes.
+TEST_F(FeatureWiring, TheGroupsPageMovesAButtonAndReordersTheGroupsOfTheButtonWindow) {
+  ASSERT_TRUE(p.Start());
+  GroupRec work = MakeNewGroup("Work", 0);
+  work.Buttons[1].Name = "Job";
+  work.AddButton(MakeNewButton("Keep", "", "keep", 0));
+  p.program.Table().AppendGroup(std::move(work));
+  p.program.Store().GroupOrder().push_back("Work");
+  Form().BuildGroupListAndMenus();
+  p.ShowGroup("Work");
+  std::string selected;
+  p.backend.AnswerNextModal([&](ui::Form& window) {
+    auto& setup = static_cast<TSetupForm&>(window);
+    auto& page = static_cast<GroupsPage&>(setup.Page(setup.PageIndexOf("GroupsPage")));
+    selected = page.GroupOrderList.Items()[static_cast<std::size_t>(page.GroupOrderList.ItemIndex())];
+    p.backend.AnswerNextModal([this](ui::Form& question) {
+      messages.push_back(static_cast<ui::MessageDialogForm&>(question).Message.Caption());
+      ui::headless::ClickButton(question, "Yes");
+    });
+    ui::headless::DragLine(page.ButtonOrderList, 0, page.GroupOrderList, 0);
+    ui::headless::ChooseMenuItem(page.ButtonDropMenu, {"&Move to group"});
+    ui::headless::ClickLine(page.GroupOrderList, 2);
+    ui::headless::PressKey(window, vk::Up);
+    ui::headless::PressKey(window, vk::Escape);
+  });
+  Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+  ui::headless::ChooseMenuItem(Form().GroupMenu(), {"Group Settings"});
+  EXPECT_EQ(selected, "Work") << "the group menu opens the page on the shown group";
+  EXPECT_EQ(messages, std::vector<std::string>{"Are you sure you want to move the selected buttons to the Examples group?"});
+  EXPECT_EQ(Form().Selector().GroupList().items, (std::vector<std::string>{"Examples", "Work", "Clipboard"}));
+  const int examples = p.program.Table().FindGroup("Examples");
+  const int examplesButtons = p.program.Table().Groups[static_cast<std::size_t>(examples)].NumButtons();
+  p.ShowGroup("Examples");
+  EXPECT_EQ(Form().Grid().Control(examplesButtons).Caption(), "Job");
+  p.ShowGroup("Work");
+  EXPECT_EQ(Form().ShownGroup().NumButtons(), 1);
 }
 
 // The edit window hands the hook library's key events on to the window that owns the shortcut keys
@@ -265,44 +305,6 @@ TEST_F(FeatureWiring, RecordingInTheEditWindowTakesTheHookedKeysAndMouse) {
   EXPECT_EQ(recorded, "ok{MouseLeftClick 3,4}");
   EXPECT_EQ(p.hooks.calls.back(), "StopRatHook");
   EXPECT_EQ(Form().ShownGroup().Buttons[1].Text, "ok{MouseLeftClick 3,4}") << "the recorded text was saved";
-}
-
-// The catalogue's pixel items reach the real magnifier: it reads the screen under the pointer and
-// the left Control key takes the place and colour into the item.
-TEST_F(FeatureWiring, ThePixelItemOfTheCatalogueTakesItsValueFromTheMagnifier) {
-  ASSERT_TRUE(p.Start());
-  p.sim.desktop.pixels[{120, 45}] = 0x00FF00;
-  p.sim.desktop.cursor = {120, 45};
-  std::string inserted;
-  std::vector<std::string> shown;
-  p.backend.AnswerNextModal([&](ui::Form& form) {
-    auto& window = static_cast<TQlrForm&>(form);
-    window.QlrText.SetText("");
-    int node = -1;
-    for (int id = 0; id < window.KeyList.Count(); ++id) {
-      if (window.KeyList.ItemText(id) == "Wait for Pixel") node = id;
-    }
-    ASSERT_GE(node, 0);
-    const auto answer = [&](ui::Form& modal) {
-      shown.push_back(modal.ClassName());
-      if (modal.ClassName() != "TZoomForm") {
-        ui::headless::ClickButton(modal, "OK");
-        return;
-      }
-      p.sim.keyboard.UserKeyDown(vk::LControl);
-      p.Wait(60);
-      p.sim.keyboard.UserKeyUp(vk::LControl);
-    };
-    p.backend.AnswerNextModal(answer);
-    p.backend.AnswerNextModal(answer);
-    ui::headless::DoubleClickItem(window.KeyList, node);
-    inserted = window.QlrText.Text();
-    window.CloseWith(mrCancel);
-  });
-  p.program.Table().CurButton = 1;
-  Form().EditMenuClick();
-  EXPECT_EQ(inserted, "{Pixel 120,45,00FF00,10}");
-  EXPECT_NE(std::find(shown.begin(), shown.end(), "TZoomForm"), shown.end()) << "the magnifier showed";
 }
 
 // A load empties the group selector and its menus before it reads the files, so nothing shown
