@@ -119,6 +119,34 @@ TEST_F(SettingsExchange, TheBackupBoxBacksUpIntoTheChosenFolderAndSaysWhenItCann
   EXPECT_FALSE(Exists("C:\\Program Files\\Quillora\\Backups\\datafile.enc.backup"));
 }
 
+// The restore of the backup box puts the newest set back and the program reads it again at once:
+// a group made after the backup is gone from the table and the button window.
+TEST_F(SettingsExchange, TheRestoreButtonBringsBackTheNewestSetAndReloadsIt) {
+  ASSERT_TRUE(p.Start());
+  p.program.MainForm().SaveSettings();  // the clipboard group the start made is in the data file
+  p.sim.files.MakeFolder("C:\\Safe");
+  WithWindow([&] {
+    PickFolder("C:\\Safe");
+    Click(SettingsTab().FindBackupDirButton);
+  });
+  ASSERT_TRUE(Exists("C:\\Safe\\datafile.enc.backup"));
+  const int groupsBefore = p.program.Table().GroupCount();
+  p.program.Table().AppendGroup(MakeNewGroup("Later", 0));
+  p.program.Store().GroupOrder().push_back("Later");
+  p.program.MainForm().BuildGroupListAndMenus();
+  p.program.MainForm().SaveSettings();
+  ASSERT_GT(p.program.Table().FindGroup("Later"), 0);
+  WithWindow([&] {
+    Answer("Yes");
+    Click(SettingsTab().RestoreBackupButton);
+  });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("restore your buttons from the last available backup"), std::string::npos);
+  EXPECT_EQ(p.program.Table().GroupCount(), groupsBefore);
+  EXPECT_EQ(p.program.Table().FindGroup("Later"), 0);
+  EXPECT_LT(p.program.MainForm().Selector().IndexOf("Later"), 0) << "the group list shows the restored groups";
+}
+
 TEST_F(SettingsExchange, ShareModeAsksForItsFolderAndTheShareListSetsWhichGroupsAreShared) {
   ASSERT_TRUE(p.Start());
   GroupRec team = MakeNewGroup("Team", 0);
