@@ -126,6 +126,23 @@ TEST_F(SettingsWindowScenario, ShowAllWritesTheReportAndOpensIt) {
   EXPECT_EQ(ReadFileText(p.sim.files, report).value_or("1234").find("1234"), std::string::npos);
 }
 
+// "Show Statistics" saves the statistics with their export and opens the export; it is offered
+// only while the statistics are kept.
+TEST_F(SettingsWindowScenario, ShowStatisticsWritesTheExportAndOpensIt) {
+  ASSERT_TRUE(p.Start());
+  WithWindow([&] {
+    ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf("OptionsPage"));
+    EXPECT_FALSE(OptionsTab().ShowStatsButton.Enabled());
+    ui::headless::Click(OptionsTab().SaveStats);
+    ASSERT_TRUE(OptionsTab().ShowStatsButton.Enabled());
+    ui::headless::Click(OptionsTab().ShowStatsButton);
+  });
+  ASSERT_EQ(p.sim.shell.executions.size(), 1u);
+  const std::string exported = p.sim.shell.executions[0].file;
+  EXPECT_EQ(exported, std::string(testsupport::ProgramOnDesktop::kDataDir) + "stats.csv");
+  EXPECT_TRUE(FileExists(p.sim.files, exported)) << "the export is written before it is opened";
+}
+
 // The window opens where the user left it, in this run and after a restart, and a place off the
 // screen falls back to one on it.
 TEST_F(SettingsWindowScenario, TheWindowReopensWhereTheUserLeftIt) {
