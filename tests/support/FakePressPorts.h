@@ -66,8 +66,8 @@ public:
   int dummyFocuses = 0;
   void SetBlinkTimer(bool e) override { blink = e; }
   void SetMainTimer(bool e) override { mainTimer = e; }
-  std::int32_t ControlFontColor(int c) override { return fontColours[c]; }
-  void SetControlFontColor(int c, std::int32_t colour) override { fontColours[c] = colour; }
+  std::int32_t ControlFontColour(int c) override { return fontColours[c]; }
+  void SetControlFontColour(int c, std::int32_t colour) override { fontColours[c] = colour; }
   void SetWindowCaption(std::string_view c) override { caption = c; }
   void UpdateLockItem() override {}
   void EnableHints() override {}

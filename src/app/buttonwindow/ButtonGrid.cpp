@@ -106,9 +106,9 @@ void ButtonGrid::ShowCaption(int control, const std::string& caption) {
   if (Has(control)) Control(control).SetCaption(caption);
 }
 
-std::int32_t ButtonGrid::FontColor(int control) const { return Has(control) ? Control(control).Font().color : 0; }
+std::int32_t ButtonGrid::FontColour(int control) const { return Has(control) ? Control(control).Font().color : 0; }
 
-void ButtonGrid::SetFontColor(int control, std::int32_t colour) {
+void ButtonGrid::SetFontColour(int control, std::int32_t colour) {
   if (!Has(control)) return;
   ui::Font font = Control(control).Font();
   font.color = colour;

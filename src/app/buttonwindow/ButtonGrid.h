@@ -54,8 +54,8 @@ public:
   // The first `count` controls paint again as they are.
   void RepaintControls(int count);
   void ShowCaption(int control, const std::string& caption);
-  std::int32_t FontColor(int control) const;
-  void SetFontColor(int control, std::int32_t colour);
+  std::int32_t FontColour(int control) const;
+  void SetFontColour(int control, std::int32_t colour);
   // A new font reaches every control; each keeps its colour.
   void Restyle(const std::function<ui::Font(const ui::Font& current)>& restyled);
   // The width a control has, or the chosen one before any exists.

@@ -19,12 +19,12 @@ std::string ButtonPress::ButtonText(int group, int button) const {
   return found ? found->Text : std::string();
 }
 
-std::int32_t ButtonPress::ButtonTextColor(int group, int button) const {
+std::int32_t ButtonPress::ButtonTextColour(int group, int button) const {
   const ButtonRec* found = ports_.groups.ButtonAt(group, button);
   return found ? found->TextColor : kBlack;
 }
 
-void ButtonPress::SetButtonTextColor(int group, int button, std::int32_t colour) {
+void ButtonPress::SetButtonTextColour(int group, int button, std::int32_t colour) {
   if (ButtonRec* found = ports_.groups.ButtonAt(group, button)) found->TextColor = colour;
 }
 
@@ -66,7 +66,7 @@ void ButtonPress::EndRun() {
 void ButtonPress::HaltTyping(Focus focus) {
   if (focus == Focus::ToSink && ports_.window.IsVisible()) ports_.window.FocusDummy();
   StopBlink();
-  ports_.controls.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
+  ports_.controls.SetControlFontColour(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
 }
 
 void ButtonPress::GiveForegroundBack() {
@@ -109,8 +109,8 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   typingGroup_ = -1;
   if (blinkEnabled_ && !failure) ports_.uses.RecordUse(group, button, typer_.TypedKeyCount());
   EndRun();
-  ports_.controls.SetControlFontColor(kDummyControl, kBlack);
-  if (StepMode) ports_.controls.SetControlFontColor(EditIndex + 1, ButtonTextColor(group, button));
+  ports_.controls.SetControlFontColour(kDummyControl, kBlack);
+  if (StepMode) ports_.controls.SetControlFontColour(EditIndex + 1, ButtonTextColour(group, button));
   // Handed on once the run has ended as any run ends: the program's error handler logs it.
   if (failure) std::rethrow_exception(failure);
 }
@@ -128,14 +128,14 @@ void ButtonPress::PressFoundButton(int group, int button) {
   runningButton_ = button;
   const std::exception_ptr failure = TypeInRun([&] {
     typer_.PasteString(text);
-    SetButtonTextColor(group, button, kUsedClipboardEntryColour);
+    SetButtonTextColour(group, button, kUsedClipboardEntryColour);
   });
   runningGroup_ = 0;
   runningButton_ = 0;
   if (blinkEnabled_ && !failure) ports_.uses.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
   EndRun();
-  ports_.controls.SetControlFontColor(kDummyControl, kBlack);
-  if (group == ports_.groups.CurGroup) ports_.controls.SetControlFontColor(button, ButtonTextColor(group, button));
+  ports_.controls.SetControlFontColour(kDummyControl, kBlack);
+  if (group == ports_.groups.CurGroup) ports_.controls.SetControlFontColour(button, ButtonTextColour(group, button));
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -145,7 +145,7 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     // A press during a run only stops it.
     ports_.window.FocusDummy();
     StopBlink();
-    ports_.controls.SetControlFontColor(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
+    ports_.controls.SetControlFontColour(typingButton_, typingButton_ == kDummyControl ? kBlack : normalFontColour_);
     typer_.RequestStop();
     return;
   }
@@ -168,7 +168,7 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
   ports_.window.EnableHints();
 
   if (mouseButton == MouseButton::Left) {
-    normalFontColour_ = ports_.controls.ControlFontColor(control);
+    normalFontColour_ = ports_.controls.ControlFontColour(control);
     clickGroup_ = ports_.groups.CurGroup;
     const int group = clickGroup_;
     const int button = curButton_;
@@ -194,7 +194,7 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
       if (!Group(group).IsClipboardGroup()) return typer_.SendString(text, false);
       if (text.empty()) return;
       typer_.PasteString(text);
-      SetButtonTextColor(group, button, kUsedClipboardEntryColour);
+      SetButtonTextColour(group, button, kUsedClipboardEntryColour);
       normalFontColour_ = kUsedClipboardEntryColour;
     });
     runningGroup_ = 0;
@@ -205,8 +205,8 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     // A function may have switched groups during the run: the control then shows another button,
     // whose own colour it gets back.
     const bool sameGroup = group == ports_.groups.CurGroup;
-    ports_.controls.SetControlFontColor(control, sameGroup ? normalFontColour_ : ButtonTextColor(ports_.groups.CurGroup, control));
-    ports_.controls.SetControlFontColor(kDummyControl, kBlack);
+    ports_.controls.SetControlFontColour(control, sameGroup ? normalFontColour_ : ButtonTextColour(ports_.groups.CurGroup, control));
+    ports_.controls.SetControlFontColour(kDummyControl, kBlack);
     const std::string label = typer_.PendingLabel();
     if (!label.empty() && !failure) {
       ports_.messages.ShowInformation("Typing has been stopped because the Label \"" + label + "\" was not found.");
@@ -236,8 +236,8 @@ void ButtonPress::BlinkTimerTimer() {
   } else {
     control = typingButton_;
   }
-  const std::int32_t colour = ports_.controls.ControlFontColor(control);
-  ports_.controls.SetControlFontColor(control, colour == kBlack ? kWhite : kBlack);
+  const std::int32_t colour = ports_.controls.ControlFontColour(control);
+  ports_.controls.SetControlFontColour(control, colour == kBlack ? kWhite : kBlack);
 }
 
 void ButtonPress::UndoTyping() {

@@ -82,8 +82,8 @@ private:
   // The groups may change while a run waits (a group switched, shrunk or deleted): a button they no
   // longer have types nothing and keeps no colour.
   std::string ButtonText(int group, int button) const;
-  std::int32_t ButtonTextColor(int group, int button) const;
-  void SetButtonTextColor(int group, int button, std::int32_t colour);
+  std::int32_t ButtonTextColour(int group, int button) const;
+  void SetButtonTextColour(int group, int button, std::int32_t colour);
   const GroupRec& Group(int group) const;
 
   PressPorts ports_;

@@ -10,14 +10,14 @@ namespace {
 constexpr int kButtonDragThreshold = 10;
 }  // namespace
 
-std::int32_t MainFormPressedControls::ControlFontColor(int control) {
+std::int32_t MainFormPressedControls::ControlFontColour(int control) {
   if (control == kDummyControl) return form_.Selector().CatName().Font().color;
-  return form_.Grid().FontColor(control);
+  return form_.Grid().FontColour(control);
 }
 
-void MainFormPressedControls::SetControlFontColor(int control, std::int32_t colour) {
+void MainFormPressedControls::SetControlFontColour(int control, std::int32_t colour) {
   if (control != kDummyControl) {
-    form_.Grid().SetFontColor(control, colour);
+    form_.Grid().SetFontColour(control, colour);
     return;
   }
   ui::Edit& name = form_.Selector().CatName();

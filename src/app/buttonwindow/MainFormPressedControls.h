@@ -10,8 +10,8 @@ class MainFormPressedControls final : public PressedControls {
 public:
   explicit MainFormPressedControls(TMainForm& form) : form_(form) {}
 
-  std::int32_t ControlFontColor(int control) override;
-  void SetControlFontColor(int control, std::int32_t colour) override;
+  std::int32_t ControlFontColour(int control) override;
+  void SetControlFontColour(int control, std::int32_t colour) override;
   void BeginDrag(int control) override;
   void OpenButtonMenu(int control, int x, int y) override;
 

@@ -48,8 +48,8 @@ public:
 class PressedControls {
 public:
   virtual ~PressedControls() = default;
-  virtual std::int32_t ControlFontColor(int control) = 0;
-  virtual void SetControlFontColor(int control, std::int32_t colour) = 0;
+  virtual std::int32_t ControlFontColour(int control) = 0;
+  virtual void SetControlFontColour(int control, std::int32_t colour) = 0;
   virtual void BeginDrag(int control) = 0;
   virtual void OpenButtonMenu(int control, int x, int y) = 0;
 };
