@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/buttonwindow/MainForm.h"
-#include "app/buttonwindow/MainFormGroupsPageHost.h"
 #include "app/features/SettingsBackupBox.h"
 #include "app/features/SettingsCommands.h"
 #include "app/features/SettingsShareBox.h"
@@ -11,13 +9,13 @@
 #include "platform/Platform.h"
 #include "store/GroupTable.h"
 #include "settings/DirectoriesPage.h"
+#include "settings/GroupsPage.h"
 #include "settings/OptionsPage.h"
 #include "settings/SettingsPage.h"
 #include "ui/Application.h"
 
 namespace qlr {
 namespace {
-constexpr int kOpaque = 255;
 constexpr char kGroupsPage[] = "GroupsPage";
 constexpr char kDirectoriesPage[] = "DirectoriesPage";
 }  // namespace
@@ -45,10 +43,10 @@ void SettingsWindowFeature::PrepareOtherWindows() {
                    [this](SetupPageSite& site) { return std::make_unique<OptionsPage>(site, *commands_); }});
   // The groups page acts on the button window, which exists by the time the start-up readies the
   // windows.
-  if (mainForm_ != nullptr) {
-    groupsHost_ = std::make_unique<MainFormGroupsPageHost>(*mainForm_);
-    pages.push_back({kGroupsPage, "Groups",
-                     [this](SetupPageSite& site) { return std::make_unique<GroupsPage>(site, *groupsHost_); }});
+  if (buttonWindow_ != nullptr) {
+    pages.push_back({kGroupsPage, "Groups", [this](SetupPageSite& site) {
+                       return std::make_unique<GroupsPage>(site, buttonWindow_->GroupsPage());
+                     }});
   }
   pages.push_back({kDirectoriesPage, "Directories", [this](SetupPageSite& site) {
                      return std::make_unique<DirectoriesPage>(site, *commands_, *shareBox_);
@@ -63,7 +61,7 @@ void SettingsWindowFeature::Open(int pageIndex) {
     if (parts_.haltTyping) parts_.haltTyping();
     // The button window does not fade or hide under the open window; its close starts the idle
     // time anew.
-    if (mainForm_ != nullptr) mainForm_->Chrome().StopFadeTimer();
+    if (buttonWindow_ != nullptr) buttonWindow_->StopFadeTimer();
     // Where the user left it; never smaller than its pages need.
     const WindowPlace& place = parts_.options.SetupWindow;
     form_->SetBounds(place.XPosition, place.YPosition, std::max(place.Width, form_->DesignWidth()),
@@ -98,29 +96,24 @@ void SettingsWindowFeature::FindDataDirButtonClick() {
 }
 
 void SettingsWindowFeature::ResetFadeTimer() {
-  if (mainForm_ != nullptr) mainForm_->ResetFadeTimer();
+  if (buttonWindow_ != nullptr) buttonWindow_->ResetFadeTimer();
 }
 
 void SettingsWindowFeature::ApplyAdvancedTracking(bool on) {
-  if (mainForm_ == nullptr) return;
-  mainForm_->SetNoActivate(on);
-  mainForm_->SaveExStyle();
+  if (buttonWindow_ != nullptr) buttonWindow_->ApplyAdvancedTracking(on);
 }
 
 int SettingsWindowFeature::ButtonWindowAlpha() {
-  if (mainForm_ == nullptr || !mainForm_->AlphaBlend()) return kOpaque;
-  return mainForm_->AlphaBlendValue();
+  constexpr int kOpaque = 255;
+  return buttonWindow_ != nullptr ? buttonWindow_->Alpha() : kOpaque;
 }
 
 void SettingsWindowFeature::ApplyFadeTimer(const FadeTimerAfterClose& timer) {
-  if (mainForm_ != nullptr) mainForm_->Chrome().ApplyFadeTimer(timer);
+  if (buttonWindow_ != nullptr) buttonWindow_->ApplyFadeTimer(timer);
 }
 
 void SettingsWindowFeature::SaveChangedGroups() {
-  if (mainForm_ == nullptr) return;
-  mainForm_->BuildGroupListAndMenus();
-  mainForm_->GroupListChange();
-  mainForm_->SaveSettings();
+  if (buttonWindow_ != nullptr) buttonWindow_->SaveChangedGroups();
 }
 
 void SettingsWindowFeature::OpenHelp() { parts_.help.OpenHelp(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/features/FeatureServices.h"
+#include "app/features/SettingsButtonWindow.h"
 #include "settings/FolderSettings.h"
 #include "settings/SetupForm.h"
 #include "store/SetupOptions.h"
@@ -15,13 +16,11 @@ namespace qlr {
 class BackupFeature;
 class DataStoreAccess;
 class GroupFilesFeature;
-class MainFormGroupsPageHost;
 class SettingsBackupBox;
 class SettingsCommands;
 class SettingsShareBox;
 class SharingFeature;
 class SharedDialogs;
-class TMainForm;
 struct GroupTable;
 struct Options;
 struct Platform;
@@ -54,7 +53,7 @@ public:
   ~SettingsWindowFeature() override;
 
   // The button window the settings change; set once it exists.
-  void Attach(TMainForm& form) { mainForm_ = &form; }
+  void Attach(SettingsButtonWindow& window) { buttonWindow_ = &window; }
 
   void ShowSettingsWindow() override;
   void ShowGroupSettings() override;
@@ -77,13 +76,12 @@ private:
   void Open(int pageIndex);
 
   Parts parts_;
-  TMainForm* mainForm_ = nullptr;
+  SettingsButtonWindow* buttonWindow_ = nullptr;
   ProgramFilesRule programFiles_;
   std::unique_ptr<SetupOptionsModel> model_;
   std::unique_ptr<SettingsCommands> commands_;
   std::unique_ptr<SettingsBackupBox> backupBox_;
   std::unique_ptr<SettingsShareBox> shareBox_;
-  std::unique_ptr<MainFormGroupsPageHost> groupsHost_;
   std::unique_ptr<TSetupForm> form_;
 };
 

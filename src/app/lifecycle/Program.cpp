@@ -3,6 +3,7 @@
 #include "app/buttonwindow/MainForm.h"
 #include "app/buttonwindow/MainFormFoundButtons.h"
 #include "app/buttonwindow/MainFormGroupFilesWindow.h"
+#include "app/buttonwindow/MainFormSettingsWindow.h"
 #include "app/buttonwindow/MainFormShareWindow.h"
 #include "app/buttonwindow/MainFormStoreView.h"
 #include "app/features/MakerWebSite.h"
@@ -111,7 +112,8 @@ bool Program::Create() {
   sharing_.Attach(*shareWindow_);
   groupFilesWindow_ = std::make_unique<MainFormGroupFilesWindow>(*mainForm_);
   groupFiles_.Attach(*groupFilesWindow_);
-  settingsWindow_.Attach(*mainForm_);
+  settingsButtonWindow_ = std::make_unique<MainFormSettingsWindow>(*mainForm_);
+  settingsWindow_.Attach(*settingsButtonWindow_);
   keyForm_ = std::make_unique<ShortcutKeyForm>(app_, keyController_,
                                                ExtractFilePath(ports_.platform.programModule.GetModuleFileNameA()),
                                                keyWindowPlace_);

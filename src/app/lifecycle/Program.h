@@ -39,6 +39,7 @@ namespace qlr {
 class TMainForm;
 class MainFormStoreView;
 class MainFormFoundButtons;
+class MainFormSettingsWindow;
 class MainFormShareWindow;
 class MainFormGroupFilesWindow;
 
@@ -139,6 +140,7 @@ private:
   std::unique_ptr<MainFormStoreView> storeView_;
   // The button window as the features that act on it see it.
   std::unique_ptr<MainFormFoundButtons> foundButtons_;
+  std::unique_ptr<MainFormSettingsWindow> settingsButtonWindow_;
   std::unique_ptr<MainFormShareWindow> shareWindow_;
   std::unique_ptr<MainFormGroupFilesWindow> groupFilesWindow_;
   std::unique_ptr<ShortcutKeyForm> keyForm_;

@@ -69,8 +69,6 @@ TEST(SourceLayout, OnlyTheCompositionIncludesTheButtonWindowFromOutsideItsRoom) 
     if (!entry.is_regular_file()) continue;
     const std::string relative = fs::relative(entry.path(), src).generic_string();
     if (relative.rfind("app/buttonwindow/", 0) == 0 || relative == "app/lifecycle/Program.cpp") continue;
-    // The settings window's adapter still reaches the window directly until it gets a port of its own.
-    if (relative == "app/features/SettingsWindowFeature.cpp") continue;
     std::ifstream in(entry.path());
     std::string line;
     while (std::getline(in, line)) {
