@@ -284,7 +284,7 @@ void EditorController::ClearShortcutKey() {
   ButtonModified = true;
 }
 
-void EditorController::ColorButtonClick() {
+void EditorController::ColourButtonClick() {
   view_->FocusDummy();
   ButtonFields fields = view_->ReadFields();
   std::int32_t text = fields.textColor, face = fields.buttonColor;

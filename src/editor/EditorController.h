@@ -64,7 +64,7 @@ public:
   void ButtonListCloseUp(int entry);
   void ShortCutButtonClick();
   void ClearShortcutKey();
-  void ColorButtonClick();
+  void ColourButtonClick();
   void HelpButtonClick();
   void SessionLocked();
   void SessionUnlocked();

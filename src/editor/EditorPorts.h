@@ -52,7 +52,7 @@ public:
   // The shortcut-key window, modal, on the row of that function.
   virtual void ShowShortcutKeys(const std::string& row) = 0;
   // The colour dialog preset with the pair; true (and the chosen pair) on OK.
-  virtual bool ChooseColours(std::int32_t& textColor, std::int32_t& faceColor) = 0;
+  virtual bool ChooseColours(std::int32_t& textColor, std::int32_t& faceColour) = 0;
   virtual void OpenHelp() = 0;
 };
 

@@ -420,7 +420,7 @@ void TQlrForm::Attach(EditorController& controller) {
   ShortCutButton.OnMouseDown = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
     if (button == ui::MouseButton::Right) controller_->ClearShortcutKey();
   };
-  ColorButton.OnClick = [this](ui::Control&) { controller_->ColorButtonClick(); };
+  ColorButton.OnClick = [this](ui::Control&) { controller_->ColourButtonClick(); };
   HelpButton.OnClick = [this](ui::Control&) { controller_->HelpButtonClick(); };
   CloseButton.OnClick = [this](ui::Control&) { controller_->CloseButtonClick(); };
   OnShow = [this](ui::Control&) {

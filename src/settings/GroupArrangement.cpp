@@ -137,11 +137,11 @@ void ClearEntryRows(GroupRec& group, const std::vector<int>& rows) {
   }
 }
 
-void ColourButtonRows(GroupRec& group, const std::vector<int>& rows, std::int32_t textColor, std::int32_t faceColor) {
+void ColourButtonRows(GroupRec& group, const std::vector<int>& rows, std::int32_t textColor, std::int32_t faceColour) {
   for (const int row : RowsLastToFirst(group, rows)) {
     ButtonRec& button = group.Buttons[static_cast<std::size_t>(row + 1)];
     button.TextColor = textColor;
-    button.ButtonColor = faceColor;
+    button.ButtonColor = faceColour;
   }
 }
 

@@ -71,6 +71,6 @@ ButtonRec CopyForAnotherPlace(const ButtonRec& source);
 void ClearEntryRows(GroupRec& group, const std::vector<int>& rows);
 
 // "Button Color": both colours on the buttons of every row.
-void ColourButtonRows(GroupRec& group, const std::vector<int>& rows, std::int32_t textColor, std::int32_t faceColor);
+void ColourButtonRows(GroupRec& group, const std::vector<int>& rows, std::int32_t textColor, std::int32_t faceColour);
 
 }  // namespace qlr

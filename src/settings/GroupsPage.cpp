@@ -103,7 +103,7 @@ GroupsPage::GroupsPage(SetupPageSite& site, GroupsPageHost& host)
   menuDeleteButton_ =
       &AddItem(ButtonOrderMenu, "Delete Button", "MenuDeleteButton", [this] { MenuDeleteButtonClick(); });
   ButtonOrderMenu.AddSeparator();
-  buttonColorMenu_ = &AddItem(ButtonOrderMenu, "Button Color", "ButtonColorMenu", [this] { ButtonColorMenuClick(); });
+  buttonColourMenu_ = &AddItem(ButtonOrderMenu, "Button Color", "ButtonColorMenu", [this] { ButtonColorMenuClick(); });
   AddItem(ButtonOrderMenu, "Sort Buttons", "MenuAlphaSortButtons", [this] { MenuAlphaSortButtonsClick(); });
   ButtonOrderMenu.AddSeparator();
   AddItem(ButtonOrderMenu, "Cancel", "MenuButtonCancel", [] {});
@@ -439,7 +439,7 @@ void GroupsPage::ButtonOrderListMouseDown(ui::MouseButton button, int, int y) {
   setupClickedRow_ = ButtonOrderList.ItemAtY(y);
   const bool clipboard = group->IsClipboardGroup();
   menuNewButton_->Visible = !clipboard;
-  buttonColorMenu_->Visible = !clipboard;
+  buttonColourMenu_->Visible = !clipboard;
   menuDeleteButton_->Caption = clipboard ? "Clear Button" : "Delete Button";
   ButtonOrderMenuPopup();
   Popup(ButtonOrderMenu);

@@ -41,7 +41,7 @@ public:
   // The hot key of a button that is about to go.
   virtual void ReleaseHotKey(int group, int button) = 0;
   // The colour dialog preset with the pair; true with the chosen pair on OK.
-  virtual bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor) = 0;
+  virtual bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour) = 0;
   // The buttons of the group changed: the button window shows them again when it shows that group.
   virtual void GroupButtonsChanged(int group) = 0;
   virtual void SaveSettings() = 0;
@@ -137,7 +137,7 @@ private:
   ui::MenuItem* menuNewButton_ = nullptr;
   ui::MenuItem* menuEditButton_ = nullptr;
   ui::MenuItem* menuDeleteButton_ = nullptr;
-  ui::MenuItem* buttonColorMenu_ = nullptr;
+  ui::MenuItem* buttonColourMenu_ = nullptr;
 };
 
 }  // namespace qlr

@@ -69,7 +69,7 @@ public:
   // Shows the font dialog modally; true when the user chose a font with OK.
   virtual bool RunFontDialog(FontDialog& dialog) = 0;
   // Shows the colour dialog modally; true when the user chose a colour with OK.
-  virtual bool RunColorDialog(ColorDialog& dialog) = 0;
+  virtual bool RunColourDialog(ColorDialog& dialog) = 0;
   // The file and folder pickers, modal; true when the user chose with OK.
   virtual bool RunFileDialog(FileDialog& dialog) = 0;
   virtual bool RunFolderDialog(FolderDialog& dialog) = 0;

@@ -5,6 +5,6 @@
 
 namespace qlr::ui {
 
-bool ColorDialog::Execute() { return app_.GetBackend().RunColorDialog(*this); }
+bool ColorDialog::Execute() { return app_.GetBackend().RunColourDialog(*this); }
 
 }  // namespace qlr::ui

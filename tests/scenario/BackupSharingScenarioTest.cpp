@@ -152,7 +152,7 @@ TEST_F(BackupSharing, AnotherComputersRecordIsAppliedWithinTheWatchsLookAndShown
   record.oldCaption = shown.Buttons[1].Name;
   record.caption = "From desk one";
   record.text = "typed there";
-  record.faceColor = shown.Buttons[1].ButtonColor;
+  record.faceColour = shown.Buttons[1].ButtonColor;
   ASSERT_TRUE(AppendShareRecord(p.sim.files, kShareFile, p.program.Store().Store().Cipher(), record));
   p.Wait(SharingFeature::kWatchIntervalMs + SharingFeature::kShareDelayMs + 50);
   EXPECT_EQ(shown.Buttons[1].Name, "From desk one");

@@ -55,8 +55,8 @@ void EditWindowHost::CloseButtonWindow() { mainForm_.Close(); }
 void EditWindowHost::ShowButtonWindowFromTray() { mainForm_.TrayIconClick(); }
 
 void EditWindowHost::ShowShortcutKeys(const std::string& row) { keyForm_.ShowFor(row); }
-bool EditWindowHost::ChooseColours(std::int32_t& textColor, std::int32_t& faceColor) {
-  return features_.colours.ChooseButtonColours(textColor, faceColor);
+bool EditWindowHost::ChooseColours(std::int32_t& textColor, std::int32_t& faceColour) {
+  return features_.colours.ChooseButtonColours(textColor, faceColour);
 }
 void EditWindowHost::OpenHelp() { features_.help.OpenHelp(); }
 

@@ -30,7 +30,7 @@ public:
   void ShowButtonWindowFromTray() override;
 
   void ShowShortcutKeys(const std::string& row) override;
-  bool ChooseColours(std::int32_t& textColor, std::int32_t& faceColor) override;
+  bool ChooseColours(std::int32_t& textColor, std::int32_t& faceColour) override;
   void OpenHelp() override;
 
 private:

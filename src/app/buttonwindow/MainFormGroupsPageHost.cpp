@@ -54,8 +54,8 @@ void MainFormGroupsPageHost::ReleaseHotKey(int group, int button) {
   form_.Context().keyTable.UpdateShortCut(FunctionId{group, button}, 0);
 }
 
-bool MainFormGroupsPageHost::ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor) {
-  return form_.Context().features.colours.ChooseButtonColours(textColor, faceColor);
+bool MainFormGroupsPageHost::ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour) {
+  return form_.Context().features.colours.ChooseButtonColours(textColor, faceColour);
 }
 
 void MainFormGroupsPageHost::GroupButtonsChanged(int group) {

@@ -24,7 +24,7 @@ public:
   void NewButton(int group, const std::string& caption) override;
   void EditButton(int group, int button) override;
   void ReleaseHotKey(int group, int button) override;
-  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor) override;
+  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour) override;
   void GroupButtonsChanged(int group) override;
   void SaveSettings() override;
 

@@ -162,7 +162,7 @@ class ColourDialog {
 public:
   virtual ~ColourDialog() = default;
   // Shown preset with the pair; true, with the chosen pair, when the user took it with OK.
-  virtual bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor) = 0;
+  virtual bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour) = 0;
 };
 
 // The features as the program has them now.

@@ -127,7 +127,7 @@ void SharingFeature::ShareButton(std::string_view oldCaption, int group, int but
   record.hint = b.Hint;
   record.text = b.Text;
   record.textColor = b.TextColor;
-  record.faceColor = b.ButtonColor;
+  record.faceColour = b.ButtonColor;
   record.shortcutKey = b.ShortcutKey;
   record.phrase = b.ShortcutPhrase;
   record.watch = b.WindowWatch;

@@ -136,13 +136,13 @@ CsvRead ReadCsvGroupFile(std::string_view text) {
     std::vector<std::string> fields = SplitCsvLine(lines[at]);
     if (fields.size() < needed) return damaged(at + 1);
     const std::optional<std::int32_t> textColor = TryStrToInt(fields[2]);
-    const std::optional<std::int32_t> faceColor = TryStrToInt(fields[3]);
-    if (!textColor || !faceColor) return damaged(at + 1);
+    const std::optional<std::int32_t> faceColour = TryStrToInt(fields[3]);
+    if (!textColor || !faceColour) return damaged(at + 1);
     CsvRow row;
     row.Name = std::move(fields[0]);
     row.Hint = std::move(fields[1]);
     row.TextColor = *textColor;
-    row.ButtonColor = *faceColor;
+    row.ButtonColor = *faceColour;
     row.ShortcutKey = StrToIntDef(fields[4], 0);
     row.ShortcutPhrase = std::move(fields[5]);
     if (image.HasWatchColumn) {

@@ -114,7 +114,7 @@ void ShareFileApplier::ApplyToButton(std::int32_t g, const ShareRecord& record) 
   button.Hint = record.hint;
   button.Text = record.text;
   button.TextColor = record.textColor;
-  button.ButtonColor = record.faceColor;
+  button.ButtonColor = record.faceColour;
   button.ShortcutKey = record.shortcutKey;
   button.ShortcutPhrase = record.phrase;
   button.WindowWatch = record.watch;

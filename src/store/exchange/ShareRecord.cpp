@@ -42,7 +42,7 @@ std::string FormatShareRecord(const ShareRecord& r) {
   field(r.hint);
   field(LineBreaksToShare(r.text));
   field(std::to_string(r.textColor));
-  field(std::to_string(r.faceColor));
+  field(std::to_string(r.faceColour));
   field(std::to_string(r.shortcutKey));
   field(r.phrase);
   field(r.watch);
@@ -64,9 +64,9 @@ ParsedShareLine ParseShareRecord(std::string_view plain) {
   ParsedShareLine parsed;
   if (fields.size() < static_cast<std::size_t>(kShareFieldCount)) return parsed;
   const auto textColor = ReadNumber(fields[8]);
-  const auto faceColor = ReadNumber(fields[9]);
+  const auto faceColour = ReadNumber(fields[9]);
   const auto key = ReadNumber(fields[10]);
-  if (!textColor || !faceColor || !key) return parsed;
+  if (!textColor || !faceColour || !key) return parsed;
   ShareRecord& r = parsed.record;
   // Computers with another regional format wrote their times with a comma.
   r.time = TryStrToFloat(fields[0], '.').value_or(TryStrToFloat(fields[0], ',').value_or(0));
@@ -78,7 +78,7 @@ ParsedShareLine ParseShareRecord(std::string_view plain) {
   r.hint = fields[6];
   r.text = fields[7];
   r.textColor = *textColor;
-  r.faceColor = *faceColor;
+  r.faceColour = *faceColour;
   r.shortcutKey = *key;
   r.phrase = fields[11];
   r.watch = fields[12];

@@ -17,7 +17,7 @@ struct ShareRecord {
   std::string hint;
   std::string text;  // as the button holds it; real line breaks travel as 0xF0
   std::int32_t textColor = 0;
-  std::int32_t faceColor = 0;
+  std::int32_t faceColour = 0;
   std::int32_t shortcutKey = 0;
   std::string phrase;
   std::string watch;

@@ -16,9 +16,9 @@ constexpr char kFavoriteLine[] = "Favorite";
 TColorForm::TColorForm(ui::Application& app, SharedDialogs& dialogs, std::vector<ColourPair>& favorites,
                        WindowPlace& place)
     : Form(app, "TColorForm", "ColorForm"),
-      TextColorLabel(Add<ui::Label>("TextColorLabel")),
+      TextColourLabel(Add<ui::Label>("TextColourLabel")),
       TextColor(Add<ui::ComboBox>("TextColor")),
-      ButtonColorLabel(Add<ui::Label>("ButtonColorLabel")),
+      ButtonColourLabel(Add<ui::Label>("ButtonColourLabel")),
       ButtonColor(Add<ui::ComboBox>("ButtonColor")),
       ExampleButton(Add<ui::Button>("ExampleButton")),
       AddButton(Add<ui::Button>("AddButton")),
@@ -37,8 +37,8 @@ TColorForm::TColorForm(ui::Application& app, SharedDialogs& dialogs, std::vector
   SetCaption("Button Color");
   SetBorderStyle(ui::BorderStyle::Dialog);
   FocusSink().SetLeft(-500);
-  TextColorLabel.SetCaption("Text Color");
-  ButtonColorLabel.SetCaption("Background Color");
+  TextColourLabel.SetCaption("Text Color");
+  ButtonColourLabel.SetCaption("Background Color");
   FavoritesLabel.SetCaption("Favorites");
   ExampleButton.SetCaption("Example Button");
   ExampleButton.SetOwnerDrawn(true);
@@ -96,15 +96,15 @@ TColorForm::TColorForm(ui::Application& app, SharedDialogs& dialogs, std::vector
   FormResize();
 }
 
-bool TColorForm::ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor) {
-  SetSelected(textColor, faceColor);
+bool TColorForm::ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour) {
+  SetSelected(textColor, faceColour);
   SetBounds(place_.XPosition, place_.YPosition, Width(), Height());
   const bool chosen = ShowModal() == mrOk;
   place_.XPosition = Left();
   place_.YPosition = Top();
   if (!chosen) return false;
   textColor = SelectedText();
-  faceColor = SelectedFace();
+  faceColour = SelectedFace();
   return true;
 }
 
@@ -119,9 +119,9 @@ std::optional<std::int32_t> TColorForm::MixColour(std::int32_t current) {
   return dialog.Color;
 }
 
-void TColorForm::SetSelected(std::int32_t textColor, std::int32_t faceColor) {
+void TColorForm::SetSelected(std::int32_t textColor, std::int32_t faceColour) {
   textBox_.SetSelected(textColor);
-  faceBox_.SetSelected(faceColor);
+  faceBox_.SetSelected(faceColour);
   UpdateExample();
 }
 
@@ -136,15 +136,15 @@ void TColorForm::FormResize() {
   if (arranging_) return;
   arranging_ = true;
   const ColourDialogLayout layout = LayOutColourDialog({.clientWidth = ClientWidth(),
-                                                        .labelHeight = TextColorLabel.Height(),
+                                                        .labelHeight = TextColourLabel.Height(),
                                                         .comboHeight = TextColor.Height(),
                                                         .buttonHeight = AddButton.Height(),
                                                         .statusBarHeight = StatusBar.Height(),
                                                         .scale = [this](int pixels) { return Scale(pixels); }});
   const auto place = [](ui::Control& control, const Rect& r) { control.SetBounds(r.left, r.top, r.Width(), r.Height()); };
-  place(TextColorLabel, layout.textLabel);
+  place(TextColourLabel, layout.textLabel);
   place(TextColor, layout.textColor);
-  place(ButtonColorLabel, layout.buttonLabel);
+  place(ButtonColourLabel, layout.buttonLabel);
   place(ButtonColor, layout.buttonColor);
   place(ExampleButton, layout.exampleButton);
   place(AddButton, layout.addButton);

@@ -29,11 +29,11 @@ public:
 
   // Shows the dialog with the pair given; true with the chosen pair after OK, false (the pair
   // untouched) otherwise.
-  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor);
+  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour);
 
-  ui::Label& TextColorLabel;
+  ui::Label& TextColourLabel;
   ui::ComboBox& TextColor;
-  ui::Label& ButtonColorLabel;
+  ui::Label& ButtonColourLabel;
   ui::ComboBox& ButtonColor;
   ui::Button& ExampleButton;
   ui::Button& AddButton;
@@ -48,7 +48,7 @@ public:
   // The colours the two boxes show.
   std::int32_t SelectedText() const { return textBox_.Selected(); }
   std::int32_t SelectedFace() const { return faceBox_.Selected(); }
-  void SetSelected(std::int32_t textColor, std::int32_t faceColor);
+  void SetSelected(std::int32_t textColor, std::int32_t faceColour);
 
   void FormResize();
   void FormShow();

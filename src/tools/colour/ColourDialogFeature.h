@@ -22,7 +22,7 @@ public:
   void CreateForm();
   TColorForm* Form() { return form_.get(); }
 
-  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColor) override;
+  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour) override;
 
 private:
   ui::Application& app_;

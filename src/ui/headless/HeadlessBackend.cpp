@@ -188,7 +188,7 @@ bool AnswerFrom(std::deque<Responder>& responders, Dialog& dialog, const char* w
 
 bool HeadlessBackend::RunFontDialog(FontDialog& dialog) { return AnswerFrom(fontResponders_, dialog, "font dialog"); }
 
-bool HeadlessBackend::RunColorDialog(ColorDialog& dialog) {
+bool HeadlessBackend::RunColourDialog(ColorDialog& dialog) {
   return AnswerFrom(colorResponders_, dialog, "colour dialog");
 }
 

@@ -35,8 +35,8 @@ public:
   // answers whether it was chosen with OK.
   using FontResponder = std::function<bool(FontDialog& dialog)>;
   void AnswerNextFontDialog(FontResponder responder) { fontResponders_.push_back(std::move(responder)); }
-  using ColorResponder = std::function<bool(ColorDialog& dialog)>;
-  void AnswerNextColorDialog(ColorResponder responder) { colorResponders_.push_back(std::move(responder)); }
+  using ColourResponder = std::function<bool(ColorDialog& dialog)>;
+  void AnswerNextColourDialog(ColourResponder responder) { colorResponders_.push_back(std::move(responder)); }
   // The file and folder pickers too: an answer sets the dialog's result (FileName, FilterIndex;
   // UserChose for a folder) and answers whether OK was chosen.
   using FileResponder = std::function<bool(FileDialog& dialog)>;
@@ -78,7 +78,7 @@ public:
   Size MeasureText(const Font& font, std::string_view text, int maxWidth) override;
   WindowHandle ApplicationHandle() override { return kApplicationHandle; }
   bool RunFontDialog(FontDialog& dialog) override;
-  bool RunColorDialog(ColorDialog& dialog) override;
+  bool RunColourDialog(ColorDialog& dialog) override;
   bool RunFileDialog(FileDialog& dialog) override;
   bool RunFolderDialog(FolderDialog& dialog) override;
   void MakeTopmost(const Form& form) override;
@@ -130,7 +130,7 @@ private:
   Application* app_ = nullptr;
   std::deque<Responder> responders_;
   std::deque<FontResponder> fontResponders_;
-  std::deque<ColorResponder> colorResponders_;
+  std::deque<ColourResponder> colorResponders_;
   std::deque<FileResponder> fileResponders_;
   std::deque<FolderResponder> folderResponders_;
   std::vector<ModalShow> modalShows_;

@@ -447,7 +447,7 @@ bool Win32Backend::RunFontDialog(FontDialog& dialog) {
   return true;
 }
 
-bool Win32Backend::RunColorDialog(ColorDialog& dialog) {
+bool Win32Backend::RunColourDialog(ColorDialog& dialog) {
   std::array<COLORREF, 16> custom{};
   for (std::size_t i = 0; i < custom.size(); ++i) custom[i] = dialog.CustomColors[i];
   CHOOSECOLORA chooser{};

@@ -38,7 +38,7 @@ public:
   WindowHandle ApplicationHandle() override;
   void TrackPopupMenu(PopupMenu& menu, Point at) override;
   bool RunFontDialog(FontDialog& dialog) override;
-  bool RunColorDialog(ColorDialog& dialog) override;
+  bool RunColourDialog(ColorDialog& dialog) override;
   bool RunFileDialog(FileDialog& dialog) override;      // Win32FileDialogs.cpp
   bool RunFolderDialog(FolderDialog& dialog) override;  // Win32FileDialogs.cpp
   void SetApplicationTopmost() override;

@@ -118,10 +118,10 @@ struct EditorRig : ButtonFieldRoad, EditorProgram, EditorTools, EditWindowView {
     keyRows.push_back(row);
     if (whileKeysShow) whileKeysShow();
   }
-  bool ChooseColours(std::int32_t& textColor, std::int32_t& faceColor) override {
+  bool ChooseColours(std::int32_t& textColor, std::int32_t& faceColour) override {
     if (!chosenColours) return false;
     textColor = chosenColours->first;
-    faceColor = chosenColours->second;
+    faceColour = chosenColours->second;
     return true;
   }
   void OpenHelp() override { ++helps; }
@@ -588,7 +588,7 @@ TEST(EditorController, ColourDialog) {
     EditorRig r;
     r.OpenOn(1);
     r.chosenColours = c.chosen;
-    r.editor.ColorButtonClick();
+    r.editor.ColourButtonClick();
     EXPECT_EQ(r.editor.ButtonModified, c.modified);
     EXPECT_EQ(r.fields.textColor, c.text);
     EXPECT_EQ(r.fields.buttonColor, c.face);

@@ -148,7 +148,7 @@ TEST_F(ColourDialog, CustomMixesAColourOfTheUsersOwn) {
   std::int32_t text = clBlack, face = clYellow;
   EXPECT_TRUE(Choose(text, face, [&](TColorForm& f) {
     ASSERT_EQ(f.ButtonColor.Items().back(), "Custom...");
-    ui.backend.AnswerNextColorDialog([&](ui::ColorDialog& dialog) {
+    ui.backend.AnswerNextColourDialog([&](ui::ColorDialog& dialog) {
       offeredTo.push_back(dialog.Color);
       dialog.Color = 0x00336699;
       dialog.CustomColors[0] = 0x00336699;
@@ -158,7 +158,7 @@ TEST_F(ColourDialog, CustomMixesAColourOfTheUsersOwn) {
     EXPECT_EQ(f.ButtonColor.Text(), "$00336699");
     EXPECT_EQ(f.ExampleButton.BackColor(), 0x00336699);
 
-    ui.backend.AnswerNextColorDialog([&](ui::ColorDialog& dialog) {
+    ui.backend.AnswerNextColourDialog([&](ui::ColorDialog& dialog) {
       offeredTo.push_back(dialog.Color);
       EXPECT_EQ(dialog.CustomColors[0], 0x00336699u) << "the dialog's own colours are kept between its uses";
       dialog.Color = 0x00FFFFFF;
@@ -167,7 +167,7 @@ TEST_F(ColourDialog, CustomMixesAColourOfTheUsersOwn) {
     f.ButtonColor.UserSelected(customLine(f.ButtonColor));
     EXPECT_EQ(f.ButtonColor.Text(), "$00336699") << "cancelled: the colour before stays";
 
-    ui.backend.AnswerNextColorDialog([&](ui::ColorDialog& dialog) {
+    ui.backend.AnswerNextColourDialog([&](ui::ColorDialog& dialog) {
       offeredTo.push_back(dialog.Color);
       dialog.Color = clYellow;
       return true;
@@ -298,7 +298,7 @@ TEST(ColourDialogDensity, RowsAndCaptionsHaveTheRoomOfTheirFont) {
     };
     EXPECT_GE(form.FavList.ItemHeight(), lineHeight(form.FavList, "Ap") + form.Scale(6)) << "a favourite's row";
     for (const ui::Control* control : std::initializer_list<const ui::Control*>{
-             &form.TextColorLabel, &form.TextColor, &form.ButtonColorLabel, &form.ButtonColor, &form.AddButton,
+             &form.TextColourLabel, &form.TextColor, &form.ButtonColourLabel, &form.ButtonColor, &form.AddButton,
              &form.ResetButton, &form.OkButton, &form.CancelButton, &form.FavoritesLabel}) {
       EXPECT_GE(control->Height(), lineHeight(*control, control->Caption().empty() ? "Ap" : control->Caption()))
           << control->Name();

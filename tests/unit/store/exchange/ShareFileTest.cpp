@@ -26,7 +26,7 @@ ShareRecord Record(double time, std::string group, std::string caption, std::str
   r.hint = "hint of " + r.caption;
   r.text = std::move(text);
   r.textColor = 255;
-  r.faceColor = -2147483633;
+  r.faceColour = -2147483633;
   r.phrase = "ph";
   r.watch = "Notepad\xFA";
   return r;
@@ -45,7 +45,7 @@ TEST(ShareRecordTest, ARecordTravelsWholeWithItsLineBreaksAndEndMarks) {
   EXPECT_EQ(back.record.text, "line one\xF0line two");
   EXPECT_EQ(ShareTextToLineBreaks(back.record.text), "line one\r\nline two");
   EXPECT_EQ(back.record.shortcutKey, 0x241);
-  EXPECT_EQ(back.record.faceColor, -2147483633);
+  EXPECT_EQ(back.record.faceColour, -2147483633);
   EXPECT_EQ(back.record.watch, "Notepad\xFA");
 }
 
