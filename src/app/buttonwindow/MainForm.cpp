@@ -278,20 +278,15 @@ void TMainForm::UpdateLockItem() {
   groupMenu_.ShowLock(groupUnlocked_, ctx_.table.CurGroup > 0 && !ShownGroup().Password.empty());
 }
 
-bool TMainForm::ButtonExists(int group, int button) const {
-  return group >= 0 && group <= ctx_.table.GroupCount() && button >= 1 &&
-         button <= ctx_.table.Groups[static_cast<std::size_t>(group)].NumButtons();
-}
-
 void TMainForm::PressButton(int group, int button, std::string_view prefix) {
   // A trigger that still names a button the groups no longer have presses nothing.
-  if (!ButtonExists(group, button)) return;
+  if (ctx_.table.ButtonAt(group, button) == nullptr) return;
   engine_->TargetWindow = tracker_.TargetWindow();
   press_->PressButton(group, button, prefix);
 }
 
 void TMainForm::PressFoundButton(int group, int button) {
-  if (!ButtonExists(group, button)) return;
+  if (ctx_.table.ButtonAt(group, button) == nullptr) return;
   engine_->TargetWindow = tracker_.TargetWindow();
   press_->PressFoundButton(group, button);
 }

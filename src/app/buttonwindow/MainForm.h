@@ -286,7 +286,6 @@ private:
 
   ButtonMenu::Commands ButtonMenuCommands();
   GroupNameMenu::Commands GroupMenuCommands();
-  bool ButtonExists(int group, int button) const;
   void UpdateLockItem();
   // The one password check of the roads into a group besides a press: its menu, reordering its
   // buttons and drops into it. The shown group stays unlocked once its password was given; any
