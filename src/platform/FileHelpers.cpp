@@ -71,6 +71,13 @@ bool WriteAll(FileSystem& files, FileHandle file, std::string_view contents) {
   return true;
 }
 
+std::string SetInvalidFileAside(FileSystem& files, const std::string& path) {
+  const std::string first = path + ".invalid";
+  std::string aside = first;
+  for (int n = 1; FileExists(files, aside); ++n) aside = first + "." + std::to_string(n);
+  return files.MoveFileExA(path, aside, 0) ? aside : std::string();
+}
+
 bool WriteFileText(FileSystem& files, std::string_view path, std::string_view contents) {
   const FileHandle file = files.CreateFileA(path, FileAccess::Write, FileCreation::CreateAlways);
   if (!file) return false;

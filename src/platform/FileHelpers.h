@@ -26,6 +26,10 @@ IniFile ReadIniFile(FileSystem& files, std::string_view path);
 bool WriteFileText(FileSystem& files, std::string_view path, std::string_view contents);
 // Writes text at the file position in bounded pieces; false at the first failing write.
 bool WriteAll(FileSystem& files, FileHandle file, std::string_view contents);
+// Moves a file that could not be read out of the way of the next save, beside itself as
+// path + ".invalid", never over an earlier one (then ".invalid.1", ".invalid.2", ...). The new
+// path, or empty when it could not be moved.
+std::string SetInvalidFileAside(FileSystem& files, const std::string& path);
 // The system's sentence for a file error code, without a final full stop.
 std::string SystemErrorMessage(std::uint32_t code);
 

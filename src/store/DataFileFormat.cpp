@@ -154,7 +154,8 @@ std::string_view LineReader::Next() {
   std::size_t end = text_.find('\n', at_);
   if (end == std::string_view::npos) end = text_.size();
   std::string_view line = text_.substr(at_, end - at_);
-  at_ = end + 1;
+  // A last line without a line break ends at the text's end, never one past it.
+  at_ = std::min(end + 1, text_.size());
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }

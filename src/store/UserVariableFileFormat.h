@@ -13,8 +13,6 @@ namespace qlr {
 // name, description and text, every one an enciphered line under the data-file password.
 inline constexpr char kUserVariableFile[] = "quillora.var";
 inline constexpr char kUserVariableFileHeader[] = "Quillora User Variable File";
-// Where a file that could not be read is kept, beside it, before a save writes a new one.
-inline constexpr char kInvalidUserVariableFile[] = "quillora.var.invalid";
 
 // The one variable there always is when no file gives any.
 VarRec DefaultUserVariable();

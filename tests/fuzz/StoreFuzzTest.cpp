@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/IniFile.h"
+#include "fuzz/FuzzInputs.h"
 #include "store/AdminFile.h"
 #include "store/DataFileFormat.h"
 #include "store/LineCipher.h"
@@ -15,35 +16,6 @@
 
 namespace qlr {
 namespace {
-
-std::string RandomText(std::mt19937& random, std::size_t maxLength, std::string_view alphabet = {}) {
-  std::string text(random() % (maxLength + 1), '\0');
-  for (char& c : text) {
-    c = alphabet.empty() ? static_cast<char>(random() % 256) : alphabet[random() % alphabet.size()];
-  }
-  return text;
-}
-
-// Flips, inserts, deletes and duplicates bytes and lines.
-std::string Mutate(std::mt19937& random, std::string text) {
-  const int edits = 1 + static_cast<int>(random() % 8);
-  for (int e = 0; e < edits; ++e) {
-    const std::size_t at = text.empty() ? 0 : random() % text.size();
-    switch (random() % 6) {
-      case 0:
-        if (!text.empty()) text[at] = static_cast<char>(random() % 256);
-        break;
-      case 1: text.insert(at, 1, "\r\n-0123456789,=[]"[random() % 17]); break;
-      case 2:
-        if (!text.empty()) text.erase(at, 1 + random() % 40);
-        break;
-      case 3: text.insert(at, text.substr(at, random() % 200)); break;
-      case 4: text.insert(at, "\r\n" + std::to_string(static_cast<std::int32_t>(random())) + "\r\n"); break;
-      case 5: text.resize(at); break;
-    }
-  }
-  return text;
-}
 
 TEST(StoreFuzz, CipherLines) {
   std::mt19937 random(1);

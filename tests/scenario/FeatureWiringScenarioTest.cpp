@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "app/features/NotYetBuilt.h"
@@ -371,23 +372,24 @@ TEST_F(FeatureWiring, UserVariablesReachTheirFileWithTheFullSaveAndComeBackAtThe
 }
 
 // A variable file that does not read (another password after a restore or a folder switch, or a
-// cut-off file) is set aside before any save can overwrite it, and the user is told where it is.
+// cut-off file) is set aside before any save can overwrite it, and the user is told where it is;
+// the program starts all the same.
 TEST_F(FeatureWiring, AnUnreadableVariableFileIsSetAsideAndTheUserIsToldWhere) {
+  const std::string header = "Quillora User Variable File\r\n";
   const struct {
     const char* name;
-    std::string text;
+    std::function<std::string(LineCipher&)> text;
   } cases[] = {
-      {"another password", "Quillora User Variable File\r\nNotEncipheredUnderThisPassword\r\n"},
-      {"cut off", ""},
+      {"another password", [&](LineCipher&) { return header + "NotEncipheredUnderThisPassword\r\n"; }},
+      {"cut off", [&](LineCipher& cipher) { return header + cipher.Encrypt("5") + "\r\n" + cipher.Encrypt("Sig") + "\r\n"; }},
+      {"cut after its count line", [&](LineCipher& cipher) { return header + cipher.Encrypt("1"); }},
   };
   for (const auto& c : cases) {
     testsupport::ProgramOnDesktop fresh;
     ASSERT_TRUE(fresh.Start());
     LineCipher cipher;
     cipher.DataFilePassword = fresh.program.Store().Store().Cipher().DataFilePassword;
-    const std::string text = c.text.empty() ? "Quillora User Variable File\r\n" + cipher.Encrypt("5") + "\r\n" +
-                                                  cipher.Encrypt("Sig") + "\r\n"
-                                            : c.text;
+    const std::string text = c.text(cipher);
     WriteFileText(fresh.sim.files, std::string(DataDir()) + "quillora.var", text);
     WriteFileText(fresh.sim.files, std::string(DataDir()) + "quillora.var.invalid", "an earlier one");
     std::vector<std::string> told;
@@ -407,6 +409,28 @@ TEST_F(FeatureWiring, AnUnreadableVariableFileIsSetAsideAndTheUserIsToldWhere) {
     EXPECT_EQ(again.Table().UserVars[1].Name, "Quillora") << c.name;
     again.Shutdown();
   }
+}
+
+// An error that no step of the start-up handles ends the start with a message and a line in the
+// error file, never with a silent abort.
+TEST_F(FeatureWiring, AnErrorThatEscapesTheStartUpIsShownAndLogged) {
+  // The first change to the disk fails; the fixture outlives the test's locals.
+  const auto failed = std::make_shared<bool>(false);
+  p.sim.files.afterChange = [failed] {
+    if (*failed) return;
+    *failed = true;
+    throw std::runtime_error("the disk went away");
+  };
+  std::vector<std::string> told;
+  p.AnswerMessage(told);
+  EXPECT_FALSE(p.Start());
+  ASSERT_TRUE(*failed);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("the disk went away"), std::string::npos) << told[0];
+  const auto log = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kLocalAppData) +
+                                                 "\\Quillora\\Quillora-error.txt");
+  ASSERT_TRUE(log.has_value());
+  EXPECT_NE(log->find("the disk went away"), std::string::npos) << *log;
 }
 
 // The counters the press keeps reach the statistics file with the full save and come back at the

@@ -12,10 +12,19 @@ namespace {
 constexpr int kFullyQualifiedName = 3;
 }  // namespace
 
+std::string StatisticsFeature::FilePath() const { return store_.Folders().DataDir + kStatisticsFile; }
+
 void StatisticsFeature::LoadStatistics() {
-  const std::string path = store_.Folders().DataDir + kStatisticsFile;
-  const std::optional<std::string> text = ReadFileText(platform_.files, path);
-  ReadStatisticsFile(text ? std::optional<std::string_view>(*text) : std::nullopt, table_);
+  const std::optional<std::string> text = ReadFileText(platform_.files, FilePath());
+  const bool read = ReadStatisticsFile(text ? std::optional<std::string_view>(*text) : std::nullopt, table_);
+  // No message: the counters only start again from 0.
+  unreadableInPlace_ = !read && FileExists(platform_.files, FilePath());
+  UnreadableFileAside();
+}
+
+bool StatisticsFeature::UnreadableFileAside() {
+  if (unreadableInPlace_ && !SetInvalidFileAside(platform_.files, FilePath()).empty()) unreadableInPlace_ = false;
+  return !unreadableInPlace_;
 }
 
 UseFacts StatisticsFeature::FactsAbout(std::uint64_t target) {
@@ -44,15 +53,16 @@ bool StatisticsFeature::StageStatistics(FileTransaction& transaction, std::strin
   // A statistics file that cannot be written costs the counters of this run, never the save of
   // the groups: its failures stay silent.
   const auto write = [this](const FileTransaction::PieceWriter& piece) { return WriteStatisticsFile(table_, piece); };
-  transaction.Stage(store_.Folders().DataDir + kStatisticsFile, write);
+  if (UnreadableFileAside()) transaction.Stage(FilePath(), write);
   if (store_.Admin().SaveStats) StageExport(transaction);
   return true;
 }
 
 void StatisticsFeature::SaveStatistics(bool withExport) {
+  if (!UnreadableFileAside()) return;
   FileTransaction transaction(platform_.files);
   const auto write = [this](const FileTransaction::PieceWriter& piece) { return WriteStatisticsFile(table_, piece); };
-  if (!transaction.Stage(store_.Folders().DataDir + kStatisticsFile, write)) return;
+  if (!transaction.Stage(FilePath(), write)) return;
   if (withExport && store_.Admin().SaveStats) StageExport(transaction);
   transaction.Commit();
 }

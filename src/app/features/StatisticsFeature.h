@@ -29,12 +29,17 @@ public:
 private:
   UseFacts FactsAbout(std::uint64_t target);
   void StageExport(FileTransaction& transaction);
+  std::string FilePath() const;
+  // The counters of a file that did not read are the user's still: the file moves out of the way
+  // of the next save, and while it cannot, no save writes over it. True when it is out of the way.
+  bool UnreadableFileAside();
 
   Platform& platform_;
   GroupTable& table_;
   DataStoreAccess& store_;
   std::vector<std::string> events_;
   std::optional<std::string> computerName_;
+  bool unreadableInPlace_ = false;
 };
 
 }  // namespace qlr

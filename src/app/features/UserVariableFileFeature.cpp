@@ -9,12 +9,8 @@ namespace qlr {
 std::string UserVariableFileFeature::FilePath() const { return store_.Folders().VarDir + kUserVariableFile; }
 
 std::string UserVariableFileFeature::SetAside() {
-  // Never over an earlier copy: quillora.var.invalid, then .1, .2, ...
-  const std::string first = store_.Folders().VarDir + kInvalidUserVariableFile;
-  std::string aside = first;
-  for (int n = 1; FileExists(files_, aside); ++n) aside = first + "." + std::to_string(n);
-  if (!files_.MoveFileExA(FilePath(), aside, 0)) return {};
-  unreadablePath_.clear();
+  std::string aside = SetInvalidFileAside(files_, FilePath());
+  if (!aside.empty()) unreadablePath_.clear();
   return aside;
 }
 

@@ -20,6 +20,8 @@ namespace {
 // The companion program's window, asked to close when the program ends.
 constexpr char kCompanionClass[] = "TQlrVekForm";
 constexpr int kBackupOnExit = 4;
+constexpr char kStartFailedText[] = "Quillora could not start:\n\n";
+constexpr char kStartFailedLogged[] = "\n\nThe error was written to the error file \"Quillora-error.txt\".";
 }  // namespace
 
 Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBuilt)
@@ -157,7 +159,16 @@ bool Program::Create() {
   dialogs_.BringProgramForward = [this] {
     if (mainForm_->Visible()) mainForm_->BringToForeground();
   };
-  const bool started = mainForm_->FormCreate() && !app_.Terminated();
+  bool started = false;
+  try {
+    started = mainForm_->FormCreate() && !app_.Terminated();
+  } catch (const std::exception& error) {
+    // An error no step of the start-up handled: the program cannot go on, but it says why
+    // instead of vanishing, and the log keeps it for the user to send in.
+    errorLog_.LogError(error, mainForm_->ClassName());
+    dialogs_.MyMessageDlg(kStartFailedText + std::string(error.what()) + kStartFailedLogged, MsgDlgType::mtError, mbOK);
+    return false;
+  }
   // The settings are read by now.
   qlrForm_->Catalogue().LoadUsage(options_);
   // The administrator file is read by now.
