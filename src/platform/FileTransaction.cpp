@@ -7,7 +7,9 @@
 namespace qlr {
 
 FileTransaction::~FileTransaction() {
-  for (const Staged& file : staged_) files_.DeleteFileA(file.temporary);
+  for (const Staged& file : staged_) {
+    if (!file.temporary.empty()) files_.DeleteFileA(file.temporary);
+  }
 }
 
 bool FileTransaction::Failed(std::string message) {
@@ -48,6 +50,8 @@ bool FileTransaction::Stage(std::string_view path, const ContentsWriter& writeCo
   return true;
 }
 
+void FileTransaction::StageRemoval(std::string_view path) { staged_.push_back({std::string(path), {}}); }
+
 bool FileTransaction::Commit() {
   // A target that cannot be replaced stops the whole transaction before anything changes.
   for (const Staged& file : staged_) {
@@ -58,7 +62,7 @@ bool FileTransaction::Commit() {
   }
   // One file needs no step aside: the new contents take its place in one rename, so the file is
   // never missing, not even for a moment, and a crash never leaves it under another name.
-  if (staged_.size() == 1) {
+  if (staged_.size() == 1 && !staged_.front().temporary.empty()) {
     const Staged& file = staged_.front();
     if (!files_.MoveFileExA(file.temporary, file.target, movefile::ReplaceExisting | movefile::WriteThrough)) {
       return Failed("Cannot replace file \"" + file.target + "\". " + SystemErrorMessage(files_.GetLastError()));
@@ -87,6 +91,7 @@ bool FileTransaction::Commit() {
   if (failedTarget.empty()) {
     for (; placed < staged_.size(); ++placed) {
       const Staged& file = staged_[placed];
+      if (file.temporary.empty()) continue;
       if (!files_.MoveFileExA(file.temporary, file.target, movefile::ReplaceExisting | movefile::WriteThrough)) {
         code = files_.GetLastError();
         failedTarget = file.target;
@@ -95,7 +100,9 @@ bool FileTransaction::Commit() {
     }
   }
   if (!failedTarget.empty()) {
-    for (std::size_t i = 0; i < placed; ++i) files_.DeleteFileA(staged_[i].target);
+    for (std::size_t i = 0; i < placed; ++i) {
+      if (!staged_[i].temporary.empty()) files_.DeleteFileA(staged_[i].target);
+    }
     for (std::size_t i = 0; i < staged_.size(); ++i) {
       if (!asides[i].empty()) files_.MoveFileExA(asides[i], staged_[i].target, movefile::ReplaceExisting | movefile::WriteThrough);
     }

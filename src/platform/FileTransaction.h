@@ -32,6 +32,10 @@ public:
   // The same for contents made while they are written, so a large file is never held whole in
   // memory: false also when writeContents stopped.
   bool Stage(std::string_view path, const ContentsWriter& writeContents);
+  // The file goes with the commit: it steps aside with the old files and is gone only once every
+  // new one took its place, and comes back with them when one could not. A file that is not
+  // there needs nothing.
+  void StageRemoval(std::string_view path);
   // False when a target is read-only or a rename failed: every target then holds its old contents.
   bool Commit();
   const std::string& Error() const { return error_; }
@@ -46,7 +50,7 @@ public:
 private:
   struct Staged {
     std::string target;
-    std::string temporary;
+    std::string temporary;  // empty: the target is removed
   };
   bool Failed(std::string message);
   std::string FreeAsideName(const std::string& target);

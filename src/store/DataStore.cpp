@@ -83,16 +83,25 @@ std::string DataStore::OwnerText() {
   return s_.system.GetWinUserName();
 }
 
-bool DataStore::LoadSettings() {
+bool DataStore::LoadSettings(PasswordRefusal refusal) {
   // Nothing is saved until this load has finished: an exit or a session end that arrives while a
   // start-up message is open must not write a partial or example data set over the files.
   loading_ = true;
   passDataFileBy_ = false;
+  refusal_ = refusal;
+  const std::string passwordInUse = cipher_.DataFilePassword;
   if (!folders_.ReadOnlyMode) RecoverInterruptedSaves(s_.files, FilesSavedInTransactions());
   for (;;) {
     switch (LoadOnce()) {
       case LoadOutcome::Loaded: loading_ = false; return true;
-      case LoadOutcome::Refused: loading_ = false; return false;
+      case LoadOutcome::Refused:
+        loading_ = false;
+        if (refusal == PasswordRefusal::PutsFilesBack) {
+          // The files the caller puts back are read under the password they had.
+          cipher_.DataFilePassword = passwordInUse;
+          s_.hooks.SetTrayIconEnabled(true);
+        }
+        return false;
       case LoadOutcome::Restart: break;
     }
   }
@@ -164,6 +173,7 @@ DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int st
     cipher_.DataFilePassword.clear();
     std::string answer;
     if (!s_.dialogs.InputQuery("Quillora Data File Encryption", "Please Enter Password:", answer)) {
+      if (refusal_ == PasswordRefusal::PutsFilesBack) return LoadOutcome::Refused;
       if (s_.dialogs.MyMessageDlg("Do you want to create a new (empty) data file?", MsgDlgType::mtConfirmation,
                                   mbYes | mbNo) == mrYes) {
         return NewFilePath(folder);

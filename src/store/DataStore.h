@@ -36,8 +36,13 @@ public:
 
   DataStore(Services services, GroupTable& table, Options& options, StoreFolders& folders);
 
-  // Answers false only when the user refused both the password and a new data file.
-  bool LoadSettings();
+  // What a password the user does not give means. At start the load is refused: nothing is saved
+  // from then on. After a restore the restored files are the caller's to put back: no new data
+  // file is offered, nothing is refused for good, and the password in use stays.
+  enum class PasswordRefusal { Final, PutsFilesBack };
+  // Answers false only when the user refused both the password and a new data file (or, after a
+  // restore, did not give the password).
+  bool LoadSettings(PasswordRefusal refusal = PasswordRefusal::Final);
   // The full save. forceDataDir: the save at exit, always into the data folder. True when the
   // files were written. Nothing is written while a load runs, nor before the first one.
   bool SaveSettings(bool forceDataDir);
@@ -137,6 +142,7 @@ private:
   LineCipher cipher_;
   std::string dataFileHeader_;
   bool loadRefused_ = false;
+  PasswordRefusal refusal_ = PasswordRefusal::Final;
   // A refused or damaged data file that could not be moved aside (read-only mode, another program
   // holds it): later loads of the same start pass it by.
   bool passDataFileBy_ = false;

@@ -13,6 +13,7 @@
 #include "settings/DirectoriesPage.h"
 #include "settings/SettingsPage.h"
 #include "settings/SetupForm.h"
+#include "store/DataStore.h"
 #include "store/exchange/BackupSet.h"
 #include "support/ProgramFixture.h"
 #include "ui/FileDialog.h"
@@ -72,6 +73,22 @@ protected:
     });
   }
   bool Exists(const std::string& path) { return FileExists(p.sim.files, path); }
+  void AddGroup(const std::string& name) {
+    p.program.Table().AppendGroup(MakeNewGroup(name, 0));
+    p.program.Store().GroupOrder().push_back(name);
+    p.program.MainForm().BuildGroupListAndMenus();
+  }
+  // What the files a restore replaces hold now ("" for a missing file); of the settings file,
+  // which the settings window rewrites when it closes, the groups it counts.
+  std::vector<std::string> LiveFiles() {
+    const std::string folder = testsupport::ProgramOnDesktop::kDataDir;
+    std::vector<std::string> contents;
+    for (const char* name : {"datafile.enc", "keyfile.dat", "quillora.var"}) {
+      contents.push_back(ReadFileText(p.sim.files, folder + name).value_or(""));
+    }
+    contents.push_back(ReadIniFile(p.sim.files, folder + "quillora.ini").ReadString("Groups", "NumGroups", ""));
+    return contents;
+  }
 
   testsupport::ProgramOnDesktop p;
   std::vector<std::string> pickers;
@@ -145,6 +162,71 @@ TEST_F(SettingsExchange, TheRestoreButtonBringsBackTheNewestSetAndReloadsIt) {
   EXPECT_EQ(p.program.Table().GroupCount(), groupsBefore);
   EXPECT_EQ(p.program.Table().FindGroup("Later"), 0);
   EXPECT_LT(p.program.MainForm().Selector().IndexOf("Later"), 0) << "the group list shows the restored groups";
+}
+
+// A restore is whole or nothing: a set without a variable file whose live variable file cannot
+// be removed changes no live file, and the program keeps what it holds.
+TEST_F(SettingsExchange, ARestoreThatCannotRemoveTheLiveVariableFileChangesNoLiveFile) {
+  ASSERT_TRUE(p.Start());
+  p.program.MainForm().SaveSettings();
+  p.sim.files.MakeFolder("C:\\Safe");
+  WithWindow([&] {
+    PickFolder("C:\\Safe");
+    Click(SettingsTab().FindBackupDirButton);
+  });
+  ASSERT_TRUE(p.sim.files.DeleteFileA("C:\\Safe\\quillora.var.backup"));
+  AddGroup("Later");
+  p.program.MainForm().SaveSettings();
+  const std::string data = std::string(testsupport::ProgramOnDesktop::kDataDir);
+  ASSERT_TRUE(Exists(data + "quillora.var"));
+  ASSERT_TRUE(p.sim.files.SetFileAttributesA(data + "quillora.var", fileattr::ReadOnly));
+  const auto live = LiveFiles();
+  WithWindow([&] {
+    Answer("Yes");
+    Answer("OK");
+    Click(SettingsTab().RestoreBackupButton);
+  });
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_NE(told[1].find("Unable to restore the backup files."), std::string::npos) << told[1];
+  EXPECT_EQ(LiveFiles(), live) << "no live file changed";
+  EXPECT_GT(p.program.Table().FindGroup("Later"), 0);
+}
+
+// A restore whose data file password the user does not give restores nothing: the current
+// files come back, the user is told, and saving goes on.
+TEST_F(SettingsExchange, ARestoreWhosePasswordIsCancelledKeepsTheCurrentDataAndSavingGoesOn) {
+  ASSERT_TRUE(p.Start());
+  DataStore& store = p.program.Store().Store();
+  const std::string password = store.Cipher().DataFilePassword;
+  store.SetDataFilePassword("other secret");
+  p.program.MainForm().SaveSettings();
+  p.sim.files.MakeFolder("C:\\Safe");
+  WithWindow([&] {
+    PickFolder("C:\\Safe");
+    Click(SettingsTab().FindBackupDirButton);
+  });
+  store.SetDataFilePassword(password);
+  AddGroup("Later");
+  p.program.MainForm().SaveSettings();
+  const auto live = LiveFiles();
+  std::vector<std::string> asked;
+  WithWindow([&] {
+    Answer("Yes");
+    p.backend.AnswerNextModal([&asked](ui::Form& form) {
+      asked.push_back(form.Caption());
+      ui::headless::ClickButton(form, "Cancel");
+    });
+    Answer("OK");
+    Click(SettingsTab().RestoreBackupButton);
+  });
+  EXPECT_EQ(asked, (std::vector<std::string>{"Quillora Data File Encryption"}));
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_NE(told[1].find("The backup was not restored"), std::string::npos) << told[1];
+  EXPECT_EQ(LiveFiles(), live) << "the current files are back";
+  EXPECT_GT(p.program.Table().FindGroup("Later"), 0);
+  EXPECT_FALSE(store.LoadRefused());
+  AddGroup("Even later");
+  EXPECT_TRUE(store.SaveSettings(false)) << "saving goes on";
 }
 
 TEST_F(SettingsExchange, ShareModeAsksForItsFolderAndTheShareListSetsWhichGroupsAreShared) {

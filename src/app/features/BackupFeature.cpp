@@ -16,6 +16,11 @@ constexpr char kInvalidSettingsOfSet[] =
     "The configuration settings file associated with this backup file is not valid.\nPlease select a different back "
     "up file.\n\n";
 constexpr char kRestoreFailed[] = "Unable to restore the backup files.\n\n";
+constexpr char kRestoreWithoutPassword[] =
+    "The backup was not restored: its data file password was not given.\n\nYour current buttons and settings are "
+    "kept.";
+constexpr char kPutBackFailed[] =
+    "The backup's data file password was not given, and your current files could not be put back:\n\n";
 constexpr char kOverwriteQuestion[] =
     "This directory already contains Quillora Backup Files.\n\nDo you want to overwrite them with your current files?";
 constexpr char kCopyFailed[] = "Unable to copy data files to backup directory.\n\n";
@@ -110,11 +115,21 @@ bool BackupFeature::Restore() {
     p_.dialogs.MyMessageDlg(kRestoreFailed + outcome.error, MsgDlgType::mtError, mbOK);
     return false;
   }
+  beforeRestore_ = outcome.before;
   return true;
 }
 
 void BackupFeature::RestoreBackupButtonClick() {
-  if (Restore() && ReloadAfterRestore) ReloadAfterRestore();
+  if (!Restore() || !ReloadAfterRestore || ReloadAfterRestore()) return;
+  // The user did not give the restored set's password: the files as they were come back and are
+  // read again under the password in use, before anything else can run and save.
+  std::string error;
+  if (!UndoRestore(p_.platform.files, beforeRestore_, error)) {
+    p_.dialogs.MyMessageDlg(kPutBackFailed + error, MsgDlgType::mtError, mbOK);
+    return;
+  }
+  ReloadAfterRestore();
+  p_.dialogs.MyMessageDlg(kRestoreWithoutPassword, MsgDlgType::mtInformation, mbOK);
 }
 
 }  // namespace qlr

@@ -40,8 +40,9 @@ public:
   // it. False when the user said No (the folder stays as it was) or the copy failed.
   bool TakeBackupFolder(const std::string& folder);
 
-  // What a restore from the settings window reads again: the settings, data, key and variable files.
-  std::function<void()> ReloadAfterRestore;
+  // What a restore from the settings window reads again: the settings, data, key and variable
+  // files. False when the user did not give the restored data file's password.
+  std::function<bool()> ReloadAfterRestore;
 
 private:
   std::string BackupFolder() const;
@@ -53,6 +54,8 @@ private:
   MinuteTimer timer_;
   // A restore asks questions, during which the minute timer still ticks: no backup then.
   bool restoring_ = false;
+  // The live files as the last restore found them.
+  std::vector<LiveFileBefore> beforeRestore_;
 };
 
 }  // namespace qlr

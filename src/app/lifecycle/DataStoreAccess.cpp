@@ -43,8 +43,8 @@ void DataStoreAccess::ResolveFoldersAndAdminFile() {
   };
 }
 
-bool DataStoreAccess::LoadSettings() {
-  if (!store_.LoadSettings()) return false;
+bool DataStoreAccess::LoadSettings(DataStore::PasswordRefusal refusal) {
+  if (!store_.LoadSettings(refusal)) return false;
   // From here on the button window stands where the settings put it; a save inside the load (the
   // first start's) keeps the place it read.
   windowPlaced_ = true;

@@ -33,7 +33,9 @@ public:
   void TakePendingDataFolder() override;
   void SetFileAssociations() override;
   void SetScreenFacts(const ScreenFacts& screen) override { store_.screen = screen; }
-  bool LoadSettings() override;
+  bool LoadSettings() override { return LoadSettings(DataStore::PasswordRefusal::Final); }
+  // The load after a restore passes its refusal on: see DataStore::LoadSettings.
+  bool LoadSettings(DataStore::PasswordRefusal refusal);
   void SaveSettings(bool forceDataDir) override { store_.SaveSettings(forceDataDir); }
   bool OpensDataFile(std::string_view typed) const override;
   std::vector<std::string>& GroupOrder() override { return store_.GroupOrder(); }

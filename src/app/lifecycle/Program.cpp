@@ -75,7 +75,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
           keyTable_, dialogs_, ports.platform.files, [this] { return GroupsInListOrder(table_, store_.GroupOrder()); },
           [this] { store_.SaveSettings(false); }) {
   app_.Title = kApplicationTitle;
-  backups_.ReloadAfterRestore = [this] { ReloadAfterRestore(); };
+  backups_.ReloadAfterRestore = [this] { return ReloadAfterRestore(); };
   // The Help button of a message box opens the help file.
   dialogs_.OnHelp = [this](int) { features_.help.OpenHelp(); };
   // The backend names the application's own window when it is attached: again, now that it has a title.
@@ -192,14 +192,15 @@ std::optional<std::string> Program::ChooseBackupFile(const std::string& folder) 
   return dialog.FileName;
 }
 
-void Program::ReloadAfterRestore() {
+bool Program::ReloadAfterRestore() {
   // The keys of the groups held now go; the restored key file brings its own.
   for (int group = 1; group <= table_.GroupCount(); ++group) shortcutKeys_.UnregGroupHotKeys(group);
-  if (!store_.LoadSettings()) return;
+  if (!store_.LoadSettings(DataStore::PasswordRefusal::PutsFilesBack)) return false;
   statistics_.LoadStatistics();
   variableFile_.LoadVariables();
   shortcutKeys_.CreateShortcutKeyWindow();
   mainForm_->Display();
+  return true;
 }
 
 void Program::CloseCompanion() {

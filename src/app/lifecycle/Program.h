@@ -101,7 +101,8 @@ private:
   // The tray menu's web-site command, also the about box's "Website".
   void OpenWebSite();
   // After a restore: the restored files are read again before any save can write over them.
-  void ReloadAfterRestore();
+  // False when the user did not give the restored data file's password: nothing was read.
+  bool ReloadAfterRestore();
   std::optional<std::string> ChooseBackupFile(const std::string& folder);
 
   ProgramPorts ports_;

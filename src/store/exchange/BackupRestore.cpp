@@ -50,37 +50,61 @@ BackupSetRef SetOfChosenFile(std::string_view path) {
 RestoreOutcome RestoreSet(FileSystem& files, const std::vector<BackupSource>& live, const BackupSetRef& set,
                           const std::string& backupDir, double now) {
   const std::string today = DateSuffix(now);
+  RestoreOutcome outcome;
+  const auto failed = [&outcome](std::string error) {
+    outcome.error = std::move(error);
+    outcome.before.clear();
+    return outcome;
+  };
   for (const BackupSource& file : live) {
     const std::string path = file.folder + file.name;
-    if (!FileExists(files, path)) continue;
+    if (!FileExists(files, path)) {
+      outcome.before.push_back({path, {}});
+      continue;
+    }
     const std::string copy = backupDir + kSafetyPrefix + file.name + "." + today;
     if (!files.CopyFileA(path, copy, false)) {
-      return {false, "A safety copy of \"" + path + "\" could not be made in \"" + backupDir + "\": " +
-                         SystemErrorMessage(files.GetLastError()) + ". Nothing was restored."};
+      return failed("A safety copy of \"" + path + "\" could not be made in \"" + backupDir + "\": " +
+                    SystemErrorMessage(files.GetLastError()) + ". Nothing was restored.");
     }
+    outcome.before.push_back({path, copy});
   }
+  // The live files the set lacks go in the same commit as the set's files come: a file that
+  // cannot go keeps every live file as it was.
   FileTransaction transaction(files);
-  std::vector<std::string> toRemove;
   for (const BackupSource& file : live) {
     const std::string from = SetMemberPath(set.folder, file.name, set.suffix);
     const std::string to = file.folder + file.name;
     if (!FileExists(files, from)) {
-      if (file.required) return {false, "\"" + from + "\" is missing. Nothing was restored."};
-      toRemove.push_back(to);
+      if (file.required) return failed("\"" + from + "\" is missing. Nothing was restored.");
+      transaction.StageRemoval(to);
       continue;
     }
     const std::optional<std::string> contents = ReadFileText(files, from);
-    if (!contents) return {false, "\"" + from + "\" cannot be read. Nothing was restored."};
-    if (!transaction.Stage(to, *contents)) return {false, transaction.Error() + " Nothing was restored."};
+    if (!contents) return failed("\"" + from + "\" cannot be read. Nothing was restored.");
+    if (!transaction.Stage(to, *contents)) return failed(transaction.Error() + " Nothing was restored.");
   }
-  if (!transaction.Commit()) return {false, transaction.Error() + " Nothing was restored."};
-  for (const std::string& path : toRemove) {
-    if (FileExists(files, path) && !files.DeleteFileA(path)) {
-      return {false, "\"" + path + "\", which the backup does not have, could not be removed: " +
-                         SystemErrorMessage(files.GetLastError()) + "."};
+  if (!transaction.Commit()) return failed(transaction.Error() + " Nothing was restored.");
+  outcome.restored = true;
+  return outcome;
+}
+
+bool UndoRestore(FileSystem& files, const std::vector<LiveFileBefore>& before, std::string& error) {
+  FileTransaction transaction(files);
+  for (const LiveFileBefore& file : before) {
+    if (file.safetyCopy.empty()) {
+      transaction.StageRemoval(file.path);
+      continue;
     }
+    const std::optional<std::string> contents = ReadFileText(files, file.safetyCopy);
+    if (!contents) {
+      error = "\"" + file.safetyCopy + "\" cannot be read.";
+      return false;
+    }
+    if (!transaction.Stage(file.path, *contents)) return error = transaction.Error(), false;
   }
-  return {true, {}};
+  if (!transaction.Commit()) return error = transaction.Error(), false;
+  return true;
 }
 
 }  // namespace qlr
