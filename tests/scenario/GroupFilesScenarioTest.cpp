@@ -5,6 +5,7 @@
 #include "app/features/ExportForm.h"
 #include "app/features/GroupFilesFeature.h"
 #include "app/features/NotYetBuilt.h"
+#include "base/TextLines.h"
 #include "platform/FileHelpers.h"
 #include "store/DataFileFormat.h"
 #include "store/exchange/GroupListFile.h"
@@ -123,6 +124,59 @@ TEST_F(GroupFilesScenario, AFileThatIsNoGroupFileIsReportedAndNothingIsShown) {
   EXPECT_EQ(p.SecondStart(path, ""), 0);
   EXPECT_EQ(told, std::vector<std::string>{path + "\nis not a valid Quillora Group File."});
   EXPECT_EQ(Form().Selector().CatName().Text(), "Mail");
+}
+
+// Enciphered lines of a group file that do not decipher are damage, as in the data file: nothing
+// is imported and the user is told, rather than buttons merged under an empty caption.
+TEST_F(GroupFilesScenario, AGroupFileWithLinesThatDoNotDecipherImportsNothing) {
+  StartWithMailGroup();
+  Form().ShownGroup().AddButton(MakeNewButton("Close", "", "Bye", 0));
+  const std::string path = std::string(kExchange) + "Mail.qgf";
+  ExportShownGroup(path);
+  Form().DeleteGroup("Mail", false);
+  std::vector<std::string> lines = SplitLines(ReadFileText(p.sim.files, path).value_or(""));
+  // Version 4: eleven lines of the group, then eight lines a button, the caption first.
+  constexpr std::size_t kGroupLines = 11, kButtonLines = 8;
+  ASSERT_GT(lines.size(), kGroupLines + 3 * kButtonLines);
+  for (const std::size_t button : {1u, 2u}) lines[kGroupLines + button * kButtonLines] = "%%damaged%%";
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  WriteFileText(p.sim.files, path, text);
+  std::vector<std::string> told;
+  p.AnswerMessage(told);
+  EXPECT_EQ(p.SecondStart(path, ""), 0);
+  EXPECT_EQ(told, std::vector<std::string>{path + "\nis not a valid Quillora Group File."});
+  EXPECT_EQ(Table().FindGroup("Mail"), 0) << "nothing imported";
+}
+
+// The minute timer's poll passes a listed group file that is cut short by: no message box, one
+// line in the error log however many polls come, and the groups listed after it still come.
+TEST_F(GroupFilesScenario, TheTimersPollReportsACutShortListedFileOnceAndGoesOn) {
+  ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
+  WriteFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "qlrconfig.ini",
+                std::string("[Groups]\r\nMonitor=1\r\nCheckInterval=1\r\nGroupFile=") + kExchange + kGroupListFileName +
+                    "\r\n");
+  StartWithMailGroup();
+  const std::string mail = std::string(kExchange) + "Mail.qgf";
+  ExportShownGroup(mail);
+  Form().DeleteGroup("Mail", false);
+  const std::vector<std::string> lines = SplitLines(ReadFileText(p.sim.files, mail).value_or(""));
+  ASSERT_GT(lines.size(), 5u);
+  WriteFileText(p.sim.files, std::string(kExchange) + "Cut.qgf",
+                lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3]);
+  WriteFileText(p.sim.files, std::string(kExchange) + kGroupListFileName,
+                "Quillora Group File\r\n7,Cut.qgf*Cut\r\n8,Mail.qgf*Mail\r\n");
+  const std::size_t shownBefore = p.backend.ModalShows().size();
+
+  p.Wait(3 * 60 * 1000 + 100);
+  EXPECT_EQ(p.backend.ModalShows().size(), shownBefore) << "the timer's poll shows no message";
+  EXPECT_NE(Table().FindGroup("Mail"), 0) << "the group listed after the damaged one comes";
+  const std::string log = ReadFileText(p.sim.files, std::string(testsupport::ProgramOnDesktop::kLocalAppData) +
+                                                        "\\Quillora\\Quillora-error.txt")
+                              .value_or("");
+  const std::size_t first = log.find("Cut.qgf");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("Cut.qgf", first + 1), std::string::npos) << "reported once: " << log;
 }
 
 // Monitor mode: the one-minute timer polls the published list, and a group that was withdrawn here

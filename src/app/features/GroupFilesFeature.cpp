@@ -1,8 +1,11 @@
 #include "app/features/GroupFilesFeature.h"
 
+#include <stdexcept>
+
 #include "BuildSettings.h"
 #include "app/features/ExportForm.h"
 #include "app/lifecycle/StoreAccess.h"
+#include "base/AsciiCase.h"
 #include "base/WindowsPath.h"
 #include "platform/FileHelpers.h"
 #include "store/DataStore.h"
@@ -19,6 +22,8 @@ constexpr char kFilter[] =
 constexpr int kCsvFilter = 2;
 constexpr int kAllFilesFilter = 3;
 constexpr std::uint32_t kListRetryMilliseconds = 100;
+// Whose timer the error log names for the group list's poll.
+constexpr char kPollSender[] = "TMainForm";
 
 std::string WithExtensionOfFilter(const std::string& name, int filterIndex) {
   const std::size_t slash = name.find_last_of("\\/");
@@ -60,7 +65,8 @@ private:
 
 class GroupFilesFeature::PollHost final : public GroupListHost {
 public:
-  explicit PollHost(GroupFilesFeature& feature) : feature_(feature) {}
+  // fromTimer: the minute timer's poll, which shows no message about a damaged file.
+  PollHost(GroupFilesFeature& feature, bool fromTimer) : feature_(feature), fromTimer_(fromTimer) {}
 
   Import ImportListedGroup(const std::string& path, std::int32_t stamp, bool& limitShown) override {
     Dialogs dialogs(feature_.ctx_.dialogs);
@@ -72,6 +78,7 @@ public:
     request.interactive = false;
     request.stamp = stamp;
     request.limitShown = &limitShown;
+    request.showNotValid = !fromTimer_;
     const ExchangeImport result = ImportGroupFile(context, request);
     switch (result.outcome) {
       case ExchangeOutcome::Imported:
@@ -83,7 +90,10 @@ public:
       case ExchangeOutcome::NotValid:
         break;
     }
-    return Import::Failed;
+    // A damaged file is passed by, so the groups listed after it still come; the timer's poll
+    // keeps it in the error log instead of showing it, once for each version published.
+    if (fromTimer_) feature_.LogDamagedListedFile(path, stamp);
+    return Import::Skipped;
   }
   void DeleteGroup(const std::string& name) override {
     if (feature_.window_ != nullptr) feature_.window_->DeleteGroup(name);
@@ -93,6 +103,7 @@ public:
 
 private:
   GroupFilesFeature& feature_;
+  bool fromTimer_;
 };
 
 GroupFilesFeature::GroupFilesFeature(ProgramContext& context, AdminConfig& admin, DataStore& store)
@@ -224,13 +235,21 @@ void GroupFilesFeature::SaveGroupToFile(int group) {
 
 void GroupFilesFeature::MinuteTick() {
   if (!admin_.Monitor) return;
-  if (pollCounter_.MinuteTick(admin_.CheckInterval)) ProcessGroupListFile(false);
+  if (!pollCounter_.MinuteTick(admin_.CheckInterval)) return;
+  PollHost host(*this, true);
+  qlr::ProcessGroupListFile(false, admin_.GroupFile, admin_.GroupFileAge, ctx_.platform.files, ctx_.platform.clock,
+                            ctx_.table, host);
 }
 
 void GroupFilesFeature::ProcessGroupListFile(bool force) {
-  PollHost host(*this);
+  PollHost host(*this, false);
   qlr::ProcessGroupListFile(force, admin_.GroupFile, admin_.GroupFileAge, ctx_.platform.files, ctx_.platform.clock,
                             ctx_.table, host);
+}
+
+void GroupFilesFeature::LogDamagedListedFile(const std::string& path, std::int32_t stamp) {
+  if (!loggedDamage_.emplace(AsciiUpperCase(path), stamp).second) return;
+  ctx_.features.errorLog.LogError(std::runtime_error(path + " " + kNotAGroupFileText), kPollSender);
 }
 
 }  // namespace qlr

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -61,12 +62,16 @@ private:
   // The lists and menus after an import; the group's place in the group selector, from 1.
   int ShowImport(const ExchangeImport& result);
   std::string ChooseExportFile(const std::string& groupName, int& filterIndex, bool& chosen);
+  // A listed group file the timer's poll could not read goes into the error log, once for each
+  // version (its listed stamp).
+  void LogDamagedListedFile(const std::string& path, std::int32_t stamp);
 
   ProgramContext& ctx_;
   AdminConfig& admin_;
   DataStore& store_;
   GroupFilesWindow* window_ = nullptr;
   ListPollCounter pollCounter_;
+  std::set<std::pair<std::string, std::int32_t>> loggedDamage_;
 };
 
 }  // namespace qlr

@@ -43,17 +43,21 @@ bool EditAllowedAfterAsking(ExchangeContext& context, const GroupFileImage& imag
 }  // namespace
 
 ExchangeImport ImportGroupFile(ExchangeContext& context, const GroupFileImportRequest& request) {
+  const auto notValid = [&] {
+    if (!request.showNotValid) return ExchangeImport{ExchangeOutcome::NotValid, 0, false};
+    return Refused(context, request.path, kNotAGroupFileText);
+  };
   const std::optional<std::string> text = ReadFileText(context.files, request.path);
-  if (!text) return Refused(context, request.path, kNotAGroupFileText);
+  if (!text) return notValid();
   const GroupFileRead read = ReadGroupFile(*text, context.groupFileKey);
-  if (read.problem != GroupFileProblem::None) return Refused(context, request.path, kNotAGroupFileText);
+  if (read.problem != GroupFileProblem::None) return notValid();
   switch (CheckGroupFileImport(context.table, read.image)) {
     case ImportOutcome::Imported:
       break;
     case ImportOutcome::GroupLimit:
       return LimitReached(context, request.interactive, request.limitShown);
     case ImportOutcome::Damaged:
-      return Refused(context, request.path, kNotAGroupFileText);
+      return notValid();
   }
   GroupImportRules rules;
   rules.replaceButtons = request.replaceButtons;
@@ -72,7 +76,7 @@ ExchangeImport ImportGroupFile(ExchangeContext& context, const GroupFileImportRe
     case ImportOutcome::Damaged:
       break;
   }
-  return Refused(context, request.path, kNotAGroupFileText);
+  return notValid();
 }
 
 ExchangeImport ImportCsvFile(ExchangeContext& context, const std::string& path) {

@@ -55,6 +55,8 @@ struct GroupFileImportRequest {
   std::optional<std::int32_t> stamp;
   // Not interactive: the group-limit message was shown during this poll already.
   bool* limitShown = nullptr;
+  // False: a file that is not a valid group file is left to the caller to report.
+  bool showNotValid = true;
 };
 
 enum class ExchangeOutcome { Imported, NotValid, GroupLimit };

@@ -100,12 +100,20 @@ GroupFileRead ReadGroupFile(std::string_view text, std::string_view key) {
     return damaged();
   }
   if (lines.size() < groupLines + static_cast<std::size_t>(*count) * blockLines + 1) return damaged();
-  image.Name = cipher.Decrypt(lines[1]);
+  // An enciphered line that holds something but does not decipher is damage, as in the data
+  // file: read as empty, it would merge buttons under an empty caption.
+  bool undeciphered = false;
+  const auto decipher = [&](const std::string& line) {
+    std::string plain = cipher.Decrypt(line);
+    undeciphered = undeciphered || (plain.empty() && !line.empty());
+    return plain;
+  };
+  image.Name = decipher(lines[1]);
   image.NumColumns = TryStrToInt(lines[3]);
   image.WindowLocationX = TryStrToInt(lines[4]);
   image.WindowLocationY = TryStrToInt(lines[5]);
   image.RememberPosition = lines[6] == "True";
-  image.Password = cipher.Decrypt(lines[7]);
+  image.Password = decipher(lines[7]);
   if (image.Version >= 3) {
     image.MonitorApplication = lines[8];
     image.MonitorWindow = lines[9];
@@ -115,11 +123,11 @@ GroupFileRead ReadGroupFile(std::string_view text, std::string_view key) {
   std::size_t at = groupLines;
   for (std::int32_t b = 0; b < *count; ++b) {
     GroupFileButton button;
-    button.Name = cipher.Decrypt(lines[at++]);
+    button.Name = decipher(lines[at++]);
     button.TextColor = StrToIntDef(lines[at++], 0);
     if (image.Version >= 2) button.ButtonColor = StrToIntDef(lines[at++], clBtnFace);
-    button.Hint = cipher.Decrypt(lines[at++]);
-    button.Text = cipher.Decrypt(lines[at++]);
+    button.Hint = decipher(lines[at++]);
+    button.Text = decipher(lines[at++]);
     if (image.Version >= 3) {
       button.ShortcutKey = StrToIntDef(lines[at++], 0);
       button.ShortcutPhrase = lines[at++];
@@ -127,7 +135,8 @@ GroupFileRead ReadGroupFile(std::string_view text, std::string_view key) {
     if (image.Version >= 4) button.WindowWatch = lines[at++];
     image.Buttons.push_back(std::move(button));
   }
-  image.EditLock = cipher.Decrypt(lines[at]);
+  image.EditLock = decipher(lines[at]);
+  if (undeciphered) return damaged();
   return result;
 }
 
