@@ -210,6 +210,17 @@ TEST_F(BackupFiles, ARestoreThatFailsMidwayIsReportedAndEveryLiveFileKeepsWhatIt
       {"a write fails", [](FakeFileSystem& f) { f.FailWriteNumber(2); }},
       {"the data folder is read-only", [](FakeFileSystem& f) { f.DenyChangesIn("C:\\Data"); }},
       {"no safety copy can be made", [](FakeFileSystem& f) { f.DenyChangesIn("C:\\Backup"); }},
+      // The set has no variable file, and the live one cannot go.
+      {"the live variable file is read-only",
+       [](FakeFileSystem& f) {
+         f.DeleteFileA("C:\\Backup\\quillora.var.backup");
+         f.SetFileAttributesA("C:\\Vars\\quillora.var", fileattr::ReadOnly);
+       }},
+      {"the variable folder refuses changes",
+       [](FakeFileSystem& f) {
+         f.DeleteFileA("C:\\Backup\\quillora.var.backup");
+         f.DenyChangesIn("C:\\Vars");
+       }},
   };
   for (const auto& c : faults) {
     SetUp();
