@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/buttonwindow/GroupCommands.h"
-#include "app/buttonwindow/GroupPasswords.h"
 #include "editor/NewButtonNames.h"
 #include "platform/SharedDialogs.h"
 #include "platform/VirtualKeys.h"
@@ -161,7 +159,7 @@ GroupRec* GroupsPage::Selected() {
 bool GroupsPage::SelectedGroupOpen() {
   GroupRec* group = Selected();
   if (group == nullptr) return false;
-  return GroupOpenOrAsk(host_.Dialogs(), GroupLock{group->Password, setupGroupUnlocked_, group->Name});
+  return host_.GroupOpenOrAsk(*group, setupGroupUnlocked_);
 }
 
 bool GroupsPage::GroupOpen(int group) {
@@ -169,7 +167,7 @@ bool GroupsPage::GroupOpen(int group) {
   if (group < 1 || group > host_.Table().GroupCount()) return false;
   GroupRec& record = host_.Table().Groups[static_cast<std::size_t>(group)];
   bool unlocked = false;
-  return GroupOpenOrAsk(host_.Dialogs(), GroupLock{record.Password, unlocked, record.Name});
+  return host_.GroupOpenOrAsk(record, unlocked);
 }
 
 std::vector<bool> GroupsPage::Selection(const ui::ListBox& list) const {
@@ -304,8 +302,8 @@ void GroupsPage::GroupOrderListDragDrop(ui::ListDrag& drag) {
   const int sourceGroup = SelectedGroup();
   const bool takes = host_.GroupTakesButtons(target);
   menuMoveToGroup_->Visible = !source->IsClipboardGroup();
-  Enable(*menuCopyToGroup_, takes && host_.ButtonActionAllowed(ButtonAction::CopyToGroup, sourceGroup));
-  Enable(*menuMoveToGroup_, takes && host_.ButtonActionAllowed(ButtonAction::MoveToGroup, sourceGroup));
+  Enable(*menuCopyToGroup_, takes && host_.ButtonCommandAllowed(PageButtonCommand::CopyToGroup, sourceGroup));
+  Enable(*menuMoveToGroup_, takes && host_.ButtonCommandAllowed(PageButtonCommand::MoveToGroup, sourceGroup));
   ButtonDropMenu.Tag = targetRow;
   Popup(ButtonDropMenu);
 }
@@ -385,7 +383,7 @@ void GroupsPage::MenuCopyToGroupClick() {
   if (source == 0 || targetRow < 0 || targetRow >= GroupOrderList.Count()) return;
   const std::string& targetName = GroupOrderList.Items()[static_cast<std::size_t>(targetRow)];
   const int target = host_.Table().FindGroup(targetName);
-  if (target == 0 || !host_.ButtonActionAllowed(ButtonAction::CopyToGroup, source) || !host_.GroupTakesButtons(target)) {
+  if (target == 0 || !host_.ButtonCommandAllowed(PageButtonCommand::CopyToGroup, source) || !host_.GroupTakesButtons(target)) {
     return;
   }
   const std::string& sourceName = host_.Table().Groups[static_cast<std::size_t>(source)].Name;
@@ -411,7 +409,7 @@ void GroupsPage::MenuMoveToGroupClick() {
     Error("You cannot move a button to the same group, use copy instead.");
     return;
   }
-  if (!host_.ButtonActionAllowed(ButtonAction::MoveToGroup, source) || !host_.GroupTakesButtons(target)) return;
+  if (!host_.ButtonCommandAllowed(PageButtonCommand::MoveToGroup, source) || !host_.GroupTakesButtons(target)) return;
   if (!Confirm("Are you sure you want to move the selected buttons to the " + targetName + " group?")) return;
   const RowsDone moved = MoveButtonRows(host_.Table(), source, SelectedButtonRows(), target);
   if (moved.stoppedAtLastButton) {
@@ -447,9 +445,9 @@ void GroupsPage::ButtonOrderListMouseDown(ui::MouseButton button, int, int y) {
 
 void GroupsPage::ButtonOrderMenuPopup() {
   const int group = SelectedGroup();
-  Enable(*menuNewButton_, host_.ButtonActionAllowed(ButtonAction::NewButton, group));
-  Enable(*menuEditButton_, host_.ButtonActionAllowed(ButtonAction::EditButton, group));
-  Enable(*menuDeleteButton_, host_.ButtonActionAllowed(ButtonAction::DeleteButton, group));
+  Enable(*menuNewButton_, host_.ButtonCommandAllowed(PageButtonCommand::NewButton, group));
+  Enable(*menuEditButton_, host_.ButtonCommandAllowed(PageButtonCommand::EditButton, group));
+  Enable(*menuDeleteButton_, host_.ButtonCommandAllowed(PageButtonCommand::DeleteButton, group));
 }
 
 void GroupsPage::ButtonOrderListKeyDown(ui::KeyEvent& key) {
@@ -484,7 +482,7 @@ void GroupsPage::ButtonOrderListDragDrop(ui::ListDrag& drag) {
 
 void GroupsPage::MenuNewButtonClick() {
   const int group = SelectedGroup();
-  if (group == 0 || !host_.ButtonActionAllowed(ButtonAction::NewButton, group)) return;
+  if (group == 0 || !host_.ButtonCommandAllowed(PageButtonCommand::NewButton, group)) return;
   for (int i = 0; i < ButtonOrderList.Count(); ++i) ButtonOrderList.SetSelected(i, false);
   host_.NewButton(group, FreeNewButtonName(host_.Table(), group));
   RefillButtonList(-1);
@@ -496,7 +494,7 @@ void GroupsPage::MenuEditButtonClick() {
   const GroupRec* record = Selected();
   const int row = setupClickedRow_;
   if (record == nullptr || row < 0 || row >= record->NumButtons()) return;
-  if (!host_.ButtonActionAllowed(ButtonAction::EditButton, group)) return;
+  if (!host_.ButtonCommandAllowed(PageButtonCommand::EditButton, group)) return;
   for (int i = 0; i < ButtonOrderList.Count(); ++i) ButtonOrderList.SetSelected(i, false);
   ButtonOrderList.SetItemIndex(row);
   ButtonOrderList.SetSelected(row, true);
@@ -508,7 +506,7 @@ void GroupsPage::MenuEditButtonClick() {
 void GroupsPage::MenuDeleteButtonClick() {
   const int group = SelectedGroup();
   GroupRec* record = Selected();
-  if (record == nullptr || !host_.ButtonActionAllowed(ButtonAction::DeleteButton, group)) return;
+  if (record == nullptr || !host_.ButtonCommandAllowed(PageButtonCommand::DeleteButton, group)) return;
   const std::vector<int> rows = SelectedButtonRows();
   if (record->IsClipboardGroup()) {
     if (!Confirm("Are you sure you want to clear all selected buttons in the " + record->Name + " group?")) return;
@@ -555,7 +553,7 @@ void GroupsPage::MenuAlphaSortButtonsClick() {
     if (!Confirm("This will sort the buttons alphabetically.\n\nDo you want to continue?")) return;
     record = Selected();
     if (record == nullptr) return;
-    SortButtons(record->Buttons, 1, record->NumButtons() - 1);
+    SortButtonRun(*record, RowRun{0, record->NumButtons() - 1});
   } else {
     if (selection.shape == SelectionShape::Broken) {
       Error("Please select a continuous set of buttons to sort.");

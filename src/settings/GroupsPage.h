@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/buttonwindow/ButtonEditingRights.h"
 #include "settings/GroupArrangement.h"
 #include "settings/SetupPage.h"
 #include "ui/ComboBox.h"
@@ -15,7 +14,11 @@
 namespace qlr {
 
 class SharedDialogs;
+struct GroupRec;
 struct GroupTable;
+
+// The page's commands on the buttons of a group.
+enum class PageButtonCommand { NewButton, EditButton, DeleteButton, CopyToGroup, MoveToGroup };
 
 // What the groups page asks of the button window and the program.
 class GroupsPageHost {
@@ -27,8 +30,11 @@ public:
   virtual SharedDialogs& Dialogs() = 0;
   // The button window's one check of a command on the buttons of a group (read-only mode, the
   // administrator's switches, the group's editing lock), and of a group taking copied or moved ones.
-  virtual bool ButtonActionAllowed(ButtonAction action, int group) = 0;
+  virtual bool ButtonCommandAllowed(PageButtonCommand command, int group) = 0;
   virtual bool GroupTakesButtons(int group) = 0;
+  // The button window's one check of a road into a group: true when the group has no password or
+  // `unlocked` is set; otherwise the password question decides, and a right answer sets `unlocked`.
+  virtual bool GroupOpenOrAsk(GroupRec& group, bool& unlocked) = 0;
   // The group commands of the button window, each asking and saving as it does there.
   virtual void NewGroup() = 0;
   virtual void RenameGroup(const std::string& name) = 0;

@@ -1,5 +1,7 @@
 #include "app/buttonwindow/MainFormGroupsPageHost.h"
 
+#include "app/buttonwindow/ButtonEditingRights.h"
+#include "app/buttonwindow/GroupPasswords.h"
 #include "app/buttonwindow/MainForm.h"
 #include "app/features/FeatureServices.h"
 #include "app/lifecycle/StoreAccess.h"
@@ -13,11 +15,28 @@ std::vector<std::string>& MainFormGroupsPageHost::GroupOrder() { return form_.Co
 
 SharedDialogs& MainFormGroupsPageHost::Dialogs() { return form_.Context().dialogs; }
 
-bool MainFormGroupsPageHost::ButtonActionAllowed(ButtonAction action, int group) {
-  return form_.ButtonActionAllowed(action, group);
+namespace {
+ButtonAction ActionOf(PageButtonCommand command) {
+  switch (command) {
+    case PageButtonCommand::NewButton: return ButtonAction::NewButton;
+    case PageButtonCommand::EditButton: return ButtonAction::EditButton;
+    case PageButtonCommand::DeleteButton: return ButtonAction::DeleteButton;
+    case PageButtonCommand::CopyToGroup: return ButtonAction::CopyToGroup;
+    case PageButtonCommand::MoveToGroup: return ButtonAction::MoveToGroup;
+  }
+  return ButtonAction::EditButton;
+}
+}  // namespace
+
+bool MainFormGroupsPageHost::ButtonCommandAllowed(PageButtonCommand command, int group) {
+  return form_.ButtonActionAllowed(ActionOf(command), group);
 }
 
 bool MainFormGroupsPageHost::GroupTakesButtons(int group) { return form_.TargetTakesButtons(group); }
+
+bool MainFormGroupsPageHost::GroupOpenOrAsk(GroupRec& group, bool& unlocked) {
+  return qlr::GroupOpenOrAsk(form_.Context().dialogs, GroupLock{group.Password, unlocked, group.Name});
+}
 
 void MainFormGroupsPageHost::NewGroup() { form_.NewGroupMenuClick(); }
 

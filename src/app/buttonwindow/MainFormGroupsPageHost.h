@@ -14,8 +14,9 @@ public:
   GroupTable& Table() override;
   std::vector<std::string>& GroupOrder() override;
   SharedDialogs& Dialogs() override;
-  bool ButtonActionAllowed(ButtonAction action, int group) override;
+  bool ButtonCommandAllowed(PageButtonCommand command, int group) override;
   bool GroupTakesButtons(int group) override;
+  bool GroupOpenOrAsk(GroupRec& group, bool& unlocked) override;
   void NewGroup() override;
   void RenameGroup(const std::string& name) override;
   void DeleteGroup(const std::string& name) override;

@@ -8,6 +8,7 @@
 #include "app/lifecycle/DataStoreAccess.h"
 #include "app/buttonwindow/EditWindowHost.h"
 #include "app/features/BackupFeature.h"
+#include "app/features/ColourDialogTool.h"
 #include "app/lifecycle/ErrorLogFile.h"
 #include "app/features/FeatureServices.h"
 #include "app/features/FeatureStoreHooks.h"
@@ -21,6 +22,7 @@
 #include "app/features/SettingsWindowFeature.h"
 #include "app/features/SharingFeature.h"
 #include "app/features/ShellHelpFile.h"
+#include "app/features/SearchWindowTool.h"
 #include "app/features/ShortcutKeyFeature.h"
 #include "tools/shortcutkeys/ShortcutWindowPlaceFile.h"
 #include "app/features/StatisticsFeature.h"
@@ -123,6 +125,9 @@ private:
   StatisticsFeature statistics_;
   UserVariableFileFeature variableFile_;
   MagnifierFeature magnifier_{app_, dialogs_, ports_.platform.desktop, ports_.platform.keyboard};
+  // The tool dialogs as the features the button window asks for; search_ is made further down.
+  ColourDialogTool colourTool_{colourDialog_};
+  SearchWindowTool searchTool_{search_};
   FeatureServices features_;
   FeatureStoreHooks storeFeatures_;
   DataStoreAccess store_;

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/features/FeatureServices.h"
 #include "tools/colour/ColorForm.h"
 #include "store/Options.h"
 #include "ui/Application.h"
@@ -13,7 +12,7 @@ namespace qlr {
 // The colour dialog as the program's button colour command and the edit window's colour button
 // reach it. Its favourites and its place are the options', so the next save of the settings file
 // keeps them.
-class ColourDialogFeature final : public ColourDialog {
+class ColourDialogFeature final {
 public:
   ColourDialogFeature(ui::Application& app, SharedDialogs& dialogs, Options& options)
       : app_(app), dialogs_(dialogs), options_(options) {}
@@ -22,7 +21,8 @@ public:
   void CreateForm();
   TColorForm* Form() { return form_.get(); }
 
-  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour) override;
+  // Shown preset with the pair; true, with the chosen pair, when the user took it with OK.
+  bool ChooseButtonColours(std::int32_t& textColor, std::int32_t& faceColour);
 
 private:
   ui::Application& app_;

@@ -2,23 +2,22 @@
 #include <functional>
 #include <memory>
 
-#include "app/features/FeatureServices.h"
 #include "tools/search/FoundButtonActions.h"
 #include "tools/search/SearchForm.h"
 
 namespace qlr {
 
 // The search window as the button window's roads open it, acting on the button window.
-class SearchWindowFeature final : public ToolWindows {
+class SearchWindowFeature final {
 public:
   SearchWindowFeature(ui::Application& app, SharedDialogs& dialogs, Clock& clock, Options& options)
       : app_(app), dialogs_(dialogs), clock_(clock), options_(options) {}
-  ~SearchWindowFeature() override;
+  ~SearchWindowFeature();
 
   // What found buttons act on, once the button window exists; until then the window does not open.
   void Attach(FoundButtonActions& buttons) { buttons_ = &buttons; }
 
-  void ShowSearchWindow() override;
+  void ShowSearchWindow();
   // nullptr until it was first shown.
   TSearchForm* Form() { return form_.get(); }
 

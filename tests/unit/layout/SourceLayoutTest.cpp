@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -38,13 +39,11 @@ TEST(SourceLayout, OnlyWin32LayersIncludeWindowsHeaders) {
   EXPECT_TRUE(offenders.empty()) << "first offender: " << (offenders.empty() ? "" : offenders.front());
 }
 
-// The lower layers are the ones every subsystem builds on; an include of the widget layer or of the
-// program's rooms from them would turn the one-way dependencies into a circle.
-TEST(SourceLayout, LowerLayersNeverIncludeTheWidgetLayerOrTheProgram) {
+// The includes in the folders `layers` of src/ that match `include`, each as "file: line".
+std::vector<std::string> IncludesIn(std::initializer_list<const char*> layers, const std::regex& include) {
   const fs::path src = fs::path(QLR_SOURCE_DIR) / "src";
-  const std::regex include(R"(^\s*#\s*include\s*"(ui|app)/)");
   std::vector<std::string> offenders;
-  for (const char* layer : {"base", "platform", "store", "engine", "triggers"}) {
+  for (const char* layer : layers) {
     for (const auto& entry : fs::recursive_directory_iterator(src / layer)) {
       if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path());
@@ -56,7 +55,22 @@ TEST(SourceLayout, LowerLayersNeverIncludeTheWidgetLayerOrTheProgram) {
       }
     }
   }
+  return offenders;
+}
+
+// The lower layers are the ones every subsystem builds on; an include of the widget layer or of the
+// program's rooms from them would turn the one-way dependencies into a circle.
+TEST(SourceLayout, LowerLayersNeverIncludeTheWidgetLayerOrTheProgram) {
+  const std::vector<std::string> offenders =
+      IncludesIn({"base", "platform", "store", "engine", "triggers"}, std::regex(R"(^\s*#\s*include\s*"(ui|app)/)"));
   EXPECT_TRUE(offenders.empty()) << "first offender: " << (offenders.empty() ? "" : offenders.front());
+}
+
+// The settings window's pages and the tool dialogs reach the program through ports of their own
+// room, which the program adapts; they never include the program's rooms.
+TEST(SourceLayout, SettingsAndToolsNeverIncludeTheProgram) {
+  const std::vector<std::string> offenders = IncludesIn({"settings", "tools"}, std::regex(R"(^\s*#\s*include\s*"app/)"));
+  EXPECT_TRUE(offenders.empty()) << offenders.size() << " includes, the first: " << (offenders.empty() ? "" : offenders.front());
 }
 
 // The button window's header stays in its room: everything outside reaches the window through a

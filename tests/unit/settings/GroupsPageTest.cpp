@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/buttonwindow/GroupPasswords.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SetupForm.h"
 #include "store/AdminFile.h"
@@ -40,10 +41,14 @@ struct FakeGroupsHost final : GroupsPageHost {
   GroupTable& Table() override { return table; }
   std::vector<std::string>& GroupOrder() override { return order; }
   SharedDialogs& Dialogs() override { return dialogs; }
-  bool ButtonActionAllowed(ButtonAction, int group) override {
+  bool ButtonCommandAllowed(PageButtonCommand, int group) override {
     return editingAllowed && group >= 1 && group <= table.GroupCount();
   }
   bool GroupTakesButtons(int) override { return editingAllowed; }
+  // The button window's own password rule.
+  bool GroupOpenOrAsk(GroupRec& group, bool& unlocked) override {
+    return qlr::GroupOpenOrAsk(dialogs, GroupLock{group.Password, unlocked, group.Name});
+  }
   void NewGroup() override { calls.push_back("new group"); }
   void RenameGroup(const std::string& name) override { calls.push_back("rename " + name); }
   void DeleteGroup(const std::string& name) override { calls.push_back("delete group " + name); }
