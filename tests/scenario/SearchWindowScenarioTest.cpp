@@ -120,6 +120,27 @@ TEST_F(SearchWindowScenario, ControlInTheSearchBoxPressesTheSelectedResult) {
   EXPECT_EQ(Typed(), "Best regards");
 }
 
+// A user who keeps Control down a moment after pressing it in the search box sends no Ctrl+letters
+// into the target: the press types once Control is up again, and not before.
+TEST_F(SearchWindowScenario, ControlHeldInTheSearchBoxTypesOnlyOnceItIsUp) {
+  ASSERT_TRUE(p.StartAndTrack(editor));
+  AddGroup("Mail", {{"Sign", "Best regards"}});
+  std::string typedWhileHeld = "(not read)";
+  std::uint64_t releasedAt = 0;
+  Search([&](TSearchForm& window) {
+    Find(window, "sign");
+    p.sim.keyboard.UserKeyDown(vk::Control);
+    releasedAt = p.sim.clock.Elapsed() + 700;
+    p.sim.clock.At(releasedAt - 10, [&] { typedWhileHeld = Typed(); });
+    p.sim.UserKeyUpAt(releasedAt, vk::Control);
+    PressKey(window, vk::Control);
+  });
+  p.Wait(500);
+  EXPECT_EQ(typedWhileHeld, "") << "nothing is typed while the user holds Control";
+  EXPECT_EQ(Typed(), "Best regards");
+  EXPECT_FALSE(p.sim.keyboard.IsDown(vk::Control));
+}
+
 TEST_F(SearchWindowScenario, ALockedGroupShowsNoTextsRefusesEditAndClickButShowsTheButton) {
   ASSERT_TRUE(p.StartAndTrack(editor));
   const int safe = AddGroup("Safe", {{"Pin", "secret 1234"}, {"Other", "secret too"}}, "pw");

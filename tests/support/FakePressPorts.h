@@ -21,14 +21,15 @@ class FakePressPorts : public PressGroupLock,
                        public PressedControls,
                        public PressTargets,
                        public RunPacing,
-                       public PressMessages {
+                       public PressMessages,
+                       public HeldKeys {
 public:
   FakePressPorts() {
     table.SetGroupCount(9);
     table.Groups[9].FileStamp = ClipboardGroupStamp;
     table.CurGroup = 1;
   }
-  PressPorts Ports() { return PressPorts{table, *this, *this, *this, *this, *this, *this, *this}; }
+  PressPorts Ports() { return PressPorts{table, *this, *this, *this, *this, *this, *this, *this, *this}; }
 
   void SetButton(int g, int b, std::string text, std::int32_t colour = 0) {
     std::vector<ButtonRec>& buttons = table.Groups[static_cast<std::size_t>(g)].Buttons;
@@ -94,6 +95,12 @@ public:
   std::function<void()> onSleep;  // runs once, at the next wait
   std::uint32_t StartDelay() override { return 0; }
   void ProcessMessages() override {}
+  // The user's modifiers are down for this many more polls; Esc goes down at the poll stopAtPoll.
+  int modifierPolls = 0;
+  int stopAtPoll = -1;
+  int polls = 0;
+  bool ModifierDown() override { return modifierPolls-- > 0; }
+  bool StopKeyDown() override { return polls++ == stopAtPoll; }
   void ShowError(std::string_view t) override { messages.push_back(std::string(t)); }
   void ShowInformation(std::string_view t) override { messages.push_back(std::string(t)); }
   bool UnlockShownGroup() override {

@@ -8,6 +8,7 @@ namespace {
 constexpr char kProtectedGroupMessage[] =
     "The activated button is in a password protected group.\n\nPlease switch to the group and unlock it first.";
 constexpr std::uint32_t kPressSettleMs = 100;
+constexpr std::uint32_t kHeldKeyPollMs = 10;
 }  // namespace
 
 const GroupRec& ButtonPress::Group(int group) const {
@@ -32,6 +33,19 @@ void ButtonPress::StartRun() {
   typer_.BeginRun();
   blinkEnabled_ = true;
   ports_.window.SetBlinkTimer(true);
+}
+
+bool ButtonPress::AwaitModifiersUp() {
+  while (blinkEnabled_ && ports_.keys.ModifierDown()) {
+    if (ports_.keys.StopKeyDown()) {
+      HaltTyping();
+      return false;
+    }
+    // The release comes as a message: under Wine the key state follows it only once it is read.
+    ports_.pacing.ProcessMessages();
+    ports_.pacing.Sleep(kHeldKeyPollMs);
+  }
+  return blinkEnabled_;
 }
 
 void ButtonPress::StopBlink() {
@@ -99,6 +113,7 @@ void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
   runningGroup_ = group;
   runningButton_ = button;
   const std::exception_ptr failure = TypeInRun([&] {
+    if (!AwaitModifiersUp()) return;
     ports_.pacing.Sleep(kPressSettleMs);
     std::string text(prefix);
     text += ButtonText(group, button);
@@ -127,6 +142,7 @@ void ButtonPress::PressFoundButton(int group, int button) {
   runningGroup_ = group;
   runningButton_ = button;
   const std::exception_ptr failure = TypeInRun([&] {
+    if (!AwaitModifiersUp()) return;
     typer_.PasteString(text);
     SetButtonTextColour(group, button, kUsedClipboardEntryColour);
   });

@@ -69,6 +69,10 @@ public:
 
 private:
   void StartRun();
+  // A run started from a key the user still holds (a hot key, the activation key, Control in the
+  // search window) waits, the window answering meanwhile, until the user's modifiers are up: typed
+  // now, its letters would arrive as Ctrl+letters. False when the run was stopped meanwhile.
+  bool AwaitModifiersUp();
   // A locked group that is not the shown, unlocked one: the user is told and nothing is pressed.
   bool RefusedAsLocked(int group);
   // The typing of a run. An error inside it stops the run and comes back as the answer, so the

@@ -7,6 +7,7 @@
 #include "app/features/FeatureServices.h"
 #include "app/buttonwindow/ApplicationRunPacing.h"
 #include "app/buttonwindow/DialogPressMessages.h"
+#include "app/buttonwindow/KeyboardHeldKeys.h"
 #include "app/buttonwindow/MainFormGroupLock.h"
 #include "app/buttonwindow/MainFormPhraseHost.h"
 #include "app/buttonwindow/MainFormPressWindow.h"
@@ -68,9 +69,10 @@ TMainForm::TMainForm(ProgramContext& context)
       pressTargets_(std::make_unique<TrackedPressTargets>(context.platform, context.app, context.options, tracker_)),
       runPacing_(std::make_unique<ApplicationRunPacing>(context.platform.clock, context.app)),
       pressMessages_(std::make_unique<DialogPressMessages>(context.dialogs)),
+      heldKeys_(std::make_unique<KeyboardHeldKeys>(context.platform.keyboard)),
       press_(std::make_unique<ButtonPress>(PressPorts{context.table, *groupLock_, *buttonUses_, *pressWindow_,
                                                       *pressedControls_, *pressTargets_, *runPacing_,
-                                                      *pressMessages_},
+                                                      *pressMessages_, *heldKeys_},
                                            *typer_)),
       trackerHost_(std::make_unique<MainFormTrackerHost>(*this)),
       tracker_(context.platform.desktop, *trackerHost_),

@@ -41,6 +41,7 @@ class MainFormPressedControls;
 class TrackedPressTargets;
 class ApplicationRunPacing;
 class DialogPressMessages;
+class KeyboardHeldKeys;
 class PressRunControl;
 class MainFormWindowView;
 class EditWindowStepSelection;
@@ -355,6 +356,7 @@ private:
   std::unique_ptr<TrackedPressTargets> pressTargets_;
   std::unique_ptr<ApplicationRunPacing> runPacing_;
   std::unique_ptr<DialogPressMessages> pressMessages_;
+  std::unique_ptr<KeyboardHeldKeys> heldKeys_;
   std::unique_ptr<ButtonPress> press_;
   std::unique_ptr<MainFormTrackerHost> trackerHost_;
   TargetTracker tracker_;

@@ -84,6 +84,16 @@ public:
   virtual void ShowInformation(std::string_view text) = 0;
 };
 
+// The keys the user holds at the keyboard.
+class HeldKeys {
+public:
+  virtual ~HeldKeys() = default;
+  // Control, Shift, Alt or a Windows key is down.
+  virtual bool ModifierDown() = 0;
+  // Esc or Pause is down: the user stops the run.
+  virtual bool StopKeyDown() = 0;
+};
+
 // What a press needs from the program around it.
 struct PressPorts {
   GroupTable& groups;
@@ -94,6 +104,7 @@ struct PressPorts {
   PressTargets& targets;
   RunPacing& pacing;
   PressMessages& messages;
+  HeldKeys& keys;
 };
 
 }  // namespace qlr

@@ -406,5 +406,43 @@ TEST_F(ButtonPressTest, BlinkTogglesTheTypingCaption) {
   press.ButtonMouseDown(1, MouseButton::Left, 5, 5);
 }
 
+// A press from a key the user still holds waits until the user's modifiers are up, so that its
+// letters never arrive as Ctrl+letters; Esc during the wait stops the run, which then counts nothing.
+TEST_F(ButtonPressTest, APressWaitsUntilTheUsersModifiersAreUpAndEscStopsTheWait) {
+  struct Case {
+    const char* name;
+    bool found;  // the search window's press (a clipboard entry pastes) or every other trigger's
+    int group;
+    int stopAtPoll;
+    std::string typed, pasted;
+    std::vector<std::string> uses;
+  };
+  const std::vector<Case> cases = {
+      {"a hot key", false, 1, -1, "abc", "", {"1,1:3"}},
+      {"the search window", true, 1, -1, "abc", "", {"1,1:3"}},
+      {"a clipboard entry from the search window", true, 9, -1, "", "clip text", {"9,1:0"}},
+      {"Esc while waiting", false, 1, 2, "", "", {}},
+  };
+  for (const Case& c : cases) {
+    FakePressPorts ports;
+    ports.SetButton(1, 1, "abc");
+    ports.SetButton(9, 1, "clip text");
+    ScriptedTyper scripted;
+    ButtonPress pressed{ports.Ports(), scripted};
+    ports.modifierPolls = 5;
+    ports.stopAtPoll = c.stopAtPoll;
+    if (c.found) {
+      pressed.PressFoundButton(c.group, 1);
+    } else {
+      pressed.PressButton(c.group, 1, "");
+    }
+    EXPECT_EQ(scripted.typed, c.typed) << c.name;
+    EXPECT_EQ(scripted.pasted, c.pasted) << c.name;
+    EXPECT_EQ(ports.uses, c.uses) << c.name;
+    EXPECT_LE(ports.modifierPolls, c.stopAtPoll < 0 ? -1 : 5) << c.name << ": typed before the modifiers were up";
+    EXPECT_FALSE(pressed.IsRunning()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace qlr
