@@ -12,6 +12,16 @@ class Keyboard;
 // earlier, even one the run typed itself, is no stop request.
 bool StopKeyDown(Keyboard& keyboard);
 
+// Control, Shift, Alt or a Windows key is held down now.
+bool ModifierKeyDown(Keyboard& keyboard);
+
+// After a box of the run closed: while the user still holds a modifier, or the Enter or Space that
+// closed the box, typing waits in rounds, so that nothing typed next arrives as Ctrl+letters or
+// between repeated Enters. The target has the keyboard by then and reads the release itself; no
+// message is handled here, as the wait runs where the box's scope ends. Esc or Pause stops the
+// run; answers whether it may go on.
+bool WaitForBoxKeysUp(Engine& engine);
+
 // One round of a function's wait: sleeps, processes pending messages and reads the stop keys
 // (which stop the run). Answers whether the run may go on: false once a click or the stop keys
 // have stopped it.

@@ -819,6 +819,27 @@ TEST_F(ButtonWindowScenario, AListOverTheButtonWindowOpensBesideItAndTypesTheCho
   EXPECT_EQ(p.backend.MadeTopmost().back(), "TMainForm");
 }
 
+// Control held a moment longer while a list is chosen with Enter never turns the choice into
+// Ctrl+letters: the run goes on once the user's keys are up.
+TEST_F(ButtonWindowScenario, AListChosenWithControlStillHeldTypesOnceItIsUp) {
+  StartAndTrack();
+  AddGroup("Work", {{"Pick", "{LIST first,second,third}"}});
+  std::uint64_t releasedAt = 0;
+  std::string typedWhileHeld = "(not read)";
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    auto& list = static_cast<ui::ListForm&>(form);
+    p.sim.keyboard.UserKeyDown(vk::Control);
+    releasedAt = p.sim.clock.Elapsed() + 800;
+    p.sim.clock.At(releasedAt - 10, [&] { typedWhileHeld = Typed(); });
+    p.sim.UserKeyUpAt(releasedAt, vk::Control);
+    ui::headless::ClickLine(list.List, 1);
+    ui::headless::PressKey(form, vk::Return);
+  });
+  p.SecondStart("Work", "Pick");
+  EXPECT_EQ(typedWhileHeld, "");
+  EXPECT_EQ(Typed(), "second");
+}
+
 // The cells grow with the screen's density, as the captions' font does, so no caption is cut at
 // one and a half times the usual density.
 TEST(ButtonWindowDensity, CellsGrowWithTheScreensDensity) {
