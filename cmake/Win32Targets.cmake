@@ -54,3 +54,16 @@ if(HOOK_SOURCES)
   # The program finds the four functions by their plain names: no stdcall decoration.
   target_link_options(Quillora37 PRIVATE -Wl,--kill-at)
 endif()
+
+# The help file beside the program. Its generator runs here, so it is built for this machine.
+include(cmake/HelpFile.cmake)
+include(ExternalProject)
+set(QLR_HELPGEN ${CMAKE_BINARY_DIR}/host/helpgen/helpgen)
+ExternalProject_Add(helpgen_host
+                    SOURCE_DIR ${CMAKE_SOURCE_DIR}/help/generator
+                    BINARY_DIR ${CMAKE_BINARY_DIR}/host/helpgen
+                    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+                    BUILD_ALWAYS ON
+                    INSTALL_COMMAND ""
+                    BUILD_BYPRODUCTS ${QLR_HELPGEN})
+qlr_help_file(${CMAKE_BINARY_DIR}/bin/Quillora.chm ${QLR_HELPGEN} helpgen_host ${QLR_HELPGEN})

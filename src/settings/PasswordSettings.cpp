@@ -1,7 +1,8 @@
 #include "settings/PasswordSettings.h"
 
-#include "store/Options.h"
+#include "platform/HelpContexts.h"
 #include "platform/SharedDialogs.h"
+#include "store/Options.h"
 
 namespace qlr {
 namespace {
@@ -15,7 +16,6 @@ constexpr char kWarning[] =
     "WARNING: Quillora uses state of the art encryption.\nIf you forget your password, you will NOT be able\nto recover "
     "your data!\nPlease see help file for details.";
 constexpr char kReset[] = "Password has been reset to default.";
-constexpr int kWarningHelpContext = 44;
 }  // namespace
 
 bool PasswordSettings::CurrentPasswordGiven() {
@@ -67,7 +67,7 @@ void PasswordSettings::SetPasswordButtonClick() {
     dialogs_.MyMessageDlg(kReset, MsgDlgType::mtInformation, mbOK);
   } else {
     Commit(first, true, options_.PasswordPopup);
-    dialogs_.MyMessageDlg(kWarning, MsgDlgType::mtWarning, mbOK | mbHelp, kWarningHelpContext);
+    dialogs_.MyMessageDlg(kWarning, MsgDlgType::mtWarning, mbOK | mbHelp, helpcontext::PasswordWarning);
   }
 }
 

@@ -12,6 +12,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from dialogs import SCREENS_DIR, Display
+from helpviewer import HELP_FILE, close_help_viewers, help_viewer_windows
 from keylog import read_log
 from target import BIN_DIR, FILLED_MARK, TargetRun
 from winesession import harness_error, wait_until, windows_path
@@ -189,8 +190,10 @@ def check_example_hint(session, program):
 # -- the cases --------------------------------------------------------------------------------
 
 def first_start(session, work_dir):
-    """No data folder: the settings of a new user, advanced tracking among them."""
+    """No data folder: the settings of a new user, advanced tracking among them; the help file opens."""
     with Quillora(session) as program, TargetRun(session, work_dir, "bw-first-start") as run:
+        expect(wait_until(lambda: help_viewer_windows(session), 30), "the first start did not open the help file")
+        close_help_viewers(session)
         folder = data_dir(session)
         expect((folder / "datafile.enc").exists(), "no datafile.enc in the new data folder")
         settings = folder / "quillora.ini"
@@ -818,6 +821,38 @@ def about_box(session, work_dir):
         expect(run_tool(session, E2ECOMMAND, "--client"), "the button window went away with the about box")
 
 
+TRAY_MENU_ROWS = 6      # About, Settings, Shortcut Keys | Read Help File, web site | Exit
+TRAY_MENU_SEPARATORS = 2
+
+
+def read_help_file(session, work_dir):
+    """The tray menu's "Read Help File" starts the system's help viewer on Quillora.chm beside the
+    program: a window titled as the file comes up. Wine's viewer draws no page in the test prefix,
+    which leaves out Wine's HTML engine; its window and title show which file it opened."""
+    expect(HELP_FILE.exists(), f"{HELP_FILE.name} does not lie beside the program")
+    with Quillora(session, ["--group", "Work", "--button", "One", "1"]):
+        close_help_viewers(session)
+        point_at(session, 900, 700)  # the menu opens at the mouse, as over the notification area
+        run_tool(session, E2ECOMMAND, "--tray-menu")
+        menus = wait_until(lambda: open_menus(session), 10)
+        expect(menus and len(menus) == 1, f"the tray menu did not open: {menus}")
+        left, top, width, height = menus[0]
+        separator = (height - MENU_FRAME - TRAY_MENU_ROWS * MENU_ROW) // TRAY_MENU_SEPARATORS
+        row_y = top + MENU_FRAME // 2 + 3 * MENU_ROW + separator + MENU_ROW // 2
+        display = Display(session)
+        display.run("xdotool", "mousemove", str(left + width // 2), str(row_y))
+        time.sleep(0.3)
+        display.run("xdotool", "click", "1")
+        viewers = wait_until(lambda: help_viewer_windows(session), 30)
+        screen = SCREENS_DIR / "help-viewer.png"
+        display.screenshot(screen)
+        expect(viewers, "no help viewer came up for Quillora.chm")
+        expect(not message_showing(session, "Unable to open the Quillora help file."),
+               "the program says it cannot open the help file")
+        close_help_viewers(session)
+        expect(wait_until(lambda: not help_viewer_windows(session), 10), "the help viewer stayed")
+
+
 def right_drag_reorders(session, work_dir):
     """A button dragged with the right mouse button onto another takes that one's place, the
     buttons between close up, and the data file keeps the new order."""
@@ -871,7 +906,8 @@ def shortcut_key_window(session, work_dir):
     defaults = DEFAULT_EXCLUDE.read_bytes()
     expect(b"<CTRL>C=579,0" in defaults, f"the default exclude list keeps Ctrl+C free: {defaults!r}")
     with Quillora(session):
-        pass
+        wait_until(lambda: help_viewer_windows(session), 30)  # a first start opens the help file
+        close_help_viewers(session)
     excluded = data_dir(session) / "ExKeyFile.dat"
     saved = excluded.read_bytes() if excluded.exists() else b""
     expect(saved == defaults, f"after a first start ExKeyFile.dat holds {saved!r}, not the default list")
@@ -1025,6 +1061,8 @@ CASES = [
     ButtonWindowCase("a right-drag of a button onto another moves it there and the order is saved",
                      right_drag_reorders),
     ButtonWindowCase("the tray menu's About Quillora opens the about box centred on the screen", about_box),
+    ButtonWindowCase("the tray menu's Read Help File starts the system's help viewer on the help file beside the "
+                     "program", read_help_file),
     ButtonWindowCase("a group exported to a group file, deleted and handed to a second start comes back with its "
                      "buttons, and a button types as before", group_file_round_trip),
     ButtonWindowCase("a first start has the default exclude list; the Shortcut Keys window shows its hint and "

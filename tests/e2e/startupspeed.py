@@ -8,6 +8,7 @@ import time
 
 from buttonwindow import E2ECOMMAND, E2EDATA, EXIT_COMMAND, QUILLORA, data_dir, run_tool
 from dialogs import Display
+from helpviewer import close_help_viewers
 from target import E2ETARGET
 from winesession import wait_until, windows_path
 
@@ -61,6 +62,7 @@ def measure_startup(session, work_dir):
             # The first start writes the example group; the measured starts read it.
             process, _ = time_to_window(session, display, QUILLORA, [], "Quillora")
             end_quillora(process)
+            close_help_viewers(session)  # which the first start opened
         else:
             folder.mkdir(parents=True)
             run_tool(session, E2EDATA, "--dir", windows_path(folder), *data, timeout=300)

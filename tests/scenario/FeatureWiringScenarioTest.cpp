@@ -12,6 +12,7 @@
 #include "editor/QlrForm.h"
 #include "platform/WindowMessages.h"
 #include "platform/FileHelpers.h"
+#include "platform/HelpContexts.h"
 #include "platform/VirtualKeys.h"
 #include "store/StatisticsFileFormat.h"
 #include "store/UserVariableFileFormat.h"
@@ -199,27 +200,49 @@ TEST_F(FeatureWiring, AFirstStartWithoutTheHelpFileOpensNothingAndAsksNothing) {
   EXPECT_EQ(p.Balloons().size(), 1u) << "the greeting still shows";
 }
 
-TEST_F(FeatureWiring, TheHelpButtonOfAMessageBoxOpensTheHelpFileAndAMissingOneIsReported) {
+TEST_F(FeatureWiring, TheHelpButtonOfAMessageBoxOpensTheHelpFileAtTheTopicOfItsContext) {
   ASSERT_TRUE(p.Start());
-  p.sim.shell.executions.clear();
   struct Case {
     const char* name;
-    std::intptr_t shellAnswer;
-    std::vector<std::string> told;
+    int helpContext;
+    std::string verb, file, parameters;
   };
+  const std::string viewer = "hh.exe";
   const Case cases[] = {
-      {"the help file opens", 42, {"Read this first."}},
-      {"the shell cannot open it", 2, {"Read this first.", "Unable to open the Quillora help file."}},
+      {"no context: the first page", 0, "open", kHelpFile, ""},
+      {"a context of no topic: the first page", 7, "open", kHelpFile, ""},
+      {"the password warning", helpcontext::PasswordWarning, "open", viewer,
+       std::string("\"") + kHelpFile + "::/password-warning.htm\""},
+      {"Monitor Application", helpcontext::MonitorApplication, "open", viewer,
+       std::string("\"") + kHelpFile + "::/monitor-application.htm\""},
+      {"Monitor Window", helpcontext::MonitorWindow, "open", viewer,
+       std::string("\"") + kHelpFile + "::/monitor-window.htm\""},
   };
   for (const Case& c : cases) {
     messages.clear();
     p.sim.shell.executions.clear();
-    p.sim.shell.executeResult = c.shellAnswer;
     AnswerMessageWith("&Help");
-    if (c.told.size() > 1) AnswerMessageWith("OK");
-    p.program.Dialogs().MyMessageDlg("Read this first.", MsgDlgType::mtInformation, mbOK | mbHelp, 53);
-    EXPECT_EQ(OpenedFiles(), std::vector<std::string>{std::string("open ") + kHelpFile}) << c.name;
-    EXPECT_EQ(messages, c.told) << c.name;
+    p.program.Dialogs().MyMessageDlg("Read this first.", MsgDlgType::mtInformation, mbOK | mbHelp, c.helpContext);
+    ASSERT_EQ(p.sim.shell.executions.size(), 1u) << c.name;
+    const auto& execution = p.sim.shell.executions[0];
+    EXPECT_EQ(execution.verb + " " + execution.file + " " + execution.parameters,
+              c.verb + " " + c.file + " " + c.parameters)
+        << c.name;
+    EXPECT_EQ(execution.showCommand, showcmd::Normal) << c.name;
+    EXPECT_EQ(messages, std::vector<std::string>{"Read this first."}) << c.name;
+  }
+}
+
+TEST_F(FeatureWiring, AHelpFileThatCannotBeOpenedIsReportedOnEveryRoad) {
+  ASSERT_TRUE(p.Start());
+  p.sim.shell.executeResult = 2;
+  for (const int helpContext : {0, helpcontext::MonitorApplication}) {
+    messages.clear();
+    AnswerMessageWith("&Help");
+    AnswerMessageWith("OK");
+    p.program.Dialogs().MyMessageDlg("Read this first.", MsgDlgType::mtInformation, mbOK | mbHelp, helpContext);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Read this first.", "Unable to open the Quillora help file."}))
+        << helpContext;
   }
 }
 

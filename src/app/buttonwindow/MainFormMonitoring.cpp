@@ -1,6 +1,7 @@
 // The group menu's commands that tie the shown group to an application or to a window title.
 #include "app/buttonwindow/MainForm.h"
 #include "base/AsciiCase.h"
+#include "platform/HelpContexts.h"
 #include "platform/VirtualKeys.h"
 #include "ui/Application.h"
 
@@ -11,8 +12,6 @@ namespace {
 // The wait for the user's click on the program to associate ends after this long without one.
 constexpr std::uint32_t kPickLimitMs = 60000;
 constexpr std::uint32_t kPickPollMs = 50;
-constexpr int kApplicationHelpTopic = 53;
-constexpr int kWindowHelpTopic = 63;
 
 std::string AssociationText(const GroupRec& group) {
   if (!group.MonitorWindow.empty()) {
@@ -100,7 +99,7 @@ void TMainForm::MenuMonitorApplicationClick() {
       "This feature enables Quillora to automatically switch to a group and move \nthe button window when you "
       "activate a specific application. To start, click OK\nand DIRECTLY after that on the application you want to "
       "associate with this group.",
-      kApplicationHelpTopic, "Confirm application association", "Hide Quillora when application loses focus",
+      helpcontext::MonitorApplication, "Confirm application association", "Hide Quillora when application loses focus",
       &GroupRec::MonitorApplication, &GroupRec::MonitorWindow};
   MonitorCommand(kind);
 }
@@ -111,7 +110,7 @@ void TMainForm::MenuMonitorWindowClick() {
       "This feature enables Quillora to automatically switch to a group and move \nthe button window when you "
       "activate a specific window. To start, click OK\nand DIRECTLY after that on the window you want to associate "
       "with this group.",
-      kWindowHelpTopic, "Confirm window association", "Hide Quillora when window loses focus",
+      helpcontext::MonitorWindow, "Confirm window association", "Hide Quillora when window loses focus",
       &GroupRec::MonitorWindow, &GroupRec::MonitorApplication};
   MonitorCommand(kind);
 }

@@ -33,8 +33,11 @@ class HelpFile {
 public:
   virtual ~HelpFile() = default;
   virtual bool IsPresent() = 0;
-  // Opens it; a help file that cannot be opened is reported.
+  // Opens it at its first page; a help file that cannot be opened is reported.
   virtual void OpenHelp() = 0;
+  // Opens it at the topic of a message box's help context, or at its first page for a context
+  // without one.
+  virtual void OpenTopic(int helpContext) = 0;
 };
 
 // The search window, which the button window's menu and Alt+F open.

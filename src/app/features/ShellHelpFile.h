@@ -9,7 +9,9 @@ namespace qlr {
 class FileSystem;
 class Shell;
 
-// The help file beside the program file, opened by the shell with the program that reads it.
+// The help file beside the program file, opened by the shell with the program that reads it; a
+// topic inside it is opened by the system's help viewer, which takes the file and the page as one
+// address.
 class ShellHelpFile final : public HelpFile {
 public:
   // programPath: the full path of the running program file.
@@ -19,8 +21,11 @@ public:
   const std::string& Path() const { return path_; }
   bool IsPresent() override;
   void OpenHelp() override;
+  void OpenTopic(int helpContext) override;
 
 private:
+  void ReportUnopened();
+
   FileSystem& files_;
   Shell& shell_;
   SharedDialogs& dialogs_;

@@ -76,8 +76,8 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
           [this] { store_.SaveSettings(false); }) {
   app_.Title = kApplicationTitle;
   backups_.ReloadAfterRestore = [this] { return ReloadAfterRestore(); };
-  // The Help button of a message box opens the help file.
-  dialogs_.OnHelp = [this](int) { features_.help.OpenHelp(); };
+  // The Help button of a message box opens the help file at the topic of its help context.
+  dialogs_.OnHelp = [this](int helpContext) { features_.help.OpenTopic(helpContext); };
   // The backend names the application's own window when it is attached: again, now that it has a title.
   backend.Attach(app_);
 }
