@@ -2,8 +2,10 @@
 
 namespace qlr {
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+std::vector<std::string> SplitLines(std::string_view text, ZeroByte zero) {
+  if (zero == ZeroByte::EndsText) {
+    if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  }
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {

@@ -179,6 +179,61 @@ TEST_F(GroupFilesScenario, TheTimersPollReportsACutShortListedFileOnceAndGoesOn)
   EXPECT_EQ(log.find("Cut.qgf", first + 1), std::string::npos) << "reported once: " << log;
 }
 
+// What the CSV export writes, the import reads back whole: the clipboard group's texts hold real
+// line breaks, and a dropped file's name keeps ý, þ and ÿ behind a zero byte.
+TEST_F(GroupFilesScenario, ACsvExportImportsBackEveryTextAsItWas) {
+  StartWithMailGroup();
+  const std::string letters = std::string("C:\\Caf") + '\0' + "\xFD" + '\0' + "\xFE.txt";
+  GroupRec files = MakeNewGroup("Files", 0);
+  files.Buttons.resize(1);
+  files.AddButton(MakeNewButton("Open", "", "{RUN " + letters + "}", 0));
+  files.AddButton(MakeNewButton("Plain", "", "no marks", 0));
+  files.AddButton(MakeNewButton("Again", "", letters, 0));
+  Table().AppendGroup(std::move(files));
+  p.program.Store().GroupOrder().push_back("Files");
+  Form().BuildGroupListAndMenus();
+  GroupRec& clipboard = Table().Groups[static_cast<std::size_t>(Table().FindClipboardGroup())];
+  // Entries keep real line breaks and tabs, and ý as the letter it is.
+  for (int b = 1; b <= clipboard.NumButtons(); ++b) {
+    clipboard.Buttons[static_cast<std::size_t>(b)].Name = "entry " + std::to_string(b);
+    clipboard.Buttons[static_cast<std::size_t>(b)].Text = "line " + std::to_string(b) + "\r\nCaf\xFD\tcolumn";
+  }
+
+  const auto textsOf = [this](const char* name) {
+    const GroupRec& group = Table().Groups[static_cast<std::size_t>(Table().FindGroup(name))];
+    std::vector<std::string> texts;
+    for (int b = 1; b <= group.NumButtons(); ++b) texts.push_back(group.Buttons[static_cast<std::size_t>(b)].Text);
+    return texts;
+  };
+  for (const char* name : {"Clipboard", "Files"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> written = textsOf(name);
+    const std::string path = std::string(kExchange) + name + ".csv";
+    // The groups page exports the group it has selected, the clipboard group too.
+    p.backend.AnswerNextFileDialog([path](ui::FileDialog& dialog) {
+      dialog.FileName = path;
+      return true;
+    });
+    p.backend.AnswerNextModal([](ui::Form& form) { ui::headless::ClickButton(form, "OK"); });
+    p.program.Features().groupFiles.SaveGroupToFile(Table().FindGroup(name));
+    ASSERT_TRUE(p.sim.files.Exists(path));
+    GroupRec& group = Table().Groups[static_cast<std::size_t>(Table().FindGroup(name))];
+    for (int b = 1; b <= group.NumButtons(); ++b) group.Buttons[static_cast<std::size_t>(b)].Text = "changed";
+
+    p.ShowGroup("Mail");
+    p.backend.AnswerNextFileDialog([path](ui::FileDialog& dialog) {
+      dialog.FileName = path;
+      dialog.FilterIndex = 2;
+      return true;
+    });
+    // A refusal would open a message box that nothing here answers, which fails the test.
+    Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+    ui::headless::ChooseMenuItem(Form().GroupMenu(), {"Import Group from file"});
+    EXPECT_EQ(Form().Selector().CatName().Text(), name) << "imported";
+    EXPECT_EQ(textsOf(name), written);
+  }
+}
+
 // Monitor mode: the one-minute timer polls the published list, and a group that was withdrawn here
 // but is still listed comes back without a question.
 TEST_F(GroupFilesScenario, InMonitorModeTheMinuteTimerBringsBackAListedGroup) {
@@ -197,7 +252,6 @@ TEST_F(GroupFilesScenario, InMonitorModeTheMinuteTimerBringsBackAListedGroup) {
   ASSERT_NE(mail, 0) << "the first minute polls the list";
   EXPECT_EQ(Table().Groups[static_cast<std::size_t>(mail)].NumButtons(), 2);
   EXPECT_TRUE(p.sim.hotKeys.IdOf(0x0006, 'G').has_value()) << "its hot key is registered again";
-
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/IntConversion.h"
+#include "base/StoredLineCodes.h"
 #include "base/TextLines.h"
 #include "store/Colours.h"
 #include "store/exchange/ButtonCaptionIndex.h"
@@ -100,7 +101,8 @@ std::string WriteCsvGroupFile(const GroupRec& group, const ExportChoices& choice
     if (choices.Phrase) AddQuoted(out, button.ShortcutPhrase); else out += ',';
     if (choices.Watch) AddQuoted(out, button.WindowWatch); else out += ',';
     out += '"';
-    out += button.Text;
+    // The clipboard group keeps its texts with real line breaks; a row must stay one line.
+    out += group.IsClipboardGroup() ? MakeSingleLine(button.Text, true) : button.Text;
     out += '"';
     out += "\r\n";
   }
@@ -109,7 +111,9 @@ std::string WriteCsvGroupFile(const GroupRec& group, const ExportChoices& choice
 
 CsvRead ReadCsvGroupFile(std::string_view text) {
   CsvRead result;
-  std::vector<std::string> lines = SplitLines(text);
+  // A text marks the letters that share their bytes with the line codes by a zero byte before
+  // them, and the writer puts texts in as they are.
+  std::vector<std::string> lines = SplitLines(text, ZeroByte::Kept);
   if (lines.empty() || lines[0].rfind(kGroupFileMark, 0) != 0) {
     result.problem = CsvProblem::NotACsvFile;
     return result;
@@ -124,6 +128,11 @@ CsvRead ReadCsvGroupFile(std::string_view text) {
   };
   CsvGroupImage& image = result.image;
   image.Name = WithoutCommas(ValueOf(lines[1], kShortValue));
+  // A group needs a name to be chosen, shown and saved by.
+  if (image.Name.empty()) {
+    result.problem = CsvProblem::NotACsvFile;
+    return result;
+  }
   const std::optional<std::int32_t> count = TryStrToInt(WithoutCommas(ValueOf(lines[2], kShortValue)));
   if (!count) return damaged(3);
   image.MonitorApplication = ValueOf(lines[3], kMonitorValue);
@@ -168,6 +177,7 @@ ImportResult MergeCsvGroupFile(GroupTable& table, const CsvGroupImage& image, Im
   group.MonitorWindow = image.MonitorWindow;
   group.NumColumns = image.NumColumns;
   ButtonCaptionIndex captions(group);
+  const bool clipboard = group.IsClipboardGroup();
   for (const CsvRow& row : image.Rows) {
     ButtonRec& button = captions.FindOrAppend(group, row.Name);
     button.Name = row.Name;
@@ -177,7 +187,7 @@ ImportResult MergeCsvGroupFile(GroupTable& table, const CsvGroupImage& image, Im
     button.ShortcutKey = row.ShortcutKey;
     button.ShortcutPhrase = row.ShortcutPhrase;
     button.WindowWatch = row.WindowWatch;
-    button.Text = row.Text;
+    button.Text = clipboard ? MakeMultiLine(row.Text, true) : row.Text;
   }
   return result;
 }

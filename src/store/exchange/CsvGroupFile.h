@@ -49,7 +49,7 @@ struct CsvGroupImage {
 
 enum class CsvProblem {
   None,
-  NotACsvFile,  // the first line is not the mark
+  NotACsvFile,  // the first line is not the mark, or the group has no name
   Damaged,      // the button count or a colour is no number, or a row lacks fields
 };
 

@@ -125,6 +125,8 @@ ImportResult TakeImportTarget(GroupTable& table, GroupRec fresh, ImportHotKeys& 
 }
 
 ImportOutcome CheckGroupFileImport(const GroupTable& table, const GroupFileImage& image) {
+  // A group needs a name to be chosen, shown and saved by.
+  if (image.Name.empty()) return ImportOutcome::Damaged;
   if (table.FindGroup(image.Name) != 0) return ImportOutcome::Imported;
   if (table.GroupCount() >= table.MaxGroups) return ImportOutcome::GroupLimit;
   // Only a new group takes its columns and place from the file.

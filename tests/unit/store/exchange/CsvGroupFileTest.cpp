@@ -167,6 +167,8 @@ TEST(CsvGroupFile, DamagedAndForeignFilesAreRefusedWhole) {
       {"a group list", "Quillora Group File\r\n1234,Mail.qgf*Mail\r\n", CsvProblem::Damaged, 3},
       {"a group list of two", "Quillora Group File\r\n1,a.qgf*A\r\n2,b.qgf*B\r\n", CsvProblem::Damaged, 3},
       {"cut before the count", "Quillora Group File\r\nGroup Name,G\r\n", CsvProblem::Damaged, 3},
+      {"a group without a name", "Quillora Group File\r\nGroup Name,,\r\nNumber of Buttons,0\r\n",
+       CsvProblem::NotACsvFile, 0},
   };
   for (const Case& c : cases) {
     const CsvRead read = ReadCsvGroupFile(c.text);

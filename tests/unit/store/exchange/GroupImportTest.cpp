@@ -201,6 +201,12 @@ TEST(GroupImport, RefusedImportsChangeNothing) {
   // An existing group never takes those lines, so it still merges.
   damaged.Name = "only";
   EXPECT_EQ(MergeGroupFile(table, damaged, Rules(), keys).outcome, ImportOutcome::Imported);
+
+  // A group without a name could be neither chosen nor saved.
+  GroupFileImage nameless = ImageOf(FullGroup());
+  nameless.Name.clear();
+  EXPECT_EQ(MergeGroupFile(table, nameless, Rules(), keys).outcome, ImportOutcome::Damaged);
+  EXPECT_EQ(table.GroupCount(), 1);
 }
 
 TEST(GroupImport, AVersionOneFileLeavesMonitorsAndKeysAlone) {
