@@ -89,37 +89,62 @@ def shared_change_reaches_second_computer(session, work_dir):
     """Both computers share the group "Team" through one folder. The first changes its button's text
     in the edit window and closes it; the second applies the share record within its look at the
     folder, and a click there types the new text."""
-    if not shutil.which("unshare"):
-        raise AssertionError("unshare (util-linux) is not installed")
-    share = work_dir / "share"
-    shutil.rmtree(share, ignore_errors=True)
-    share.mkdir(parents=True)
-    data = ["--group", "Team", "--shared", "--button", "Greeting", "Hello one"]
-    settings = {"qlrconfig.ini": share_settings(share)}
+    share, data, settings = shared_team(work_dir, "share")
     with SecondComputer(session) as second:
         with Quillora(second, data, files=settings) as on_second:
-            # The two button windows would stand on one spot, and the target covers the left half.
-            run_tool(second, E2ECOMMAND, "--move", "860", "300")
-            time.sleep(0.5)
-            on_second.client = tuple(int(part) for part in run_tool(second, E2ECOMMAND, "--client").split())
+            place_second_window(second, on_second)
             with Quillora(session, data, files=settings) as on_first:
-                text = change_on_first_and_press_on_second(session, second, on_first, on_second, share, work_dir)
+                change_on_first(session, on_first, share)
+                text = press_on_second(second, on_second, work_dir)
         # The applied change reaches the second computer's data with its exit save.
         kept = saved_groups(second).get("Team")
     expect(kept == "Greeting=Hello one two", f"the second computer saved {kept!r}")
     expect(text == b"Hello one two", f"the second computer's button typed {text!r}")
 
 
-def change_on_first_and_press_on_second(session, second, on_first, on_second, share, work_dir):
-    """The first computer's edit window appends to the button's text; answers what the second one's
-    button typed afterwards."""
+def share_file_there_at_start_is_applied(session, work_dir):
+    """The first computer writes the share file while the second is off; the second applies it at
+    its first look after its start, without waiting for another change of the file."""
+    share, data, settings = shared_team(work_dir, "share-at-start")
+    with Quillora(session, data, files=settings) as on_first:
+        change_on_first(session, on_first, share)
+    with SecondComputer(session) as second:
+        with Quillora(second, data, files=settings) as on_second:
+            place_second_window(second, on_second)
+            text = press_on_second(second, on_second, work_dir)
+    expect(text == b"Hello one two", f"the second computer's button typed {text!r}")
+
+
+def shared_team(work_dir, name):
+    """An empty share folder, the data of both computers and their settings."""
+    if not shutil.which("unshare"):
+        raise AssertionError("unshare (util-linux) is not installed")
+    share = work_dir / name
+    shutil.rmtree(share, ignore_errors=True)
+    share.mkdir(parents=True)
+    data = ["--group", "Team", "--shared", "--button", "Greeting", "Hello one"]
+    return share, data, {"qlrconfig.ini": share_settings(share)}
+
+
+def place_second_window(second, on_second):
+    # The two button windows would stand on one spot, and the target covers the left half.
+    run_tool(second, E2ECOMMAND, "--move", "860", "300")
+    time.sleep(0.5)
+    on_second.client = tuple(int(part) for part in run_tool(second, E2ECOMMAND, "--client").split())
+
+
+def change_on_first(session, on_first, share):
+    """The first computer's edit window appends to the button's text, which writes a share record."""
     display = button_menu(session, on_first, 1, 2)  # Edit Button
     click(session, *below(edit_child(session, "Text to be typed:")))
     type_keys(display, ("key", "ctrl+End"), ("type", " two"))
     click(session, *centre(edit_child(session, "Close")))
     expect(wait_until(lambda: not edit_window_open(session), 10), "the edit window stayed open after Close")
     expect(wait_until(lambda: (share / "Quillora.qsf").exists(), 10), "the first computer wrote no share file")
-    # The second computer applies the record within its look at the folder.
+
+
+def press_on_second(second, on_second, work_dir):
+    """Answers what the second computer's button types once it had time to look at the folder."""
     time.sleep(3)
     with TargetRun(second, work_dir, "share-second") as run:
         focus_target(second, run)
@@ -134,4 +159,6 @@ CASES = [
                      scheduled_backup_restores_damaged_data),
     ButtonWindowCase("sharing: a button saved on one computer is applied on another sharing the folder, and types "
                      "the new text there", shared_change_reaches_second_computer),
+    ButtonWindowCase("sharing: a share file written while the other computer was off is applied at its first look",
+                     share_file_there_at_start_is_applied),
 ]

@@ -135,7 +135,7 @@ TEST_F(BackupSharing, ANewClipboardEntryOfASharedClipboardGroupReachesTheShareFi
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].group, "Clipboard");
   EXPECT_EQ(records[0].oldCaption, "");
-  EXPECT_EQ(records[0].text, "copied\xF0lines");
+  EXPECT_EQ(records[0].text, "copied\r\nlines");
 }
 
 TEST_F(BackupSharing, AnotherComputersRecordIsAppliedWithinTheWatchsLookAndShown) {
@@ -172,6 +172,56 @@ TEST_F(BackupSharing, AnotherComputersRecordIsAppliedWithinTheWatchsLookAndShown
   ASSERT_TRUE(AppendShareRecord(p.sim.files, kShareFile, p.program.Store().Store().Cipher(), record));
   p.Wait(SharingFeature::kWatchIntervalMs * 2);
   EXPECT_EQ(shown.Buttons[1].Text, "changed here");
+}
+
+// A share file that is already there when the program starts (another computer wrote it while
+// this one was starting) is applied at the watch's first look, not only after its next change.
+TEST_F(BackupSharing, ARecordInAShareFileThereAtTheStartIsAppliedAtTheFirstLook) {
+  ShareModeOn();
+  p.sim.systemInfo.computerName = "DESK2";
+  ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
+  LineCipher cipher;
+  ShareRecord record;
+  record.time = p.sim.clock.Now();
+  record.computer = "DESK1";
+  record.user = "ann";
+  record.group = "Team";
+  record.caption = "Hello";
+  record.text = "from desk one";
+  ASSERT_TRUE(AppendShareRecord(p.sim.files, kShareFile, cipher, record));
+  ASSERT_TRUE(p.Start());
+  p.Wait(SharingFeature::kWatchIntervalMs + SharingFeature::kShareDelayMs + 50);
+  const int team = p.program.Table().FindGroup("Team");
+  ASSERT_NE(team, 0) << "the record was applied";
+  EXPECT_EQ(p.program.Table().Groups[static_cast<std::size_t>(team)].Buttons[1].Text, "from desk one");
+}
+
+// The share file fails halfway through a pass: the groups made before the failure still get their
+// place in the order and the lists, and nothing is applied twice.
+TEST_F(BackupSharing, AShareFileThatFailsHalfwayStillGivesItsNewGroupsTheirPlace) {
+  ShareModeOn();
+  p.sim.systemInfo.computerName = "DESK2";
+  ASSERT_TRUE(p.Start());
+  LineCipher& cipher = p.program.Store().Store().Cipher();
+  ShareRecord record;
+  record.time = p.sim.clock.Now();
+  record.computer = "DESK1";
+  record.user = "ann";
+  record.group = "Team";
+  record.caption = "Hello";
+  record.text = "from desk one";
+  // The record, then more than one piece of the reader of lines that are no records.
+  std::string text = cipher.Encrypt(FormatShareRecord(record)) + "\r\n";
+  while (text.size() < (200u << 10)) text += std::string(500, 'Q') + "\r\n";
+  WriteFileText(p.sim.files, kShareFile, text);
+  p.sim.files.FailReadNumber(2);
+  p.Wait(SharingFeature::kWatchIntervalMs + SharingFeature::kShareDelayMs + 50);
+  ASSERT_NE(p.program.Table().FindGroup("Team"), 0);
+  p.Wait(SharingFeature::kWatchIntervalMs * 2 + SharingFeature::kShareDelayMs);  // the next look reads it whole
+  const std::vector<std::string>& order = p.program.Store().GroupOrder();
+  EXPECT_EQ(std::count(order.begin(), order.end(), "Team"), 1);
+  EXPECT_NE(Form().Selector().IndexOf("Team"), -1);
+  EXPECT_EQ(p.program.Table().Groups[static_cast<std::size_t>(p.program.Table().FindGroup("Team"))].NumButtons(), 1);
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ SharingFeature::Seen SharingFeature::Look() const {
 }
 
 void SharingFeature::WatchShareFolder() {
-  seen_ = Look();
+  // A file that is there when the watch starts may hold records written while this computer was
+  // starting: its first look applies them, as it would a file made after it.
+  seen_ = Seen{};
   // Nothing is looked at while share mode is off; choosing it starts the watch anew.
   FolderWatch.SetEnabled(ShareModeOn());
 }
@@ -84,8 +86,9 @@ void SharingFeature::ShareTimerTimer() {
       // A share that dropped out is no empty share: what was applied stays applied.
       return;
     case ShareFileState::Unreadable:
+      // The rest is read at the next look; what was applied before the file failed is kept.
       pending_ = true;
-      return;
+      break;
     case ShareFileState::Read:
       break;
   }

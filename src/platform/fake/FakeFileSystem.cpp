@@ -163,6 +163,7 @@ bool FakeFileSystem::ReadFile(FileHandle file, void* buffer, std::uint32_t size,
   auto it = handles_.find(file);
   if (it == handles_.end()) return Fail(fileerror::InvalidHandle);
   if (!Wants(it->second.access, FileAccess::Read)) return Fail(fileerror::AccessDenied);
+  if (++readCount_ == failReadAt_) return Fail(fileerror::NotReady);
   const std::string& data = *entries_.at(it->second.key).data;
   if (it->second.position < data.size()) {
     read = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, data.size() - it->second.position));

@@ -58,6 +58,8 @@ public:
   void FailWriteNumber(int n) { failWriteAt_ = writeCount_ + n; }
   // The Nth MoveFileExA from now fails.
   void FailRenameNumber(int n) { failRenameAt_ = renameCount_ + n; }
+  // The Nth ReadFile from now fails, reading nothing: a file that goes away under its reader.
+  void FailReadNumber(int n) { failReadAt_ = readCount_ + n; }
   int WriteCount() const { return writeCount_; }
   int RenameCount() const { return renameCount_; }
   int OpenHandleCount() const { return static_cast<int>(handles_.size()); }
@@ -113,6 +115,8 @@ private:
   int failWriteAt_ = 0;
   int renameCount_ = 0;
   int failRenameAt_ = 0;
+  int readCount_ = 0;
+  int failReadAt_ = 0;
   FileTime now_ = 133'000'000'000'000'000ull;
 };
 

@@ -19,7 +19,7 @@ enum class ShareFileState {
   Read,           // every line went to the applier
   NoShareFile,    // the folder is there, the file is not
   FolderMissing,  // the folder itself is gone (a network share that dropped out)
-  Unreadable,     // the file is there but could not be read now
+  Unreadable,     // the file is there but could not be read whole now; the lines before were applied
 };
 ShareFileState ApplyShareFile(FileSystem& files, const std::string& path, ShareFileApplier& applier);
 

@@ -1,8 +1,29 @@
 #include "store/exchange/ShareFileApply.h"
 
+#include "base/StoredTextCodes.h"
 #include "store/exchange/ShareRecord.h"
 
 namespace qlr {
+
+namespace {
+
+// An ordinary button's text holds no real line break; one in a record is an older record's letter
+// 0xF0, which that record did not mark.
+std::string AsOrdinaryText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += textcode::ShareLineBreak;
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 ShareFileApplier::ShareFileApplier(GroupTable& table, LineCipher& cipher, double shareTime, ShareApplyFacts facts)
     : table_(table), cipher_(cipher), shareTime_(shareTime), facts_(std::move(facts)) {}
@@ -65,7 +86,7 @@ void ShareFileApplier::Apply(const ShareRecord& record) {
 
 void ShareFileApplier::ApplyToClipboardGroup(GroupRec& group, const ShareRecord& record) {
   if (group.NumButtons() >= 1) {
-    const std::string text = ShareTextToLineBreaks(record.text);
+    const std::string& text = record.text;
     const ButtonRec first = group.Buttons[1];
     for (std::int32_t n = group.NumButtons(); n >= 2; --n) group.Buttons[static_cast<std::size_t>(n)] = group.Buttons[static_cast<std::size_t>(n - 1)];
     ButtonRec& entry = group.Buttons[1];
@@ -112,7 +133,7 @@ void ShareFileApplier::ApplyToButton(std::int32_t g, const ShareRecord& record) 
   if (button.ShortcutKey != record.shortcutKey) keyChanges_.push_back({g, b, button.ShortcutKey, record.shortcutKey});
   button.Name = record.caption;
   button.Hint = record.hint;
-  button.Text = record.text;
+  button.Text = AsOrdinaryText(record.text);
   button.TextColor = record.textColor;
   button.ButtonColor = record.faceColour;
   button.ShortcutKey = record.shortcutKey;

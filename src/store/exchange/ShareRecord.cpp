@@ -4,24 +4,71 @@
 
 #include "base/FloatConversion.h"
 #include "base/IntConversion.h"
+#include "base/StoredTextCodes.h"
 
 namespace qlr {
 
 namespace {
 
-std::string LineBreaksToShare(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+using textcode::LiteralMark;
+using textcode::ShareFieldEnd;
+using textcode::ShareLineBreak;
+
+bool TravelsMarked(char c) { return c == ShareFieldEnd || c == ShareLineBreak || c == LiteralMark; }
+
+void AddMarked(std::string& out, char c) {
+  if (TravelsMarked(c)) out += LiteralMark;
+  out += c;
+}
+
+void AddField(std::string& out, std::string_view text) {
+  for (const char c : text) AddMarked(out, c);
+  out += ShareFieldEnd;
+}
+
+// The text field: real line breaks (CR LF) as the unmarked line code.
+void AddTextField(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      out += kShareLineBreak;
+      out += ShareLineBreak;
       ++i;
     } else {
-      out += text[i];
+      AddMarked(out, text[i]);
     }
   }
-  return out;
+  out += ShareFieldEnd;
 }
+
+// One field of a record as read: its marked bytes as themselves; in the text field, its unmarked
+// line codes as CR LF (elsewhere an older record's letter 0xF0 stays one). A zero byte before any other byte is no mark of ours: a stored
+// text keeps its own marks that way, and an older record holds them unmarked.
+class FieldReader {
+public:
+  explicit FieldReader(std::string_view plain) : plain_(plain) {}
+  bool AtEnd() const { return at_ >= plain_.size(); }
+  std::string Next(bool textField) {
+    std::string field;
+    while (at_ < plain_.size()) {
+      const char c = plain_[at_++];
+      if (c == LiteralMark && at_ < plain_.size() && TravelsMarked(plain_[at_])) {
+        field += plain_[at_++];
+      } else if (c == ShareFieldEnd) {
+        break;
+      } else if (c == ShareLineBreak && textField) {
+        field += "\r\n";
+      } else {
+        field += c;
+      }
+    }
+    return field;
+  }
+
+private:
+  std::string_view plain_;
+  std::size_t at_ = 0;
+};
+
+constexpr std::size_t kTextField = 7;
 
 std::optional<std::int32_t> ReadNumber(std::string_view text) { return TryStrToInt(text); }
 
@@ -29,38 +76,26 @@ std::optional<std::int32_t> ReadNumber(std::string_view text) { return TryStrToI
 
 std::string FormatShareRecord(const ShareRecord& r) {
   std::string out;
-  const auto field = [&out](std::string_view text) {
-    out += text;
-    out += kShareFieldEnd;
-  };
-  field(FloatToStr(r.time, '.'));
-  field(r.computer);
-  field(r.user);
-  field(r.group);
-  field(r.oldCaption);
-  field(r.caption);
-  field(r.hint);
-  field(LineBreaksToShare(r.text));
-  field(std::to_string(r.textColor));
-  field(std::to_string(r.faceColour));
-  field(std::to_string(r.shortcutKey));
-  field(r.phrase);
-  field(r.watch);
+  AddField(out, FloatToStr(r.time, '.'));
+  AddField(out, r.computer);
+  AddField(out, r.user);
+  AddField(out, r.group);
+  AddField(out, r.oldCaption);
+  AddField(out, r.caption);
+  AddField(out, r.hint);
+  AddTextField(out, r.text);
+  AddField(out, std::to_string(r.textColor));
+  AddField(out, std::to_string(r.faceColour));
+  AddField(out, std::to_string(r.shortcutKey));
+  AddField(out, r.phrase);
+  AddField(out, r.watch);
   return out;
 }
 
 ParsedShareLine ParseShareRecord(std::string_view plain) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  while (start < plain.size()) {
-    const std::size_t end = plain.find(kShareFieldEnd, start);
-    if (end == std::string_view::npos) {
-      fields.push_back(plain.substr(start));
-      break;
-    }
-    fields.push_back(plain.substr(start, end - start));
-    start = end + 1;
-  }
+  std::vector<std::string> fields;
+  FieldReader reader(plain);
+  while (!reader.AtEnd()) fields.push_back(reader.Next(fields.size() == kTextField));
   ParsedShareLine parsed;
   if (fields.size() < static_cast<std::size_t>(kShareFieldCount)) return parsed;
   const auto textColor = ReadNumber(fields[8]);
@@ -70,33 +105,20 @@ ParsedShareLine ParseShareRecord(std::string_view plain) {
   ShareRecord& r = parsed.record;
   // Computers with another regional format wrote their times with a comma.
   r.time = TryStrToFloat(fields[0], '.').value_or(TryStrToFloat(fields[0], ',').value_or(0));
-  r.computer = fields[1];
-  r.user = fields[2];
-  r.group = fields[3];
-  r.oldCaption = fields[4];
-  r.caption = fields[5];
-  r.hint = fields[6];
-  r.text = fields[7];
+  r.computer = std::move(fields[1]);
+  r.user = std::move(fields[2]);
+  r.group = std::move(fields[3]);
+  r.oldCaption = std::move(fields[4]);
+  r.caption = std::move(fields[5]);
+  r.hint = std::move(fields[6]);
+  r.text = std::move(fields[kTextField]);
   r.textColor = *textColor;
   r.faceColour = *faceColour;
   r.shortcutKey = *key;
-  r.phrase = fields[11];
-  r.watch = fields[12];
+  r.phrase = std::move(fields[11]);
+  r.watch = std::move(fields[12]);
   parsed.kind = ShareLineKind::Record;
   return parsed;
-}
-
-std::string ShareTextToLineBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    if (c == kShareLineBreak) {
-      out += "\r\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace qlr

@@ -7,6 +7,9 @@
 namespace qlr {
 
 // One line of the share file before it is enciphered: 13 fields, each ended by the byte 0xF9.
+// A clipboard entry's line breaks travel as the byte 0xF0. Both bytes are also ordinary letters
+// (ù, ð and their like in other code pages), so a field's own 0xF9, 0xF0 and zero bytes travel
+// behind a zero byte; records written before, which have no such marks, read as they always did.
 struct ShareRecord {
   double time = 0;  // when the button was saved, days since 30 December 1899
   std::string computer;
@@ -15,7 +18,7 @@ struct ShareRecord {
   std::string oldCaption;  // the caption before the change; empty for a clipboard entry
   std::string caption;
   std::string hint;
-  std::string text;  // as the button holds it; real line breaks travel as 0xF0
+  std::string text;  // as the button holds it
   std::int32_t textColor = 0;
   std::int32_t faceColour = 0;
   std::int32_t shortcutKey = 0;
@@ -23,8 +26,6 @@ struct ShareRecord {
   std::string watch;
 };
 
-inline constexpr char kShareFieldEnd = '\xF9';
-inline constexpr char kShareLineBreak = '\xF0';
 inline constexpr int kShareFieldCount = 13;
 
 // The record's plain text. The time is always written with "." as the decimal separator.
@@ -41,8 +42,5 @@ struct ParsedShareLine {
 };
 // Reads a deciphered line; the time is read with either "." or "," as its separator.
 ParsedShareLine ParseShareRecord(std::string_view plain);
-
-// The text of a clipboard entry with its 0xF0 bytes turned back into CR LF.
-std::string ShareTextToLineBreaks(std::string_view text);
 
 }  // namespace qlr

@@ -42,11 +42,54 @@ TEST(ShareRecordTest, ARecordTravelsWholeWithItsLineBreaksAndEndMarks) {
   const ParsedShareLine back = ParseShareRecord(plain);
   ASSERT_EQ(back.kind, ShareLineKind::Record);
   EXPECT_DOUBLE_EQ(back.record.time, 46000.5);
-  EXPECT_EQ(back.record.text, "line one\xF0line two");
-  EXPECT_EQ(ShareTextToLineBreaks(back.record.text), "line one\r\nline two");
+  EXPECT_EQ(back.record.text, "line one\r\nline two");
   EXPECT_EQ(back.record.shortcutKey, 0x241);
   EXPECT_EQ(back.record.faceColour, -2147483633);
   EXPECT_EQ(back.record.watch, "Notepad\xFA");
+}
+
+// 0xF9 and 0xF0 are letters in the usual code pages (ù, ð; щ, р in Cyrillic), and a stored text
+// keeps ý, þ and ÿ behind a zero byte: each comes back as it went, in every field.
+TEST(ShareRecordTest, LettersThatShareTheirBytesWithTheRecordsCodesTravelWhole) {
+  const std::string marked = std::string("C:\\Caf") + '\0' + "\xFD.txt";
+  const struct {
+    const char* name;
+    std::string value;
+  } cases[] = {
+      {"field end", "O\xF9 est"},
+      {"line code", "\xF0\xF0 \xD0\xF0"},
+      {"zero-marked letter of a stored text", marked},
+      {"marks next to each other", std::string("\xF9\xF0") + '\0' + "\xF9"},
+      {"a mark at the end", "end\xF9"},
+  };
+  for (const auto& c : cases) {
+    ShareRecord r = Record(46000.5, c.value, c.value, c.value, c.value);
+    r.computer = r.user = r.hint = r.phrase = r.watch = c.value;
+    const ParsedShareLine back = ParseShareRecord(FormatShareRecord(r));
+    ASSERT_EQ(back.kind, ShareLineKind::Record) << c.name;
+    const ShareRecord& b = back.record;
+    for (const std::string* field : {&b.computer, &b.user, &b.group, &b.oldCaption, &b.caption, &b.hint, &b.text,
+                                     &b.phrase, &b.watch}) {
+      EXPECT_EQ(*field, c.value) << c.name;
+    }
+  }
+  // A clipboard entry's real line breaks still travel as the line code, next to its letters.
+  ShareRecord entry = Record(46000.5, "Clipboard", "", "\xF0\xF9\r\n\xF0");
+  const std::string plain = FormatShareRecord(entry);
+  EXPECT_NE(plain.find(std::string(1, '\0') + "\xF0" + '\0' + "\xF9\xF0" + '\0' + "\xF0\xF9"), std::string::npos);
+  EXPECT_EQ(ParseShareRecord(plain).record.text, entry.text);
+}
+
+TEST(ShareRecordTest, RecordsWrittenBeforeTheMarksReadAsTheyAlwaysDid) {
+  // Written unmarked: a stored text's own zero-byte mark, a caption's letter 0xF0 and a clipboard
+  // entry's line code.
+  const std::string old = std::string("46000.5\xF9PC\xF9u\xF9Mail\xF9\xF9" "Cr\xF0me\xF9h\xF9") + "a" + '\0' +
+                          "\xFD" "b\xF0" "c\xF9" "0\xF9" "0\xF9" "0\xF9p\xF9w\xF9";
+  const ParsedShareLine back = ParseShareRecord(old);
+  ASSERT_EQ(back.kind, ShareLineKind::Record);
+  EXPECT_EQ(back.record.caption, "Cr\xF0me");
+  EXPECT_EQ(back.record.text, std::string("a") + '\0' + "\xFD" "b\r\nc");
+  EXPECT_EQ(back.record.phrase, "p");
 }
 
 TEST(ShareRecordTest, TimesAreReadWithEitherSeparatorAndAnUnreadableTimeCountsAsNone) {
@@ -187,6 +230,19 @@ TEST_F(ShareApply, AClipboardRecordBecomesTheFirstEntryAndTheLastDropsOff) {
   EXPECT_EQ(clipboard.Buttons[2].Name, "a");
   EXPECT_EQ(clipboard.Buttons[3].Name, "b");
   EXPECT_EQ(applier.Message(), std::string(kShareMessageHead) + "Button updated in Clipboard group.\n");
+}
+
+TEST_F(ShareApply, LettersReachTheButtonAndTheClipboardEntryAsTheyWereWritten) {
+  ShareFileApplier applier = Applier();
+  applier.ApplyLine(Line(Record(46001, "Mail", "O\xF9", "\xE4\xF0\xF9", "Sig")));
+  applier.ApplyLine(Line(Record(46002, "Clipboard", "", "\xF0\xE0\xE7\r\n\xF9")));
+  // A record written before the marks: its 0xF0 in an ordinary text was a letter.
+  applier.ApplyLine(cipher.Encrypt(std::string("46003\xF9PC\xF9u\xF9Mail\xF9" "Address\xF9" "Address\xF9h\xF9") +
+                                   "\xE4\xF0\xF9" "0\xF9" "0\xF9" "0\xF9\xF9\xF9"));
+  EXPECT_EQ(Button("Mail", 1).Name, "O\xF9");
+  EXPECT_EQ(Button("Mail", 1).Text, "\xE4\xF0\xF9");
+  EXPECT_EQ(Button("Mail", 2).Text, "\xE4\xF0");
+  EXPECT_EQ(Button("Clipboard", 1).Text, "\xF0\xE0\xE7\r\n\xF9");
 }
 
 TEST_F(ShareApply, ChangedShortcutKeysAreHandedBackForTheirRegistration) {
