@@ -6,6 +6,7 @@
 #include "ui/Form.h"
 #include "ui/KeyRules.h"
 #include "ui/PeerFactory.h"
+#include "platform/VirtualKeys.h"
 
 namespace qlr::ui {
 
@@ -46,14 +47,48 @@ void ComboBox::Choose(int index, bool byUser) {
   if (changed && OnChange) OnChange(*this);
 }
 
+namespace {
+// What a toolkit list without a row count of its own shows: eight rows, as a new combo box.
+constexpr int kDefaultRows = 8;
+constexpr int kWheelNotch = 120;
+constexpr int kRowsPerNotch = 3;
+}  // namespace
+
 void ComboBox::DropDown() {
   droppedDown_ = true;
+  indexAtDrop_ = itemIndex_;
+  topIndex_ = 0;
+  wheelRest_ = 0;
+  ScrollToChoice();
   Changed(Change::DropDown);
+}
+
+int ComboBox::VisibleRows() const { return std::min(Count(), dropDownCount_ > 0 ? dropDownCount_ : kDefaultRows); }
+
+void ComboBox::ScrollToChoice() {
+  if (itemIndex_ < 0) return;
+  if (itemIndex_ < topIndex_) topIndex_ = itemIndex_;
+  if (itemIndex_ >= topIndex_ + VisibleRows()) topIndex_ = itemIndex_ - VisibleRows() + 1;
+}
+
+void ComboBox::TurnWheel(int delta) {
+  if (!droppedDown_) return;
+  wheelRest_ += delta;
+  // Towards the user (a negative delta) brings later rows up.
+  const int notches = -(wheelRest_ / kWheelNotch);
+  wheelRest_ %= kWheelNotch;
+  topIndex_ = std::clamp(topIndex_ + notches * kRowsPerNotch, 0, Count() - VisibleRows());
 }
 
 void ComboBox::UserClosedList() {
   droppedDown_ = false;
   if (OnCloseUp) OnCloseUp(*this);
+}
+
+void ComboBox::UserClickedRow(int row) {
+  if (!droppedDown_ || row < 0 || row >= VisibleRows()) return;
+  Choose(topIndex_ + row, true);
+  UserClosedList();
 }
 
 void ComboBox::FocusLeft() {
@@ -76,9 +111,32 @@ void ComboBox::SetItemColours(int index, ItemColours colours) {
 }
 
 bool ComboBox::MoveByKey(std::uint16_t key) {
+  if (droppedDown_) {
+    const int page = std::max(VisibleRows() - 1, 1);
+    switch (key) {
+      case vk::Return:
+        UserClosedList();
+        return true;
+      case vk::Escape:
+        Choose(indexAtDrop_, true);
+        UserClosedList();
+        return true;
+      case vk::Prior:
+        Choose(std::max(itemIndex_ - page, 0), true);
+        ScrollToChoice();
+        return true;
+      case vk::Next:
+        Choose(std::min(itemIndex_ + page, Count() - 1), true);
+        ScrollToChoice();
+        return true;
+      default:
+        break;
+    }
+  }
   const std::optional<int> index = ListIndexAfterKey(key, itemIndex_, Count());
   if (!index) return false;
   Choose(*index, true);
+  if (droppedDown_) ScrollToChoice();
   return true;
 }
 

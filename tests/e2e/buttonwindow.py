@@ -304,10 +304,16 @@ def failed_run_ends(session, work_dir):
 
 
 def open_group_list(session, left, top, width, cell):
-    """Clicks the group selector's drop-down button and waits until its list is open."""
+    """Clicks the group selector's drop-down button and waits until its list is open; answers
+    (left, top, width, height, rows, count, first row in view, scroll bar) of the dropped list."""
     click(session, left + width - 5, top + cell // 2)
-    code, out, _ = session.run(E2ECOMMAND, "--menu", timeout=30)
-    expect(code == 0 and out.strip(), "the group list did not open")
+    return dropped_list(session)
+
+
+def dropped_list(session):
+    code, out, _ = session.run(E2ECOMMAND, "--drop-list", timeout=30)
+    expect(code == 0 and out.strip(), "the group list did not drop down")
+    return tuple(int(part) for part in out.split())
 
 
 def group_switch(session, work_dir):
@@ -319,7 +325,7 @@ def group_switch(session, work_dir):
         open_group_list(session, left, top, width, cell)
         display = Display(session)
         expect(display.screenshot(SCREENS_DIR / "group-list.png"), "no screenshot could be taken")
-        for key in ("Down", "Down", "Return"):  # the second group of the list
+        for key in ("Down", "Return"):  # the second group of the list, from the shown first one
             display.run("xdotool", "key", key)
         shown = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str(3 * cell), 10)
         expect(shown, "the group with two buttons was not shown")
@@ -328,6 +334,43 @@ def group_switch(session, work_dir):
         wait_until(lambda: typed(run) == b"b", ARRIVE_TIMEOUT)
         text = close_target(run)
     expect(text == b"b", f"arrived {text!r}, expected the second button of the chosen group")
+
+
+def many_groups_list(session, work_dir):
+    longest = "A group whose name is far longer than any cell of the window"
+    data = []
+    for number in range(1, 301):
+        data += ["--group", longest if number == 150 else f"Group {number:03d}"]
+    data += ["--button", "Three hundred", "t"]  # the last group alone has a button: it shows two cells
+    with Quillora(session, data) as program:
+        left, top, width, _ = program.client
+        cell = button_height(session)
+        list_left, list_top, list_width, list_height, rows, count, first, scroll = open_group_list(
+            session, left, top, width, cell)
+        display = Display(session)
+        expect(display.screenshot(SCREENS_DIR / "group-list-300.png"), "no screenshot could be taken")
+        expect(count == 301, f"the list holds {count} groups, expected 300 and the clipboard group")
+        expect(rows == 25 and scroll == 1, f"the list shows {rows} rows, scroll bar {scroll}: expected 25 and one")
+        expect(abs(list_top - top) <= 2 and list_left <= left + 2,
+               f"the list drops at {list_left},{list_top}, the window's client area starts at {left},{top}")
+        expect(width < list_width <= 9 * len(longest) + 40,
+               f"the list is {list_width} pixels wide for a name of {len(longest)} letters; the cell is {width}")
+        expect(list_height < 30 * cell, f"the list is {list_height} pixels high")
+        expect(list_left + list_width <= SCREEN_RIGHT, f"the list runs off the screen: {list_left} + {list_width}")
+        # The pointer over the list chooses the row under it, as in any dropped list: it leaves the
+        # list again before the keys choose.
+        display.run("xdotool", "mousemove", str(list_left + list_width // 2), str(list_top + list_height // 2))
+        time.sleep(0.3)
+        display.run("xdotool", "click", "5")  # the wheel, towards the user
+        expect(wait_until(lambda: dropped_list(session)[6] > first, 10), "the wheel did not scroll the list")
+        display.run("xdotool", "mousemove", str(max(list_left - 40, 0)), str(list_top + list_height + 40))
+        time.sleep(0.3)
+        display.run("xdotool", "key", "End")
+        expect(wait_until(lambda: dropped_list(session)[6] == count - 25, 10), "End did not scroll to the last rows")
+        display.run("xdotool", "key", "Up")
+        display.run("xdotool", "key", "Return")
+        shown = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str(2 * cell), 10)
+        expect(shown, "Up and Enter did not show group 300")
 
 
 def locked_group_refused(session, work_dir):
@@ -498,7 +541,7 @@ def clipboard_group(session, work_dir):
         cell = button_height(session)
         open_group_list(session, left, top, width, cell)
         display = Display(session)
-        for key in ("Down", "Down", "Return"):  # the clipboard group comes after Work
+        for key in ("Down", "Return"):  # the clipboard group comes after Work, the shown group
             display.run("xdotool", "key", key)
         entries = 20
         shown = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str((entries + 1) * cell), 10)
@@ -1033,6 +1076,8 @@ CASES = [
     ButtonWindowCase("a second click during a long delay stops the run", second_click_stops),
     ButtonWindowCase("after a run that ends in an error the next click types its button", failed_run_ends),
     ButtonWindowCase("the group selector's list shows another group, whose button then types", group_switch),
+    ButtonWindowCase("with 300 groups the group list drops down 25 rows at a time with a scroll bar, as wide as "
+                     "the longest name; End, the wheel, Up and Enter show the group chosen", many_groups_list),
     ButtonWindowCase("a command-line press into a locked group is refused and types nothing", locked_group_refused),
     ButtonWindowCase("an automatic window watch types once when its window comes to the front", window_watch),
     ButtonWindowCase("the hook library reports one key-down and one key-up, in order", hook_reports_key),

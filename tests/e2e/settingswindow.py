@@ -189,7 +189,7 @@ def groups_page_moves_a_button(session, work_dir):
         left, top, width, height = client_area(session)
         expect(height == 2 * cell, f"Work is {height} pixels high after the move, expected {2 * cell}")
         open_group_list(session, left, top, width, cell)
-        for key in ("Down", "Down", "Return"):  # Mail, the second group of the list
+        for key in ("Down", "Return"):  # Mail, the second group of the list, after the shown Work
             display.run("xdotool", "key", key)
         shown = wait_until(lambda: client_area(session)[3] == 3 * cell, 10)
         expect(shown, "the button window does not show Mail with two buttons")

@@ -20,6 +20,7 @@
 #include "ui/Backend.h"
 #include "ui/FontDialog.h"
 #include "ui/MessageDialog.h"
+#include "ui/Monitor.h"
 #include "ui/headless/HeadlessUser.h"
 
 namespace qlr {
@@ -358,7 +359,9 @@ TEST_F(ButtonWindowScenario, TheGroupSelectorSwitchesGroupsAndHidesSurplusButton
   ASSERT_GE(examples, 2);
   AddGroup("Work", {{"One", "1"}});
   Click(Form().Selector().CatButton());
-  ChooseMenuItem(Form().Selector().GroupListMenu(), {"Work"});
+  ui::ComboBox& list = Form().Selector().GroupListBox();
+  ASSERT_TRUE(list.DroppedDown());
+  ui::headless::ClickDroppedRow(list, Form().Selector().IndexOf("Work") - list.TopIndex());
   EXPECT_EQ(Form().Selector().CatName().Text(), "Work");
   EXPECT_EQ(Form().Grid().Control(1).Caption(), "One");
   EXPECT_TRUE(Form().Grid().Control(1).Visible());
@@ -374,21 +377,91 @@ TEST_F(ButtonWindowScenario, TheGroupSelectorSwitchesGroupsAndHidesSurplusButton
   EXPECT_EQ(Form().Selector().CatName().Text(), Form().Selector().Selected());
 }
 
+// With hundreds of groups the arrow drops a list of 25 rows at a time with a scroll bar, as wide as
+// the longest name and the arrow's room, over the window from its top edge; keys and the wheel move
+// in it, Enter shows the chosen group, Esc keeps the shown one, and the arrow's Shift+right click
+// still goes round the list.
+TEST_F(ButtonWindowScenario, ManyGroupsDropDownAsAScrollingListOf25Rows) {
+  StartAndTrack();
+  const std::string longest = "Group with the longest name of them all";
+  for (int i = 1; i <= 300; ++i) {
+    GroupRec group = MakeNewGroup(i == 150 ? longest : "Group " + std::to_string(i), 0);
+    group.Buttons.resize(1);
+    group.AddButton(MakeNewButton("B" + std::to_string(i), "", "b", 0));
+    p.program.Store().GroupOrder().push_back(group.Name);
+    Table().AppendGroup(std::move(group));
+  }
+  Form().BuildGroupListAndMenus();
+  GroupSelector& selector = Form().Selector();
+  ui::ComboBox& list = selector.GroupListBox();
+  const int count = selector.Count();
+  ASSERT_EQ(count, 302) << "the examples, the clipboard group and 300 more";
+  EXPECT_FALSE(list.Visible());
+
+  Click(selector.CatButton());
+  ASSERT_TRUE(list.DroppedDown());
+  EXPECT_TRUE(list.Visible());
+  EXPECT_TRUE(list.Focused());
+  EXPECT_EQ(list.VisibleRows(), 25);
+  EXPECT_TRUE(list.ListScrolls());
+  EXPECT_EQ(list.Top(), -list.Height()) << "the box stays above the client area: only its list shows";
+  const int nameWidth = p.backend.MeasureText(list.Font(), longest, 0).width;
+  EXPECT_EQ(list.Width(), std::max(nameWidth + Form().Scale(24), Form().Scale(p.program.Opts().ButtonWidth)));
+  EXPECT_EQ(list.ItemIndex(), selector.ItemIndex()) << "the shown group is the choice it drops with";
+
+  ui::headless::PressKey(Form(), vk::End);
+  EXPECT_EQ(list.TopIndex(), count - 25);
+  list.TurnWheel(120);
+  EXPECT_EQ(list.TopIndex(), count - 28) << "the wheel scrolls three rows a notch";
+  EXPECT_EQ(selector.CatName().Text(), "Examples") << "moving in the list shows no group yet";
+  ui::headless::PressKey(Form(), vk::Prior);
+  ui::headless::PressKey(Form(), vk::Return);
+  EXPECT_FALSE(list.DroppedDown());
+  EXPECT_FALSE(list.Visible());
+  EXPECT_EQ(selector.ItemIndex(), count - 1 - 24);
+  EXPECT_EQ(selector.CatName().Text(), selector.GroupList().items[static_cast<std::size_t>(count - 25)]);
+
+  Click(selector.CatButton());
+  ui::headless::PressKey(Form(), vk::Home);
+  ui::headless::PressKey(Form(), vk::Escape);
+  EXPECT_EQ(selector.ItemIndex(), count - 25) << "Esc keeps the shown group";
+  EXPECT_FALSE(list.Visible());
+
+  // Near the screen's right edge the list opens leftwards and stays on the screen.
+  const Rect area = ui::MonitorNearest(p.program.App().Monitors(), Point{Form().Left(), Form().Top()}).workArea;
+  Form().SetBounds(area.right - Form().Width() - 10, 100, Form().Width(), Form().Height());
+  Click(selector.CatButton());
+  const Point origin = p.backend.ClientOrigin(Form());
+  EXPECT_LT(list.Left(), 0);
+  EXPECT_EQ(origin.x + list.Left() + list.Width(), area.right);
+  ui::headless::PressKey(Form(), vk::Escape);
+
+  ShowGroup("Examples");
+  Form().CatButtonMouseDown(ui::MouseButton::Right, ui::ssShift);
+  EXPECT_EQ(selector.ItemIndex(), count - 1) << "Shift+right click on the arrow goes round to the last group";
+  Form().CatNameMouseDown(ui::MouseButton::Right, 5, 5);
+  EXPECT_EQ(p.backend.PoppedUpMenu(), &Form().GroupMenu()) << "the group menu still opens on the name";
+}
+
 // The group list and its menus are built once per change: a request that would build the same
 // lists keeps the items there are (a mark set on them survives), a change builds them anew.
 TEST_F(ButtonWindowScenario, TheGroupListAndMenusAreBuiltOncePerChange) {
   StartAndTrack();
   AddGroup("Work", {{"One", "1"}});
-  const auto mark = [this] {
-    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().Selector().GroupListMenu()), Form().SetupMenu().Find("Copy to Group")}) {
-      for (std::size_t i = 0; i < menu->Count(); ++i) (*menu)[i].Tag = 7;
-    }
+  // The group list's mark is a colour of its items, which only a new filling resets.
+  constexpr ui::ItemColours kMark{7, 7};
+  const auto mark = [this, kMark] {
+    ui::ComboBox& list = Form().Selector().GroupListBox();
+    for (int i = 0; i < list.Count(); ++i) list.SetItemColours(i, kMark);
+    ui::MenuItem& menu = *Form().SetupMenu().Find("Copy to Group");
+    for (std::size_t i = 0; i < menu.Count(); ++i) menu[i].Tag = 7;
   };
-  const auto marked = [this] {
+  const auto marked = [this, kMark] {
     std::string tags;
-    for (ui::MenuItem* menu : {static_cast<ui::MenuItem*>(&Form().Selector().GroupListMenu()), Form().SetupMenu().Find("Copy to Group")}) {
-      for (std::size_t i = 0; i < menu->Count(); ++i) tags += (*menu)[i].Caption + ":" + std::to_string((*menu)[i].Tag) + " ";
-    }
+    const ui::ComboBox& list = Form().Selector().GroupListBox();
+    for (int i = 0; i < list.Count(); ++i) tags += list.Items()[static_cast<std::size_t>(i)] + (list.ColoursOf(i) == kMark ? ":7 " : ":0 ");
+    const ui::MenuItem& menu = *Form().SetupMenu().Find("Copy to Group");
+    for (std::size_t i = 0; i < menu.Count(); ++i) tags += menu[i].Caption + ":" + std::to_string(menu[i].Tag) + " ";
     return tags;
   };
   mark();

@@ -351,7 +351,7 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   } duringLoad;
   p.backend.AnswerNextModal([&](ui::Form& form) {
     messages.push_back(static_cast<ui::MessageDialogForm&>(form).Message.Caption());
-    duringLoad = {Form().Selector().GroupList().items.size(), Form().Selector().GroupListMenu().Count(), Form().SetupMenu().Find("Copy to Group")->Count(),
+    duringLoad = {Form().Selector().GroupList().items.size(), static_cast<std::size_t>(Form().Selector().GroupListBox().Count()), Form().SetupMenu().Find("Copy to Group")->Count(),
                   Form().SetupMenu().Find("Move to Group")->Count()};
     ui::headless::PressKey(form, vk::Return);
   });
@@ -363,7 +363,7 @@ TEST_F(FeatureWiring, ALoadEmptiesTheGroupListsBeforeItReadsAndBuildsThemAfter) 
   EXPECT_EQ(duringLoad.moveMenu, 0u);
   EXPECT_EQ(Form().Selector().GroupList().items, (std::vector<std::string>{"Examples", "Clipboard", "Work"}));
   EXPECT_EQ(Form().Selector().Selected(), "Examples") << "the selector names the shown group again";
-  EXPECT_EQ(Form().Selector().GroupListMenu().Count(), 3u);
+  EXPECT_EQ(Form().Selector().GroupListBox().Items(), Form().Selector().GroupList().items);
   EXPECT_EQ(Form().SetupMenu().Find("Copy to Group")->Count(), 2u);
 }
 

@@ -1,7 +1,7 @@
 // e2ecommand.exe --client | --window | --alpha | --end-session | --move LEFT TOP | --hint | --syscommand CODE | --dialog-text TEXT
 //                 | --hold-hotkey MODIFIERS KEY SECONDS | --edit-child TEXT
 //                 | --drop-files X Y PATH... | --drag-files X Y PATH... | --drop-link X Y URL TITLE
-//                 | --menu | --find-text TEXT | --tray-menu | --window-of TEXT | --key-window | --icons EXE
+//                 | --menu | --drop-list | --find-text TEXT | --tray-menu | --window-of TEXT | --key-window | --icons EXE
 //                 | --controls TEXT | --post-syscommand CODE | --setup-child TEXT | --setup-page INDEX
 //
 // Talks to a running quillora.exe for the end-to-end tests:
@@ -32,6 +32,10 @@
 //                   now, 4 when none does
 //   --menu          waits for an open menu of the program and prints the screen rectangle of each
 //                   open menu and submenu, one a line: "left top width height"
+//   --drop-list     waits for an open drop-down list of the program (a combo box's) and prints
+//                   "left top width height ROWS COUNT TOP VSCROLL": its screen rectangle, the rows
+//                   it shows at a time, its items, its first row in view and 1 when it has a
+//                   vertical scroll bar
 //   --drop-files X Y PATH...  drops the files on the button window at client point (X, Y), as a
 //                   file manager does: the list in the program's own memory, WM_DROPFILES posted
 //   --drag-files X Y PATH...  drags the files from this process and drops them at screen point
@@ -432,6 +436,31 @@ int OpenMenus() {
   return 0;
 }
 
+int DropList() {
+  HWND button = FindWindowA("TMainForm", nullptr);
+  if (button == nullptr) return 3;
+  DWORD process = 0;
+  GetWindowThreadProcessId(button, &process);
+  std::vector<HWND> lists;
+  const bool open = WaitFor([&] {
+    lists = ProgramWindowsOfClass(process, "ComboLBox");
+    return !lists.empty();
+  });
+  if (!open) return 4;
+  HWND list = lists.front();
+  RECT rect{}, client{};
+  GetWindowRect(list, &rect);
+  GetClientRect(list, &client);
+  const LRESULT rowHeight = SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
+  const long rows = rowHeight > 0 ? (client.bottom - client.top) / static_cast<long>(rowHeight) : 0;
+  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  const LRESULT top = SendMessageA(list, LB_GETTOPINDEX, 0, 0);
+  const bool scrollBar = (GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL) != 0;
+  std::printf("%ld %ld %ld %ld %ld %ld %ld %d\n", rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, rows,
+              static_cast<long>(count), static_cast<long>(top), scrollBar ? 1 : 0);
+  return 0;
+}
+
 // The receiver reads the list through its handle and frees it: it is written into the receiving
 // process's memory, where a fixed block's handle is its address.
 int DropFiles(LONG x, LONG y, int count, char** paths) {
@@ -488,6 +517,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && !std::strcmp(argv[1], "--dialog-text")) return DialogText(argv[2]);
   if (argc == 3 && !std::strcmp(argv[1], "--edit-child")) return EditChild(argv[2]);
   if (argc == 2 && !std::strcmp(argv[1], "--menu")) return OpenMenus();
+  if (argc == 2 && !std::strcmp(argv[1], "--drop-list")) return DropList();
   if (argc == 3 && !std::strcmp(argv[1], "--find-text")) return FindText(argv[2]);
   if (argc == 2 && !std::strcmp(argv[1], "--tray-menu")) return TrayMenu();
   if (argc == 2 && !std::strcmp(argv[1], "--key-window")) return KeyWindow();

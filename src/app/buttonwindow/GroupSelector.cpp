@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/Application.h"
+#include "ui/Backend.h"
 #include "ui/Form.h"
+#include "ui/Monitor.h"
 
 namespace qlr {
 
@@ -11,6 +14,8 @@ namespace {
 // the arrows and boxes of window frames.
 constexpr char kSymbolFont[] = "Marlett";
 constexpr char kDownArrowGlyph[] = "6";
+// Beside the longest name, the dropped list keeps room for its scroll bar and margins.
+constexpr int kArrowRoom = 24;
 }  // namespace
 
 int GroupSelectorList::IndexOf(std::string_view name) const {
@@ -21,9 +26,10 @@ int GroupSelectorList::IndexOf(std::string_view name) const {
 }
 
 GroupSelector::GroupSelector(ui::Form& window)
-    : catName_(window.Add<ui::Edit>("CatName")),
+    : window_(window),
+      catName_(window.Add<ui::Edit>("CatName")),
       catButton_(window.Add<ui::Button>("CatButton")),
-      groupListMenu_(window.App()) {
+      groupListBox_(window.Add<ui::ComboBox>("GroupList")) {
   catName_.SetReadOnly(true);
   catName_.SetEndEllipsis(true);
   catName_.AutoSelect = false;
@@ -31,6 +37,13 @@ GroupSelector::GroupSelector(ui::Form& window)
   arrowFont.name = kSymbolFont;
   catButton_.SetFont(arrowFont);
   catButton_.SetCaption(kDownArrowGlyph);
+  groupListBox_.SetStyle(ui::ComboStyle::DropDownList);
+  groupListBox_.SetDropDownCount(kDroppedRows);
+  groupListBox_.SetTabStop(false);
+  groupListBox_.SetVisible(false);
+  groupListBox_.OnCloseUp = [this](ui::Control&) { ListClosed(); };
+  // The box never stays in view: it hides when the focus leaves it.
+  groupListBox_.OnExit = [this](ui::Control&) { groupListBox_.SetVisible(false); };
 }
 
 void GroupSelector::RemoveEntry(std::string_view name) {
@@ -41,7 +54,7 @@ void GroupSelector::RemoveEntry(std::string_view name) {
 void GroupSelector::Clear() {
   list_.items.clear();
   list_.itemIndex = -1;
-  groupListMenu_.Clear();
+  groupListBox_.Clear();
   built_ = {};
 }
 
@@ -49,21 +62,18 @@ bool GroupSelector::Fill(const std::vector<std::string>& order, const std::vecto
   BuiltFrom wanted{order, clipboard};
   // The start-up and several commands ask again for lists nothing has changed since: they are
   // built once per change.
-  if (wanted == built_ && list_.items == order && groupListMenu_.Count() == order.size()) return false;
+  if (wanted == built_ && list_.items == order && groupListBox_.Items() == order) return false;
   const std::string remembered = list_.Selected();
   list_.items = order;
-  groupListMenu_.Clear();
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    groupListMenu_.Add(order[i], [this, i](ui::MenuItem&) {
-      if (onEntryChosen) onEntryChosen(static_cast<int>(i));
-    });
-  }
+  groupListBox_.SetItems(order);
   if (!remembered.empty()) list_.itemIndex = list_.IndexOf(remembered);
   built_ = std::move(wanted);
   return true;
 }
 
 void GroupSelector::Place(const SelectorCell& cell) {
+  groupListBox_.SetBounds(groupListBox_.Left(), groupListBox_.Top(), cell.nameBox.Width() + cell.dropButton.Width(),
+                          cell.nameBox.Height());
   catName_.SetBounds(cell.nameBox.left, cell.nameBox.top, cell.nameBox.Width(), cell.nameBox.Height());
   catButton_.SetBounds(cell.dropButton.left, cell.dropButton.top, cell.dropButton.Width(), cell.dropButton.Height());
 }
@@ -75,11 +85,34 @@ int GroupSelector::NeighbourEntry(bool backwards) const {
   return index >= count - 1 ? 0 : index + 1;
 }
 
-void GroupSelector::DropDown(Point origin) {
-  for (std::size_t i = 0; i < groupListMenu_.Count(); ++i) {
-    groupListMenu_[i].Checked = static_cast<int>(i) == list_.itemIndex;
+void GroupSelector::DropDown() {
+  groupListBox_.SetFont(catName_.Font());
+  int widest = 0;
+  for (const std::string& name : list_.items) {
+    widest = std::max(widest, window_.App().GetBackend().MeasureText(groupListBox_.Font(), name, 0).width);
   }
-  groupListMenu_.Popup(origin.x + catButton_.Left(), origin.y + catButton_.Top() + catButton_.Height());
+  const int width = std::max(groupListBox_.Width(), widest + window_.Scale(kArrowRoom));
+  // Near the screen's right edge the list opens leftwards, so that its scroll bar stays in sight.
+  int left = 0;
+  const ui::MonitorList monitors = window_.App().Monitors();
+  if (!monitors.empty()) {
+    const Point origin = window_.App().GetBackend().ClientOrigin(window_);
+    const Rect area = ui::MonitorNearest(monitors, origin).workArea;
+    left = std::max(std::min(0, area.right - origin.x - width), area.left - origin.x);
+  }
+  // Above the client area the box itself stays out of sight; only its list shows.
+  groupListBox_.SetBounds(left, -groupListBox_.Height(), width, groupListBox_.Height());
+  groupListBox_.SetItemIndex(list_.itemIndex);
+  groupListBox_.SetVisible(true);
+  groupListBox_.SetFocus();
+  groupListBox_.DropDown();
+}
+
+void GroupSelector::ListClosed() {
+  const int chosen = groupListBox_.ItemIndex();
+  groupListBox_.SetVisible(false);
+  window_.FocusSink().SetFocus();
+  if (chosen >= 0 && chosen != list_.itemIndex && onEntryChosen) onEntryChosen(chosen);
 }
 
 }  // namespace qlr

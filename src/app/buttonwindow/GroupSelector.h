@@ -7,8 +7,8 @@
 #include "app/buttonwindow/ButtonGridLayout.h"
 #include "platform/Geometry.h"
 #include "ui/Button.h"
+#include "ui/ComboBox.h"
 #include "ui/Edit.h"
-#include "ui/PopupMenu.h"
 
 namespace qlr {
 
@@ -25,7 +25,7 @@ struct GroupSelectorList {
 };
 
 // The group selector in the button window's first cell: the box that names the shown group, the
-// arrow beside it, the list of groups behind them and the drop-down menu of that list.
+// arrow beside it, the list of groups behind them and the box that drops that list down.
 class GroupSelector {
 public:
   explicit GroupSelector(ui::Form& window);
@@ -35,9 +35,13 @@ public:
   // An entry chosen in the drop-down list, by its position; the window shows its group.
   std::function<void(int index)> onEntryChosen;
 
+  // The rows the dropped list shows at a time; more groups scroll.
+  static constexpr int kDroppedRows = 25;
+
   ui::Edit& CatName() const { return catName_; }
   ui::Button& CatButton() const { return catButton_; }
-  ui::PopupMenu& GroupListMenu() { return groupListMenu_; }
+  // The box, hidden above the window's client area, whose list drops down from the arrow.
+  ui::ComboBox& GroupListBox() const { return groupListBox_; }
   const GroupSelectorList& GroupList() const { return list_; }
 
   std::string Selected() const { return list_.Selected(); }
@@ -46,9 +50,9 @@ public:
   int Count() const { return static_cast<int>(list_.items.size()); }
   void SetItemIndex(int index) { list_.itemIndex = index; }
   void RemoveEntry(std::string_view name);
-  // The list and its menu empty, as before a data file loads.
+  // The list and its box empty, as before a data file loads.
   void Clear();
-  // The list and its menu follow the group order; false when they showed that order already and
+  // The list and its box follow the group order; false when they showed that order already and
   // nothing was built. clipboard[i] says whether entry i is the clipboard group.
   bool Fill(const std::vector<std::string>& order, const std::vector<bool>& clipboard);
 
@@ -56,16 +60,20 @@ public:
   void ShowName(const std::string& name) { catName_.SetText(name); }
   // The arrow's right click: the entry after the current one, or before it, round the list.
   int NeighbourEntry(bool backwards) const;
-  // Opens the list under the arrow with the current entry checked; origin is the window's client
-  // origin on the screen.
-  void DropDown(Point origin);
+  // Drops the list down over the window from its top edge, the current entry chosen, as wide as
+  // the longest group name and the arrow's room; it takes the keyboard until it closes.
+  void DropDown();
 
 private:
+  // The dropped list closed: the box hides again, and a new choice shows its group.
+  void ListClosed();
+
+  ui::Form& window_;
   ui::Edit& catName_;
   ui::Button& catButton_;
-  ui::PopupMenu groupListMenu_;
+  ui::ComboBox& groupListBox_;
   GroupSelectorList list_;
-  // What the list and its menu were last built from.
+  // What the list and its box were last built from.
   struct BuiltFrom {
     std::vector<std::string> order;
     std::vector<bool> clipboard;

@@ -267,7 +267,7 @@ void TMainForm::CatNameMouseDown(ui::MouseButton button, int x, int y) {
 
 void TMainForm::CatButtonClick() {
   BringToForeground();
-  selector_.DropDown(App().GetBackend().ClientOrigin(*this));
+  selector_.DropDown();
   ResetFadeTimer();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Backend.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
 #include "ui/DateTimePicker.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -230,6 +231,14 @@ void TypeText(Form& form, std::string_view text) {
 void Focus(Control& control) {
   RequireUsable(control);
   Act(control, [&] { control.SetFocus(); });
+}
+
+void ClickDroppedRow(ComboBox& combo, int row) {
+  RequireUsable(combo);
+  if (!combo.DroppedDown() || row < 0 || row >= combo.VisibleRows()) {
+    throw std::logic_error("no such row in the dropped list of \"" + combo.Name() + "\"");
+  }
+  Act(combo, [&] { combo.UserClickedRow(row); });
 }
 
 void ClickLine(ListBox& list, int index, ShiftState shift) {

@@ -11,6 +11,7 @@
 namespace qlr::ui {
 class Button;
 class CheckBox;
+class ComboBox;
 class Control;
 class DateTimePicker;
 class Form;
@@ -48,6 +49,8 @@ void TypeText(Form& form, std::string_view text);
 void Focus(Control& control);
 // A click on a line (in multiple selection, with Ctrl: toggles it).
 void ClickLine(ListBox& list, int index, ShiftState shift = 0);
+// A click on a row of a combo box's dropped list, counted from the top row in view.
+void ClickDroppedRow(ComboBox& combo, int row);
 void DoubleClickLine(ListBox& list, int index);
 // A double click on a shown item of a tree: it is selected, then a section opens or closes, as a
 // real tree does by itself, and the double-click event runs.

@@ -1,3 +1,8 @@
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+
 #include "ui/ComboBox.h"
 #include "ui/win32/Win32Backend.h"
 #include "ui/win32/Win32ChildPeer.h"
@@ -8,8 +13,10 @@ namespace qlr::ui {
 
 namespace {
 
-// How far the list drops below the box.
+// How far the list drops below the box when the box asks for no number of rows.
 constexpr int kListHeight = 200;
+// The border above and below the dropped list's rows.
+constexpr int kListBorders = 2;
 
 class ComboBoxPeer final : public Win32ChildPeer {
 public:
@@ -47,16 +54,29 @@ protected:
     if (combo_.OwnerDrawn()) style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
     return {"COMBOBOX", style};
   }
-  int ExtraHeight() const override { return kListHeight; }
+  // The window's height below the box is the dropped list's: the rows the box shows at a time.
+  int ExtraHeight() const override {
+    if (combo_.DropDownCount() <= 0 || window_ == nullptr) return kListHeight;
+    const int rowHeight = static_cast<int>(SendMessageA(window_, CB_GETITEMHEIGHT, 0, 0));
+    return std::max(combo_.VisibleRows(), 1) * std::max(rowHeight, 1) + kListBorders;
+  }
   void Created() override { SyncItems(); }
   void SyncOwn(Change what) override {
     if (what == Change::Items) SyncItems();
     if (what == Change::Selection) SyncSelection();
     if (what == Change::Style) Recreate();
-    if (what == Change::DropDown) SendMessageA(window_, CB_SHOWDROPDOWN, TRUE, 0);
+    if (what == Change::DropDown) DropDown();
   }
 
 private:
+  void DropDown() {
+    if (combo_.DropDownCount() > 0) {
+      // The themed list counts its rows itself; the classic one takes the window's height.
+      SendMessageA(window_, CB_SETMINVISIBLE, static_cast<WPARAM>(std::max(combo_.VisibleRows(), 1)), 0);
+      MoveWindow(window_, combo_.Left(), combo_.Top(), combo_.Width(), combo_.Height() + ExtraHeight(), FALSE);
+    }
+    SendMessageA(window_, CB_SHOWDROPDOWN, TRUE, 0);
+  }
   void SyncItems() {
     SendMessageA(window_, CB_RESETCONTENT, 0, 0);
     for (const std::string& item : combo_.Items()) {

@@ -99,5 +99,64 @@ TEST_F(ComboBoxTest, OwnerDrawnItemsKeepTheirColoursAndBadIndexesGetTheWindowsOw
   EXPECT_EQ(combo.ColoursOf(1).face, 0x0000FF);
 }
 
+// A list longer than the rows it shows at a time scrolls: the keys keep the choice in view, the
+// wheel scrolls without choosing, Enter closes on the choice and Esc on the one it dropped with.
+TEST_F(ComboBoxTest, ADroppedListShowsItsRowsAtATimeAndScrollsByKeysAndWheel) {
+  std::vector<std::string> items;
+  for (int i = 0; i < 60; ++i) items.push_back("Item " + std::to_string(i));
+  combo.SetItems(items);
+  combo.SetStyle(ComboStyle::DropDownList);
+  combo.SetDropDownCount(25);
+  int closed = 0;
+  combo.OnCloseUp = [&closed](Control&) { ++closed; };
+  combo.SetItemIndex(40);
+  combo.DropDown();
+  EXPECT_EQ(combo.VisibleRows(), 25);
+  EXPECT_TRUE(combo.ListScrolls());
+  EXPECT_EQ(combo.TopIndex(), 16) << "the choice it drops with is in view, at the bottom";
+
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    int index, top;
+  };
+  const std::vector<Step> steps = {
+      {"home", [this] { PressKey(form, vk::Home); }, 0, 0},
+      {"page down", [this] { PressKey(form, vk::Next); }, 24, 0},
+      {"down past the last row", [this] { PressKey(form, vk::Down); }, 25, 1},
+      {"the wheel towards the user", [this] { combo.TurnWheel(-120); }, 25, 4},
+      {"the wheel away, two notches", [this] { combo.TurnWheel(240); }, 25, 0},
+      {"half a notch does nothing yet", [this] { combo.TurnWheel(-60); }, 25, 0},
+      {"end", [this] { PressKey(form, vk::End); }, 59, 35},
+      {"the wheel stops at the end", [this] { combo.TurnWheel(-600); }, 59, 35},
+      {"page up", [this] { PressKey(form, vk::Prior); }, 35, 35},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(combo.ItemIndex(), step.index) << step.name;
+    EXPECT_EQ(combo.TopIndex(), step.top) << step.name;
+    EXPECT_TRUE(combo.DroppedDown()) << step.name;
+  }
+  PressKey(form, vk::Escape);
+  EXPECT_FALSE(combo.DroppedDown());
+  EXPECT_EQ(combo.ItemIndex(), 40) << "Esc closes on the choice the list dropped with";
+  EXPECT_EQ(closed, 1);
+
+  combo.DropDown();
+  PressKey(form, vk::Down);
+  PressKey(form, vk::Return);
+  EXPECT_FALSE(combo.DroppedDown());
+  EXPECT_EQ(combo.ItemIndex(), 41);
+  combo.DropDown();
+  headless::ClickDroppedRow(combo, 2);
+  EXPECT_FALSE(combo.DroppedDown());
+  EXPECT_EQ(combo.ItemIndex(), combo.TopIndex() + 2);
+  EXPECT_EQ(closed, 3);
+
+  combo.SetItems({"one", "two"});
+  EXPECT_EQ(combo.VisibleRows(), 2) << "a short list shows all its rows";
+  EXPECT_FALSE(combo.ListScrolls());
+}
+
 }  // namespace
 }  // namespace qlr::ui
