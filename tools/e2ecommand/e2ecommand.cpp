@@ -419,17 +419,23 @@ int HoldHotKey(UINT modifiers, UINT key, DWORD seconds) {
 
 // Menus belong to the process that made them: their items cannot be read from here, only the
 // windows that show them.
-int OpenMenus() {
+// Waits for visible top-level windows of the class in the program: 3 when the program has no
+// button window, 4 when none came, else 0 with the windows found.
+int WaitForProgramWindowsOfClass(const char* className, std::vector<HWND>& found) {
   HWND button = FindWindowA("TMainForm", nullptr);
   if (button == nullptr) return 3;
   DWORD process = 0;
   GetWindowThreadProcessId(button, &process);
-  std::vector<HWND> menus;
   const bool open = WaitFor([&] {
-    menus = ProgramWindowsOfClass(process, "#32768");
-    return !menus.empty();
+    found = ProgramWindowsOfClass(process, className);
+    return !found.empty();
   });
-  if (!open) return 4;
+  return open ? 0 : 4;
+}
+
+int OpenMenus() {
+  std::vector<HWND> menus;
+  if (const int missing = WaitForProgramWindowsOfClass("#32768", menus)) return missing;
   for (HWND menu : menus) {
     PrintWindowRect(menu);
   }
@@ -437,16 +443,8 @@ int OpenMenus() {
 }
 
 int DropList() {
-  HWND button = FindWindowA("TMainForm", nullptr);
-  if (button == nullptr) return 3;
-  DWORD process = 0;
-  GetWindowThreadProcessId(button, &process);
   std::vector<HWND> lists;
-  const bool open = WaitFor([&] {
-    lists = ProgramWindowsOfClass(process, "ComboLBox");
-    return !lists.empty();
-  });
-  if (!open) return 4;
+  if (const int missing = WaitForProgramWindowsOfClass("ComboLBox", lists)) return missing;
   HWND list = lists.front();
   RECT rect{}, client{};
   GetWindowRect(list, &rect);
