@@ -1011,14 +1011,20 @@ def search_for_regards(session):
 
 def search_and_click(session, work_dir):
     """The search hot key opens the search window; a word typed in its box lists the button that
-    holds it, and the Control key types that button into the program the user was working in."""
+    holds it, and the Control key types that button into the program the user was working in once
+    the key is up again."""
     with Quillora(session, SEARCH_DATA, key_file(("0,6", CTRL_ALT_S))), \
             TargetRun(session, work_dir, "bw-search") as run:
         focus_target(session, run)
         display, found = search_for_regards(session)
         expect(display.screenshot(SCREENS_DIR / "search-window.png"), "no screenshot could be taken")
         expect(found, "the search found no button")
-        display.run("xdotool", "key", "ctrl")
+        # Control held a moment longer types nothing meanwhile, and no Ctrl+letters once it is up.
+        display.run("xdotool", "keydown", "ctrl")
+        time.sleep(1.5)
+        held = typed(run)
+        display.run("xdotool", "keyup", "ctrl")
+        expect(held == b"", f"typed while Control was held: {held!r}")
         wait_until(lambda: typed(run).endswith(b"\r"), ARRIVE_TIMEOUT)
         expect(not message_showing(session, "1 Button Found"), "the search window stayed open after Click")
         text = close_target(run)
@@ -1114,7 +1120,8 @@ CASES = [
                      "whole columns, and the exclude list's menu opens at the pointer and loads the defaults",
                      shortcut_key_window),
     ButtonWindowCase("the search hot key opens the search window; a typed word finds its button and the Control "
-                     "key types it into the program that had the focus", search_and_click),
+                     "key, held a moment, types it into the program that had the focus once it is up",
+                     search_and_click),
     ButtonWindowCase("a word typed in the search window finds its button and a click on Click types it into the "
                      "program that had the focus", search_click_button),
 ]
