@@ -18,6 +18,7 @@
 #include "support/ProgramFixture.h"
 #include "ui/FileDialog.h"
 #include "ui/FolderDialog.h"
+#include "ui/InputForm.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
 
@@ -77,6 +78,22 @@ protected:
     p.program.Table().AppendGroup(MakeNewGroup(name, 0));
     p.program.Store().GroupOrder().push_back(name);
     p.program.MainForm().BuildGroupListAndMenus();
+  }
+  // A backup set in C:\Safe whose data file password is "other secret"; then, under the password
+  // in use, the group "Later" is made and saved.
+  void BackUpUnderAnotherPasswordThenAddLater() {
+    DataStore& store = p.program.Store().Store();
+    const std::string password = store.Cipher().DataFilePassword;
+    store.SetDataFilePassword("other secret");
+    p.program.MainForm().SaveSettings();
+    p.sim.files.MakeFolder("C:\\Safe");
+    WithWindow([&] {
+      PickFolder("C:\\Safe");
+      Click(SettingsTab().FindBackupDirButton);
+    });
+    store.SetDataFilePassword(password);
+    AddGroup("Later");
+    p.program.MainForm().SaveSettings();
   }
   // What the files a restore replaces hold now ("" for a missing file); of the settings file,
   // which the settings window rewrites when it closes, the groups it counts.
@@ -197,17 +214,7 @@ TEST_F(SettingsExchange, ARestoreThatCannotRemoveTheLiveVariableFileChangesNoLiv
 TEST_F(SettingsExchange, ARestoreWhosePasswordIsCancelledKeepsTheCurrentDataAndSavingGoesOn) {
   ASSERT_TRUE(p.Start());
   DataStore& store = p.program.Store().Store();
-  const std::string password = store.Cipher().DataFilePassword;
-  store.SetDataFilePassword("other secret");
-  p.program.MainForm().SaveSettings();
-  p.sim.files.MakeFolder("C:\\Safe");
-  WithWindow([&] {
-    PickFolder("C:\\Safe");
-    Click(SettingsTab().FindBackupDirButton);
-  });
-  store.SetDataFilePassword(password);
-  AddGroup("Later");
-  p.program.MainForm().SaveSettings();
+  BackUpUnderAnotherPasswordThenAddLater();
   const auto live = LiveFiles();
   std::vector<std::string> asked;
   WithWindow([&] {
@@ -227,6 +234,32 @@ TEST_F(SettingsExchange, ARestoreWhosePasswordIsCancelledKeepsTheCurrentDataAndS
   EXPECT_FALSE(store.LoadRefused());
   AddGroup("Even later");
   EXPECT_TRUE(store.SaveSettings(false)) << "saving goes on";
+}
+
+// When the current files cannot be put back either, the backup stays and is read at once as at
+// a start, its password asked again: no save writes half-read data over it.
+TEST_F(SettingsExchange, ARestoreWhoseCurrentFilesCannotBePutBackIsReadAsAtAStart) {
+  ASSERT_TRUE(p.Start());
+  DataStore& store = p.program.Store().Store();
+  BackUpUnderAnotherPasswordThenAddLater();
+  WithWindow([&] {
+    Answer("Yes");
+    p.backend.AnswerNextModal([this](ui::Form& form) {
+      p.sim.files.FailRenameNumber(1);  // the current files' way back
+      ui::headless::ClickButton(form, "Cancel");
+    });
+    p.backend.AnswerNextModal([](ui::Form& form) {
+      static_cast<ui::InputForm&>(form).EditBox.SetText("other secret");
+      ui::headless::ClickButton(form, "OK");
+    });
+    Answer("OK");
+    Click(SettingsTab().RestoreBackupButton);
+  });
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_NE(told[1].find("could not be put back"), std::string::npos) << told[1];
+  EXPECT_EQ(p.program.Table().FindGroup("Later"), 0) << "the backup was read";
+  EXPECT_EQ(store.Cipher().DataFilePassword, "other secret");
+  EXPECT_TRUE(store.SaveSettings(false));
 }
 
 TEST_F(SettingsExchange, ShareModeAsksForItsFolderAndTheShareListSetsWhichGroupsAreShared) {

@@ -21,6 +21,7 @@ constexpr char kRestoreWithoutPassword[] =
     "kept.";
 constexpr char kPutBackFailed[] =
     "The backup's data file password was not given, and your current files could not be put back:\n\n";
+constexpr char kBackupStays[] = "\n\nThe backup stays restored.";
 constexpr char kOverwriteQuestion[] =
     "This directory already contains Quillora Backup Files.\n\nDo you want to overwrite them with your current files?";
 constexpr char kCopyFailed[] = "Unable to copy data files to backup directory.\n\n";
@@ -120,16 +121,20 @@ bool BackupFeature::Restore() {
 }
 
 void BackupFeature::RestoreBackupButtonClick() {
-  if (!Restore() || !ReloadAfterRestore || ReloadAfterRestore()) return;
+  using Refusal = DataStore::PasswordRefusal;
+  if (!Restore() || !ReloadAfterRestore || ReloadAfterRestore(Refusal::PutsFilesBack)) return;
   // The user did not give the restored set's password: the files as they were come back and are
   // read again under the password in use, before anything else can run and save.
   std::string error;
-  if (!UndoRestore(p_.platform.files, beforeRestore_, error)) {
-    p_.dialogs.MyMessageDlg(kPutBackFailed + error, MsgDlgType::mtError, mbOK);
+  if (UndoRestore(p_.platform.files, beforeRestore_, error)) {
+    ReloadAfterRestore(Refusal::PutsFilesBack);
+    p_.dialogs.MyMessageDlg(kRestoreWithoutPassword, MsgDlgType::mtInformation, mbOK);
     return;
   }
-  ReloadAfterRestore();
-  p_.dialogs.MyMessageDlg(kRestoreWithoutPassword, MsgDlgType::mtInformation, mbOK);
+  // The backup stays in place: it is read at once as at a start, its password asked again, so
+  // that no save writes the half-read data over it.
+  ReloadAfterRestore(Refusal::Final);
+  p_.dialogs.MyMessageDlg(kPutBackFailed + error + kBackupStays, MsgDlgType::mtError, mbOK);
 }
 
 }  // namespace qlr

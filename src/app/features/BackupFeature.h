@@ -41,8 +41,9 @@ public:
   bool TakeBackupFolder(const std::string& folder);
 
   // What a restore from the settings window reads again: the settings, data, key and variable
-  // files. False when the user did not give the restored data file's password.
-  std::function<bool()> ReloadAfterRestore;
+  // files, taking a password the user does not give as refusal says (DataStore::LoadSettings).
+  // False when it was not given.
+  std::function<bool(DataStore::PasswordRefusal refusal)> ReloadAfterRestore;
 
 private:
   std::string BackupFolder() const;

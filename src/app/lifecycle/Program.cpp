@@ -75,7 +75,7 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
           keyTable_, dialogs_, ports.platform.files, [this] { return GroupsInListOrder(table_, store_.GroupOrder()); },
           [this] { store_.SaveSettings(false); }) {
   app_.Title = kApplicationTitle;
-  backups_.ReloadAfterRestore = [this] { return ReloadAfterRestore(); };
+  backups_.ReloadAfterRestore = [this](DataStore::PasswordRefusal refusal) { return ReloadAfterRestore(refusal); };
   // The Help button of a message box opens the help file at the topic of its help context.
   dialogs_.OnHelp = [this](int helpContext) { features_.help.OpenTopic(helpContext); };
   // The backend names the application's own window when it is attached: again, now that it has a title.
@@ -192,10 +192,10 @@ std::optional<std::string> Program::ChooseBackupFile(const std::string& folder) 
   return dialog.FileName;
 }
 
-bool Program::ReloadAfterRestore() {
+bool Program::ReloadAfterRestore(DataStore::PasswordRefusal refusal) {
   // The keys of the groups held now go; the restored key file brings its own.
   for (int group = 1; group <= table_.GroupCount(); ++group) shortcutKeys_.UnregGroupHotKeys(group);
-  if (!store_.LoadSettings(DataStore::PasswordRefusal::PutsFilesBack)) return false;
+  if (!store_.LoadSettings(refusal)) return false;
   statistics_.LoadStatistics();
   variableFile_.LoadVariables();
   shortcutKeys_.CreateShortcutKeyWindow();

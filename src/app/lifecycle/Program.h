@@ -104,7 +104,7 @@ private:
   void OpenWebSite();
   // After a restore: the restored files are read again before any save can write over them.
   // False when the user did not give the restored data file's password: nothing was read.
-  bool ReloadAfterRestore();
+  bool ReloadAfterRestore(DataStore::PasswordRefusal refusal);
   std::optional<std::string> ChooseBackupFile(const std::string& folder);
 
   ProgramPorts ports_;
