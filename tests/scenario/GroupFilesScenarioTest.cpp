@@ -93,6 +93,48 @@ TEST_F(GroupFilesScenario, AGroupExportedDeletedAndHandedToASecondStartComesBack
   EXPECT_EQ(Typed(), "Hello\r\nthere");
 }
 
+// The two parameters reach the running program apart: a comma in either never turns a press into
+// an import or an import into a press.
+TEST_F(GroupFilesScenario, ASecondStartsTwoParametersArriveApartWhateverCommasTheyHold) {
+  StartWithMailGroup();
+  const int mail = Table().FindGroup("Mail");
+  Table().Groups[static_cast<std::size_t>(mail)].AddButton(MakeNewButton("B,", "", "bee", 0));
+  Table().Groups[static_cast<std::size_t>(mail)].AddButton(MakeNewButton("x,y", "", "ex", 0));
+  Table().Groups[static_cast<std::size_t>(mail)].AddButton(MakeNewButton(",", "", "comma", 0));
+  const std::string path = std::string(kExchange) + "one, two\\Mail,.qgf";
+  ForceDirectories(p.sim.files, std::string(kExchange) + "one, two\\");
+  ExportShownGroup(path);
+  ASSERT_TRUE(p.sim.files.Exists(path));
+
+  struct Case {
+    std::string first, second;
+    std::string typed;     // a press: what arrives in the letter
+    bool imports = false;  // an import: the group comes back from the file
+  };
+  const Case cases[] = {
+      {"Mail", "B,", "bee"},
+      {"mail", "X,Y", "ex"},
+      {"Mail", ",", "comma"},
+      {"Mail", "Sign", "Ann"},
+      {path, "", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first + " | " + c.second);
+    if (c.imports) Form().DeleteGroup("Mail", false);
+    p.sim.desktop.Find(editor)->edit->SetText("");
+    p.sim.desktop.SetForegroundWindow(editor);
+    p.Wait(60);
+    const std::size_t balloons = p.Balloons().size();
+    EXPECT_EQ(p.SecondStart(c.first, c.second), 0);
+    EXPECT_EQ(Typed(), c.typed);
+    EXPECT_EQ(p.Balloons().size(), balloons) << "no command-line error: " << p.Balloons().back();
+    if (c.imports) {
+      EXPECT_NE(Table().FindGroup("Mail"), 0) << "the group file is imported";
+      EXPECT_EQ(Form().Selector().CatName().Text(), "Mail");
+    }
+  }
+}
+
 TEST_F(GroupFilesScenario, TheMenuImportSelectsTheGroupAndSaves) {
   StartWithMailGroup();
   const std::string path = std::string(kExchange) + "Mail.csv";

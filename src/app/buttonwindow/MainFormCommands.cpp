@@ -52,11 +52,8 @@ void TMainForm::HandleSysCommand(std::uint32_t code, std::intptr_t lParam) {
       RollUp();
       break;
     case kSecondInstanceCommand: {
-      const auto atom = static_cast<std::uint16_t>(lParam);
-      const ForwardedCommand command =
-          atom == 0 ? ForwardedCommand{} : ParseForwardedText(ctx_.instance.GlobalGetAtomNameA(atom));
       MainFormSecondInstance host(*this);
-      HandleSecondInstance(host, command);
+      HandleSecondInstance(host, ReceiveForwardedCommand(ctx_.instance, lParam));
       break;
     }
     case kExitCommand:

@@ -2,31 +2,32 @@
 
 namespace qlr {
 
-ForwardText ComposeForwardText(std::string_view first, std::string_view second) {
-  if (first.empty() && second.empty()) return {};
-  std::string text;
-  text.reserve(first.size() + 1 + second.size());
-  text.append(first).append(",").append(second);
-  if (text.size() > kMaxForwardedText) return {ForwardStatus::TooLong, {}};
-  return {ForwardStatus::Ready, std::move(text)};
+ForwardStatus CheckForwardParameters(std::string_view first, std::string_view second) {
+  if (first.empty() && second.empty()) return ForwardStatus::Empty;
+  if (first.size() > kMaxForwardedText || second.size() > kMaxForwardedText) return ForwardStatus::TooLong;
+  return ForwardStatus::Ready;
 }
 
-ForwardedCommand ParseForwardedText(std::string_view text) {
+std::uint32_t PackForwardedAtoms(ForwardedAtoms atoms) {
+  return static_cast<std::uint32_t>(atoms.first) | (static_cast<std::uint32_t>(atoms.second) << 16);
+}
+
+ForwardedAtoms UnpackForwardedAtoms(std::intptr_t lParam) {
+  const auto packed = static_cast<std::uint32_t>(lParam);
+  return {static_cast<std::uint16_t>(packed & 0xFFFFu), static_cast<std::uint16_t>(packed >> 16)};
+}
+
+ForwardedCommand ReadForwardedParameters(std::string_view first, std::string_view second) {
   ForwardedCommand command;
-  if (text.empty()) return command;
-  if (text.back() == ',') {
+  if (first.empty() && second.empty()) return command;
+  if (second.empty()) {
     command.kind = ForwardKind::Import;
-    command.path = std::string(text.substr(0, text.size() - 1));
+    command.path = std::string(first);
     return command;
   }
   command.kind = ForwardKind::Press;
-  const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos) {
-    command.caption = std::string(text.substr(0, kMaxForwardedCaption));
-  } else {
-    command.group = std::string(text.substr(0, comma));
-    command.caption = std::string(text.substr(comma + 1, kMaxForwardedCaption));
-  }
+  command.group = std::string(first);
+  command.caption = std::string(second.substr(0, kMaxForwardedCaption));
   return command;
 }
 

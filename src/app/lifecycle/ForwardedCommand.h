@@ -1,25 +1,29 @@
 #pragma once
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace qlr {
 
-// The command line a second start passes to the running program: the first parameter, a comma and
-// the second, carried as the text of one global atom.
-inline constexpr std::size_t kMaxForwardedText = 255;
+// The command line a second start passes to the running program: each parameter as the text of a
+// global atom of its own, so that a comma in either never moves the line between them.
+inline constexpr std::size_t kMaxForwardedText = 255;  // what the text of one atom holds
 inline constexpr std::size_t kMaxForwardedCaption = 100;
 
 enum class ForwardStatus { Empty, Ready, TooLong };
 
-struct ForwardText {
-  ForwardStatus status = ForwardStatus::Empty;
-  std::string text;  // only for Ready
-};
+// Both parameters empty: nothing to carry (the running program just shows itself). A parameter an
+// atom cannot hold is reported as TooLong, never passed on as if there were no parameters.
+ForwardStatus CheckForwardParameters(std::string_view first, std::string_view second);
 
-// Both parameters empty: nothing to carry (the running program just shows itself). A text the atom
-// cannot hold is reported as TooLong, never passed on as if there were no parameters.
-ForwardText ComposeForwardText(std::string_view first, std::string_view second);
+// The two atoms travel in one message parameter: the first parameter's in the low word, the
+// second's in the high word, 0 for an empty parameter.
+struct ForwardedAtoms {
+  std::uint16_t first = 0;
+  std::uint16_t second = 0;
+};
+std::uint32_t PackForwardedAtoms(ForwardedAtoms atoms);
+ForwardedAtoms UnpackForwardedAtoms(std::intptr_t lParam);
 
 enum class ForwardKind { Show, Press, Import };
 
@@ -30,8 +34,8 @@ struct ForwardedCommand {
   std::string path;     // Import
 };
 
-// What the running program does with a forwarded text. A text ending with a comma came from a single
-// parameter and is a group file to import, even when the path itself holds commas.
-ForwardedCommand ParseForwardedText(std::string_view text);
+// What the running program does with the two parameters: none shows the program, the first alone is
+// a group file to import, otherwise the second names a button of the group the first names.
+ForwardedCommand ReadForwardedParameters(std::string_view first, std::string_view second);
 
 }  // namespace qlr

@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "app/lifecycle/ForwardedCommand.h"
 #include "platform/Clock.h"
 #include "platform/Instance.h"
 
@@ -17,6 +18,9 @@ enum class ForwardResult { Delivered, TooLong, NoRunningWindow };
 // Hands the two parameters to the running program and answers what became of them.
 ForwardResult ForwardToRunningInstance(Instance& instance, Clock& clock, std::string_view first,
                                        std::string_view second);
+
+// The running program's end of the hand-over: the parameters the system command's lParam carries.
+ForwardedCommand ReceiveForwardedCommand(Instance& instance, std::intptr_t lParam);
 
 inline constexpr char kCommandLineTooLongText[] =
     "The command line is too long to pass to the running Quillora.\n\nPlease use a shorter path or names.";

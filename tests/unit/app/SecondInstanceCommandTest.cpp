@@ -34,27 +34,27 @@ public:
 
 TEST(SecondInstanceCommand, Reactions) {
   struct Case {
-    std::string text;
+    std::string first, second;
     bool visible;
     int importResult;
     std::vector<std::string> log;
   };
   const std::string info = std::string("info: ") + kAlreadyRunningText;
   const Case cases[] = {
-      {"", false, 0, {"fade", "show", info}},
-      {"", true, 0, {"fade", info}},
-      {"Mail,Sig", true, 0, {"fade", "press 2,3"}},
-      {"Mail,Nope", true, 0, {"fade", "error: Command Line Error\n\nNope button not found in Mail group."}},
-      {"Test,Sig", true, 0, {"fade", "error: Command Line Error\n\nSig button not found in Test group."}},
-      {"C:\\g,x.qgf,", true, 4, {"fade", "import C:\\g,x.qgf", "imported 4"}},
-      {"C:\\bad.qgf,", true, 0, {"fade", "import C:\\bad.qgf"}},
+      {"", "", false, 0, {"fade", "show", info}},
+      {"", "", true, 0, {"fade", info}},
+      {"Mail", "Sig", true, 0, {"fade", "press 2,3"}},
+      {"Mail", "Nope", true, 0, {"fade", "error: Command Line Error\n\nNope button not found in Mail group."}},
+      {"Test", "Sig", true, 0, {"fade", "error: Command Line Error\n\nSig button not found in Test group."}},
+      {"C:\\g,x.qgf", "", true, 4, {"fade", "import C:\\g,x.qgf", "imported 4"}},
+      {"C:\\bad.qgf", "", true, 0, {"fade", "import C:\\bad.qgf"}},
   };
   for (const auto& c : cases) {
     RecordingInstanceHost host;
     host.visible = c.visible;
     host.importResult = c.importResult;
-    HandleSecondInstance(host, ParseForwardedText(c.text));
-    EXPECT_EQ(host.log, c.log) << c.text;
+    HandleSecondInstance(host, ReadForwardedParameters(c.first, c.second));
+    EXPECT_EQ(host.log, c.log) << c.first << " | " << c.second;
   }
 }
 

@@ -23,12 +23,14 @@ public:
   explicit FakeInstance(ManualClock& clock) : clock_(clock) {}
   std::uint32_t windowAppearsAt = 0;  // ms; UINT32_MAX: never
   std::map<std::uint16_t, std::string> atoms;
-  std::vector<std::string> received;  // atom texts seen by the running program, "" for 0
+  std::vector<std::string> received;  // the parameters the running program read, "first|second"
+  int failAtomAt = 0;                  // the nth atom (1-based) cannot be made; 0: none fails
 
   bool CreateInstanceMarker() override { return false; }
   WindowHandle FindRunningButtonWindow() override { return clock_.now >= windowAppearsAt ? 42 : 0; }
   std::uint16_t GlobalAddAtomA(std::string_view text) override {
-    const auto atom = static_cast<std::uint16_t>(0xC000 + atoms.size());
+    if (++added_ == failAtomAt) return 0;
+    const auto atom = static_cast<std::uint16_t>(0xC000 + added_);
     atoms[atom] = std::string(text);
     return atom;
   }
@@ -37,11 +39,14 @@ public:
   void SendSysCommand(WindowHandle window, std::uint32_t code, std::uint32_t lParam) override {
     EXPECT_EQ(window, 42u);
     EXPECT_EQ(code, kSecondInstanceCommand);
-    received.push_back(lParam ? GlobalGetAtomNameA(static_cast<std::uint16_t>(lParam)) : "");
+    const ForwardedCommand command = ReceiveForwardedCommand(*this, lParam);
+    received.push_back(command.kind == ForwardKind::Import ? command.path + "|"
+                                                            : command.group + "|" + command.caption);
   }
 
 private:
   ManualClock& clock_;
+  int added_ = 0;
 };
 
 TEST(SecondInstanceForwarder, DeliversAndCleansUp) {
@@ -49,7 +54,10 @@ TEST(SecondInstanceForwarder, DeliversAndCleansUp) {
   FakeInstance instance(clock);
   EXPECT_EQ(ForwardToRunningInstance(instance, clock, "Mail", "Sig"), ForwardResult::Delivered);
   EXPECT_EQ(ForwardToRunningInstance(instance, clock, "", ""), ForwardResult::Delivered);
-  EXPECT_EQ(instance.received, (std::vector<std::string>{"Mail,Sig", ""}));
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "Work", "B,"), ForwardResult::Delivered);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "C:\\a,b.qgf", ""), ForwardResult::Delivered);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "", "Sig"), ForwardResult::Delivered);
+  EXPECT_EQ(instance.received, (std::vector<std::string>{"Mail|Sig", "|", "Work|B,", "C:\\a,b.qgf|", "|Sig"}));
   EXPECT_TRUE(instance.atoms.empty());
 }
 
@@ -73,6 +81,15 @@ TEST(SecondInstanceForwarder, TooLongIsReportedNotSentAsEmpty) {
   FakeInstance instance(clock);
   EXPECT_EQ(ForwardToRunningInstance(instance, clock, std::string(300, 'p'), ""), ForwardResult::TooLong);
   EXPECT_TRUE(instance.received.empty());
+}
+
+TEST(SecondInstanceForwarder, AnAtomThatCannotBeMadeSendsNothingAndLeavesNoAtom) {
+  ManualClock clock;
+  FakeInstance instance(clock);
+  instance.failAtomAt = 2;
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "Mail", "Sig"), ForwardResult::TooLong);
+  EXPECT_TRUE(instance.received.empty());
+  EXPECT_TRUE(instance.atoms.empty());
 }
 
 }  // namespace
