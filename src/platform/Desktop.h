@@ -33,6 +33,8 @@ public:
   virtual bool IsIconic(WindowHandle window) = 0;
   // The window's title; "" when it has none or is gone.
   virtual std::string GetWindowTextA(WindowHandle window) = 0;
+  // The name of the window's class; "" when it is gone.
+  virtual std::string GetClassNameA(WindowHandle window) = 0;
   // Thread that made the window (0 when it is gone); processId, when given, receives its process.
   virtual std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) = 0;
   virtual std::uint32_t GetCurrentThreadId() = 0;

@@ -15,8 +15,6 @@ public:
   // Creates the session-wide marker (CreateSemaphoreA "QlrSemaphore"); false when another process
   // already holds it. A marker that cannot be made at all counts as first.
   virtual bool CreateInstanceMarker() = 0;
-  // The running program's button window, found by its window class; 0 while there is none.
-  virtual WindowHandle FindRunningButtonWindow() = 0;
   // A global atom holding text; 0 on failure.
   virtual std::uint16_t GlobalAddAtomA(std::string_view text) = 0;
   virtual void GlobalDeleteAtom(std::uint16_t atom) = 0;

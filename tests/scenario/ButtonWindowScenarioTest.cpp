@@ -228,6 +228,21 @@ TEST_F(ButtonWindowScenario, ASecondStartPressesTheNamedButton) {
   EXPECT_TRUE(p.instance.atoms.empty()) << "the atom is deleted after the hand-over";
 }
 
+// Another program's window of the same class and title, made before ours and now above it on the
+// desktop, must not take the command line: the second start looks for the window our own program
+// file made.
+TEST_F(ButtonWindowScenario, ASecondStartReachesOurButtonWindowNotAnotherProgramsOfTheSameClassAndTitle) {
+  const WindowHandle stranger = p.sim.desktop.AddWindow("Quillora", "TMainForm", "stranger.exe").handle;
+  StartAndTrack();
+  AddGroup("Work", {{"Greeting", "Hello"}});
+  p.sim.desktop.SetWindowPos(stranger, 0, 0, 0, 0, swp::NoMove | swp::NoSize);
+  ASSERT_EQ(p.sim.desktop.EnumWindows().front(), stranger) << "the stranger's window is the first found";
+  ASSERT_EQ(p.sim.desktop.FindWindowA("TMainForm", "Quillora"), stranger);
+  EXPECT_EQ(p.SecondStart("Work", "Greeting"), 0);
+  EXPECT_EQ(Typed(), "Hello");
+  EXPECT_TRUE(p.sentElsewhere.empty()) << "the command line went to another program's window";
+}
+
 TEST_F(ButtonWindowScenario, ASecondStartWithoutParametersShowsTheHiddenWindow) {
   StartAndTrack();
   Form().Close();
@@ -836,8 +851,8 @@ TEST_F(ButtonWindowScenario, FunctionsOfARunActOnTheButtonWindow) {
   StartAndTrack();
   AddGroup("Letters", {{"Sig", "Regards"}});
   AddGroup("Play", {{"A", "a"}});
-  AddGroup("Work", {{"Go", "<{SUB letters,SIG}>{GROUP play}{MSG Step 2}{ROLLUP}"}, {"Visit", "{SUB Letters}"},
-                    {"Back", "{SUB RETURN}"}});
+  const int work = AddGroup("Work", {{"Go", "<{SUB letters,SIG}>{GROUP play}{MSG Step 2}{ROLLUP}"},
+                                     {"Visit", "{SUB Letters}"}, {"Back", "{SUB RETURN}"}});
   ShowGroup("Work");
   EXPECT_EQ(p.SecondStart("Work", "Go"), 0);
   EXPECT_EQ(Typed(), "<Regards>");
@@ -847,9 +862,11 @@ TEST_F(ButtonWindowScenario, FunctionsOfARunActOnTheButtonWindow) {
   EXPECT_TRUE(Form().Chrome().RolledUp());
   EXPECT_EQ(Form().ClientHeight(), Form().Selector().CatName().Height()) << "only the group-name bar shows";
 
-  p.SecondStart("Work", "Visit");
+  // A second start looks for the window titled "Quillora", so while the run's caption stays the
+  // next presses come as a hot key's do.
+  Form().PressButton(work, 2, "");
   EXPECT_EQ(Form().Selector().CatName().Text(), "Letters");
-  p.SecondStart("Work", "Back");
+  Form().PressButton(work, 3, "");
   EXPECT_EQ(Form().Selector().CatName().Text(), "Play");
 }
 

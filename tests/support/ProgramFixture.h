@@ -59,8 +59,11 @@ struct ProgramOnDesktop {
   bool Start() {
     instance.CreateInstanceMarker();
     const bool started = program.Create();
-    instance.runningWindow = program.MainForm().Handle();
-    instance.deliver = [this](std::uint32_t code, std::uint32_t lParam) {
+    instance.deliver = [this](WindowHandle window, std::uint32_t code, std::uint32_t lParam) {
+      if (window != program.MainForm().Handle()) {
+        sentElsewhere.push_back(window);
+        return;
+      }
       ui::WindowMessage message{0x0112, code, static_cast<std::intptr_t>(lParam), 0};
       program.MainForm().Perform(message);
     };
@@ -118,6 +121,8 @@ struct ProgramOnDesktop {
 
   SimulatedDesktop sim;
   FakeInstance instance;
+  // Windows other than the button window that a second start sent its command to.
+  std::vector<WindowHandle> sentElsewhere;
   FakeHookLibrary hooks{sim.pump};
   FakeForegroundEvents foreground;
   ui::HeadlessBackend backend{sim.clock, sim.pump, sim.desktop, &sim.clipboard};

@@ -21,6 +21,7 @@
 #include "app/buttonwindow/PressRunControl.h"
 #include "app/buttonwindow/TrackedTargetReturn.h"
 #include "app/buttonwindow/OwnSystemCommands.h"
+#include "app/lifecycle/RunningButtonWindow.h"
 #include "app/lifecycle/StoreAccess.h"
 #include "platform/WindowMessages.h"
 #include "ui/Application.h"
@@ -41,7 +42,7 @@ constexpr int kHomeLeft = 100, kHomeTop = 100;
 }  // namespace
 
 TMainForm::TMainForm(ProgramContext& context)
-    : ui::Form(context.app, "TMainForm", "MainForm"),
+    : ui::Form(context.app, kButtonWindowClass, "MainForm"),
       selector_(*this),
       grid_(*this, context.options, selector_),
       dummy_(FocusSink()),

@@ -7,6 +7,7 @@
 #include "app/buttonwindow/MainFormShareWindow.h"
 #include "app/buttonwindow/MainFormStoreView.h"
 #include "app/features/MakerWebSite.h"
+#include "app/lifecycle/RunningButtonWindow.h"
 #include "app/lifecycle/SecondInstanceForwarder.h"
 #include "base/WindowsPath.h"
 #include "platform/WindowMessages.h"
@@ -256,7 +257,11 @@ void Program::Shutdown() {
 
 int ProgramMain(ProgramPorts ports, ui::Backend& backend, std::string_view first, std::string_view second) {
   if (!ports.instance.CreateInstanceMarker()) {
-    const ForwardResult result = ForwardToRunningInstance(ports.instance, ports.platform.clock, first, second);
+    const auto findButtonWindow = [&platform = ports.platform] {
+      return FindOwnButtonWindow(platform.desktop, platform.programModule);
+    };
+    const ForwardResult result =
+        ForwardToRunningInstance(ports.instance, ports.platform.clock, findButtonWindow, first, second);
     if (result != ForwardResult::Delivered) {
       ui::Application app(backend);
       ui::FormDialogs dialogs(app);

@@ -34,14 +34,14 @@ std::string AtomText(Instance& instance, std::uint16_t atom) {
 
 }  // namespace
 
-ForwardResult ForwardToRunningInstance(Instance& instance, Clock& clock, std::string_view first,
-                                       std::string_view second) {
+ForwardResult ForwardToRunningInstance(Instance& instance, Clock& clock, const ButtonWindowFinder& findButtonWindow,
+                                       std::string_view first, std::string_view second) {
   if (CheckForwardParameters(first, second) == ForwardStatus::TooLong) return ForwardResult::TooLong;
 
-  WindowHandle window = instance.FindRunningButtonWindow();
+  WindowHandle window = findButtonWindow();
   for (std::uint32_t waited = 0; window == 0 && waited < kFindRunningWindowMs; waited += kFindRetryMs) {
     clock.Sleep(kFindRetryMs);
-    window = instance.FindRunningButtonWindow();
+    window = findButtonWindow();
   }
   if (window == 0) return ForwardResult::NoRunningWindow;
 

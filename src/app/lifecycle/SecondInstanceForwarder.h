@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "app/lifecycle/ForwardedCommand.h"
@@ -15,9 +16,12 @@ inline constexpr std::uint32_t kFindRetryMs = 100;
 
 enum class ForwardResult { Delivered, TooLong, NoRunningWindow };
 
+// Finds the running program's button window; 0 while there is none.
+using ButtonWindowFinder = std::function<WindowHandle()>;
+
 // Hands the two parameters to the running program and answers what became of them.
-ForwardResult ForwardToRunningInstance(Instance& instance, Clock& clock, std::string_view first,
-                                       std::string_view second);
+ForwardResult ForwardToRunningInstance(Instance& instance, Clock& clock, const ButtonWindowFinder& findButtonWindow,
+                                       std::string_view first, std::string_view second);
 
 // The running program's end of the hand-over: the parameters the system command's lParam carries.
 ForwardedCommand ReceiveForwardedCommand(Instance& instance, std::intptr_t lParam);

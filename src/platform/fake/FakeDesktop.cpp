@@ -71,6 +71,11 @@ std::string FakeDesktop::GetWindowTextA(WindowHandle window) {
   return found ? found->title : std::string();
 }
 
+std::string FakeDesktop::GetClassNameA(WindowHandle window) {
+  const FakeWindow* found = Find(window);
+  return found ? found->className : std::string();
+}
+
 std::uint32_t FakeDesktop::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {
   const FakeWindow* found = Find(window);
   if (processId) *processId = found ? found->processId : 0;

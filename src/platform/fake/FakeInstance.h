@@ -16,7 +16,6 @@ public:
     markerHeld = true;
     return true;
   }
-  WindowHandle FindRunningButtonWindow() override { return runningWindow; }
   std::uint16_t GlobalAddAtomA(std::string_view text) override {
     if (text.size() > 255) return 0;
     const auto atom = static_cast<std::uint16_t>(0xC000 + next_++);
@@ -29,12 +28,12 @@ public:
     return found == atoms.end() ? std::string() : found->second;
   }
   void SendSysCommand(WindowHandle window, std::uint32_t code, std::uint32_t lParam) override {
-    if (deliver && window == runningWindow) deliver(code, lParam);
+    if (deliver) deliver(window, code, lParam);
   }
 
   bool markerHeld = false;
-  WindowHandle runningWindow = 0;
-  std::function<void(std::uint32_t code, std::uint32_t lParam)> deliver;
+  // Stands for the window procedure of the window the message is sent to.
+  std::function<void(WindowHandle window, std::uint32_t code, std::uint32_t lParam)> deliver;
   std::map<std::uint16_t, std::string> atoms;
 
 private:

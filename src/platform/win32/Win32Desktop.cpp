@@ -22,6 +22,8 @@ bool Win32Desktop::IsIconic(WindowHandle window) { return win32::IsWindowIconic(
 
 std::string Win32Desktop::GetWindowTextA(WindowHandle window) { return win32::WindowTitle(window); }
 
+std::string Win32Desktop::GetClassNameA(WindowHandle window) { return win32::WindowClassName(window); }
+
 std::uint32_t Win32Desktop::GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) {
   return win32::WindowThread(window, processId);
 }

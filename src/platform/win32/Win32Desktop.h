@@ -12,6 +12,7 @@ public:
   WindowHandle FindWindowA(const char* className, const char* windowName) override;
   bool IsIconic(WindowHandle window) override;
   std::string GetWindowTextA(WindowHandle window) override;
+  std::string GetClassNameA(WindowHandle window) override;
   std::uint32_t GetWindowThreadProcessId(WindowHandle window, std::uint32_t* processId) override;
   std::uint32_t GetCurrentThreadId() override;
   std::string GetWindowProgramName(WindowHandle window) override;

@@ -9,8 +9,6 @@ namespace qlr {
 
 namespace {
 constexpr char kMarkerName[] = "QlrSemaphore";
-// The button window's class names it uniquely; its caption may change during a run.
-constexpr char kButtonWindowClass[] = "TMainForm";
 
 }  // namespace
 
@@ -26,10 +24,6 @@ bool Win32Instance::CreateInstanceMarker() {
   }
   marker_ = handle;
   return true;
-}
-
-WindowHandle Win32Instance::FindRunningButtonWindow() {
-  return ToWindowHandle(FindWindowA(kButtonWindowClass, nullptr));
 }
 
 std::uint16_t Win32Instance::GlobalAddAtomA(std::string_view text) {

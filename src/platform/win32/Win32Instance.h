@@ -9,7 +9,6 @@ class Win32Instance final : public Instance {
 public:
   ~Win32Instance() override;
   bool CreateInstanceMarker() override;
-  WindowHandle FindRunningButtonWindow() override;
   std::uint16_t GlobalAddAtomA(std::string_view text) override;
   void GlobalDeleteAtom(std::uint16_t atom) override;
   std::string GlobalGetAtomNameA(std::uint16_t atom) override;

@@ -26,6 +26,12 @@ std::string WindowTitle(WindowHandle window) {
   return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
+std::string WindowClassName(WindowHandle window) {
+  char buffer[256] = {};
+  const int length = GetClassNameA(ToHwnd(window), buffer, sizeof buffer);
+  return std::string(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
 std::uint32_t WindowThread(WindowHandle window, std::uint32_t* processId) {
   DWORD process = 0;
   const DWORD thread = GetWindowThreadProcessId(ToHwnd(window), &process);

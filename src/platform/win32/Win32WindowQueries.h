@@ -11,6 +11,7 @@ namespace qlr::win32 {
 WindowHandle FindTopWindow(const char* className, const char* windowName);
 bool IsWindowIconic(WindowHandle window);
 std::string WindowTitle(WindowHandle window);
+std::string WindowClassName(WindowHandle window);
 std::uint32_t WindowThread(WindowHandle window, std::uint32_t* processId);
 std::uint32_t CurrentThread();
 // The executable file name of the window's process; "" when it cannot be read.

@@ -27,7 +27,7 @@ public:
   int failAtomAt = 0;                  // the nth atom (1-based) cannot be made; 0: none fails
 
   bool CreateInstanceMarker() override { return false; }
-  WindowHandle FindRunningButtonWindow() override { return clock_.now >= windowAppearsAt ? 42 : 0; }
+  WindowHandle FindRunningButtonWindow() const { return clock_.now >= windowAppearsAt ? 42 : 0; }
   std::uint16_t GlobalAddAtomA(std::string_view text) override {
     if (++added_ == failAtomAt) return 0;
     const auto atom = static_cast<std::uint16_t>(0xC000 + added_);
@@ -49,14 +49,18 @@ private:
   int added_ = 0;
 };
 
+ButtonWindowFinder Finder(const FakeInstance& instance) {
+  return [&instance] { return instance.FindRunningButtonWindow(); };
+}
+
 TEST(SecondInstanceForwarder, DeliversAndCleansUp) {
   ManualClock clock;
   FakeInstance instance(clock);
-  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "Mail", "Sig"), ForwardResult::Delivered);
-  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "", ""), ForwardResult::Delivered);
-  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "Work", "B,"), ForwardResult::Delivered);
-  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "C:\\a,b.qgf", ""), ForwardResult::Delivered);
-  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "", "Sig"), ForwardResult::Delivered);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, Finder(instance), "Mail", "Sig"), ForwardResult::Delivered);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, Finder(instance), "", ""), ForwardResult::Delivered);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, Finder(instance), "Work", "B,"), ForwardResult::Delivered);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, Finder(instance), "C:\\a,b.qgf", ""), ForwardResult::Delivered);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, Finder(instance), "", "Sig"), ForwardResult::Delivered);
   EXPECT_EQ(instance.received, (std::vector<std::string>{"Mail|Sig", "|", "Work|B,", "C:\\a,b.qgf|", "|Sig"}));
   EXPECT_TRUE(instance.atoms.empty());
 }
@@ -65,13 +69,13 @@ TEST(SecondInstanceForwarder, WaitsForAFirstInstanceThatIsStillStarting) {
   ManualClock clock;
   FakeInstance instance(clock);
   instance.windowAppearsAt = 1200;
-  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "Mail", "Sig"), ForwardResult::Delivered);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, Finder(instance), "Mail", "Sig"), ForwardResult::Delivered);
   EXPECT_EQ(instance.received.size(), 1u);
 
   ManualClock later;
   FakeInstance never(later);
   never.windowAppearsAt = UINT32_MAX;
-  EXPECT_EQ(ForwardToRunningInstance(never, later, "Mail", "Sig"), ForwardResult::NoRunningWindow);
+  EXPECT_EQ(ForwardToRunningInstance(never, later, Finder(never), "Mail", "Sig"), ForwardResult::NoRunningWindow);
   EXPECT_GE(later.now, kFindRunningWindowMs);
   EXPECT_LE(later.now, kFindRunningWindowMs + kFindRetryMs);
 }
@@ -79,7 +83,7 @@ TEST(SecondInstanceForwarder, WaitsForAFirstInstanceThatIsStillStarting) {
 TEST(SecondInstanceForwarder, TooLongIsReportedNotSentAsEmpty) {
   ManualClock clock;
   FakeInstance instance(clock);
-  EXPECT_EQ(ForwardToRunningInstance(instance, clock, std::string(300, 'p'), ""), ForwardResult::TooLong);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, Finder(instance), std::string(300, 'p'), ""), ForwardResult::TooLong);
   EXPECT_TRUE(instance.received.empty());
 }
 
@@ -87,7 +91,7 @@ TEST(SecondInstanceForwarder, AnAtomThatCannotBeMadeSendsNothingAndLeavesNoAtom)
   ManualClock clock;
   FakeInstance instance(clock);
   instance.failAtomAt = 2;
-  EXPECT_EQ(ForwardToRunningInstance(instance, clock, "Mail", "Sig"), ForwardResult::TooLong);
+  EXPECT_EQ(ForwardToRunningInstance(instance, clock, Finder(instance), "Mail", "Sig"), ForwardResult::TooLong);
   EXPECT_TRUE(instance.received.empty());
   EXPECT_TRUE(instance.atoms.empty());
 }
