@@ -21,7 +21,7 @@ QUILLORA = BIN_DIR / "quillora.exe"
 E2EDATA = BIN_DIR / "e2edata.exe"
 E2ECOMMAND = BIN_DIR / "e2ecommand.exe"
 HOOKPROBE = BIN_DIR / "hookprobe.exe"
-REQUIRED = ("quillora.exe", "Quillora37.dll", "e2edata.exe", "e2ecommand.exe", "hookprobe.exe")
+REQUIRED = ("quillora.exe", "Quillora37.dll", "e2edata.exe", "e2ecommand.exe", "hookprobe.exe", "hookwait.exe")
 
 ROLL_UP_COMMAND = 1000
 EXIT_COMMAND = 1003
@@ -1131,12 +1131,14 @@ def run_button_window_cases(session, work_dir, report):
     """Runs the cases; report(name, failures) prints each result."""
     from editwindow import CASES as EDIT_WINDOW_CASES  # its cases use the helpers above
     from exchangecases import CASES as EXCHANGE_CASES
+    from hookdelay import CASES as HOOK_DELAY_CASES
     from settingswindow import CASES as SETTINGS_WINDOW_CASES
     from userfiles import CASES as USER_FILE_CASES
 
     missing = [name for name in REQUIRED if not (BIN_DIR / name).exists()]
     only = os.environ.get("QLR_E2E_ONLY", "")
-    for case in CASES + EDIT_WINDOW_CASES + USER_FILE_CASES + EXCHANGE_CASES + SETTINGS_WINDOW_CASES:
+    for case in CASES + HOOK_DELAY_CASES + EDIT_WINDOW_CASES + USER_FILE_CASES + EXCHANGE_CASES + \
+            SETTINGS_WINDOW_CASES:
         if only and only.lower() not in case.name.lower():
             continue
         if missing:

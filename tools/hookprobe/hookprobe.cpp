@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "../common/HookReceiverWindow.h"
 #include "platform/HookMessageNames.h"
 
 namespace {
@@ -55,12 +56,7 @@ int main(int argc, char** argv) {
   g_keyMessage = RegisterWindowMessageA(qlr::hookmsg::KeyMessageName);
   g_ratMessage = RegisterWindowMessageA(qlr::hookmsg::RatMessageName);
 
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = ReceiverProc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = qlr::hookmsg::ReceiverClassName;
-  RegisterClassA(&wc);
-  CreateWindowA(wc.lpszClassName, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance, nullptr);
+  qlr::tools::CreateHookReceiverWindow(ReceiverProc);
 
   HMODULE library = LoadLibraryA("Quillora37.dll");
   if (!library) {

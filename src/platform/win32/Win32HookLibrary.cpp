@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/win32/Win32HookThread.h"
+
 namespace qlr {
 
 namespace {
@@ -20,7 +22,14 @@ std::string LibraryPath() {
 }
 }  // namespace
 
+Win32HookLibrary::Win32HookLibrary() = default;
+
 Win32HookLibrary::~Win32HookLibrary() {
+  if (thread_) {
+    StopHook();
+    StopRatHook();
+    thread_.reset();
+  }
   if (module_ != nullptr) FreeLibrary(static_cast<HMODULE>(module_));
 }
 
@@ -32,10 +41,11 @@ void Win32HookLibrary::Call(const char* function) {
     module_ = LoadLibraryA(LibraryPath().c_str());
   }
   if (module_ == nullptr) return;
-  using Entry = void(__stdcall*)();
-  if (auto entry = reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module_), function)))) {
-    entry();
-  }
+  auto entry = reinterpret_cast<Win32HookThread::Request>(
+      reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module_), function)));
+  if (entry == nullptr) return;
+  if (!thread_) thread_ = std::make_unique<Win32HookThread>();
+  thread_->Run(entry);
 }
 
 }  // namespace qlr
