@@ -244,3 +244,35 @@ def run_dialog_cases(session, work_dir, report):
         except Exception as error:  # a fault of the harness counts against the case, never hangs it
             failures = [harness_error(error)]
         report("dialog " + case.name, failures)
+    try:
+        failures = check_grid_lifecycle(session, work_dir)
+    except Exception as error:  # a fault of the harness counts against the case, never hangs it
+        failures = [harness_error(error)]
+    report("grids: a window with a string grid and a list view opened and closed 100 times leaves the process's "
+           "GDI and USER object counts where they were", failures)
+
+
+GRID_ROUNDS = 100
+
+
+def check_grid_lifecycle(session, work_dir):
+    """Each Windows object of the grids has one owner that frees it once. Wine answers 0 for the
+    process's object counts (and checks the handles it is given), so what this shows there is that a
+    hundred rounds run through; on Windows the counts must not grow."""
+    result_path = work_dir / "grid-lifecycle.result"
+    result_path.unlink(missing_ok=True)
+    probe = session.start(UIPROBE, windows_path(result_path), "grid-lifecycle", str(GRID_ROUNDS))
+    try:
+        session.stop(probe, timeout=120)
+    finally:
+        if probe.poll() is None:
+            session.stop(probe, timeout=0)
+    if not result_path.exists():
+        return [f"uiprobe wrote no result (exit code {probe.returncode})"]
+    fields = read_fields(result_path)
+    failures = []
+    for kind in ("gdi", "user"):
+        before, _, after = fields.get(kind, "0,0").partition(",")
+        if int(after) > int(before):
+            failures.append(f"{kind.upper()} objects grew from {before} to {after} over {GRID_ROUNDS} rounds")
+    return failures

@@ -7,6 +7,7 @@
 //   uiprobe <result-file> list <caption> <0|1 multiple> <columns> <line>...
 //   uiprobe <result-file> gallery <family>      (Gallery.h)
 //   uiprobe <result-file> pick <kind> ...        (Pickers.h)
+//   uiprobe <result-file> grid-lifecycle <rounds> (GridLifecycle.h)
 //
 // <buttons> is a comma list of yes,no,ok,cancel,abort,retry,ignore,all,notoall,yestoall,help.
 // In texts "\n" stands for a line feed. Once the dialog is up, "<result-file>.shown" gets its
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "Gallery.h"
+#include "GridLifecycle.h"
 #include "Pickers.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -115,6 +117,9 @@ int Run(const std::vector<std::string>& args) {
   app.Title = "uiprobe";
   if (dialog == "gallery") return RunGallery(app, resultPath, arg(3));
   if (dialog == "pick") return RunPicker(app, resultPath, args);
+  if (dialog == "grid-lifecycle") {
+    return RunGridLifecycle(app, resultPath, std::atoi(arg(3).c_str()));
+  }
   FormDialogs dialogs(app);
   Timer reporter(app, 500, true);
   reporter.OnTimer = [&](Timer& timer) {

@@ -25,6 +25,9 @@ public:
     Create();
   }
   ~GridPeer() override {
+    // The peer owns the row-height list (the control only shares it, see Style): it is freed here
+    // once, after the window that used it is gone.
+    DestroyOwnWindow();
     if (rowImages_ != nullptr) ImageList_Destroy(rowImages_);
   }
 
@@ -77,7 +80,9 @@ public:
 
 protected:
   ChildWindowStyle Style() const override {
-    DWORD style = LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+    // Without LVS_SHAREIMAGELISTS the control frees its image lists when its window goes, and the
+    // peer's own free would then be a second one.
+    DWORD style = LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS;
     if (sortable_ == nullptr) style |= LVS_NOSORTHEADER;
     return {WC_LISTVIEWA, style, WS_EX_CLIENTEDGE};
   }
