@@ -52,6 +52,18 @@ protected:
     return records;
   }
 
+  // Another computer's record of a button in a group this one lacks.
+  ShareRecord NewTeamButtonFromDeskOne() {
+    ShareRecord record;
+    record.time = p.sim.clock.Now();
+    record.computer = "DESK1";
+    record.user = "ann";
+    record.group = "Team";
+    record.caption = "Hello";
+    record.text = "from desk one";
+    return record;
+  }
+
   testsupport::ProgramOnDesktop p;
   std::vector<std::string> told;
 };
@@ -181,13 +193,7 @@ TEST_F(BackupSharing, ARecordInAShareFileThereAtTheStartIsAppliedAtTheFirstLook)
   p.sim.systemInfo.computerName = "DESK2";
   ForceDirectories(p.sim.files, testsupport::ProgramOnDesktop::kDataDir);
   LineCipher cipher;
-  ShareRecord record;
-  record.time = p.sim.clock.Now();
-  record.computer = "DESK1";
-  record.user = "ann";
-  record.group = "Team";
-  record.caption = "Hello";
-  record.text = "from desk one";
+  const ShareRecord record = NewTeamButtonFromDeskOne();
   ASSERT_TRUE(AppendShareRecord(p.sim.files, kShareFile, cipher, record));
   ASSERT_TRUE(p.Start());
   p.Wait(SharingFeature::kWatchIntervalMs + SharingFeature::kShareDelayMs + 50);
@@ -203,13 +209,7 @@ TEST_F(BackupSharing, AShareFileThatFailsHalfwayStillGivesItsNewGroupsTheirPlace
   p.sim.systemInfo.computerName = "DESK2";
   ASSERT_TRUE(p.Start());
   LineCipher& cipher = p.program.Store().Store().Cipher();
-  ShareRecord record;
-  record.time = p.sim.clock.Now();
-  record.computer = "DESK1";
-  record.user = "ann";
-  record.group = "Team";
-  record.caption = "Hello";
-  record.text = "from desk one";
+  const ShareRecord record = NewTeamButtonFromDeskOne();
   // The record, then more than one piece of the reader of lines that are no records.
   std::string text = cipher.Encrypt(FormatShareRecord(record)) + "\r\n";
   while (text.size() < (200u << 10)) text += std::string(500, 'Q') + "\r\n";
