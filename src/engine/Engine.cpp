@@ -6,6 +6,7 @@
 #include "platform/SharedDialogs.h"
 #include "engine/KeyOutput.h"
 #include "engine/RunDialogs.h"
+#include "engine/RunWaits.h"
 #include "engine/TypingHost.h"
 #include "platform/VirtualKeys.h"
 
@@ -77,8 +78,7 @@ void Engine::BeginRun() {
   CodeMode = false;
   keys_->ForgetCapsLock();
   // An Esc or Pause pressed earlier in another program must not stop this run at its first step.
-  platform_.keyboard.GetAsyncKeyState(vk::Pause);
-  platform_.keyboard.GetAsyncKeyState(vk::Escape);
+  ForgetStopKeyPresses(*this);
 }
 
 void Engine::SeedRandom(std::uint32_t seed) { randomState_ = seed; }

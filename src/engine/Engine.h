@@ -72,6 +72,9 @@ public:
   std::string PendingLabel;
   bool CodeMode = false;
   bool StepMode = false;  // set by the edit window around its step-by-step test
+  // A tap of Escape that ended a wait for Ctrl: that wait read it first, the run's next stop check
+  // counts it.
+  bool EscapeEndedCtrlWait = false;
   WindowHandle TargetWindow = 0;
 
   // Key output counters and held modifiers.

@@ -96,7 +96,7 @@ void Interpreter::LookOutsideAfterStep() {
   stepsSinceLook_ = 0;
   lastLookTick_ = now;
   platform.pump.ProcessMessages();
-  if (StopKeyDown(platform.keyboard)) engine_.StopTyping = true;
+  if (StopKeyPressed(engine_)) engine_.StopTyping = true;
 }
 
 std::size_t Interpreter::PlainStep(std::string_view text, std::size_t pos) {

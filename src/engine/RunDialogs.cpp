@@ -3,6 +3,7 @@
 #include "base/ScopeExit.h"
 #include "base/TextFunctions.h"
 #include "engine/Engine.h"
+#include "engine/RunWaits.h"
 #include "engine/TypingHost.h"
 
 namespace qlr {
@@ -10,7 +11,7 @@ namespace qlr {
 std::string AskForInput(Engine& engine, std::string_view caption, std::string_view prompt,
                         std::string_view defaultAnswer) {
   engine.host().window.BringButtonWindowToFront();
-  ScopeExit back([&engine] { engine.host().target.BringTargetWindowBack(engine); });
+  ScopeExit back([&engine] { ReturnFromRunBox(engine); });
   // A single "&" would be taken as an accelerator mark and vanish from the prompt.
   const std::string shownPrompt = ReplaceAll(prompt, "&", "&&");
   std::string answer(defaultAnswer);
@@ -20,8 +21,13 @@ std::string AskForInput(Engine& engine, std::string_view caption, std::string_vi
 
 ModalResult ShowRunMessage(Engine& engine, std::string_view text, MsgDlgType type, MsgDlgButtons buttons) {
   engine.host().window.BringButtonWindowToFront();
-  ScopeExit back([&engine] { engine.host().target.BringTargetWindowBack(engine); });
+  ScopeExit back([&engine] { ReturnFromRunBox(engine); });
   return engine.dialogs().MyMessageDlg(text, type, buttons);
+}
+
+void ReturnFromRunBox(Engine& engine) {
+  ForgetStopKeyPresses(engine);
+  engine.host().target.BringTargetWindowBack(engine);
 }
 
 }  // namespace qlr

@@ -17,4 +17,8 @@ std::string AskForInput(Engine& engine, std::string_view caption, std::string_vi
                         std::string_view defaultAnswer);
 ModalResult ShowRunMessage(Engine& engine, std::string_view text, MsgDlgType type, MsgDlgButtons buttons);
 
+// What follows every box of a run: an Escape that closed the box is no stop request; the target
+// window comes back and the start delay is waited.
+void ReturnFromRunBox(Engine& engine);
+
 }  // namespace qlr

@@ -1,11 +1,12 @@
 #include "engine/RunWaits.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/RunDialogs.h"
 #include "engine/TypingHost.h"
 #include "platform/VirtualKeys.h"
-
-#include <initializer_list>
 
 namespace qlr {
 
@@ -21,11 +22,19 @@ bool AnyDown(Keyboard& keyboard, std::initializer_list<std::uint8_t> keys) {
 }
 }  // namespace
 
-bool StopKeyDown(Keyboard& keyboard) {
-  // Both keys are read every time, so neither keeps a stale "pressed since" state.
-  const bool pause = (keyboard.GetAsyncKeyState(vk::Pause) & kKeyDown) != 0;
-  const bool escape = (keyboard.GetAsyncKeyState(vk::Escape) & kKeyDown) != 0;
+bool StopKeyPressed(Keyboard& keyboard) {
+  const bool pause = keyboard.GetAsyncKeyState(vk::Pause) != 0;
+  const bool escape = keyboard.GetAsyncKeyState(vk::Escape) != 0;
   return pause || escape;
+}
+
+bool StopKeyPressed(Engine& engine) {
+  return StopKeyPressed(engine.platform().keyboard) || std::exchange(engine.EscapeEndedCtrlWait, false);
+}
+
+void ForgetStopKeyPresses(Engine& engine) {
+  StopKeyPressed(engine.platform().keyboard);
+  engine.EscapeEndedCtrlWait = false;
 }
 
 bool ModifierKeyDown(Keyboard& keyboard) {
@@ -35,7 +44,7 @@ bool ModifierKeyDown(Keyboard& keyboard) {
 bool WaitForBoxKeysUp(Engine& engine) {
   Platform& platform = engine.platform();
   while (ModifierKeyDown(platform.keyboard) || AnyDown(platform.keyboard, {vk::Return, vk::Space})) {
-    if (StopKeyDown(platform.keyboard)) {
+    if (StopKeyPressed(engine)) {
       engine.StopTyping = true;
       return false;
     }
@@ -48,7 +57,7 @@ bool WaitRound(Engine& engine, std::uint32_t milliseconds) {
   Platform& platform = engine.platform();
   platform.clock.Sleep(milliseconds);
   platform.pump.ProcessMessages();
-  if (StopKeyDown(platform.keyboard)) engine.StopTyping = true;
+  if (StopKeyPressed(engine)) engine.StopTyping = true;
   return engine.IsRunning() && !engine.StopTyping;
 }
 

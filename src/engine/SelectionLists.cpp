@@ -54,7 +54,7 @@ struct ListBuild {
     if (++entriesSinceLook_ < kEntriesBetweenLooks) return false;
     entriesSinceLook_ = 0;
     Platform& platform = engine.platform();
-    if (StopKeyDown(platform.keyboard)) engine.StopTyping = true;
+    if (StopKeyPressed(engine)) engine.StopTyping = true;
     platform.pump.ProcessMessages();
     return engine.StopTyping || !engine.IsRunning();
   }
@@ -72,7 +72,7 @@ struct ListBuild {
     engine.host().window.PutButtonWindowOnTop();
     Platform& platform = engine.platform();
     platform.pump.ProcessMessages();
-    engine.host().target.BringTargetWindowBack(engine);
+    ReturnFromRunBox(engine);
     platform.pump.ProcessMessages();
     // Only lines the list has count: a window must never make us read past the values.
     std::erase_if(selected, [this](int line) { return line < 0 || static_cast<std::size_t>(line) >= values.size(); });

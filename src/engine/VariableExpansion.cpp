@@ -38,7 +38,7 @@ public:
   // are read, so a long expansion can be stopped like a long text.
   bool NextRound(int round) {
     if (ended_ || round >= kMaxRounds) return false;
-    if (round > 0 && StopKeyDown(engine_.platform().keyboard)) {
+    if (round > 0 && StopKeyPressed(engine_)) {
       engine_.StopTyping = true;
       ended_ = true;
     }

@@ -100,7 +100,7 @@ public:
   int stopAtPoll = -1;
   int polls = 0;
   bool ModifierDown() override { return modifierPolls-- > 0; }
-  bool StopKeyDown() override { return polls++ == stopAtPoll; }
+  bool StopKeyPressed() override { return polls++ == stopAtPoll; }
   void ShowError(std::string_view t) override { messages.push_back(std::string(t)); }
   void ShowInformation(std::string_view t) override { messages.push_back(std::string(t)); }
   bool UnlockShownGroup() override {

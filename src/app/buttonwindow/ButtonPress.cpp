@@ -37,7 +37,7 @@ void ButtonPress::StartRun() {
 
 bool ButtonPress::AwaitModifiersUp() {
   while (blinkEnabled_ && ports_.keys.ModifierDown()) {
-    if (ports_.keys.StopKeyDown()) {
+    if (ports_.keys.StopKeyPressed()) {
       HaltTyping();
       return false;
     }

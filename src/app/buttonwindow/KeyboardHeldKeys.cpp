@@ -7,6 +7,6 @@ namespace qlr {
 
 bool KeyboardHeldKeys::ModifierDown() { return ModifierKeyDown(keyboard_); }
 
-bool KeyboardHeldKeys::StopKeyDown() { return qlr::StopKeyDown(keyboard_); }
+bool KeyboardHeldKeys::StopKeyPressed() { return qlr::StopKeyPressed(keyboard_); }
 
 }  // namespace qlr

@@ -11,7 +11,7 @@ public:
   explicit KeyboardHeldKeys(Keyboard& keyboard) : keyboard_(keyboard) {}
 
   bool ModifierDown() override;
-  bool StopKeyDown() override;
+  bool StopKeyPressed() override;
 
 private:
   Keyboard& keyboard_;

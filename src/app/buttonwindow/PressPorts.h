@@ -90,8 +90,8 @@ public:
   virtual ~HeldKeys() = default;
   // Control, Shift, Alt or a Windows key is down.
   virtual bool ModifierDown() = 0;
-  // Esc or Pause is down: the user stops the run.
-  virtual bool StopKeyDown() = 0;
+  // Esc or Pause is down, or was tapped since the last look: the user stops the run.
+  virtual bool StopKeyPressed() = 0;
 };
 
 // What a press needs from the program around it.

@@ -24,7 +24,7 @@ constexpr int kMaxSubButtonDepth = 50;
 bool SubButtonPasswordGiven(Engine& engine, const ButtonModel::SubButton& sub) {
   TypingHost& host = engine.host();
   host.window.BringButtonWindowToFront();
-  ScopeExit back([&engine] { engine.host().target.BringTargetWindowBack(engine); });
+  ScopeExit back([&engine] { ReturnFromRunBox(engine); });
   host.window.SetMainTimer(false);
   ScopeExit timerBack([&host] { host.window.SetMainTimer(true); });
   std::string answer;

@@ -21,7 +21,7 @@ void RunBlock(Engine& engine, std::string_view argument) { engine.SendString(Get
 bool NextRoundAllowed(Engine& engine) {
   Platform& platform = engine.platform();
   platform.pump.ProcessMessages();
-  if (StopKeyDown(platform.keyboard)) engine.StopTyping = true;
+  if (StopKeyPressed(engine)) engine.StopTyping = true;
   return engine.IsRunning() && !engine.StopTyping && engine.PendingLabel.empty();
 }
 

@@ -117,7 +117,7 @@ std::string CaptureConsoleOutput(Engine& engine, std::string_view command) {
     } else {
       ended = process->WaitForExit(kCaptureRoundMs);
     }
-    if (StopKeyDown(platform.keyboard)) engine.StopTyping = true;
+    if (StopKeyPressed(engine)) engine.StopTyping = true;
     platform.pump.ProcessMessages();
     if (engine.StopTyping || !engine.IsRunning()) break;
   }

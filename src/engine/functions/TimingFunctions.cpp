@@ -26,7 +26,14 @@ constexpr std::uint32_t PauseTimerMs = 1000;
 // The user presses Ctrl in the program being typed into, whose keys this program's own key state
 // never sees: the keyboard's present state is read.
 bool CtrlDown(Keyboard& keyboard) { return keyboard.GetAsyncKeyState(vk::Control) < 0; }
-bool EscDown(Keyboard& keyboard) { return keyboard.GetAsyncKeyState(vk::Escape) < 0; }
+
+// Escape down, or tapped since the last read. The read takes the tap from the run's own stop
+// check, so it is handed on to it.
+bool EscPressed(Engine& engine) {
+  if (engine.platform().keyboard.GetAsyncKeyState(vk::Escape) == 0) return false;
+  engine.EscapeEndedCtrlWait = true;
+  return true;
+}
 
 void TypeProduced(Engine& engine, const std::string& text) { engine.SendString(text, false); }
 
@@ -63,7 +70,7 @@ void TimedPause(Engine& engine, std::int32_t seconds) {
   std::uint32_t lastTick = platform.clock.GetTickCount();
   while (engine.PauseSecondsLeft > 0 && engine.IsRunning()) {
     platform.pump.ProcessMessages();
-    if (StopKeyDown(platform.keyboard)) engine.HaltTyping();
+    if (StopKeyPressed(engine)) engine.HaltTyping();
     platform.clock.Sleep(1);
     while (platform.clock.GetTickCount() - lastTick >= PauseTimerMs) {
       lastTick += PauseTimerMs;
@@ -82,7 +89,7 @@ void SleepWithBreak(Engine& engine, std::int32_t ms) {
   for (std::int32_t slice = 0; slice <= ms / SliceMs; ++slice) {
     platform.clock.Sleep(SliceMs);
     platform.pump.ProcessMessages();
-    if (StopKeyDown(platform.keyboard)) engine.HaltTyping();
+    if (StopKeyPressed(engine)) engine.HaltTyping();
     if (!engine.IsRunning()) return;
   }
   platform.clock.Sleep(static_cast<std::uint32_t>(ms % SliceMs));
@@ -174,11 +181,11 @@ void WaitForCtrlKey(Engine& engine) {
   Platform& platform = engine.platform();
   Keyboard& keyboard = platform.keyboard;
   engine.host().window.SetWindowCaption("[Press Ctrl]");
-  while (!CtrlDown(keyboard) && !EscDown(keyboard)) {
+  while (!CtrlDown(keyboard) && !EscPressed(engine)) {
     platform.clock.Sleep(CtrlPollMs);
     platform.pump.ProcessMessages();
   }
-  while (CtrlDown(keyboard) && !EscDown(keyboard)) {
+  while (CtrlDown(keyboard) && !EscPressed(engine)) {
     platform.clock.Sleep(CtrlPollMs);
     platform.pump.ProcessMessages();
   }

@@ -25,7 +25,7 @@ void Time(Engine& engine, ItemContext& item);      // {TIME format[,minutes]}
 void DateTime(Engine& engine, ItemContext& item);  // {DATETIME format[,days]}
 
 // Shows "[Press Ctrl]" and waits, processing messages, until Ctrl is pressed and released or Esc
-// is down. Esc does not stop the run here; the interpreter's next stop check sees it.
+// is down or tapped. Esc does not stop the run here; the interpreter's next stop check sees it.
 void WaitForCtrlKey(Engine& engine);
 
 // Waits ms milliseconds in 10 ms slices, processing messages and reading Pause and Esc: either

@@ -228,7 +228,7 @@ TEST_F(WindowFunctions, WinWaitEndsWhenTheRunIsStopped) {
 }
 
 TEST_F(WindowFunctions, WinWaitEndsOnAHeldStopKeyButNotOnAnEarlierOne) {
-  sim.UserTapAt(0, vk::Escape);  // pressed and let go before the wait: no stop request
+  sim.keyboard.UserTap(vk::Escape);  // pressed and let go before the run: no stop request
   sim.UserKeyDownAt(2000, vk::Escape);
   sim.UserKeyUpAt(2100, vk::Escape);
   Type("{WINWAIT Setup,60}x");
