@@ -86,4 +86,12 @@ bool HasLineCodes(std::string_view stored) {
   return false;
 }
 
+std::string_view SkipBlanksAndLineBreaks(std::string_view text) {
+  const auto blank = [](char c) {
+    return (static_cast<unsigned char>(c) <= ' ' && c != textcode::LiteralMark) || CodeIndex(c, kStored) >= 0;
+  };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
 }  // namespace qlr

@@ -22,4 +22,8 @@ std::string WithoutLiteralMarks(std::string_view stored);
 // Whether a stored text holds a line code (a marked character is none).
 bool HasLineCodes(std::string_view stored);
 
+// The text after the blanks, line breaks and tabs at its start, real ones and their stored codes
+// alike, so that a text reads the same in its stored form and as the editor shows it.
+std::string_view SkipBlanksAndLineBreaks(std::string_view text);
+
 }  // namespace qlr

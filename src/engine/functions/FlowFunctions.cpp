@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/IntConversion.h"
+#include "base/StoredLineCodes.h"
 #include "base/TextFunctions.h"
 #include "engine/Condition.h"
 #include "engine/Engine.h"
@@ -67,11 +68,11 @@ void If(Engine& engine, ItemContext& item) {
       // A plain ELSE does not end the chain: a further ELSE or ELSEIF is looked at too.
       RunBlock(engine, rest);
     }
-    // An ELSE without a block ends the chain; going round again would look at it for ever. Only
-    // blanks may stand between the blocks: a stored line break ends the chain.
+    // An ELSE without a block ends the chain; going round again would look at it for ever. Blanks
+    // and line breaks may stand between the blocks, in the stored form as in the editor's.
     const std::size_t blockEnd = FindEndSqBracket(rest);
     if (blockEnd == 0) return;
-    rest = TrimLeft(rest.substr(std::min(rest.size(), blockEnd)));
+    rest = SkipBlanksAndLineBreaks(rest.substr(std::min(rest.size(), blockEnd)));
   }
 }
 

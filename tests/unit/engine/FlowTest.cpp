@@ -5,6 +5,7 @@
 
 #include "LanguageFixture.h"
 #include "base/ConvertError.h"
+#include "base/StoredLineCodes.h"
 #include "platform/fake/FakeLimitReached.h"
 #include "engine/Condition.h"
 #include "platform/VirtualKeys.h"
@@ -47,12 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"{VAR1=a}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B] ELSE [C]}", "A"},
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B] ELSE [C]}", "C"},
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A] else [C] ELSE [D]}", "CD"},  // a plain ELSE does not end the chain
-        // The first ELSE is searched, line breaks or not; after that only blanks may stand between
-        // the blocks, and a stored line break ends the chain.
+        // Between the blocks blanks and line breaks, real or stored, may stand; anything else ends
+        // the chain.
         FlowCase{"{VAR1=b}{IF (VAR1=a) [A]\xFD\xFE" "ELSEIF (VAR1=b) [B]\xFD\xFE" "ELSE [C]}", "B"},
-        FlowCase{"{VAR1=z}{IF (VAR1=a) [A]\xFD\xFE" "ELSEIF (VAR1=b) [B]\xFD\xFE" "ELSE [C]}x", "x"},
-        FlowCase{"{VAR1=z}{IF (VAR1=a) [A]\xFD\xFE" "ELSE [C]\xFD\xFE" "ELSE [D]}", "C"},
-        FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B]\xFF" "ELSE [C]}x", "x"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A]\xFD\xFE" "ELSEIF (VAR1=b) [B]\xFD\xFE" "ELSE [C]}x", "Cx"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A]\xFD\xFE" "ELSE [C]\xFD\xFE" "ELSE [D]}", "CD"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B]\xFF" "ELSE [C]}x", "Cx"},
+        FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B] ; ELSE [C]}x", "x"},
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) [B] \t  ELSE [C]}", "C"},
         FlowCase{"{IF (VAR1=) no block}x", "x"}, FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSE oops}x", "x"},
         FlowCase{"{VAR1=z}{IF (VAR1=a) [A] ELSEIF (VAR1=b) B}x", "x"}, FlowCase{"{VAR1=a}{IF (VAR1=a) [[x]]}", "[x]"},
@@ -79,6 +81,26 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"a{REPEAT 5,b{GOTO end}c}d{LABEL end}e", "abe"},
         FlowCase{"{VAR1=0}{WHILE (VAR1<9) [{VAR1+1}{IF (VAR1=2) [{GOTO out}]}.]}x{LABEL out}y", ".y"},
         FlowCase{"{LABEL top}{VAR1+1}{IF (VAR1<3) [{GOTO top}]}{VAR1}", "3"}));
+
+// A chain of IF, ELSEIF and ELSE written one part a line runs alike from the editor's text (real
+// line breaks, its test run) and from the stored button (the stored line codes).
+TEST_F(LanguageFixture, IfChainsOverSeveralLinesRunAlikeInBothForms) {
+  const std::string chain =
+      "{IF (VAR1=a) [A]\r\n"
+      "ELSEIF (VAR1=b) [B]\r\n"
+      "  ELSEIF (VAR1=c) [C]\r\n"
+      "\r\n"
+      "ELSE [D]}.";
+  const FlowCase cases[] = {{"a", "A."}, {"b", "B."}, {"c", "C."}, {"z", "D."}};
+  for (const FlowCase& c : cases) {
+    for (const bool stored : {false, true}) {
+      engine.Vars.SetValue(1, c.text);
+      target.edit->SetText("");
+      Type(stored ? MakeSingleLine(chain, true) : chain);
+      EXPECT_EQ(Typed(), c.typed) << "VAR1=" << c.text << (stored ? ", stored form" : ", editor form");
+    }
+  }
+}
 
 TEST_F(LanguageFixture, MissingLabelEndsTheRunAndStaysPending) {
   Type("a{IF (VAR1=) [b{GOTO nowhere}c]}d");
