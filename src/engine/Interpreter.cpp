@@ -69,9 +69,11 @@ bool Interpreter::PassesEntryCheck(std::string_view text, bool stepMode) const {
 void Interpreter::RunLevel(std::string_view text, bool stepMode) {
   std::optional<ItemEnds> itemEnds;  // built at the first item: plain texts never need it
   std::size_t pos = 0;
-  while (pos < text.size()) {
+  for (;;) {
+    // A label that a nested level did not find is searched here, also once this level's last step
+    // is done: a backward jump from the last item of a text must still find its label.
     if (!engine_.PendingLabel.empty()) FlowFunctions::SearchPendingLabel(engine_, text, pos);
-    if (!engine_.IsRunning() || engine_.StopTyping) break;
+    if (pos >= text.size() || !engine_.IsRunning() || engine_.StopTyping) break;
 
     if (engine_.CodeMode) {
       pos = text.find('{', pos);

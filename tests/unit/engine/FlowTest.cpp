@@ -80,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"{LABEL e}x{VAR1=e}{VAR2+1}{IF (VAR2<3) [{GOTO {VAR1}}]}.", "xxx."},
         FlowCase{"a{REPEAT 5,b{GOTO end}c}d{LABEL end}e", "abe"},
         FlowCase{"{VAR1=0}{WHILE (VAR1<9) [{VAR1+1}{IF (VAR1=2) [{GOTO out}]}.]}x{LABEL out}y", ".y"},
-        FlowCase{"{LABEL top}{VAR1+1}{IF (VAR1<3) [{GOTO top}]}{VAR1}", "3"}));
+        FlowCase{"{LABEL top}{VAR1+1}{IF (VAR1<3) [{GOTO top}]}{VAR1}", "3"},
+        // A backward jump from the last item of a text: the level that holds the label finds it
+        // before it ends, however many levels the jump has left behind.
+        FlowCase{"{LABEL top}a{VAR1+1}{IF (VAR1<3) [{GOTO top}]}", "aaa"},
+        FlowCase{"x{REPEAT 1,{LABEL top}a{VAR1+1}{IF (VAR1<3) [{GOTO top}]}}y", "xaaay"},
+        FlowCase{"{LABEL top}x{REPEAT 1,{VAR1+1}{IF (VAR1<3) [{SHIFT {GOTO top}}]}}", "xxx"},
+        FlowCase{"{LABEL top}a{VAR1+1}{IF (VAR1<3) [{GOTO top}]}\xFD\xFE", "aaa"}));
 
 // A chain of IF, ELSEIF and ELSE written one part a line runs alike from the editor's text (real
 // line breaks, its test run) and from the stored button (the stored line codes).
