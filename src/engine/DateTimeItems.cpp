@@ -1,5 +1,7 @@
 #include "engine/DateTimeItems.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/FloatConversion.h"
@@ -20,6 +22,15 @@ constexpr double kMinutesPerDay = 1440;
 std::optional<std::string> Formatted(std::string_view format, TDateTime value, const FormatSettings& settings) {
   if (!IsValidDateTime(value)) return std::nullopt;
   return FormatDateTime(format, value, settings);
+}
+
+// A time of day moved by an offset wraps at midnight both ways: 00:30 less 90 minutes is 23:00,
+// not the 01:00 that a negative time would read as. Counted in whole milliseconds, as the time is
+// formatted, so that 00:30 less 30 minutes is exactly midnight.
+TDateTime WrappedTimeOfDay(TDateTime value) {
+  std::int64_t ms = std::llround(value * static_cast<double>(kMSecsPerDay)) % kMSecsPerDay;
+  if (ms < 0) ms += kMSecsPerDay;
+  return static_cast<double>(ms) / static_cast<double>(kMSecsPerDay);
 }
 
 }  // namespace
@@ -59,6 +70,7 @@ std::optional<std::string> FormatTimeItem(std::string_view argument, TDateTime n
     auto offset = TryStrToFloat(offsetText, settings.DecimalSeparator);
     if (!offset) return std::nullopt;
     value += withDate ? *offset : *offset / kMinutesPerDay;
+    if (!withDate && IsValidDateTime(value)) value = WrappedTimeOfDay(value);
   }
   // A time alone with an empty pattern is the time in the long format, never a date of 1899.
   if (format.empty() && !withDate) format = "tt";

@@ -165,6 +165,31 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"{VAR1={DATETIME hh:nn,1}|{TIME hh,60}}{VAR1}", "14:07|15"},
         DateCase{"{VAR2=yy}{VAR1={DATE {VAR2}}}{VAR1}", "24"}));
 
+// Times of day wrap at midnight both ways; a date and time moves to the day before or after.
+TEST_F(LanguageFixture, TimeOffsetsAcrossMidnightWrap) {
+  const struct {
+    int hour, minute;
+    const char* text;
+    const char* typed;
+  } cases[] = {
+      {0, 30, "{TIME hh:nn,-90}", "23:00"},
+      {0, 30, "{TIME hh:nn,-30}", "00:00"},
+      {0, 30, "{TIME hh:nn,-31}", "23:59"},
+      {0, 30, "{TIME hh:nn,-1470}", "00:00"},
+      {0, 30, "{TIME hh:nn:ss,-0.5}", "00:29:30"},
+      {0, 30, "{VAR1=-90}{TIME hh:nn,{VAR1}}", "23:00"},
+      {0, 30, "{VAR2={TIME hh:nn,-90}}{VAR2}", "23:00"},
+      {23, 30, "{TIME hh:nn,45}", "00:15"},
+      {0, 30, "{DATETIME dd hh:nn,-0.25}", "04 18:30"},
+  };
+  for (const auto& c : cases) {
+    sim.clock.SetNow(EncodeDate(2024, 3, 5) + EncodeTime(c.hour, c.minute, 0, 0));
+    target.edit->SetText("");
+    Type(c.text);
+    EXPECT_EQ(Typed(), c.typed) << c.text << " at " << c.hour << ":" << c.minute;
+  }
+}
+
 TEST_F(LanguageFixture, BadBaseDateShowsItsMessageAndTypesNothing) {
   dialogs.PushResult(mrOk);
   Type("{DATE dd,1,x}y");
