@@ -29,7 +29,7 @@ constexpr ArgumentStart OneAfter = ArgumentStart::OneAfterWord;
 
 }  // namespace
 
-const std::array<DispatchRow, 105> DispatchTable = {{
+const std::array<DispatchRow, 106> DispatchTable = {{
     {"", K, None, KeyFunctions::KeyName},
     {"UNDO", W, None, InlineFunctions::Undo},
     {"BREAK", W, None, KeyFunctions::Break},
@@ -127,6 +127,7 @@ const std::array<DispatchRow, 105> DispatchTable = {{
     {"DIAL ", P, After, ProgramFunctions::Dial},
     {"SPLIT ", P, After, DialogFunctions::Split},
     {"SPLITCSV ", P, After, DialogFunctions::SplitCsv},
+    {"MSG", W, None, ButtonFunctions::Msg},  // without text: the program's name again
     {"MSG ", P, After, ButtonFunctions::Msg},
     {"CLIPBUTTON ", P, After, PasteFunctions::ClipButton},
     {"LABEL ", P, None, FlowFunctions::Label},

@@ -29,7 +29,7 @@ struct DispatchRow {
 
 // The item words in the order they are tried; the first match wins, so the order is the meaning
 // ({NUM 5} is a key name row before "NUM " is tried, "EXIT" matches {EXITNOW}).
-extern const std::array<DispatchRow, 105> DispatchTable;
+extern const std::array<DispatchRow, 106> DispatchTable;
 
 // The first row that matches an item. The word is given as its upper-cased head (at least
 // MatchedWordHead characters, or all of it when shorter) and its full length, so that a long

@@ -134,8 +134,8 @@ void Copy(Engine& engine, ItemContext& item) {
 void Pos(Engine& engine, ItemContext& item) {
   std::string_view rest = item.argument;
   const auto varField = TakeField(rest);
-  if (!varField) return;  // no variable named: nothing to write into
-  const int n = TargetVariable(engine.Vars, ReplaceVars(engine, *varField));
+  // Without a comma the whole argument names the variable, which gets "0" (variable 0 when none).
+  const int n = TargetVariable(engine.Vars, ReplaceVars(engine, varField.value_or(item.argument)));
   const auto findField = TakeField(rest);
   if (!findField) return engine.Vars.SetValue(n, "0");
   const std::string find = ReplaceVars(engine, *findField);

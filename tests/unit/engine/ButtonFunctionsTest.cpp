@@ -186,6 +186,17 @@ TEST_F(ButtonFunctions, MsgSetsTheCaptionThatStaysAfterTheRun) {
   EXPECT_EQ(host.caption, "Quillora");
 }
 
+TEST_F(ButtonFunctions, MsgWithoutTextRestoresTheCaption) {
+  Type("{MSG Step 1}");
+  ASSERT_EQ(host.caption, "Step 1");
+  Type("a{MSG}b");
+  EXPECT_EQ(host.caption, "Quillora");
+  EXPECT_EQ(host.windowCaption, "Quillora");
+  EXPECT_EQ(Typed(), "ab");
+  Type("{MSGX}");
+  EXPECT_EQ(Typed(), "ab{MSGX}") << "only the word itself restores";
+}
+
 TEST_F(ButtonFunctions, RollUpAsksTheButtonWindow) {
   Type("{ROLLUP}");
   EXPECT_TRUE(host.rolledUp);

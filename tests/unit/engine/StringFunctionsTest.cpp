@@ -123,10 +123,14 @@ TEST_F(StringWrites, PosFindsTheFirstOccurrenceWithItsCase) {
   });
 }
 
-TEST_F(StringFunctions, PosWithoutAVariableWritesNothing) {
-  engine.Vars.SetValue(0, "keep");
-  Type("{POS VAR}{POS nothing}");
-  EXPECT_EQ(Var(0), "keep");
+// Without a comma the whole argument names the variable, which gets "0"; one not named is variable 0.
+TEST_F(StringWrites, PosWithoutACommaWritesZero) {
+  Check({
+      {"{POS VAR1}", 1, "0"},
+      {"{POS VARtotal}", 3, "0"},
+      {"{POS VAR}", 0, "0"},
+      {"{POS}", 0, "0"},
+  });
 }
 
 TEST_F(StringWrites, LengthCountsTheExpandedText) {
