@@ -76,7 +76,6 @@ void Engine::BeginRun() {
   CtrlHeld = false;
   ShiftHeld = false;
   CodeMode = false;
-  keys_->ForgetCapsLock();
   // An Esc or Pause pressed earlier in another program must not stop this run at its first step.
   ForgetStopKeyPresses(*this);
 }

@@ -20,9 +20,6 @@ constexpr int AltBit = 0x04;
 
 constexpr std::uint32_t AltHeldSettleMs = 200;  // lets the target notice a held Alt
 constexpr std::uint32_t AltNumpadSettleMs = 1;
-// How long a read Caps Lock state is used for the characters after it. Our own Caps Lock key
-// events make the next character read it again; the user's own key is seen within this time.
-constexpr std::uint32_t CapsLockRereadMs = 50;
 
 }  // namespace
 
@@ -30,7 +27,6 @@ KeyOutput::KeyOutput(Engine& engine)
     : engine_(engine), keyboard_(engine.platform().keyboard), clock_(engine.platform().clock) {}
 
 void KeyOutput::KeyEvent(std::uint8_t vk, std::uint32_t flags) {
-  if (vk == vk::Capital) capsKnown_ = false;
   const auto scan = static_cast<std::uint8_t>(keyboard_.MapVirtualKeyA(vk, 0) & 0xFF);
   keyboard_.keybd_event(vk, scan, flags);
 }
@@ -97,7 +93,8 @@ void KeyOutput::SendKey(char ch) {
   }
   const auto vk = static_cast<std::uint8_t>(k & 0xFF);
   const int shiftState = (k >> 8) & 0xFF;
-  const bool caps = CapsLockOn();
+  // Read for each character: the user may switch Caps Lock at any moment of the run.
+  const bool caps = keyboard_.GetKeyState(vk::Capital) == 1;
 
   HeldKey shift(*this, vk::Shift);
   HeldKey ctrl(*this, vk::Control);
@@ -111,16 +108,6 @@ void KeyOutput::SendKey(char ch) {
   ctrl.Release();
   alt.Release();
   if (caps) SimulateKeystroke(vk::Capital);
-}
-
-bool KeyOutput::CapsLockOn() {
-  const std::uint32_t now = clock_.GetTickCount();
-  if (!capsKnown_ || now - capsReadAt_ >= CapsLockRereadMs) {
-    capsOn_ = keyboard_.GetKeyState(vk::Capital) == 1;
-    capsReadAt_ = now;
-    capsKnown_ = true;
-  }
-  return capsOn_;
 }
 
 void KeyOutput::SendSpecial(std::string_view text) {

@@ -44,22 +44,14 @@ public:
   void KeyPause();
   // One key event with the layout's scan code, no pause, not counted.
   void RawKeyEvent(std::uint8_t vk, bool keyUp);
-  // The next character reads the Caps Lock state afresh (a run starts).
-  void ForgetCapsLock() { capsKnown_ = false; }
 
 private:
   void KeyEvent(std::uint8_t vk, std::uint32_t flags);
   void NumpadDigitTap(int digit);
-  bool CapsLockOn();
 
   Engine& engine_;
   Keyboard& keyboard_;
   Clock& clock_;
-  // The Caps Lock state as last read, and when: under Wine every read is a round trip to its
-  // server, as long as sending the character itself.
-  bool capsKnown_ = false;
-  bool capsOn_ = false;
-  std::uint32_t capsReadAt_ = 0;
 };
 
 }  // namespace qlr

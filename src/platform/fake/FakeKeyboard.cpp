@@ -100,6 +100,7 @@ std::int16_t FakeKeyboard::GetKeyState(int vk) {
   ++stateReads_;
   if (vk < 0 || vk > 0xFF) return 0;
   const auto key = static_cast<std::uint8_t>(vk);
+  ++keyStateReads_[key];
   // The state byte sign-extended, as Windows answers: a key that is down reads 0xFF80 or 0xFF81.
   return static_cast<std::int16_t>((IsDown(key) ? 0xFF80 : 0) | (toggled_[key] ? 1 : 0));
 }
@@ -108,6 +109,7 @@ std::int16_t FakeKeyboard::GetAsyncKeyState(int vk) {
   ++stateReads_;
   if (vk < 0 || vk > 0xFF) return 0;
   const auto key = static_cast<std::uint8_t>(vk);
+  ++keyStateReads_[key];
   const bool pressed = pressedSinceRead_[key];
   pressedSinceRead_[key] = false;
   return static_cast<std::int16_t>((IsDown(key) ? 0x8000 : 0) | (pressed ? 1 : 0));

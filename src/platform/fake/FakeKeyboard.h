@@ -56,6 +56,7 @@ public:
   // How often a key's state was read (GetKeyState, GetAsyncKeyState): under Wine each read is as
   // slow as a key event.
   int StateReadCount() const { return stateReads_; }
+  int StateReadCount(std::uint8_t vk) const { return keyStateReads_[vk]; }
 
 private:
   void Apply(const FakeKeyEvent& event);
@@ -70,6 +71,7 @@ private:
   std::optional<std::uint64_t> failCountdown_;
   std::exception_ptr failure_;
   int stateReads_ = 0;
+  std::array<int, 256> keyStateReads_{};
 };
 
 }  // namespace qlr

@@ -53,9 +53,9 @@ TEST_F(TypingFixture, CapsLockOnTypesLowerCaseAndStaysOn) {
   EXPECT_EQ(engine.TypedKeyCount, 6);
 }
 
-// The Caps Lock state is read again after a Caps Lock key of our own at once, and after the user's
-// own key once the state read is 50 ms old.
-TEST_F(TypingFixture, CapsLockStateIsReadAgainAfterOurOwnKeyAndWhenOld) {
+// The Caps Lock state is read for each character: a Caps Lock key of our own, or the user's, is
+// seen at the very next one.
+TEST_F(TypingFixture, CapsLockStateIsReadForEachCharacter) {
   KeyOutput& keys = engine.keys();
   keys.SendKey('a');
   keys.SimulateKeystroke(vk::Capital);
@@ -63,11 +63,20 @@ TEST_F(TypingFixture, CapsLockStateIsReadAgainAfterOurOwnKeyAndWhenOld) {
   keys.SendKey('a');
   EXPECT_EQ(Events(), "+Caps -Caps +A -A +Caps -Caps") << "our own Caps Lock key is seen at the next character";
 
-  sim.keyboard.SetToggled(vk::Capital, false);  // the user's key
-  sim.clock.Advance(50);
+  sim.keyboard.SetToggled(vk::Capital, false);  // the user's key, at once
   sim.keyboard.ClearEvents();
   keys.SendKey('a');
-  EXPECT_EQ(Events(), "+A -A") << "the user's Caps Lock key is seen once the state read is old";
+  EXPECT_EQ(Events(), "+A -A") << "the user's Caps Lock key is seen at the next character";
+}
+
+// The user switches Caps Lock on in the middle of a run: the characters after it still come out
+// as written.
+TEST_F(TypingFixture, CapsLockSwitchedOnDuringARunChangesNoCharacter) {
+  engine.TypeDelay = 5;  // every character takes 10 ms
+  sim.clock.After(25, [this] { sim.keyboard.UserTap(vk::Capital); });
+  Type("abcdefAB");
+  EXPECT_EQ(Typed(), "abcdefAB");
+  EXPECT_TRUE(sim.keyboard.IsToggled(vk::Capital));
 }
 
 TEST_F(TypingFixture, KeyPauseFollowsSpeedOverrideThenTypeDelay) {

@@ -115,10 +115,11 @@ TEST_F(TypingFixture, HaltFromAMessageEndsARunWithoutPausesWithinAFewSteps) {
 // With no time passing between steps, a stop key held down still ends the run within a few
 // steps, and the key states are read every few characters, not at each one.
 TEST_F(TypingFixture, StopKeysAreReadEveryFewStepsOfARunWithoutPauses) {
-  const int readsBefore = sim.keyboard.StateReadCount();
+  const int readsBefore = sim.keyboard.StateReadCount(vk::Escape) + sim.keyboard.StateReadCount(vk::Pause);
   Type(std::string(320, 'a'));
   EXPECT_EQ(Typed().size(), 320u);
-  EXPECT_LE(sim.keyboard.StateReadCount() - readsBefore, 2 * (320 / 16) + 8);
+  EXPECT_LE(sim.keyboard.StateReadCount(vk::Escape) + sim.keyboard.StateReadCount(vk::Pause) - readsBefore,
+            2 * (320 / 16) + 8);
 
   for (const std::uint8_t stopKey : {vk::Escape, vk::Pause}) {
     const std::size_t typedBefore = Typed().size();
