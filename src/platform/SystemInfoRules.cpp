@@ -7,17 +7,12 @@ namespace qlr::sysinfo {
 namespace {
 
 constexpr std::size_t kTimeZoneNameLength = 32;
-constexpr std::size_t kRemovableMediaOffset = 10;
-constexpr std::size_t kBusTypeOffset = 28;
-constexpr std::uint32_t kBusType1394 = 4;
-constexpr std::uint32_t kBusTypeUsb = 7;
 
 }  // namespace
 
 bool SessionFlagsMeanLocked(std::int32_t sessionFlags, unsigned majorVersion, unsigned minorVersion) {
   const bool reversed = majorVersion == 6 && minorVersion == 1;
-  const std::int32_t lockedValue = reversed ? 1 : 0;
-  return sessionFlags == lockedValue;
+  return sessionFlags == (reversed ? kSessionStateUnlock : kSessionStateLock);
 }
 
 std::string TimeZoneNameFor(std::uint32_t result, std::string_view standardName, std::string_view daylightName) {
@@ -41,11 +36,8 @@ std::string UserNameFromBuffer(const char* buffer, std::size_t lengthWithZero) {
   return name;
 }
 
-bool DescriptorMeansExternal(const std::uint8_t* descriptor, std::size_t size) {
-  if (descriptor == nullptr || size < kBusTypeOffset + 4) return false;
-  std::uint32_t busType = 0;
-  for (int i = 3; i >= 0; --i) busType = (busType << 8) | descriptor[kBusTypeOffset + i];
-  return busType == kBusType1394 || busType == kBusTypeUsb || descriptor[kRemovableMediaOffset] != 0;
+bool DriveIsExternal(std::uint32_t busType, bool removableMedia) {
+  return busType == kBusType1394 || busType == kBusTypeUsb || removableMedia;
 }
 
 char DriveLetterOf(std::string_view path) {

@@ -16,6 +16,11 @@ inline constexpr std::uint32_t kTimeZoneIdUnknown = 0;  // the zone has no dayli
 inline constexpr std::uint32_t kTimeZoneIdStandard = 1;
 inline constexpr std::uint32_t kTimeZoneIdDaylight = 2;
 
+// The lock states of the extended session record's flags.
+inline constexpr std::int32_t kSessionStateLock = 0;
+inline constexpr std::int32_t kSessionStateUnlock = 1;
+inline constexpr std::int32_t kSessionStateUnknown = -1;
+
 // The session flags of the extended session record mean "locked". Windows 7 and Server 2008 R2
 // (version 6.1) report the two states the other way round.
 bool SessionFlagsMeanLocked(std::int32_t sessionFlags, unsigned majorVersion, unsigned minorVersion);
@@ -27,9 +32,12 @@ std::string TimeZoneNameFor(std::uint32_t result, std::string_view standardName,
 // The user name from GetUserNameA's buffer and length (which counts the terminating zero).
 std::string UserNameFromBuffer(const char* buffer, std::size_t lengthWithZero);
 
-// Storage device descriptor: removable-media byte at 10, bus type (32 bits) at 28.
-// External means USB (7), IEEE 1394 (4) or removable media. A short descriptor is not external.
-bool DescriptorMeansExternal(const std::uint8_t* descriptor, std::size_t size);
+// Bus types of the storage device descriptor that count as external.
+inline constexpr std::uint32_t kBusType1394 = 4;
+inline constexpr std::uint32_t kBusTypeUsb = 7;
+
+// A drive is external when its device sits on a USB or IEEE 1394 bus or holds removable media.
+bool DriveIsExternal(std::uint32_t busType, bool removableMedia);
 
 // The drive letter at the start of a path, upper-cased; 0 when the path does not start with one.
 char DriveLetterOf(std::string_view path);

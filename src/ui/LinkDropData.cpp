@@ -11,11 +11,6 @@ namespace qlr::ui {
 
 namespace {
 
-// A file-group descriptor: a 32-bit count, then one fixed-size record per file whose name field
-// (260 characters) follows 72 bytes of flags, class id, size, place, attributes, times and length.
-constexpr std::size_t kCountBytes = 4;
-constexpr std::size_t kNameOffset = 72;
-constexpr std::size_t kNameChars = 260;
 constexpr char32_t kReplacement = 0xFFFD;
 
 std::uint32_t LittleEndian32(std::string_view bytes) {
@@ -87,11 +82,10 @@ std::string DroppedLinkAddress(std::string_view bytes, TextWidth width) {
 
 std::string DroppedLinkTitle(std::string_view bytes, TextWidth width) {
   const std::size_t charBytes = width == TextWidth::Wide ? 2 : 1;
-  const std::size_t nameStart = kCountBytes + kNameOffset;
-  if (bytes.size() < kCountBytes || LittleEndian32(bytes) == 0) return {};
-  if (bytes.size() < nameStart + kNameChars * charBytes) return {};
+  if (bytes.size() < kDescriptorCountBytes || LittleEndian32(bytes) == 0) return {};
+  if (bytes.size() < kDescriptorNameStart + kDescriptorNameChars * charBytes) return {};
   std::string title;
-  ForEachChar(bytes.substr(nameStart, kNameChars * charBytes), width,
+  ForEachChar(bytes.substr(kDescriptorNameStart, kDescriptorNameChars * charBytes), width,
               [&](std::optional<char> ansi, char32_t) { title += ansi.value_or('?'); });
   constexpr std::string_view kShortcutType = ".url";
   if (title.size() >= kShortcutType.size() &&

@@ -1,6 +1,8 @@
 #include "platform/win32/Win32Clipboard.h"
 
 #include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
 
 #include "platform/win32/WindowHandleConversion.h"
 
@@ -26,18 +28,14 @@ private:
   bool open_;
 };
 
-// The few calls of GDI+'s flat interface that decode a picture file, looked up at run time.
-struct GdiplusStartupInput {
-  UINT32 GdiplusVersion = 1;
-  void* DebugEventCallback = nullptr;
-  BOOL SuppressBackgroundThread = FALSE;
-  BOOL SuppressExternalCodecs = FALSE;
-};
-using StartupFn = int(WINAPI*)(ULONG_PTR*, const GdiplusStartupInput*, void*);
-using ShutdownFn = void(WINAPI*)(ULONG_PTR);
-using FromFileFn = int(WINAPI*)(const WCHAR*, void**);
-using ToHbitmapFn = int(WINAPI*)(void*, HBITMAP*, DWORD);
-using DisposeFn = int(WINAPI*)(void*);
+// The few calls of GDI+'s flat interface that decode a picture file, looked up at run time with
+// the types the system headers declare for them.
+using StartupFn = decltype(&Gdiplus::GdiplusStartup);
+using ShutdownFn = decltype(&Gdiplus::GdiplusShutdown);
+using FromFileFn = decltype(&Gdiplus::DllExports::GdipCreateBitmapFromFile);
+using ToHbitmapFn = decltype(&Gdiplus::DllExports::GdipCreateHBITMAPFromBitmap);
+using DisposeFn = decltype(&Gdiplus::DllExports::GdipDisposeImage);
+constexpr Gdiplus::ARGB kOpaqueWhite = 0xFFFFFFFF;
 
 template <typename Fn>
 Fn Entry(HMODULE module, const char* name) {
@@ -82,11 +80,11 @@ HBITMAP DecodePicture(std::string_view file) {
   const auto dispose = Entry<DisposeFn>(gdiplus, "GdipDisposeImage");
   HBITMAP bitmap = nullptr;
   ULONG_PTR token = 0;
-  const GdiplusStartupInput input;
-  if (startup && shutdown && fromFile && toHbitmap && dispose && startup(&token, &input, nullptr) == 0) {
-    void* picture = nullptr;
-    if (fromFile(widePath.data(), &picture) == 0 && picture != nullptr) {
-      if (toHbitmap(picture, &bitmap, 0xFFFFFFFF) != 0) bitmap = nullptr;
+  const Gdiplus::GdiplusStartupInput input;
+  if (startup && shutdown && fromFile && toHbitmap && dispose && startup(&token, &input, nullptr) == Gdiplus::Ok) {
+    Gdiplus::GpBitmap* picture = nullptr;
+    if (fromFile(widePath.data(), &picture) == Gdiplus::Ok && picture != nullptr) {
+      if (toHbitmap(picture, &bitmap, kOpaqueWhite) != Gdiplus::Ok) bitmap = nullptr;
       dispose(picture);
     }
     shutdown(token);

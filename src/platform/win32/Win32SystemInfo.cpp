@@ -7,22 +7,38 @@
 #include <winioctl.h>
 #include <wtsapi32.h>
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
+#include "platform/SessionRecord.h"
 #include "platform/SystemInfoRules.h"
 
 namespace qlr {
 
 namespace {
 
-// The extended session record (class 25): a level number, then the level-1 data whose third
-// field holds the session flags.
-constexpr int kSessionInfoEx = 25;
-constexpr std::size_t kSessionFlagsOffset = 12;
+// The extended session record is declared by us (the cross compiler's headers lack it): tie its
+// parts to what the headers do declare.
+static_assert(sysinfo::kSessionInfoExClass == WTSSessionInfo + 1);
+static_assert(sizeof(WTS_CONNECTSTATE_CLASS) == sizeof(sysinfo::SessionRecordLevel1::SessionState) && WTSActive == 0);
+static_assert(sizeof(sysinfo::SessionRecordLevel1::WinStationName) == WINSTATIONNAME_LENGTH + 1 &&
+              sizeof(sysinfo::SessionRecordLevel1::UserName) == USERNAME_LENGTH + 1 &&
+              sizeof(sysinfo::SessionRecordLevel1::DomainName) == DOMAIN_LENGTH + 1);
+static_assert(sizeof(LARGE_INTEGER) == sizeof(sysinfo::SessionRecordLevel1::LogonTime) &&
+              alignof(LARGE_INTEGER) == alignof(sysinfo::SessionRecord));
+
+// The device query and its answer, as the system declares them; the answer's vendor and product
+// strings follow the fixed part, so the buffer has room for them.
+constexpr std::size_t kDeviceStringRoom = 512;
+struct DeviceDescriptorBuffer {
+  STORAGE_DEVICE_DESCRIPTOR descriptor;
+  BYTE strings[kDeviceStringRoom];
+};
+static_assert(BusTypeUsb == sysinfo::kBusTypeUsb && BusType1394 == sysinfo::kBusType1394);
+static_assert(offsetof(STORAGE_DEVICE_DESCRIPTOR, RemovableMedia) == 10 && offsetof(STORAGE_DEVICE_DESCRIPTOR, BusType) == 28);
+static_assert(sizeof(STORAGE_PROPERTY_QUERY) == 12);
+
 constexpr DWORD kAlphaOnly = 2;
-constexpr std::size_t kDeviceDescriptorBytes = 548;
 
 std::string ToAnsi(const wchar_t* text) {
   char buffer[128] = {};
@@ -60,20 +76,13 @@ bool Win32SystemInfo::IsSessionLocked() {
   const DWORD session = WTSGetActiveConsoleSessionId();
   LPSTR buffer = nullptr;
   DWORD bytes = 0;
-  if (!WTSQuerySessionInformationA(WTS_CURRENT_SERVER_HANDLE, session, static_cast<WTS_INFO_CLASS>(kSessionInfoEx),
-                                   &buffer, &bytes)) {
+  if (!WTSQuerySessionInformationA(WTS_CURRENT_SERVER_HANDLE, session,
+                                   static_cast<WTS_INFO_CLASS>(sysinfo::kSessionInfoExClass), &buffer, &bytes)) {
     return false;
   }
-  bool locked = false;
-  if (buffer != nullptr && bytes >= kSessionFlagsOffset + sizeof(std::int32_t)) {
-    std::int32_t level = 0;
-    std::int32_t flags = 0;
-    std::memcpy(&level, buffer, sizeof level);
-    std::memcpy(&flags, buffer + kSessionFlagsOffset, sizeof flags);
-    unsigned major = 0, minor = 0;
-    VersionOfSystem(major, minor);
-    locked = level == 1 && sysinfo::SessionFlagsMeanLocked(flags, major, minor);
-  }
+  unsigned major = 0, minor = 0;
+  VersionOfSystem(major, minor);
+  const bool locked = sysinfo::SessionRecordMeansLocked(buffer, buffer != nullptr ? bytes : 0, major, minor);
   if (buffer != nullptr) WTSFreeMemory(buffer);
   return locked;
 }
@@ -116,7 +125,7 @@ std::string Win32SystemInfo::GetTimeZoneName() {
 }
 
 std::string Win32SystemInfo::GetCompName() {
-  char buffer[16] = {};
+  char buffer[MAX_COMPUTERNAME_LENGTH + 1] = {};
   DWORD length = sizeof buffer;
   if (!GetComputerNameA(buffer, &length)) return {};
   return std::string(buffer, length);
@@ -147,13 +156,17 @@ bool Win32SystemInfo::IsExternalDrive(std::string_view path) {
   const wchar_t volume[] = {L'\\', L'\\', L'.', L'\\', static_cast<wchar_t>(letter), L':', L'\0'};
   HANDLE device = CreateFileW(volume, 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (device == INVALID_HANDLE_VALUE) return false;
-  std::array<std::uint8_t, 12> query{};  // standard device property, standard query
-  std::array<std::uint8_t, kDeviceDescriptorBytes> descriptor{};
+  STORAGE_PROPERTY_QUERY query{};
+  query.PropertyId = StorageDeviceProperty;
+  query.QueryType = PropertyStandardQuery;
+  DeviceDescriptorBuffer answer{};
   DWORD returned = 0;
-  const BOOL asked = DeviceIoControl(device, IOCTL_STORAGE_QUERY_PROPERTY, query.data(), query.size(),
-                                     descriptor.data(), descriptor.size(), &returned, nullptr);
+  const BOOL asked = DeviceIoControl(device, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query, &answer,
+                                     sizeof answer, &returned, nullptr);
   CloseHandle(device);
-  return asked && sysinfo::DescriptorMeansExternal(descriptor.data(), returned);
+  const STORAGE_DEVICE_DESCRIPTOR& descriptor = answer.descriptor;
+  const bool complete = returned >= offsetof(STORAGE_DEVICE_DESCRIPTOR, BusType) + sizeof descriptor.BusType;
+  return asked && complete && sysinfo::DriveIsExternal(descriptor.BusType, descriptor.RemovableMedia != FALSE);
 }
 
 }  // namespace qlr

@@ -16,9 +16,11 @@
 namespace qlr::ui {
 
 // The portable reader of the shortcut's title counts on this layout of the file-group descriptor.
-static_assert(offsetof(FILEGROUPDESCRIPTORW, fgd) + offsetof(FILEDESCRIPTORW, cFileName) == 76);
-static_assert(offsetof(FILEGROUPDESCRIPTORA, fgd) + offsetof(FILEDESCRIPTORA, cFileName) == 76);
-static_assert(sizeof(FILEDESCRIPTORW::cFileName) == 2 * MAX_PATH && MAX_PATH == 260);
+static_assert(offsetof(FILEGROUPDESCRIPTORW, cItems) == 0 && sizeof(FILEGROUPDESCRIPTORW::cItems) == kDescriptorCountBytes);
+static_assert(offsetof(FILEGROUPDESCRIPTORW, fgd) + offsetof(FILEDESCRIPTORW, cFileName) == kDescriptorNameStart);
+static_assert(offsetof(FILEGROUPDESCRIPTORA, fgd) + offsetof(FILEDESCRIPTORA, cFileName) == kDescriptorNameStart);
+static_assert(sizeof(FILEDESCRIPTORW::cFileName) == 2 * kDescriptorNameChars &&
+              sizeof(FILEDESCRIPTORA::cFileName) == kDescriptorNameChars);
 
 std::vector<std::string> DroppedPaths(HDROP drop) {
   std::vector<std::string> paths;

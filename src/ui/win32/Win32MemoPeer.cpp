@@ -46,7 +46,7 @@ protected:
   // Alt with a key gives items too, so the memo's key events see those keys.
   bool RoutesSystemKeys() const override { return true; }
   void KeyDownArriving(WPARAM wParam, LPARAM lParam) override {
-    const bool extended = (static_cast<std::uint32_t>(lParam) & (1u << 24)) != 0;
+    const bool extended = (HIWORD(lParam) & KF_EXTENDED) != 0;
     Report([&] { memo_.HandleExtendedKey(static_cast<std::uint16_t>(wParam), extended); });
   }
   bool OwnMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/SessionRecord.h"
 #include "platform/SystemInfoRules.h"
 #include "platform/fake/FakeSystemInfo.h"
 
@@ -25,6 +26,47 @@ TEST(SessionLock, Windows7ReportsTheStatesReversed) {
   }
 }
 
+// The record as the system lays it out: the level, then the 8-byte aligned data whose session
+// state sits at byte 12 and whose lock flags sit at byte 16.
+std::array<std::uint8_t, 160> SessionRecordBytes(std::uint32_t level, std::int32_t state, std::int32_t flags) {
+  std::array<std::uint8_t, 160> bytes{};
+  auto put = [&](std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+  };
+  put(0, level);
+  put(8, 1);  // session id
+  put(12, static_cast<std::uint32_t>(state));
+  put(16, static_cast<std::uint32_t>(flags));
+  return bytes;
+}
+
+TEST(SessionLock, TheRecordIsReadAtTheSystemsOffsets) {
+  constexpr std::int32_t kActive = 0, kDisconnected = 4;
+  struct Case {
+    const char* what;
+    std::uint32_t level;
+    std::int32_t state, flags;
+    unsigned major, minor;
+    std::size_t bytes;
+    bool locked;
+  };
+  for (const Case& c : {
+           Case{"active, unlocked, Windows 10", 1, kActive, kSessionStateUnlock, 10, 0, 160, false},
+           Case{"active, locked, Windows 10", 1, kActive, kSessionStateLock, 10, 0, 160, true},
+           Case{"disconnected, unlocked, Windows 8", 1, kDisconnected, kSessionStateUnlock, 6, 2, 160, false},
+           Case{"active, unlocked, Windows 7", 1, kActive, 0, 6, 1, 160, false},
+           Case{"active, locked, Windows 7", 1, kActive, 1, 6, 1, 160, true},
+           Case{"unknown lock state", 1, kActive, kSessionStateUnknown, 10, 0, 160, false},
+           Case{"another level", 2, kActive, kSessionStateLock, 10, 0, 160, false},
+           Case{"cut short before the flags", 1, kActive, kSessionStateLock, 10, 0, 19, false},
+           Case{"cut short after the flags", 1, kActive, kSessionStateLock, 10, 0, 20, true},
+       }) {
+    const auto record = SessionRecordBytes(c.level, c.state, c.flags);
+    EXPECT_EQ(SessionRecordMeansLocked(record.data(), c.bytes, c.major, c.minor), c.locked) << c.what;
+  }
+  EXPECT_FALSE(SessionRecordMeansLocked(nullptr, 160, 10, 0));
+}
+
 TEST(TimeZoneName, FollowsTheSystemsResult) {
   EXPECT_EQ(TimeZoneNameFor(kTimeZoneIdStandard, "W. Europe Standard Time", "W. Europe Daylight Time"),
             "W. Europe Standard Time");
@@ -43,21 +85,13 @@ TEST(UserName, DropsTheTerminatingZero) {
   EXPECT_EQ(UserNameFromBuffer(buffer, 0), "Unknown");
 }
 
-TEST(ExternalDrive, ReadsBusTypeAndRemovableMedia) {
-  auto descriptor = [](std::uint32_t busType, std::uint8_t removable) {
-    std::array<std::uint8_t, 548> d{};
-    d[10] = removable;
-    for (int i = 0; i < 4; ++i) d[28 + i] = static_cast<std::uint8_t>(busType >> (8 * i));
-    return d;
-  };
-  const auto sata = descriptor(11, 0), usb = descriptor(7, 0), firewire = descriptor(4, 0),
-             cardReader = descriptor(11, 1), scsi = descriptor(1, 0);
-  EXPECT_FALSE(DescriptorMeansExternal(sata.data(), sata.size()));
-  EXPECT_TRUE(DescriptorMeansExternal(usb.data(), usb.size()));
-  EXPECT_TRUE(DescriptorMeansExternal(firewire.data(), firewire.size()));
-  EXPECT_TRUE(DescriptorMeansExternal(cardReader.data(), cardReader.size()));
-  EXPECT_FALSE(DescriptorMeansExternal(scsi.data(), scsi.size()));
-  EXPECT_FALSE(DescriptorMeansExternal(usb.data(), 31));  // too short to hold the bus type
+TEST(ExternalDrive, FollowsBusTypeAndRemovableMedia) {
+  constexpr std::uint32_t kSata = 11, kScsi = 1;
+  EXPECT_FALSE(DriveIsExternal(kSata, false));
+  EXPECT_TRUE(DriveIsExternal(kBusTypeUsb, false));
+  EXPECT_TRUE(DriveIsExternal(kBusType1394, false));
+  EXPECT_TRUE(DriveIsExternal(kSata, true));  // a card reader
+  EXPECT_FALSE(DriveIsExternal(kScsi, false));
 }
 
 TEST(ExternalDrive, OnlyADriveLetterNamesADrive) {
