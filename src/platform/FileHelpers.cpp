@@ -1,6 +1,8 @@
 #include "platform/FileHelpers.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 #include "base/WindowsPath.h"
 
@@ -40,10 +42,16 @@ std::optional<std::string> ReadFileText(FileSystem& files, std::string_view path
   const FileHandle file = files.CreateFileA(path, FileAccess::Read, FileCreation::OpenExisting);
   if (!file) return std::nullopt;
   std::string contents;
-  contents.resize(static_cast<std::size_t>(files.GetFileSize(file)));
-  std::size_t at = 0;
   bool ok = true;
-  while (at < contents.size()) {
+  try {
+    const std::optional<std::size_t> length = WholeFileLength(files.GetFileSize(file), contents.max_size());
+    if (length) contents.resize(*length);
+    ok = length.has_value();
+  } catch (const std::bad_alloc&) {
+    ok = false;  // the address space has no room for it
+  }
+  std::size_t at = 0;
+  while (ok && at < contents.size()) {
     std::uint32_t read = 0;
     const auto want = static_cast<std::uint32_t>(std::min<std::size_t>(contents.size() - at, 1u << 20));
     if (!files.ReadFile(file, contents.data() + at, want, read) || read == 0) {
@@ -55,6 +63,11 @@ std::optional<std::string> ReadFileText(FileSystem& files, std::string_view path
   files.CloseHandle(file);
   if (!ok) return std::nullopt;
   return contents;
+}
+
+std::optional<std::size_t> WholeFileLength(std::uint64_t fileSize, std::uint64_t room) {
+  if (fileSize > room || fileSize > std::numeric_limits<std::size_t>::max()) return std::nullopt;
+  return static_cast<std::size_t>(fileSize);
 }
 
 IniFile ReadIniFile(FileSystem& files, std::string_view path) {

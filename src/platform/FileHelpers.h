@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,8 +18,12 @@ bool DirectoryExists(FileSystem& files, std::string_view path);
 bool ForceDirectories(FileSystem& files, std::string_view path);
 // The size of a file in bytes; 0 when it cannot be opened.
 std::uint64_t FileSizeOf(FileSystem& files, std::string_view path);
-// The whole file, or nothing when it cannot be read.
+// The whole file, or nothing when it cannot be read or is larger than memory can hold.
 std::optional<std::string> ReadFileText(FileSystem& files, std::string_view path);
+// The length of a whole-file read of a file of fileSize bytes into a buffer of at most room
+// bytes; nothing when the buffer cannot hold the whole file. A 32-bit program must refuse a file
+// of 2^32 + n bytes, never take its first n bytes for the whole.
+std::optional<std::size_t> WholeFileLength(std::uint64_t fileSize, std::uint64_t room);
 // An INI file as it stands on disk; empty when it is missing or cannot be read.
 IniFile ReadIniFile(FileSystem& files, std::string_view path);
 // Creates or truncates the file and writes the text: for files that no other file depends on.

@@ -1,6 +1,7 @@
 #include "store/DataFileFormat.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "BuildSettings.h"
 #include "base/IntConversion.h"
@@ -391,6 +392,10 @@ DataFileReadResult ReadLegacyDataFile(std::string_view text, GroupTable& table, 
   return result;
 }
 
-std::size_t MostGroupsIn(std::uint64_t fileBytes) { return static_cast<std::size_t>(fileBytes / kMinGroupBytes) + 1; }
+std::size_t MostGroupsIn(std::uint64_t fileBytes) {
+  // A 32-bit size cannot hold every 64-bit count: a larger one stands for "no limit here".
+  const std::uint64_t most = std::min<std::uint64_t>(fileBytes / kMinGroupBytes, std::numeric_limits<std::size_t>::max() - 1);
+  return static_cast<std::size_t>(most) + 1;
+}
 
 }  // namespace qlr

@@ -223,7 +223,9 @@ bool FakeFileSystem::FlushFileBuffers(FileHandle file) {
 
 std::uint64_t FakeFileSystem::GetFileSize(FileHandle file) {
   auto it = handles_.find(file);
-  return it == handles_.end() ? 0 : entries_.at(it->second.key).data->size();
+  if (it == handles_.end()) return 0;
+  const auto reported = reportedSizes_.find(it->second.key);
+  return reported != reportedSizes_.end() ? reported->second : entries_.at(it->second.key).data->size();
 }
 
 bool FakeFileSystem::CloseHandle(FileHandle file) { return handles_.erase(file) ? true : Fail(fileerror::InvalidHandle); }
@@ -405,8 +407,9 @@ std::vector<FindData> FakeFileSystem::FindFiles(std::string_view pattern) {
     if (key.rfind(prefix, 0) != 0 || key.find('\\', prefix.size()) != std::string::npos) continue;
     const std::string name = ExtractFileName(entry.path);
     if (!MatchesFileMask(name, mask)) continue;
+    const auto reported = reportedSizes_.find(key);
     found.push_back({name, entry.folder ? (entry.attributes | fileattr::Directory) : entry.attributes,
-                     entry.data->size(), entry.lastWrite});
+                     reported != reportedSizes_.end() ? reported->second : entry.data->size(), entry.lastWrite});
   }
   if (found.empty()) Fail(fileerror::FileNotFound);
   return found;
@@ -456,6 +459,10 @@ std::optional<std::string> FakeFileSystem::FileContents(std::string_view path) c
 }
 
 bool FakeFileSystem::Exists(std::string_view path) const { return Find(KeyOf(NormalizeWindowsPath(path))) != nullptr; }
+
+void FakeFileSystem::ReportSize(std::string_view path, std::uint64_t bytes) {
+  reportedSizes_[KeyOf(NormalizeWindowsPath(path))] = bytes;
+}
 
 void FakeFileSystem::DenyChangesIn(std::string_view folder) { deniedFolders_.push_back(NormalizeWindowsPath(folder)); }
 

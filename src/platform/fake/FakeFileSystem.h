@@ -49,6 +49,9 @@ public:
   void PutFile(std::string_view path, std::string_view contents);
   std::optional<std::string> FileContents(std::string_view path) const;
   bool Exists(std::string_view path) const;
+  // The file's size as GetFileSize and FindFiles report it, whatever it holds: a file larger
+  // than memory could keep.
+  void ReportSize(std::string_view path, std::uint64_t bytes);
   // Creating, deleting or renaming anything directly inside this folder fails with access denied.
   void DenyChangesIn(std::string_view folder);
   // Called after every write, truncation, deletion and rename, so a test can look at the files
@@ -108,6 +111,7 @@ private:
   std::map<char, Drive> drives_;
   std::map<FileHandle, OpenFile> handles_;
   std::vector<std::string> deniedFolders_;
+  std::map<std::string, std::uint64_t> reportedSizes_;
   std::vector<std::shared_ptr<std::string>> spareSpace_;
   FileHandle nextHandle_ = 1;
   std::uint32_t lastError_ = 0;

@@ -386,6 +386,21 @@ TEST_F(FileFunctions, AMissingFileToTypeIsReportedAndTheRunGoesOn) {
   EXPECT_FALSE(Stopped());
 }
 
+// A file larger than memory can hold (a 32-bit program and a file of 4 GiB and more) is never
+// typed in part nor rewritten from the part that was read.
+TEST_F(FileFunctions, AFileTooLargeToHoldStopsTheRunAndStaysAsItWas) {
+  sim.files.PutFile("C:\\data\\huge.txt", "one\r\ntwo\r\n");
+  sim.files.ReportSize("C:\\data\\huge.txt", std::uint64_t{1} << 63);
+  dialogs.PushResult(mrOk);
+  Type("a{FILE C:\\data\\huge.txt}b");
+  EXPECT_EQ(Message(), kStopMessage + std::string("C:\\data\\huge.txt}"));
+  EXPECT_EQ(Typed(), "a");
+  EXPECT_TRUE(Stopped());
+
+  Type("{FILE WRITE C:\\data\\huge.txt,1,new}{FILE REMOVE C:\\data\\huge.txt,2}");
+  EXPECT_EQ(Contents("C:\\data\\huge.txt"), "one\r\ntwo\r\n");
+}
+
 TEST_F(FileFunctions, FileItemsRunWithoutATargetWindow) {
   engine.TargetWindow = 0;
   Type("{FILE WRITE C:\\data\\log.txt,no target}");

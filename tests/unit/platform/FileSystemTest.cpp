@@ -216,6 +216,34 @@ TEST_F(FakeFiles, ReplaceRefusesAReadOnlyTargetAndKeepsIt) {
   EXPECT_EQ(files.AllPaths().size(), 2u);
 }
 
+// A buffer that holds fewer bytes than the file holds refuses the whole-file read: the 32-bit
+// program once took a file of 4 GiB + n bytes for a file of n bytes.
+TEST(WholeFileRead, IsRefusedWhenTheBufferCannotHoldTheFile) {
+  constexpr std::uint64_t k4GiB = std::uint64_t{1} << 32;
+  constexpr std::uint64_t kRoomOf32Bits = k4GiB - 1;
+  const struct {
+    std::uint64_t size, room;
+    std::optional<std::size_t> length;
+  } rows[] = {
+      {0, kRoomOf32Bits, 0},
+      {123, kRoomOf32Bits, 123},
+      {k4GiB - 1, kRoomOf32Bits, static_cast<std::size_t>(k4GiB - 1)},
+      {k4GiB, kRoomOf32Bits, std::nullopt},
+      {k4GiB + 5, kRoomOf32Bits, std::nullopt},
+      {(std::uint64_t{1} << 31) + 1, std::uint64_t{1} << 31, std::nullopt},
+      {~std::uint64_t{0}, ~std::uint64_t{0} - 1, std::nullopt},
+  };
+  for (const auto& row : rows) EXPECT_EQ(WholeFileLength(row.size, row.room), row.length) << row.size << " in " << row.room;
+}
+
+TEST_F(FakeFiles, AFileLargerThanMemoryCanHoldIsNotReadAsAWhole) {
+  files.PutFile("C:\\d\\huge.log", "the first bytes");
+  files.ReportSize("C:\\d\\huge.log", std::uint64_t{1} << 63);
+  EXPECT_EQ(files.FindFiles("C:\\d\\huge.log")[0].size, std::uint64_t{1} << 63);
+  EXPECT_EQ(ReadFileText(files, "C:\\d\\huge.log"), std::nullopt);
+  EXPECT_EQ(files.OpenHandleCount(), 0);
+}
+
 TEST(FakeEnvironmentTest, ExpandsDefinedVariablesOnly) {
   FakeEnvironment environment;
   environment.SetEnvironmentVariableA("UserName", "anna");
