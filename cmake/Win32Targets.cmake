@@ -38,7 +38,10 @@ add_custom_command(OUTPUT ${QLR_PROGRAM_ICON}
                    COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/KeyboardIcon.py ${QLR_PROGRAM_ICON}
                    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/KeyboardIcon.py VERBATIM)
 target_sources(quillora PRIVATE ${QLR_PROGRAM_ICON})
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/main/quillora/quillora.rc PROPERTIES OBJECT_DEPENDS ${QLR_PROGRAM_ICON})
+set(QLR_MANIFEST ${CMAKE_SOURCE_DIR}/src/ui/win32/CommonControls.rc ${CMAKE_SOURCE_DIR}/src/ui/win32/CommonControls.manifest)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/main/quillora/quillora.rc PROPERTIES OBJECT_DEPENDS
+                            "${QLR_PROGRAM_ICON};${QLR_MANIFEST}")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/tools/uiprobe/uiprobe.rc PROPERTIES OBJECT_DEPENDS "${QLR_MANIFEST}")
 # The default exclude list of shortcut keys lies beside the program, which reads it from its folder.
 configure_file(${CMAKE_SOURCE_DIR}/src/main/quillora/DefaultExKeyFile.dat ${CMAKE_BINARY_DIR}/bin/DefaultExKeyFile.dat
                COPYONLY)

@@ -71,6 +71,27 @@ TEST_F(FoldersTest, AdministratorFoldersAreExpandedCheckedAndFallBack) {
   EXPECT_EQ(files.FindFiles("C:\\Shared\\Data\\*.tmp").size(), 0u);
 }
 
+// Program Files refuses changes to a user who does not run as administrator. The program runs as
+// the invoker, so the system does not redirect its writes there to a store of the user's own, and
+// the write probe sees the refusal: the folders fall back and nothing lands in Program Files.
+TEST_F(FoldersTest, FoldersInProgramFilesThatRefuseChangesFallBack) {
+  const std::string kProgramData = "C:\\Program Files\\Quillora\\Data";
+  files.MakeFolder(kProgramData);
+  for (const char* folder : {"C:\\Program Files", "C:\\Program Files\\Quillora", "C:\\Program Files\\Quillora\\Data"}) {
+    files.DenyChangesIn(folder);
+  }
+  files.MakeFolder(kLocalData);
+  files.PutFile(kLocalData + "qlrconfig.ini", "[Directories]\nDataDir=" + kProgramData + "\nTargetDir=" + kProgramData +
+                                                  "\nVarDir=" + kProgramData + "\nStatDir=" + kProgramData + "\n");
+  const StoreFolders f = ResolveFolders(Services(), kProgram);
+  EXPECT_FALSE(f.ReadOnlyMode);
+  EXPECT_EQ(f.DataDir, kLocalData);
+  EXPECT_EQ(f.TargetDir, kLocalData);
+  EXPECT_EQ(f.VarDir, kLocalData);
+  EXPECT_EQ(f.StatDir, kLocalData);
+  EXPECT_EQ(files.FindFiles(kProgramData + "\\*").size(), 0u);
+}
+
 TEST_F(FoldersTest, DataInTheProgramFolderIsCopiedOnlyWhenAllThreeFilesAreMissing) {
   for (const char* name : {"quillora.ini", "datafile.enc", "keyfile.dat"}) files.PutFile("C:\\Program Files\\Quillora\\" + std::string(name), name);
   files.PutFile(kLocalData + "quillora.ini", "mine");
