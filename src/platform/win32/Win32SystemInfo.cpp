@@ -38,8 +38,6 @@ static_assert(BusTypeUsb == sysinfo::kBusTypeUsb && BusType1394 == sysinfo::kBus
 static_assert(offsetof(STORAGE_DEVICE_DESCRIPTOR, RemovableMedia) == 10 && offsetof(STORAGE_DEVICE_DESCRIPTOR, BusType) == 28);
 static_assert(sizeof(STORAGE_PROPERTY_QUERY) == 12);
 
-constexpr DWORD kAlphaOnly = 2;
-
 std::string ToAnsi(const wchar_t* text) {
   char buffer[128] = {};
   const int written = WideCharToMultiByte(CP_ACP, 0, text, -1, buffer, sizeof buffer, nullptr, nullptr);
@@ -147,7 +145,7 @@ bool Win32SystemInfo::SetWindowAlpha(WindowHandle window, int alpha) {
   if (setLayered == nullptr) return false;
   HWND hwnd = ToHwnd(window);
   SetWindowLongA(hwnd, GWL_EXSTYLE, GetWindowLongA(hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
-  return setLayered(hwnd, 0, sysinfo::AlphaByte(alpha), kAlphaOnly) != 0;
+  return setLayered(hwnd, 0, sysinfo::AlphaByte(alpha), LWA_ALPHA) != 0;
 }
 
 bool Win32SystemInfo::IsExternalDrive(std::string_view path) {
