@@ -1,6 +1,10 @@
 #include "app/buttonwindow/ButtonPress.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
+
+#include "base/ScopeExit.h"
 
 namespace qlr {
 
@@ -102,26 +106,45 @@ bool ButtonPress::RefusedAsLocked(int group) {
   return true;
 }
 
+bool ButtonPress::InRunningChain(int group, int button) const {
+  return std::any_of(chain_.begin(), chain_.end(),
+                     [&](const PressedButton& running) { return running.group == group && running.button == button; });
+}
+
+void ButtonPress::StopNestedTooDeep(int group, int button) {
+  const ButtonRec* pressed = ports_.groups.ButtonAt(group, button);
+  const std::string caption = pressed ? pressed->Name : std::string();
+  HaltTyping();
+  typer_.RequestStop();
+  ports_.messages.ShowError("Typing has been stopped because button presses were nested more than " +
+                            std::to_string(kMaxNestedPresses) + " levels deep.\n\nButton: " + caption +
+                            "\nGroup:  " + Group(group).Name);
+}
+
 void ButtonPress::PressButton(int group, int button, std::string_view prefix) {
-  // Refused while a run is going, as a click starts no second run: a button whose text types its
-  // own hot key or phrase, or makes its own watched title, would otherwise press itself again
-  // inside its own run without end.
-  if (blinkEnabled_ || RefusedAsLocked(group)) return;
+  // A press that comes while a button types (a hot key, a watched window, a second start) runs
+  // inside that run, which ends after it. A button already typing in the chain is not pressed
+  // again: its text typed its own hot key or phrase, or made its own watched title, and would
+  // press itself without end.
+  if (InRunningChain(group, button) || RefusedAsLocked(group)) return;
+  if (chain_.size() >= kMaxNestedPresses) return StopNestedTooDeep(group, button);
+  const bool nested = !chain_.empty();
+  const int outerTypingGroup = typingGroup_;
   typingButton_ = kDummyControl;
   StartRun();
   typingGroup_ = group;
-  runningGroup_ = group;
-  runningButton_ = button;
+  chain_.push_back({group, button});
+  // Its place holds until the run has ended: the reports handled at the end may still press.
+  ScopeExit leaveChain([this] { chain_.pop_back(); });
   const std::exception_ptr failure = TypeInRun([&] {
-    if (!AwaitModifiersUp()) return;
+    // Inside another run the modifiers down may be that run's own, held until it ends.
+    if (!nested && !AwaitModifiersUp()) return;
     ports_.pacing.Sleep(kPressSettleMs);
     std::string text(prefix);
     text += ButtonText(group, button);
     typer_.SendString(text, StepMode);
   });
-  runningGroup_ = 0;
-  runningButton_ = 0;
-  typingGroup_ = -1;
+  typingGroup_ = outerTypingGroup;
   if (blinkEnabled_ && !failure) ports_.uses.RecordUse(group, button, typer_.TypedKeyCount());
   EndRun();
   ports_.controls.SetControlFontColour(kDummyControl, kBlack);
@@ -139,15 +162,14 @@ void ButtonPress::PressFoundButton(int group, int button) {
   if (text.empty()) return;
   typingButton_ = kDummyControl;
   StartRun();
-  runningGroup_ = group;
-  runningButton_ = button;
+  chain_.push_back({group, button});
+  // Its place holds until the run has ended: the reports handled at the end may still press.
+  ScopeExit leaveChain([this] { chain_.pop_back(); });
   const std::exception_ptr failure = TypeInRun([&] {
     if (!AwaitModifiersUp()) return;
     typer_.PasteString(text);
     SetButtonTextColour(group, button, kUsedClipboardEntryColour);
   });
-  runningGroup_ = 0;
-  runningButton_ = 0;
   if (blinkEnabled_ && !failure) ports_.uses.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
   EndRun();
   ports_.controls.SetControlFontColour(kDummyControl, kBlack);
@@ -189,6 +211,8 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
     const int group = clickGroup_;
     const int button = curButton_;
     StartRun();
+    chain_.push_back({group, button});
+    ScopeExit leaveChain([this] { chain_.pop_back(); });
     failure = TypeInRun([&] {
       ports_.window.FocusDummy();
       if (ports_.targets.IsForeground()) GiveForegroundBack();
@@ -204,8 +228,6 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
         if (BringTrackedTargetBack()) ports_.pacing.Sleep(ports_.targets.StartDelay());
       }
 
-      runningGroup_ = group;
-      runningButton_ = button;
       const std::string text = ButtonText(group, button);
       if (!Group(group).IsClipboardGroup()) return typer_.SendString(text, false);
       if (text.empty()) return;
@@ -213,8 +235,6 @@ void ButtonPress::ButtonMouseDown(int control, MouseButton mouseButton, int x, i
       SetButtonTextColour(group, button, kUsedClipboardEntryColour);
       normalFontColour_ = kUsedClipboardEntryColour;
     });
-    runningGroup_ = 0;
-    runningButton_ = 0;
     if (blinkEnabled_ && !failure) ports_.uses.RecordUse(group, button, typer_.TypedKeyCount() + typer_.TypedCharCount());
     EndRun();
     ports_.window.SetWindowCaption("Quillora");

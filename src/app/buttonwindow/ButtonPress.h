@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/buttonwindow/PressPorts.h"
 #include "store/GroupTable.h"
@@ -38,13 +39,18 @@ inline constexpr std::int32_t kBlack = 0;
 inline constexpr std::int32_t kWhite = 0xFFFFFF;
 
 // The one press operation and the click road: a run lasts exactly while the blink flag is on; a
-// second click during a run stops it; any other press during a run is refused.
+// second click during a run stops it; any other press during a run runs inside it, and the run
+// that was going ends after it.
 class ButtonPress {
 public:
+  // How deep presses may run inside each other's runs, as deep as sub-buttons may call each other.
+  static constexpr std::size_t kMaxNestedPresses = 50;
+
   ButtonPress(PressPorts ports, RunTyper& typer) : ports_(ports), typer_(typer) {}
 
   // Every trigger but a click: hot keys, phrases, window watch, the command line, search, editor
-  // test. Does nothing while a run is going.
+  // test. During a run it runs inside that run, unless its button is already typing in the chain
+  // of runs (its own text pressed it again).
   void PressButton(int group, int button, std::string_view prefix);
   // A button found by the search window: the target comes to the front and the start delay is
   // waited, as for a click; then PressButton, except that a clipboard entry is pasted and greyed
@@ -61,14 +67,18 @@ public:
   bool IsRunning() const { return blinkEnabled_; }
   int TypingGroup() const { return typingGroup_; }
   int CurButton() const { return curButton_; }
-  // The group and button whose run this is (0 and 0 between runs).
-  int RunningGroup() const { return runningGroup_; }
-  int RunningButton() const { return runningButton_; }
+  // The group and button whose run this is, the innermost when runs are nested (0 and 0 between runs).
+  int RunningGroup() const { return chain_.empty() ? 0 : chain_.back().group; }
+  int RunningButton() const { return chain_.empty() ? 0 : chain_.back().button; }
+  // The button is typing now, in the innermost run or in one that a press broke into.
+  bool InRunningChain(int group, int button) const;
   bool StepMode = false;
   int EditIndex = 0;  // 0-based position of the button open in the editor
 
 private:
   void StartRun();
+  // Presses beyond the bound stop the whole chain of runs and say so.
+  void StopNestedTooDeep(int group, int button);
   // A run started from a key the user still holds (a hot key, the activation key, Control in the
   // search window) waits, the window answering meanwhile, until the user's modifiers are up: typed
   // now, its letters would arrive as Ctrl+letters. False when the run was stopped meanwhile.
@@ -97,8 +107,11 @@ private:
   int clickGroup_ = 0;
   int typingGroup_ = -1;
   int curButton_ = 0;
-  int runningGroup_ = 0;
-  int runningButton_ = 0;
+  struct PressedButton {
+    int group;
+    int button;
+  };
+  std::vector<PressedButton> chain_;  // the buttons whose runs are going, outermost first
   std::int32_t normalFontColour_ = kBlack;
 };
 

@@ -58,9 +58,9 @@ void TMainForm::HandleHotKey(std::int32_t id, std::intptr_t lParam) {
       return;
     }
     case Kind::Press: {
-      // A run that is going holds its own modifiers, which the release below would take from it;
-      // its press would be refused anyway.
-      if (press_->IsRunning()) return;
+      // A button already typing in the running chain is not pressed again (the press refuses it);
+      // the release below would only take the running text's own modifiers from it.
+      if (press_->InRunningChain(action.group, action.button)) return;
       // The user's fingers are still on the modifiers of the hot key: they must not reach the
       // text that is about to be typed.
       KeyOutput& keys = engine_->keys();

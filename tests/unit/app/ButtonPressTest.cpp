@@ -141,10 +141,11 @@ TEST_F(ButtonPressTest, SecondPressDuringARunStopsItAndCountsNothing) {
   EXPECT_FALSE(press.IsRunning());
 }
 
-// A hot key, phrase, watch or command line that presses a button while a run is going is refused,
-// whether a click or a press started the run: the run goes on and counts as one use. (A button
-// whose text types its own hot key would otherwise press itself until the stack runs out.)
-TEST_F(ButtonPressTest, APressDuringARunIsRefusedAndTheRunGoesOn) {
+// A hot key, phrase, watch or command line that presses a button while a run is going runs inside
+// that run, whether a click or a press started it; the run that was going ends after it and does
+// not count. A button already typing in the chain is not pressed again (a button whose text types
+// its own hot key would otherwise press itself until the stack runs out).
+TEST_F(ButtonPressTest, APressDuringARunRunsInsideItUnlessItsButtonIsTypingAlready) {
   for (const bool startedByClick : {true, false}) {
     FakePressPorts h;
     ScriptedTyper t;
@@ -163,12 +164,13 @@ TEST_F(ButtonPressTest, APressDuringARunIsRefusedAndTheRunGoesOn) {
     } else {
       p.PressButton(1, 1, "");
     }
-    EXPECT_EQ(t.typed, "abc") << startedByClick;
-    EXPECT_EQ(h.uses, (std::vector<std::string>{"1,1:3"})) << startedByClick;
-    EXPECT_FALSE(t.stopRequested) << startedByClick;
+    EXPECT_EQ(t.typed, "abcother") << startedByClick;
+    EXPECT_EQ(h.uses, (std::vector<std::string>{"2,1:5"})) << startedByClick;
     EXPECT_FALSE(p.IsRunning()) << startedByClick;
-    p.PressButton(2, 1, "");
-    EXPECT_EQ(t.typed, "abcother") << "after the run a press types again";
+    EXPECT_EQ(p.RunningGroup(), 0);
+    t.duringSend = nullptr;
+    p.PressButton(1, 1, "");
+    EXPECT_EQ(t.typed, "abcotherabc") << "after the runs a press types again";
   }
 }
 
