@@ -204,6 +204,28 @@ void GroupsPage::RefillButtonList(int selectRow) {
   }
 }
 
+bool GroupsPage::GroupListCurrent() {
+  std::vector<std::string> shown = GroupOrderList.Items();
+  std::vector<std::string> order = host_.GroupOrder();
+  std::sort(shown.begin(), shown.end());
+  std::sort(order.begin(), order.end());
+  if (shown == order) return true;
+  FillGroupList();
+  FillStartWithGroup();
+  UpdateGroupAndButtonList();
+  return false;
+}
+
+bool GroupsPage::ButtonListCurrent() {
+  const GroupRec* group = Selected();
+  const auto& lines = ButtonOrderList.Items();
+  bool current = group != nullptr && static_cast<int>(lines.size()) == group->NumButtons();
+  for (std::size_t row = 0; current && row < lines.size(); ++row) current = lines[row] == group->Buttons[row + 1].Name;
+  if (current) return true;
+  RefillButtonList(0);
+  return false;
+}
+
 void GroupsPage::FillStartWithGroup() {
   std::vector<std::string> entries{kLastActive};
   const auto& order = host_.GroupOrder();
@@ -262,7 +284,7 @@ void GroupsPage::GroupOrderListKeyDown(ui::KeyEvent& key) {
   key.Accept();
   const int row = GroupOrderList.ItemIndex();
   const int to = key.key == vk::Up ? row - 1 : row + 1;
-  if (row < 0 || to < 0 || to >= GroupOrderList.Count()) return;
+  if (row < 0 || to < 0 || to >= GroupOrderList.Count() || !GroupListCurrent()) return;
   GroupOrderList.MoveItem(row, to);
   host_.GroupOrder() = GroupOrderList.Items();
   GroupOrderList.SetItemIndex(to);
@@ -282,7 +304,7 @@ void GroupsPage::GroupOrderListDragDrop(ui::ListDrag& drag) {
   if (targetRow < 0 || targetRow >= GroupOrderList.Count()) return;
   if (&drag.source == &GroupOrderList) {
     const int row = GroupOrderList.ItemIndex();
-    if (row < 0) return;
+    if (row < 0 || !GroupListCurrent()) return;
     GroupOrderList.MoveItem(row, targetRow);
     host_.GroupOrder() = GroupOrderList.Items();
     for (int i = 0; i < GroupOrderList.Count(); ++i) GroupOrderList.SetSelected(i, false);
@@ -352,6 +374,7 @@ void GroupsPage::MenuExportGroupClick() {
 }
 
 void GroupsPage::MenuAlphaSortGroupsClick() {
+  if (!GroupListCurrent()) return;
   std::vector<std::string> names = GroupOrderList.Items();
   const RowSelection selection = ContiguousSelection(Selection(GroupOrderList));
   if (selection.shape == SelectionShape::FewerThanTwo) {
@@ -365,6 +388,7 @@ void GroupsPage::MenuAlphaSortGroupsClick() {
     if (!Confirm("This will sort the selected group names alphabetically.\n\nDo you want to continue?")) return;
     SortNameRun(names, selection.run);
   }
+  if (!GroupListCurrent()) return;
   const std::vector<bool> selected = Selection(GroupOrderList);
   const int row = GroupOrderList.ItemIndex();
   host_.GroupOrder() = names;
@@ -389,7 +413,7 @@ void GroupsPage::MenuCopyToGroupClick() {
   const std::string& sourceName = host_.Table().Groups[static_cast<std::size_t>(source)].Name;
   std::string question = "Are you sure you want to copy the selected buttons to the " + targetName + " group?";
   if (targetName == sourceName) question += "\n\nNote: This will create duplicates of the existing buttons.";
-  if (!Confirm(question)) return;
+  if (!Confirm(question) || !ButtonListCurrent()) return;
   CopyButtonRows(host_.Table(), source, SelectedButtonRows(), target);
   Changed();
   host_.GroupButtonsChanged(target);
@@ -410,7 +434,10 @@ void GroupsPage::MenuMoveToGroupClick() {
     return;
   }
   if (!host_.ButtonCommandAllowed(PageButtonCommand::MoveToGroup, source) || !host_.GroupTakesButtons(target)) return;
-  if (!Confirm("Are you sure you want to move the selected buttons to the " + targetName + " group?")) return;
+  if (!Confirm("Are you sure you want to move the selected buttons to the " + targetName + " group?") ||
+      !ButtonListCurrent()) {
+    return;
+  }
   const RowsDone moved = MoveButtonRows(host_.Table(), source, SelectedButtonRows(), target);
   if (moved.stoppedAtLastButton) {
     host_.Dialogs().MyMessageDlg(
@@ -456,7 +483,7 @@ void GroupsPage::ButtonOrderListKeyDown(ui::KeyEvent& key) {
   const int row = ButtonOrderList.ItemIndex();
   const int to = key.key == vk::Up ? row - 1 : row + 1;
   if (row < 0 || to < 0 || to >= ButtonOrderList.Count()) return;
-  if (!SelectedGroupOpen()) return;
+  if (!SelectedGroupOpen() || !ButtonListCurrent()) return;
   GroupRec* group = Selected();
   if (group == nullptr) return;
   group->MoveButton(row + 1, to + 1);
@@ -470,7 +497,7 @@ void GroupsPage::ButtonOrderListDragDrop(ui::ListDrag& drag) {
   const int row = ButtonOrderList.ItemIndex();
   const int to = drag.targetIndex;
   if (row < 0 || to < 0 || to >= ButtonOrderList.Count()) return;
-  if (!SelectedGroupOpen()) return;
+  if (!SelectedGroupOpen() || !ButtonListCurrent()) return;
   GroupRec* group = Selected();
   if (group == nullptr) return;
   group->MoveButton(row + 1, to + 1);
@@ -494,7 +521,7 @@ void GroupsPage::MenuEditButtonClick() {
   const GroupRec* record = Selected();
   const int row = setupClickedRow_;
   if (record == nullptr || row < 0 || row >= record->NumButtons()) return;
-  if (!host_.ButtonCommandAllowed(PageButtonCommand::EditButton, group)) return;
+  if (!host_.ButtonCommandAllowed(PageButtonCommand::EditButton, group) || !ButtonListCurrent()) return;
   for (int i = 0; i < ButtonOrderList.Count(); ++i) ButtonOrderList.SetSelected(i, false);
   ButtonOrderList.SetItemIndex(row);
   ButtonOrderList.SetSelected(row, true);
@@ -504,12 +531,17 @@ void GroupsPage::MenuEditButtonClick() {
 }
 
 void GroupsPage::MenuDeleteButtonClick() {
-  const int group = SelectedGroup();
+  int group = SelectedGroup();
   GroupRec* record = Selected();
   if (record == nullptr || !host_.ButtonCommandAllowed(PageButtonCommand::DeleteButton, group)) return;
   const std::vector<int> rows = SelectedButtonRows();
   if (record->IsClipboardGroup()) {
-    if (!Confirm("Are you sure you want to clear all selected buttons in the " + record->Name + " group?")) return;
+    if (!Confirm("Are you sure you want to clear all selected buttons in the " + record->Name + " group?") ||
+        !ButtonListCurrent()) {
+      return;
+    }
+    record = Selected();
+    group = SelectedGroup();
     ClearEntryRows(*record, rows);
     host_.GroupButtonsChanged(group);
     RefillButtonList(0);
@@ -518,9 +550,11 @@ void GroupsPage::MenuDeleteButtonClick() {
     return;
   }
   if (!Confirm("Are you sure you want to delete all selected buttons from the " + record->Name +
-               " group?\n\nWarning: This will permanently delete the buttons.")) {
+               " group?\n\nWarning: This will permanently delete the buttons.") ||
+      !ButtonListCurrent()) {
     return;
   }
+  group = SelectedGroup();
   const RowsDone deleted = DeleteButtonRows(host_.Table(), group, rows,
                                             [this](int g, int b) { host_.ReleaseHotKey(g, b); });
   if (deleted.stoppedAtLastButton) Error("You cannot delete the latest button from a group, delete the group instead.");
@@ -539,7 +573,7 @@ void GroupsPage::ButtonColorMenuClick() {
   if (!host_.ChooseButtonColours(text, face)) return;
   // The dialog may have let the groups change meanwhile.
   record = Selected();
-  if (record == nullptr) return;
+  if (record == nullptr || !ButtonListCurrent()) return;
   ColourButtonRows(*record, SelectedButtonRows(), text, face);
   host_.GroupButtonsChanged(SelectedGroup());
   Changed();
@@ -552,7 +586,7 @@ void GroupsPage::MenuAlphaSortButtonsClick() {
   if (selection.shape == SelectionShape::FewerThanTwo) {
     if (!Confirm("This will sort the buttons alphabetically.\n\nDo you want to continue?")) return;
     record = Selected();
-    if (record == nullptr) return;
+    if (record == nullptr || !ButtonListCurrent()) return;
     SortButtonRun(*record, RowRun{0, record->NumButtons() - 1});
   } else {
     if (selection.shape == SelectionShape::Broken) {
@@ -561,7 +595,7 @@ void GroupsPage::MenuAlphaSortButtonsClick() {
     }
     if (!Confirm("This will sort the selected buttons alphabetically.\n\nDo you want to continue?")) return;
     record = Selected();
-    if (record == nullptr) return;
+    if (record == nullptr || !ButtonListCurrent()) return;
     SortButtonRun(*record, selection.run);
   }
   const std::vector<bool> selected = Selection(ButtonOrderList);

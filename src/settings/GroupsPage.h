@@ -73,6 +73,7 @@ public:
 
   void ShowModel(bool openedHere) override;
   void Arrange(int width, int height) override;
+  std::vector<ui::ListBox*> WheelLists() override { return {&GroupOrderList, &ButtonOrderList}; }
 
   // Selects a valid group (the first when none is), fills its buttons and selects the first.
   void UpdateGroupAndButtonList();
@@ -120,6 +121,12 @@ private:
   // The button list filled again where it was scrolled to, with only that row selected.
   void RefillButtonList(int selectRow);
   void FillStartWithGroup();
+  // Whether the lists still show the groups and the selected group's buttons. Another road (a
+  // share record, a command of the button window) may have changed them meanwhile: a list that
+  // no longer does is filled again and the command does nothing, so a row never acts on another
+  // group or button.
+  bool GroupListCurrent();
+  bool ButtonListCurrent();
   void SelectGroupRow(int row);
   void Changed();
   void Popup(ui::PopupMenu& menu);

@@ -55,6 +55,7 @@ public:
 
   void ShowModel(bool openedHere) override;
   void Arrange(int width, int height) override;
+  std::vector<ui::ListBox*> WheelLists() override { return {&StatList}; }
 
   // Up and Down move the selected row of a statistics list with its tick.
   void StatListKeyDown(ui::CheckListBox& list, ui::KeyEvent& key);

@@ -182,6 +182,9 @@ SettingsPage::SettingsPage(SetupPageSite& site, SetupWindowHost& host, SettingsP
   RollUpMode.OnClick = [this](ui::Control&) { AutoHideModeClick(AutoHideMode::RollUp, RollUpMode); };
   MinimizeMode.OnClick = [this](ui::Control&) { AutoHideModeClick(AutoHideMode::Minimize, MinimizeMode); };
   FadeTime.OnChange = [this](ui::Control&) { FadeTimeChange(); };
+  // A step of the arrows moves the focus away as a click does; typing keeps it, or a second digit
+  // would never reach the box.
+  FadeTime.OnStep = [this](ui::Control&) { DropFocusWhileShown(form_); };
   FadeLevel.OnChange = [this](ui::Control&) { model_.SetFadeLevel(std::to_string(FadeLevel.Value())); };
   ClickThrough.OnClick = [this](ui::Control&) {
     model_.SetClickThrough(ClickThrough.Checked());
@@ -303,7 +306,6 @@ void SettingsPage::AutoHideModeClick(AutoHideMode mode, ui::CheckBox& box) {
 
 void SettingsPage::FadeTimeChange() {
   const bool restart = model_.SetFadeTime(FadeTime.Text());
-  DropFocusWhileShown(form_);
   if (restart) host_.ResetFadeTimer();
 }
 

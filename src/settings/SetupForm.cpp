@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Application.h"
+#include "ui/ListBox.h"
 
 namespace qlr {
 namespace {
@@ -44,6 +45,7 @@ TSetupForm::TSetupForm(ui::Application& app, SetupOptionsModel& model, SetupWind
     if (Visible()) DropFocus();
   };
   OnResize = [this](ui::Control&) { FormResize(); };
+  OnMouseWheel = [this](ui::Form&, int delta, ui::Control* under, bool& handled) { FormMouseWheel(delta, under, handled); };
   OnClose = [this](ui::Form&, ui::CloseAction&) { FormClose(); };
   FormResize();
 }
@@ -67,6 +69,11 @@ void TSetupForm::ShowOnPage(int pageIndex) {
   }
   DropFocus();
   ShowModal();
+}
+
+void TSetupForm::ShowLoadedData() {
+  for (int i = 0; i < PageCount(); ++i) Page(i).ShowModel(false);
+  FormResize();
 }
 
 void TSetupForm::FormResize() {
@@ -95,6 +102,23 @@ void TSetupForm::FormClose() {
   }
   if (Visible()) DropFocus();
   host_.ApplyFadeTimer(FadeTimerOnClose(model_.Opts(), host_.ButtonWindowAlpha()));
+}
+
+void TSetupForm::FormMouseWheel(int delta, ui::Control* under, bool& handled) {
+  if (under == nullptr || delta == 0) return;
+  for (auto& page : pages_) {
+    for (ui::ListBox* list : page->WheelLists()) {
+      if (list != under) continue;
+      // One line a notch, whatever the size of the turn.
+      if (delta > 0) {
+        if (list->TopIndex() > 0) list->SetTopIndex(list->TopIndex() - 1);
+      } else {
+        list->SetTopIndex(list->TopIndex() + 1);
+      }
+      handled = true;
+      return;
+    }
+  }
 }
 
 void TSetupForm::HelpButtonClick() {

@@ -40,8 +40,13 @@ public:
   // Set once a page changed groups or buttons; stays set for the run.
   bool SetupDirty() const { return setupDirty_; }
 
+  // The program read its data files again (a restore, another data folder): every page shows what
+  // was loaded, also while the window is open.
+  void ShowLoadedData();
+
   void FormResize();
   void FormClose();
+  void FormMouseWheel(int delta, ui::Control* under, bool& handled);
   void HelpButtonClick();
 
 private:

@@ -8,6 +8,7 @@ namespace qlr {
 
 namespace ui {
 class Form;
+class ListBox;
 class TabSheet;
 }  // namespace ui
 class SetupOptionsModel;
@@ -34,6 +35,9 @@ public:
   virtual void Arrange(int width, int height) = 0;
   // The window is closing; the page hands on what it keeps until then.
   virtual void WindowClosing() {}
+  // The lists that the mouse wheel scrolls a line a notch when the pointer is over them, whether
+  // or not they have the focus.
+  virtual std::vector<ui::ListBox*> WheelLists() { return {}; }
 };
 
 // A page of the window's list: the tab sheet's name and caption, and how the page is made.

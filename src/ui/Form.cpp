@@ -188,6 +188,12 @@ void Form::PointerOver(Control& control) {
 
 void Form::SetMessageHandler(std::uint32_t msg, MessageHandler handler) { handlers_[msg] = std::move(handler); }
 
+bool Form::UserTurnedWheel(int delta, Control* under) {
+  bool handled = false;
+  if (OnMouseWheel) OnMouseWheel(*this, delta, under, handled);
+  return handled;
+}
+
 bool Form::Perform(WindowMessage& message) {
   const auto found = handlers_.find(message.msg);
   return found != handlers_.end() && found->second && found->second(message);

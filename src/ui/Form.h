@@ -154,6 +154,11 @@ public:
   std::function<void(Form& sender, CloseAction& action)> OnClose;
   std::function<void(Form& sender, const FileDrop& drop)> OnDropFiles;
   std::function<void(Form& sender, const LinkDrop& drop)> OnDropLink;
+  // The mouse wheel turned while the form or one of its controls has the focus: delta as the
+  // system counts it (positive: a turn away from the user), under: the control under the pointer
+  // (nullptr: none of the program's). A handler that sets handled keeps the focused control from
+  // scrolling itself.
+  std::function<void(Form& sender, int delta, Control* under, bool& handled)> OnMouseWheel;
 
   // Called by the backends.
   void UserClose() { Close(); }
@@ -164,6 +169,8 @@ public:
   void UserDroppedFiles(std::vector<std::string> paths, Point at);
   // A web address was dropped at a point of the client area.
   void UserDroppedLink(std::string url, std::string title, Point at);
+  // The wheel turned (see OnMouseWheel); true when the form's handler took it.
+  bool UserTurnedWheel(int delta, Control* under);
   void HandleActivate();
   void HandleDeactivate();
   void UserMovedTo(const Rect& bounds) override;

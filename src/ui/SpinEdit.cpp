@@ -66,6 +66,7 @@ void SpinEdit::UserStep(int steps) {
   value_ = stepped;
   SetText(std::move(text));
   if (OnChange) OnChange(*this);
+  if (OnStep) OnStep(*this);
 }
 
 void SpinEdit::FocusLeft() {

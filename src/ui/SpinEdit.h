@@ -9,7 +9,8 @@ namespace qlr::ui {
 // Down keys) step by Increment, stopping at the ends. Typing takes digits only, and "-" when the
 // range reaches below zero. A typed number outside the range counts as the nearest end, and the
 // text shows that end once the focus leaves; a text that is no number (empty, "-") keeps the last
-// value. OnChange runs on every change of the text by the user, steps included.
+// value. OnChange runs on every change of the text by the user, steps included; OnStep after it
+// when the change was a step.
 class SpinEdit : public Edit {
 public:
   SpinEdit(Form& owner, std::string name);
@@ -31,6 +32,8 @@ public:
   void UserStep(int steps);
 
   void FocusLeft() override;
+
+  NotifyEvent OnStep;
 
 protected:
   void TextChanged() override;

@@ -11,6 +11,7 @@
 
 #include "platform/FileHelpers.h"
 #include "settings/DirectoriesPage.h"
+#include "settings/GroupsPage.h"
 #include "settings/SettingsPage.h"
 #include "settings/SetupForm.h"
 #include "store/DataStore.h"
@@ -45,7 +46,54 @@ protected:
     ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf("DirectoriesPage"));
     return DirectoriesTab();
   }
+  GroupsPage& GroupsTab() { return static_cast<GroupsPage&>(Window().Page(Window().PageIndexOf("GroupsPage"))); }
   AdminConfig& Admin() { return p.program.Store().Admin(); }
+  // The group names of the table, sorted.
+  std::vector<std::string> TableGroups() {
+    std::vector<std::string> names;
+    for (int g = 1; g <= p.program.Table().GroupCount(); ++g) names.push_back(p.program.Table().Groups[g].Name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::vector<std::string> Captions(const std::string& group) {
+    std::vector<std::string> captions;
+    const GroupRec& record = Group(group);
+    for (int b = 1; b <= record.NumButtons(); ++b) captions.push_back(record.Buttons[b].Name);
+    return captions;
+  }
+  // The data folder holds four groups, its "Examples" group an extra button in front; the program
+  // then moves to an empty folder, starts there with the example data and adds a group "Gamma".
+  void FourGroupsBehindAnotherFolder() {
+    ASSERT_TRUE(p.Start());
+    GroupTable& table = p.program.Table();
+    for (const char* name : {"Alpha", "Beta"}) {
+      table.AppendGroup(MakeNewGroup(name, 0));
+      p.program.Store().GroupOrder().push_back(name);
+    }
+    GroupRec& examples = Group("Examples");
+    examples.AddButton(MakeNewButton("Extra", "", "extra", 0));
+    examples.MoveButton(examples.NumButtons(), 1);
+    p.program.MainForm().BuildGroupListAndMenus();
+    p.program.MainForm().SaveSettings();
+    p.sim.files.MakeFolder("C:\\Second");
+    PickFolder("C:\\Second");
+    Answer("No");
+    p.program.Settings().FindDataDirButtonClick();
+    ASSERT_EQ(p.program.Store().Folders().DataDir, "C:\\Second\\");
+    ASSERT_EQ(table.FindGroup("Alpha"), 0);
+    table.AppendGroup(MakeNewGroup("Gamma", 0));
+    p.program.Store().GroupOrder().push_back("Gamma");
+    p.program.MainForm().BuildGroupListAndMenus();
+    p.program.MainForm().SaveSettings();
+  }
+  // In the open window: back to the first data folder, loading its files.
+  void LoadTheFirstFolder() {
+    PickFolder(testsupport::ProgramOnDesktop::kDataDir);
+    Answer("No");
+    Click(ShowDirectoriesTab().FindDataDirButton);
+    ASSERT_EQ(p.program.Store().Folders().DataDir, testsupport::ProgramOnDesktop::kDataDir);
+    ASSERT_NE(p.program.Table().FindGroup("Alpha"), 0);
+  }
   GroupRec& Group(const std::string& name) {
     return p.program.Table().Groups[static_cast<std::size_t>(p.program.Table().FindGroup(name))];
   }
@@ -260,6 +308,82 @@ TEST_F(SettingsExchange, ARestoreWhoseCurrentFilesCannotBePutBackIsReadAsAtAStar
   EXPECT_EQ(p.program.Table().FindGroup("Later"), 0) << "the backup was read";
   EXPECT_EQ(store.Cipher().DataFilePassword, "other secret");
   EXPECT_TRUE(store.SaveSettings(false));
+}
+
+// A restore made in the open window: the groups page lists the restored groups, and the button
+// window names the group it shows, not one the restore took away.
+TEST_F(SettingsExchange, AfterARestoreInTheOpenWindowEveryWindowShowsTheRestoredGroups) {
+  ASSERT_TRUE(p.Start());
+  p.program.MainForm().SaveSettings();
+  p.sim.files.MakeFolder("C:\\Safe");
+  WithWindow([&] {
+    PickFolder("C:\\Safe");
+    Click(SettingsTab().FindBackupDirButton);
+  });
+  p.program.Table().AppendGroup(MakeNewGroup("Later", 0));
+  p.program.Store().GroupOrder().push_back("Later");
+  p.program.MainForm().BuildGroupListAndMenus();
+  p.ShowGroup("Later");
+  p.program.MainForm().SaveSettings();
+  std::vector<std::string> listed;
+  WithWindow([&] {
+    ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf("GroupsPage"));
+    ASSERT_NE(RowOf(GroupsTab().GroupOrderList, "Later"), -1);
+    Answer("Yes");
+    ui::headless::ClickTab(Window().PageControl, 0);
+    Click(SettingsTab().RestoreBackupButton);
+    listed = GroupsTab().GroupOrderList.Items();
+  });
+  ASSERT_EQ(p.program.Table().FindGroup("Later"), 0);
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, TableGroups()) << "the groups page lists the restored groups";
+  TMainForm& form = p.program.MainForm();
+  EXPECT_EQ(form.Selector().CatName().Text(), form.ShownGroup().Name) << "the name box names the shown group";
+  EXPECT_NE(form.Selector().CatName().Text(), "Later");
+}
+
+// Another data folder loaded in the open window: the groups page shows its groups, so moving a
+// group keeps every group of the new data in the order.
+TEST_F(SettingsExchange, AfterAFolderChangeMovingAGroupKeepsEveryGroupOfTheNewData) {
+  FourGroupsBehindAnotherFolder();
+  WithWindow([&] {
+    LoadTheFirstFolder();
+    ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf("GroupsPage"));
+    ui::headless::ClickLine(GroupsTab().GroupOrderList, 0);
+    ui::headless::PressKey(Window(), vk::Down);
+  });
+  std::vector<std::string> order = p.program.Store().GroupOrder();
+  std::sort(order.begin(), order.end());
+  EXPECT_EQ(order, TableGroups());
+  EXPECT_EQ(p.program.MainForm().Selector().GroupList().items.size(), TableGroups().size());
+}
+
+// Another data folder loaded in the open window: Delete Button on a row deletes the button the row
+// shows, and only that one.
+TEST_F(SettingsExchange, AfterAFolderChangeDeleteButtonTakesTheButtonTheRowShows) {
+  FourGroupsBehindAnotherFolder();
+  std::string caption;
+  std::vector<std::string> before;
+  WithWindow([&] {
+    LoadTheFirstFolder();
+    before = Captions("Examples");
+    GroupsPage& page = GroupsTab();
+    ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf("GroupsPage"));
+    const int selected = page.GroupOrderList.ItemIndex();
+    ASSERT_GE(selected, 0);
+    ASSERT_EQ(page.GroupOrderList.Items()[static_cast<std::size_t>(selected)], "Examples");
+    ui::headless::ClickLine(page.ButtonOrderList, 0);
+    caption = page.ButtonOrderList.Items()[0];
+    page.ButtonOrderListMouseDown(ui::MouseButton::Right, 1, 1);
+    Answer("Yes");
+    ui::headless::ChooseMenuItem(page.ButtonOrderMenu, {"Delete Button"});
+  });
+  EXPECT_EQ(caption, "Extra") << "the list shows the loaded group's buttons";
+  std::vector<std::string> expected = before;
+  const auto shown = std::find(expected.begin(), expected.end(), caption);
+  ASSERT_NE(shown, expected.end()) << caption << " is not a button of the loaded group";
+  expected.erase(shown);
+  EXPECT_EQ(Captions("Examples"), expected);
 }
 
 TEST_F(SettingsExchange, ShareModeAsksForItsFolderAndTheShareListSetsWhichGroupsAreShared) {

@@ -8,6 +8,7 @@
 #include "base/IniFile.h"
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
+#include "settings/GroupsPage.h"
 #include "settings/OptionsPage.h"
 #include "settings/SettingsPage.h"
 #include "settings/SetupForm.h"
@@ -35,8 +36,8 @@ protected:
   IniFile SettingsFile() {
     return ReadIniFile(p.sim.files, std::string(testsupport::ProgramOnDesktop::kDataDir) + "quillora.ini");
   }
-  void TypeInto(ui::SpinEdit& spin, const std::string& text) {
-    ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf("OptionsPage"));
+  void TypeInto(ui::SpinEdit& spin, const std::string& text, const char* page = "OptionsPage") {
+    ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf(page));
     ui::headless::Focus(spin);
     spin.SelectAll();
     ui::headless::TypeText(Window(), text);
@@ -65,6 +66,49 @@ TEST_F(SettingsWindowScenario, TypedDelaysAreClampedAndReachTheSettingsFileWhenT
     TypeInto(OptionsTab().StartDelaySpin, "50");
   });
   EXPECT_EQ(Opts().StartDelay, 100);
+}
+
+// The fade time keeps the focus while the user types, so every digit reaches it; a step of its
+// arrows moves the focus away as a click does.
+TEST_F(SettingsWindowScenario, TheFadeTimeTakesSeveralTypedDigitsAndAnArrowStepDropsTheFocus) {
+  ASSERT_TRUE(p.Start());
+  WithWindow([&] { TypeInto(Settings().FadeTime, "17", "SettingsPage"); });
+  EXPECT_EQ(Opts().FadeTime, "17");
+  EXPECT_EQ(SettingsFile().ReadInteger("Fade", "FadeTime", 0), 17);
+  WithWindow([&] {
+    ui::headless::ClickSpinArrow(Settings().FadeTime, true);
+    EXPECT_EQ(Window().ActiveControl(), &Window().FocusSink());
+  });
+  EXPECT_EQ(Opts().FadeTime, "18");
+}
+
+// The wheel over a list of the window scrolls it a line a notch, also while another control has
+// the focus; over other controls the wheel is left to them.
+TEST_F(SettingsWindowScenario, TheWheelScrollsTheListUnderThePointerOneLineANotch) {
+  ASSERT_TRUE(p.Start());
+  for (int g = 1; g <= 40; ++g) {
+    const std::string name = "Group " + std::to_string(g);
+    p.program.Table().AppendGroup(MakeNewGroup(name, 0));
+    p.program.Store().GroupOrder().push_back(name);
+  }
+  p.program.MainForm().BuildGroupListAndMenus();
+  p.backend.AnswerNextModal([&](ui::Form& window) {
+    auto& page = static_cast<GroupsPage&>(Window().Page(Window().PageIndexOf("GroupsPage")));
+    ASSERT_NE(window.ActiveControl(), &page.GroupOrderList);
+    std::vector<int> tops;
+    for (const int notches : {-1, -1, -3, 1, 1, 1, 1}) {
+      ui::headless::TurnWheelOver(page.GroupOrderList, notches);
+      tops.push_back(page.GroupOrderList.TopIndex());
+    }
+    EXPECT_EQ(tops, (std::vector<int>{1, 2, 3, 2, 1, 0, 0}));
+    ui::headless::TurnWheelOver(page.StartWithGroup, -1);
+    EXPECT_EQ(page.GroupOrderList.TopIndex(), 0);
+    ui::headless::ClickTab(Window().PageControl, Window().PageIndexOf("OptionsPage"));
+    ui::headless::TurnWheelOver(OptionsTab().StatList, -1);
+    EXPECT_EQ(OptionsTab().StatList.TopIndex(), 1);
+    ui::headless::Click(Window().DoneButton);
+  });
+  p.program.Settings().ShowGroupSettings();
 }
 
 TEST_F(SettingsWindowScenario, RollUpTakesOverFromFadeOutAndTheIdleTimerStillRunsAfterClose) {

@@ -14,6 +14,8 @@
 #include "store/LineCipher.h"
 #include "store/StatisticsExport.h"
 
+#include <utility>
+
 namespace qlr {
 namespace {
 constexpr char kAdminFile[] = "qlrconfig.ini";
@@ -22,13 +24,14 @@ constexpr std::intptr_t kShellFailureLimit = 32;
 
 SettingsCommands::SettingsCommands(ui::Application& app, Platform& platform, SharedDialogs& dialogs, GroupTable& table,
                                    DataStoreAccess& store, UserVariableFile& variables,
-                                   ProgramFilesRule& programFiles)
+                                   ProgramFilesRule& programFiles, std::function<bool()> reloadData)
     : app_(app),
       platform_(platform),
       dialogs_(dialogs),
       table_(table),
       store_(store),
       variables_(variables),
+      reloadData_(std::move(reloadData)),
       passwords_(dialogs, *this, store.Store().StoreOptions()),
       folderSettings_(platform.files, dialogs, store.MutableFolders(), programFiles, *this) {}
 
@@ -93,7 +96,7 @@ std::optional<std::string> SettingsCommands::PickFolder(std::string_view caption
   return PickSettingsFolder(app_, platform_.files, caption, start, note, pattern);
 }
 
-bool SettingsCommands::LoadAll() { return store_.LoadSettings(); }
+bool SettingsCommands::LoadAll() { return reloadData_(); }
 
 void SettingsCommands::LoadVariables() { variables_.LoadVariables(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,7 +29,8 @@ class SettingsCommands final : public SettingsPageCommands,
                                private FolderMoves {
 public:
   SettingsCommands(ui::Application& app, Platform& platform, SharedDialogs& dialogs, GroupTable& table,
-                   DataStoreAccess& store, UserVariableFile& variables, ProgramFilesRule& programFiles);
+                   DataStoreAccess& store, UserVariableFile& variables, ProgramFilesRule& programFiles,
+                   std::function<bool()> reloadData);
 
   void ShowShortcutReport() override;
   void SetPassword() override { passwords_.SetPasswordButtonClick(); }
@@ -67,6 +69,7 @@ private:
   GroupTable& table_;
   DataStoreAccess& store_;
   UserVariableFile& variables_;
+  std::function<bool()> reloadData_;
   PasswordSettings passwords_;
   FolderSettings folderSettings_;
 };

@@ -29,7 +29,7 @@ void SettingsWindowFeature::PrepareOtherWindows() {
   if (form_) return;
   model_ = std::make_unique<SetupOptionsModel>(parts_.options, parts_.store.Admin());
   commands_ = std::make_unique<SettingsCommands>(parts_.app, parts_.platform, parts_.dialogs, parts_.table, parts_.store,
-                                                 parts_.variables, programFiles_);
+                                                 parts_.variables, programFiles_, parts_.reloadData);
   backupBox_ = std::make_unique<SettingsBackupBox>(parts_.app, parts_.platform.files, parts_.dialogs, parts_.options,
                                                    parts_.store, programFiles_, parts_.backups);
   shareBox_ = std::make_unique<SettingsShareBox>(SettingsShareBox::Parts{parts_.app, parts_.platform, parts_.dialogs,
@@ -93,6 +93,10 @@ void SettingsWindowFeature::ShowShareSettings() {
 void SettingsWindowFeature::FindDataDirButtonClick() {
   PrepareOtherWindows();
   commands_->ChooseDataFolder();
+}
+
+void SettingsWindowFeature::ShowLoadedData() {
+  if (form_) form_->ShowLoadedData();
 }
 
 void SettingsWindowFeature::ResetFadeTimer() {

@@ -48,6 +48,9 @@ public:
     GroupFilesFeature& groupFiles;
     // Ends a run that types, before the window opens over it.
     std::function<void()> haltTyping;
+    // Reads the data files of the data folder again and shows them in every window; false when
+    // the user refused the data file's password.
+    std::function<bool()> reloadData;
   };
   explicit SettingsWindowFeature(Parts parts);
   ~SettingsWindowFeature() override;
@@ -63,6 +66,8 @@ public:
 
   // nullptr until the start-up made it.
   TSetupForm* Form() { return form_.get(); }
+  // The data files were read again: the pages show what was loaded.
+  void ShowLoadedData();
 
   // What the window asks of the button window.
   void ResetFadeTimer() override;

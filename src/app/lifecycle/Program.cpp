@@ -69,14 +69,15 @@ Program::Program(ProgramPorts ports, ui::Backend& backend, NotYetBuilt* notYetBu
                        .backups = backups_,
                        .sharing = sharing_,
                        .groupFiles = groupFiles_,
-                       .haltTyping = [this] { HaltTyping(); }}),
+                       .haltTyping = [this] { HaltTyping(); },
+                       .reloadData = [this] { return ReloadData(DataStore::PasswordRefusal::Final); }}),
       ctx_{ports.platform, ports.instance, ports.hooks, ports.foregroundEvents, app_, dialogs_, table_, options_,
            store_, features_, keyTable_},
       keyController_(
           keyTable_, dialogs_, ports.platform.files, [this] { return GroupsInListOrder(table_, store_.GroupOrder()); },
           [this] { store_.SaveSettings(false); }) {
   app_.Title = kApplicationTitle;
-  backups_.ReloadAfterRestore = [this](DataStore::PasswordRefusal refusal) { return ReloadAfterRestore(refusal); };
+  backups_.ReloadAfterRestore = [this](DataStore::PasswordRefusal refusal) { return ReloadData(refusal); };
   // The Help button of a message box opens the help file at the topic of its help context.
   dialogs_.OnHelp = [this](int helpContext) { features_.help.OpenTopic(helpContext); };
   // The backend names the application's own window when it is attached: again, now that it has a title.
@@ -193,14 +194,19 @@ std::optional<std::string> Program::ChooseBackupFile(const std::string& folder) 
   return dialog.FileName;
 }
 
-bool Program::ReloadAfterRestore(DataStore::PasswordRefusal refusal) {
-  // The keys of the groups held now go; the restored key file brings its own.
+bool Program::ReloadData(DataStore::PasswordRefusal refusal) {
+  // The keys of the groups held now go; the key file read now brings its own.
   for (int group = 1; group <= table_.GroupCount(); ++group) shortcutKeys_.UnregGroupHotKeys(group);
   if (!store_.LoadSettings(refusal)) return false;
   statistics_.LoadStatistics();
   variableFile_.LoadVariables();
   shortcutKeys_.CreateShortcutKeyWindow();
-  mainForm_->Display();
+  // As at a start: the data have their clipboard group.
+  clipboard_.EnsureClipboardGroup(table_);
+  // Every window shows the data now loaded: the button window the shown group's name, buttons and
+  // menus; the settings window, also while it is open, its pages.
+  storeView_->GroupListChange();
+  settingsWindow_.ShowLoadedData();
   return true;
 }
 

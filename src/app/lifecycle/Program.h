@@ -102,9 +102,11 @@ private:
   void EndProgram() override { trayForm_->Close(); }
   // The tray menu's web-site command, also the about box's "Website".
   void OpenWebSite();
-  // After a restore: the restored files are read again before any save can write over them.
-  // False when the user did not give the restored data file's password: nothing was read.
-  bool ReloadAfterRestore(DataStore::PasswordRefusal refusal);
+  // Every road that reads the data files again while the program runs (a restore, another data
+  // folder) comes here: the files are read before any save can write over them, and every window
+  // shows what was loaded. False when the user did not give the data file's password: after a
+  // restore (refusal PutsFilesBack) nothing was read then.
+  bool ReloadData(DataStore::PasswordRefusal refusal);
   std::optional<std::string> ChooseBackupFile(const std::string& folder);
 
   ProgramPorts ports_;

@@ -400,6 +400,12 @@ void PointAt(Control& control) {
   Act(control, [&] { control.UserPointedAt(); });
 }
 
+void TurnWheelOver(Control& control, int notches) {
+  if (!control.Owner().Visible() || !control.Showing()) throw std::logic_error("the pointer cannot rest over a hidden control");
+  constexpr int kNotch = 120;
+  Act(control, [&] { control.Owner().UserTurnedWheel(notches * kNotch, &control); });
+}
+
 void ClickSpinArrow(SpinEdit& spin, bool up) {
   RequireUsable(spin);
   Act(spin, [&] {

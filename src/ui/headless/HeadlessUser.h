@@ -100,6 +100,9 @@ void PointAt(Control& control);
 int RepaintsOf(Control& control);
 // A click on the up (or down) arrow of a spin edit; the edit takes the focus.
 void ClickSpinArrow(SpinEdit& spin, bool up);
+// The wheel turns notches (positive: away from the user) with the pointer over a control of the
+// form that has the focus; the form's wheel handler sees it.
+void TurnWheelOver(Control& control, int notches);
 // A drag of the splitter by delta pixels with the left button, then the release.
 void DragSplitter(Splitter& splitter, int delta);
 // The user sets the picker's fields to a value (a time picker takes only its time of day).

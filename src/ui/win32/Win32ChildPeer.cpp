@@ -187,6 +187,9 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
     case WM_MOUSEMOVE:
       control.App().Dispatch([&] { control.UserPointedAt(); });
       break;
+    case WM_MOUSEWHEEL:
+      if (WheelToForm(control.Owner(), wParam, lParam)) return 0;
+      break;
     case WM_SETFOCUS:
       control.App().Dispatch([&] { control.UserFocused(); }, control.Owner().ClassName());
       break;
@@ -222,6 +225,18 @@ LRESULT CALLBACK Win32ChildPeer::Proc(HWND window, UINT msg, WPARAM wParam, LPAR
     if (Win32ChildPeer* still = ChildFrom(window)) still->AfterInput();
   }
   return result;
+}
+
+bool Win32ChildPeer::WheelToForm(Form& form, WPARAM wParam, LPARAM lParam) {
+  if (!form.OnMouseWheel) return false;
+  // The point of a wheel message is on the screen.
+  const POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  POINT client{};
+  Control* under = ControlUnder(screen, client);
+  bool handled = false;
+  form.App().Dispatch([&] { handled = form.UserTurnedWheel(static_cast<short>(HIWORD(wParam)), under); },
+                      form.ClassName());
+  return handled;
 }
 
 void Win32ChildPeer::ArmDrag() {
@@ -284,7 +299,7 @@ bool Win32ChildPeer::TrackDrag(UINT msg, WPARAM wParam) {
   }
 }
 
-Control* Win32ChildPeer::ControlUnder(POINT screen, POINT& client) const {
+Control* Win32ChildPeer::ControlUnder(POINT screen, POINT& client) {
   HWND under = WindowFromPoint(screen);
   // Only windows of this thread carry a peer in their user data.
   if (under == nullptr || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId()) return nullptr;

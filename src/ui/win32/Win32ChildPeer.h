@@ -52,6 +52,9 @@ public:
   // Hands a notification that a parent window (form or container) got on to the child it is
   // about; true when the child answered it.
   static bool ForwardToChild(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // A wheel message that a window of the form got: the form's handler sees it first, with the
+  // control under the pointer; true when it took it.
+  static bool WheelToForm(Form& form, WPARAM wParam, LPARAM lParam);
   // The window procedure of the container windows (pages, group boxes).
   static LRESULT CALLBACK ContainerProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -124,7 +127,7 @@ private:
   // The drag's handling of a message; true when it took the message.
   bool TrackDrag(UINT msg, WPARAM wParam);
   // The control of this program under a screen point, and the point in it.
-  Control* ControlUnder(POINT screen, POINT& client) const;
+  static Control* ControlUnder(POINT screen, POINT& client);
   void EndDrag(Control* target, POINT screen);
 
   // Names the form whose handler an escaping error came from.

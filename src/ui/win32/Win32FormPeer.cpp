@@ -163,6 +163,9 @@ public:
       case WM_MOUSEMOVE:
         app.Dispatch([&] { form_.UserPointedAt(); });
         break;
+      case WM_MOUSEWHEEL:
+        if (Win32ChildPeer::WheelToForm(form_, wParam, lParam)) return 0;
+        break;
       case WM_KEYDOWN:
       case WM_CHAR:
       case WM_SYSCHAR:
