@@ -156,9 +156,9 @@ CatalogueInsertion WindowPlace(std::string_view templateText, bool size, Catalog
 CatalogueInsertion SetEnvironmentVariable(std::string_view templateText, CataloguePickers& pickers) {
   const auto name = pickers.InputBox("Set environment variable", "Environment variable name:");
   if (!Given(name)) return Unfilled(templateText, "}");
+  // Without a value the item still names the variable; the value is typed in after the comma.
   const auto value = pickers.InputBox("Set environment variable", "New environment variable value:");
-  if (!value) return Unfilled(templateText, "}");
-  return Filled(std::string(templateText) + *name + "," + *value + "}");
+  return Filled(std::string(templateText) + *name + "," + value.value_or("") + "}");
 }
 
 // The file functions name their file "FileName" in the template: the picked file takes its place.

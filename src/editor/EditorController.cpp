@@ -198,13 +198,25 @@ void EditorController::MenuSaveButtonClick() {
   if (!SaveChanges()) return;
   p_.program.SaveSettings();
   ButtonModified = false;
+  // The save is the button's last edit now.
+  if (const ButtonRec* saved = Edited()) view_->SetStatusbarUsageHint(UsageHint(*saved));
 }
 
-bool EditorController::CloseQuery() {
+bool EditorController::CloseQuery() { return CloseSteps(true); }
+
+void EditorController::CloseButtonClick() { CloseSteps(false); }
+
+bool EditorController::CloseSteps(bool closeBox) {
   if (view_->IsOpen()) view_->FocusDummy();
   // Changes of a variable are asked about on their own, and the button's are then looked at on
   // the button page, so neither is lost or stored in the other's place.
   if (variables_.HasView() && !variables_.ResolveBeforeClose()) return false;
+  // The close box abandons a new button with nothing to type: it goes without a question. (Close
+  // checks it, and says that it has no text.)
+  if (closeBox && Tag == 0 && view_->ReadFields().text.empty()) {
+    view_->CloseWith(savedSinceOpen_ ? kEditSaved : kEditNotSaved);
+    return true;
+  }
   if (!ButtonModified && !VarModified) {
     view_->CloseWith(savedSinceOpen_ ? kEditSaved : kEditNotSaved);
     return true;
@@ -225,7 +237,6 @@ bool EditorController::CloseQuery() {
   return false;
 }
 
-void EditorController::CloseButtonClick() { CloseQuery(); }
 
 void EditorController::TestButtonClick() {
   view_->SetWindowEnabled(false);

@@ -52,7 +52,8 @@ public:
   // The window's own events.
   void FormShow();
   void FormClose();
-  // Whether a close by the window's close box or system menu may go ahead: it asks as Close does.
+  // Whether a close by the window's close box or system menu may go ahead: it asks as Close does,
+  // except that a new button with nothing to type is abandoned without a question.
   bool CloseQuery();
   void CloseButtonClick();
   void ButtonInfoChange() { ButtonModified = true; }
@@ -83,6 +84,8 @@ private:
   Answer AskToSave();
   // Throws the new, never saved button away; the key it may have got is released.
   void DiscardProvisional();
+  // Close's steps; the close box abandons a new button that has no text.
+  bool CloseSteps(bool closeBox);
   void DiscardForCommand();
   void RefreshButtonList();
   void StoreFields(ButtonFields& fields);

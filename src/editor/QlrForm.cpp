@@ -146,7 +146,7 @@ TQlrForm::TQlrForm(ui::Application& app, EditWindowParts parts)
   ColorButton.SetOwnerDrawn(true);
   ColorButton.SetHint("Click to change button text and background color");
   SetWindowWatch.SetCaption("...");
-  SetWindowWatch.SetHint("Click to select window title to watch for");
+  SetWindowWatch.SetHint("Set window title to watch for");
   ShortCutButton.SetCaption("...");
   ShortCutButton.SetHint("Click to change button shortcut key, Right click to clear");
   MatchLabel.SetHint("Set how the watch text should match the window title");

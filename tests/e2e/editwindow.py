@@ -114,6 +114,35 @@ def new_button_typed_and_kept(session, work_dir):
     expect(text == b"Hello\r\nWorld\tend", f"after a restart the new button typed {text!r}")
 
 
+def untouched_new_button_abandoned(session, work_dir):
+    """A new button left without text closes by Close, Escape and the close box without a question,
+    and is gone; nothing of it reaches the data file."""
+    data = ["--group", "Work", "--button", "One", "1"]
+
+    def close_box(display):
+        left, top, width, _ = window_geometry(display, edit_window_id(display))
+        click(session, left + width - 12, top + 12)
+
+    roads = (("Close", lambda display: click(session, *centre(edit_child(session, "Close")))),
+             ("Escape", lambda display: display.run("xdotool", "key", "Escape")),
+             ("the close box", close_box))
+    with Quillora(session, data) as program:
+        cell = button_height(session)
+        for road, close in roads:
+            display = button_menu(session, program, 1, 1)  # New Button, after Undo Typing
+            edit_child(session, "New1")
+            time.sleep(0.5)
+            close(display)
+            if not wait_until(lambda: not edit_window_open(session), 10):
+                shot(session, "edit-window-abandon-stuck.png")
+                raise CaseFailure(f"{road} did not close the edit window of an untouched new button")
+            shrunk = wait_until(lambda: run_tool(session, E2ECOMMAND, "--client").split()[3] == str(2 * cell), 10)
+            expect(shrunk, f"after {road} the button window still holds the new button")
+        shot(session, "edit-window-abandoned.png")
+    groups = saved_groups(session)
+    expect(groups.get("Work") == "One=1", f"the data file holds {groups.get('Work')!r} for Work")
+
+
 def test_run_steps_on_ctrl(session, work_dir):
     data = ["--group", "Work", "--button", "Lines", "one{Enter}two{Enter}three"]
     with Quillora(session, data) as program, TargetRun(session, work_dir, "ew-test-run") as run:
@@ -607,6 +636,8 @@ CASES = [
                      custom_button_colour_kept),
     ButtonWindowCase("edit window: a new button from the button menu, named and typed with Enter and Tab, types "
                      "its text exactly and is still there after a restart", new_button_typed_and_kept),
+    ButtonWindowCase("edit window: a new button left without text closes by Close, Escape and the close box "
+                     "without a question and is gone", untouched_new_button_abandoned),
     ButtonWindowCase("edit window: the test run types one step per Ctrl press and ends at Escape",
                      test_run_steps_on_ctrl),
     ButtonWindowCase("edit window: a catalogue item found by the search and inserted by a double click gives its "

@@ -2,6 +2,9 @@
 // tested step by step, closed with and without changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "editor/EditorCaption.h"
 #include "editor/EditorController.h"
 #include "editor/QlrForm.h"
 #include "platform/FileHelpers.h"
@@ -11,6 +14,7 @@
 #include "platform/fake/KeyEventSink.h"
 #include "support/EditWindowUser.h"
 #include "support/ProgramFixture.h"
+#include "ui/InputForm.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
 
@@ -114,19 +118,41 @@ TEST_F(EditWindowScenario, EditButtonChangesTheButtonAndSavesOnlyWhenSomethingCh
   EXPECT_NE(DataFile(), savedBefore);
 }
 
-// The close box asks as Close does: an untouched new button is refused for its empty text and the
-// window stays; with a text it is saved.
-TEST_F(EditWindowScenario, TheCloseBoxOfANewButtonChecksItFirst) {
+// A new button left without text is abandoned by the close box without a question, also with
+// "Always confirm" on, and goes; Close says it has no text and keeps the window, from which the
+// close box still abandons it. With a text the close box saves it.
+TEST_F(EditWindowScenario, TheCloseBoxAbandonsANewButtonWithoutTextAndSavesOneWithText) {
   StartAndTrack();
   const int before = Shown().NumButtons();
-  InEditWindow([](TQlrForm& window) { CloseWindow(window); });
+  for (const bool confirm : {false, true}) {
+    p.program.Opts().ConfirmSave = confirm;
+    InEditWindow([](TQlrForm& window) {
+      Retype(window.ButtonName, "Renamed");
+      CloseWindow(window);
+    });
+    // A question would find no answer and leave the window open.
+    EXPECT_NO_THROW(Form().NewMenuClick()) << "confirm " << confirm;
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages.front());
+    EXPECT_EQ(Shown().NumButtons(), before) << "confirm " << confirm;
+  }
+  p.program.Opts().ConfirmSave = false;
+  InEditWindow([](TQlrForm& window) {
+    Click(window.CloseButton);
+    EXPECT_EQ(window.GetModalResult(), mrNone) << "Close kept the window";
+    CloseWindow(window);
+  });
   AnswerMessage("OK");
+  Form().NewMenuClick();
+  EXPECT_EQ(messages, std::vector<std::string>{"Please enter text for the button to type."});
+  EXPECT_EQ(Shown().NumButtons(), before);
+  messages.clear();
+
   InEditWindow([](TQlrForm& window) {
     Retype(window.QlrText, "kept");
     CloseWindow(window);
   });
   Form().NewMenuClick();
-  ASSERT_EQ(messages, std::vector<std::string>{"Please enter text for the button to type."});
+  EXPECT_TRUE(messages.empty());
   ASSERT_EQ(Shown().NumButtons(), before + 1);
   EXPECT_EQ(Shown().Buttons.back().Text, "kept");
 }
@@ -272,6 +298,45 @@ TEST_F(EditWindowScenario, TheMemoTranslatesKeysAndTheCatalogueInsertsTemplates)
 
 // {Password} opens the password dialog over the mouse pointer; its password goes into the memo and
 // onto the clipboard, marked so that clipboard histories leave it out. Cancel changes neither.
+// "Save Button" makes the save the button's last edit in the usage line; the environment item
+// whose value was cancelled still names its variable; the watch button's hint says what it does.
+TEST_F(EditWindowScenario, SaveButtonRenewsTheUsageLineAndTheEnvironmentItemKeepsItsName) {
+  StartAndTrack();
+  Table().CurButton = 1;
+  p.sim.clock.Advance(2 * 3600 * 1000);
+  std::string usageBefore, usageAfter, inserted, watchHint;
+  InEditWindow([&](TQlrForm& window) {
+    watchHint = window.SetWindowWatch.Hint();
+    usageBefore = window.StatusBar.SimpleText();
+    Focus(window.QlrText);
+    TypeText(window, "x");
+    Click(window.ActionButton);
+    ChooseMenuItem(window.ActionMenu, {"Save Button"});
+    usageAfter = window.StatusBar.SimpleText();
+
+    window.QlrText.SelectAll();
+    int item = -1;
+    for (int node = 0; node < window.KeyList.Count(); ++node) {
+      if (window.KeyList.ItemText(node) == "Variable set EnvVar") item = node;
+    }
+    ASSERT_GE(item, 0);
+    p.backend.AnswerNextModal([](ui::Form& form) {
+      static_cast<ui::InputForm&>(form).EditBox.SetText("PATH");
+      Click(static_cast<ui::InputForm&>(form).OkButton);
+    });
+    p.backend.AnswerNextModal([](ui::Form& form) { Click(static_cast<ui::InputForm&>(form).CancelButton); });
+    ui::headless::DoubleClickItem(window.KeyList, item);
+    inserted = window.QlrText.Text();
+    window.CloseWith(kEditNotSaved);
+  });
+  Form().EditMenuClick();
+  EXPECT_EQ(watchHint, "Set window title to watch for");
+  EXPECT_EQ(usageAfter, UsageHint(Shown().Buttons[1]));
+  EXPECT_NE(usageAfter.find("Last edited on "), std::string::npos) << usageAfter;
+  EXPECT_NE(usageAfter, usageBefore);
+  EXPECT_EQ(inserted, "{Var SetEnvVar PATH,}");
+}
+
 TEST_F(EditWindowScenario, ThePasswordItemInsertsAGeneratedPasswordAndCopiesItMarked) {
   StartAndTrack();
   p.sim.clipboard.CopiedByAnotherProgram("kept");

@@ -124,9 +124,9 @@ TEST(CatalogueTemplates, EnvironmentVariableAsksNameThenValue) {
   EXPECT_EQ(Shown(InsertionFor("{Var SetEnvVar ", pickers)), "{Var SetEnvVar PATH,C:\\Bin}|");
   EXPECT_EQ(pickers.asked, (std::vector<std::string>{"input Set environment variable|Environment variable name:",
                                                      "input Set environment variable|New environment variable value:"}));
-  // Cancelling the value drops the name too.
+  // Cancelling the value keeps the name, as the template has it; the value goes after the comma.
   pickers.inputs = {"PATH", std::nullopt};
-  EXPECT_EQ(Shown(InsertionFor("{Var SetEnvVar ", pickers)), "{Var SetEnvVar |}");
+  EXPECT_EQ(Shown(InsertionFor("{Var SetEnvVar ", pickers)), "{Var SetEnvVar PATH,}|");
 }
 
 TEST(CatalogueTemplates, FileNameIsReplacedInAnyCaseAndPixelTrimIsSafe) {

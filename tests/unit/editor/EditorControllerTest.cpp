@@ -337,7 +337,8 @@ TEST_F(EditorControllerTest, ANewButtonThatIsNoLongerThereTakesNoOtherWithIt) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "Other"}));
 }
 
-// Close and the window's close box (or system menu) decide alike.
+// Close and the window's close box (or system menu) decide alike, except for a new button with
+// nothing typed: Close says it has no text, the close box abandons it without a question.
 TEST(EditorController, ClosePaths) {
   struct Case {
     const char* name;
@@ -361,8 +362,12 @@ TEST(EditorController, ClosePaths) {
       {"new button with text saves", true, "text", false, false, mrNone, false, kEditSaved, 1},
   };
   for (const bool closeBox : {false, true}) {
-    for (const Case& c : cases) {
+    for (Case c : cases) {
       SCOPED_TRACE(std::string(c.name) + (closeBox ? " (close box)" : " (Close)"));
+      if (closeBox && c.newButton && c.typed.empty()) {
+        c.refused = false;
+        c.result = kEditNotSaved;
+      }
       EditorRig r;
       r.options.ConfirmSave = c.confirmSave;
       if (c.newButton) {
