@@ -14,6 +14,7 @@
 #include "platform/VirtualKeys.h"
 #include "support/ProgramFixture.h"
 #include "tools/search/SearchForm.h"
+#include "triggers/WatchList.h"
 #include "ui/MessageDialog.h"
 #include "ui/headless/HeadlessUser.h"
 
@@ -107,6 +108,36 @@ TEST_F(SearchWindowScenario, AWordTypedListsItsButtonsAndClickTypesTheChosenOneI
 
 // The Control key in the search box presses the selected result, through the same press as every
 // trigger: while the window stays open (its auto close off) the press still goes to the target.
+// While the search window is open a watched window types nothing and a monitored program shows
+// no group; both act again once it is closed.
+TEST_F(SearchWindowScenario, MonitoringAndTheWindowWatchRestWhileTheSearchWindowIsOpen) {
+  ASSERT_TRUE(p.StartAndTrack(editor));
+  const int work = AddGroup("Work", {{"Stamp", "stamped"}});
+  Table().Groups[static_cast<std::size_t>(work)].Buttons[1].WindowWatch = "Invoice\xFD";
+  FillWatchList(Table());
+  GroupRec mail = MakeNewGroup("Mail", 0);
+  mail.MonitorApplication = "MAIL.EXE";
+  Table().AppendGroup(std::move(mail));
+  p.program.Store().GroupOrder().push_back("Mail");
+  Form().BuildGroupListAndMenus();
+  const std::string shownBefore = Form().ShownGroup().Name;
+  WindowHandle invoice = 0, inbox = 0;
+  Search([&](TSearchForm&) {
+    invoice = p.sim.desktop.OpenEditorWindow("Invoice 42 - Editor").handle;
+    p.Wait(200);
+    EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "") << "the watch typed while the user searched";
+    inbox = p.sim.desktop.OpenEditorWindow("Inbox", "mail.exe").handle;
+    p.Wait(200);
+    EXPECT_EQ(Form().ShownGroup().Name, shownBefore) << "monitoring switched the group while the user searched";
+  });
+  p.sim.desktop.SetForegroundWindow(invoice);
+  p.Wait(200);
+  EXPECT_EQ(p.sim.desktop.Find(invoice)->edit->text(), "stamped") << "the watch acts again";
+  p.sim.desktop.SetForegroundWindow(inbox);
+  p.Wait(200);
+  EXPECT_EQ(Form().ShownGroup().Name, "Mail") << "monitoring goes on once the window is closed";
+}
+
 TEST_F(SearchWindowScenario, ControlInTheSearchBoxPressesTheSelectedResult) {
   ASSERT_TRUE(p.StartAndTrack(editor));
   AddGroup("Mail", {{"Sign", "Best regards"}});

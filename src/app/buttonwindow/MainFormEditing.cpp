@@ -14,8 +14,11 @@ namespace qlr {
 void TMainForm::AttachEditWindow(TQlrForm& window, EditorController& editor) {
   editWindow_ = &window;
   editor_ = &editor;
-  // While a button is edited, groups tied to windows and programs stay as they are.
-  trackerHost_->otherWindowOpen = [this] { return editWindow_->Visible(); };
+  // While a button is edited or searched for, groups tied to windows and programs stay as they
+  // are and no watch presses a button.
+  trackerHost_->otherWindowOpen = [this] {
+    return editWindow_->Visible() || ctx_.features.tools.SearchWindowVisible();
+  };
 }
 
 void TMainForm::EditMenuClick() {

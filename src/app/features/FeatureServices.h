@@ -45,6 +45,8 @@ class ToolWindows {
 public:
   virtual ~ToolWindows() = default;
   virtual void ShowSearchWindow() = 0;
+  // While it is open, group monitoring and the window watch rest, as for the edit window.
+  virtual bool SearchWindowVisible() const = 0;
 };
 
 // The settings window, which the tray menu, the button window's menu and the group menu open.

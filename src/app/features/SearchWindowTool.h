@@ -9,6 +9,7 @@ class SearchWindowTool final : public ToolWindows {
 public:
   explicit SearchWindowTool(SearchWindowFeature& search) : search_(search) {}
   void ShowSearchWindow() override { search_.ShowSearchWindow(); }
+  bool SearchWindowVisible() const override { return search_.SearchWindowVisible(); }
 
 private:
   SearchWindowFeature& search_;

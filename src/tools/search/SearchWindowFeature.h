@@ -18,6 +18,7 @@ public:
   void Attach(FoundButtonActions& buttons) { buttons_ = &buttons; }
 
   void ShowSearchWindow();
+  bool SearchWindowVisible() const { return form_ && form_->Visible(); }
   // nullptr until it was first shown.
   TSearchForm* Form() { return form_.get(); }
 
