@@ -5,6 +5,9 @@
 #include "platform/FileHelpers.h"
 #include "platform/VirtualKeys.h"
 #include "support/ProgramFixture.h"
+#include "tools/shortcutkeys/ShortcutKeyForm.h"
+#include "ui/headless/HeadlessListUser.h"
+#include "ui/headless/HeadlessUser.h"
 #include "ui/Backend.h"
 
 namespace qlr {
@@ -142,6 +145,38 @@ TEST_F(HotKeyScenario, AKeyHeldByAnotherProgramAtStartIsReportedOnceAndKeptAtExi
   ASSERT_TRUE(saved.has_value());
   EXPECT_NE(saved->find("0,2:" + std::to_string(kCtrlAltK) + "\r\n"), std::string::npos) << *saved;
   EXPECT_NE(saved->find("0,3:" + std::to_string(kCtrlShiftG) + "\r\n"), std::string::npos) << *saved;
+}
+
+// A key another program held at start stays set in the key window; once that program lets go of
+// it, choosing the same key again and "Update Key" registers it.
+TEST_F(HotKeyScenario, AKeyHeldAtStartIsRegisteredByUpdateKeyOnceItIsFree) {
+  p.sim.files.PutFile(DataFile("KeyFile.dat"), "0,2:" + std::to_string(kCtrlAltK) + "\r\n");
+  p.sim.hotKeys.HoldByOtherProgram(3, 'K');
+  StartAndTrack();
+  ASSERT_FALSE(p.sim.hotKeys.IdOf(3, 'K').has_value());
+  p.sim.hotKeys.ReleaseByOtherProgram(3, 'K');
+  std::string shown;
+  p.backend.AnswerNextModal([&](ui::Form& form) {
+    auto& window = static_cast<ShortcutKeyForm&>(form);
+    int row = 0;
+    while (row < window.KeyList.RowCount() && window.KeyList.Cell(0, row) != "Show Button Window") ++row;
+    ASSERT_LT(row, window.KeyList.RowCount());
+    ui::headless::ClickRow(window.KeyList, row);
+    shown = window.KeyList.Cell(1, row);
+    // The user picks another key and then the stored one again.
+    const int stored = window.Keys.ItemIndex();
+    window.Keys.UserSelected(stored + 1);
+    window.Keys.UserSelected(stored);
+    ASSERT_TRUE(window.UpdateButton.Enabled());
+    ui::headless::Click(window.UpdateButton);
+    form.Close();
+  });
+  ui::headless::RightClickTrayIcon(p.program.Tray().Icon());
+  ui::headless::ChooseMenuItem(p.program.Tray().Menu(), {"Shortcut Keys"});
+  EXPECT_EQ(shown, "<ALT><CTRL>K") << "the key is shown as set";
+  EXPECT_TRUE(p.sim.hotKeys.IdOf(3, 'K').has_value()) << "Update Key registered the same key";
+  UserTypes({vk::Control, vk::Menu}, 'K');
+  EXPECT_TRUE(Form().Visible());
 }
 
 TEST_F(HotKeyScenario, GroupKeysShowTheirGroupAtTheMouseAndTheSwitchesReportThemselves) {

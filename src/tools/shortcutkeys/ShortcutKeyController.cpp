@@ -151,7 +151,13 @@ bool ShortcutKeyController::UpdateShortCut(int row, std::int32_t value) {
 void ShortcutKeyController::UpdateKeyClick() {
   const std::int32_t value = CalcKeyValue();
   if (tab_ == Tab::Settings) {
-    if (value == keyListValue_) return;
+    // The stored key again: nothing to do, unless the system refused it (another program held it
+    // at start); chosen again, it is registered now.
+    const bool inRange = keyRow_ >= 0 && keyRow_ < static_cast<int>(keyRows_.size());
+    if (value == keyListValue_ &&
+        (value == 0 || !inRange || keys_.IsActive(keyRows_[static_cast<std::size_t>(keyRow_)].function))) {
+      return;
+    }
     if (UpdateShortCut(keyRow_, value)) ShowKeySettings(keyRow_);
     saveKeys_();
     return;
