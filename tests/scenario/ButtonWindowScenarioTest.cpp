@@ -588,6 +588,39 @@ TEST_F(ButtonWindowScenario, MonitorApplicationAsksBeforeTakingAProgramOfAnother
   EXPECT_EQ(Table().Groups[static_cast<std::size_t>(work)].MonitorApplication, "");
 }
 
+// The proposed name emptied ends both commands: no group is asked about, none takes an empty name,
+// and the group keeps what it monitored.
+TEST_F(ButtonWindowScenario, AnEmptiedNameEndsMonitorApplicationAndMonitorWindow) {
+  StartAndTrack();
+  AddGroup("Sums", {{"Total", "=SUM()"}});
+  ShowGroup("Sums");
+  const int sums = Table().FindGroup("Sums");
+  Table().Groups[static_cast<std::size_t>(sums)].MonitorWindow = "Ledger";
+  const WindowHandle calc = p.sim.desktop.AddWindow("Report - Calc", "", "calc.exe").handle;
+  for (const bool application : {true, false}) {
+    p.sim.desktop.SetForegroundWindow(editor);
+    p.Wait(60);
+    ShowGroup("Sums");
+    AnswerMessage();  // the explanation: OK
+    p.sim.pump.PostMessageAt(p.sim.clock.Elapsed() + 500, [&] { p.sim.desktop.SetForegroundWindow(calc); });
+    p.backend.AnswerNextModal([&](ui::Form& form) {
+      auto& query = static_cast<ui::InputForm&>(form);
+      query.EditBox.SetText("");
+      Click(query.OkButton);
+    });
+    if (application) {
+      Form().MenuMonitorApplicationClick();
+    } else {
+      Form().MenuMonitorWindowClick();
+    }
+    EXPECT_EQ(messages.size(), 1u) << (application ? "application: " : "window: ") << messages.back();
+    messages.clear();
+    const GroupRec& group = Table().Groups[static_cast<std::size_t>(sums)];
+    EXPECT_EQ(group.MonitorWindow, "Ledger");
+    EXPECT_EQ(group.MonitorApplication, "");
+  }
+}
+
 TEST_F(ButtonWindowScenario, EscapeEndsTheWaitOfMonitorWindowWithoutAChange) {
   StartAndTrack();
   AnswerMessage();

@@ -64,11 +64,12 @@ void TMainForm::MonitorCommand(const MonitorKind& kind) {
       std::string answer = kind.field == &GroupRec::MonitorWindow ? desktop.GetWindowTextA(chosen).substr(0, 254)
                                                                   : desktop.GetWindowProgramName(chosen);
       bool hide = false;
+      // A name the user emptied monitors nothing: the command ends there.
       if (ctx_.dialogs.InputCheckPos(kind.confirmCaption,
                                      "Associate " + groupName + " group with " + kind.noun +
                                          (kind.field == &GroupRec::MonitorWindow ? " title:" : ":"),
                                      kind.checkCaption, answer, hide) &&
-          ctx_.table.FindGroup(groupName) != 0) {
+          !answer.empty() && ctx_.table.FindGroup(groupName) != 0) {
         const int own = ctx_.table.FindGroup(groupName);
         for (int g = 1; g <= ctx_.table.GroupCount(); ++g) {
           GroupRec& other = ctx_.table.Groups[static_cast<std::size_t>(g)];
