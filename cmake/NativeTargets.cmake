@@ -1,7 +1,12 @@
 # Native build: the portable program on the simulated desktop and headless widgets, its tests and
 # its benchmarks.
 find_package(GTest REQUIRED)
-find_package(benchmark QUIET)
+# The benchmark build cannot do without the library; the test build builds benchmarks when it is there.
+if(QLR_TESTS)
+  find_package(benchmark QUIET)
+else()
+  find_package(benchmark REQUIRED)
+endif()
 
 qlr_sources(FAKE_SOURCES src/platform/fake/*.cpp src/ui/headless/*.cpp)
 qlr_library(quillora_fake ${FAKE_SOURCES})
@@ -15,28 +20,30 @@ target_compile_definitions(quillora_test_support PUBLIC QLR_SOURCE_DIR="${CMAKE_
 target_link_libraries(quillora_test_support PUBLIC quillora_fake GTest::gtest GTest::gmock)
 
 # One test program per folder: tests/unit/<subsystem> gives test_<subsystem>; tests/scenario
-# gives test_scenario.
-enable_testing()
-file(GLOB TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/tests/unit/* ${CMAKE_SOURCE_DIR}/tests/scenario ${CMAKE_SOURCE_DIR}/tests/fuzz)
-set(QLR_TEST_PROGRAMS "")
-foreach(dir IN LISTS TEST_DIRS)
-  if(NOT IS_DIRECTORY ${dir})
-    continue()
-  endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  if(NOT sources)
-    continue()
-  endif()
-  get_filename_component(name ${dir} NAME)
-  add_executable(test_${name} ${sources})
-  target_link_libraries(test_${name} PRIVATE quillora_test_support GTest::gtest_main)
-  add_test(NAME ${name} COMMAND test_${name})
-  list(APPEND QLR_TEST_PROGRAMS test_${name})
-endforeach()
-# scripts/test reads this list to know which programs to run.
-string(REPLACE ";" "\n" QLR_TEST_PROGRAM_LINES "${QLR_TEST_PROGRAMS}")
-file(WRITE ${CMAKE_BINARY_DIR}/test-programs.txt "${QLR_TEST_PROGRAM_LINES}\n")
+# gives test_scenario. The benchmark build leaves them out: it builds only what the benchmarks run.
+if(QLR_TESTS)
+  enable_testing()
+  file(GLOB TEST_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/tests/unit/* ${CMAKE_SOURCE_DIR}/tests/scenario ${CMAKE_SOURCE_DIR}/tests/fuzz)
+  set(QLR_TEST_PROGRAMS "")
+  foreach(dir IN LISTS TEST_DIRS)
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+      continue()
+    endif()
+    get_filename_component(name ${dir} NAME)
+    add_executable(test_${name} ${sources})
+    target_link_libraries(test_${name} PRIVATE quillora_test_support GTest::gtest_main)
+    add_test(NAME ${name} COMMAND test_${name})
+    list(APPEND QLR_TEST_PROGRAMS test_${name})
+  endforeach()
+  # scripts/test reads this list to know which programs to run.
+  string(REPLACE ";" "\n" QLR_TEST_PROGRAM_LINES "${QLR_TEST_PROGRAMS}")
+  file(WRITE ${CMAKE_BINARY_DIR}/test-programs.txt "${QLR_TEST_PROGRAM_LINES}\n")
+endif()
 
 # Benchmarks: bench/*.cpp, one program each.
 if(benchmark_FOUND)

@@ -38,11 +38,13 @@ TEST(StoreFuzz, IniFiles) {
                            "[Favorites]\r\nNumFavs=2\r\nTextColor0=clRed\r\n[Backup]\r\nBackupTime=12:00:00 PM\r\n"
                            "[Statistics]\r\nSaveStats=1\r\n[StatInc]\r\nDate=1\r\n[Setup]\r\nStatDir=0\r\n";
   FakeEnvironment environment;
+  // Made once, outside the loop: a temporary in the call makes GCC 12 at -O3 warn of an uninitialised read.
+  const SettingsReadContext context;
   for (int i = 0; i < 2000; ++i) {
     const std::string text = i % 3 == 0 ? RandomText(random, 500, "[]=\r\n;abcAB019$x-., :") : Mutate(random, seed);
     const IniFile ini = IniFile::Parse(text);
     EXPECT_EQ(IniFile::Parse(ini.Text()).Text(), ini.Text());
-    const LoadedSettings settings = ReadUserSettings(ini, SettingsReadContext{});
+    const LoadedSettings settings = ReadUserSettings(ini, context);
     EXPECT_GE(settings.groups.CurGroup, 1);
     EXPECT_LE(settings.options.Favorites.size(), static_cast<std::size_t>(kMaxFavorites));
     bool converted = false;

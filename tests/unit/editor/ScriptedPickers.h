@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,11 @@ struct ScriptedPickers : CataloguePickers {
   std::vector<std::string> asked;
 
   void CancelAll() {
-    file = input = title = application = point = area = pixel = password = std::nullopt;
-    window = std::nullopt;
+    // One reset each: a chain of optional assignments makes GCC 12 at -O3 warn of an uninitialised read.
+    for (std::optional<std::string>* answer : {&file, &input, &title, &application, &point, &area, &pixel, &password}) {
+      answer->reset();
+    }
+    window.reset();
   }
 
   std::optional<std::string> SelectFileName(bool allowLarge, std::string_view filter) override {
