@@ -42,6 +42,12 @@ std::string BytesToCipherText(const std::uint8_t* bytes, std::size_t count) {
 
 std::vector<std::uint8_t> CipherTextToBytes(std::string_view text) {
   std::vector<std::uint8_t> bytes;
+  CipherTextToBytes(text, bytes);
+  return bytes;
+}
+
+void CipherTextToBytes(std::string_view text, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
   bytes.reserve(text.size() * 6 / 8);
   std::uint32_t bits = 0;
   int held = 0;
@@ -54,7 +60,6 @@ std::vector<std::uint8_t> CipherTextToBytes(std::string_view text) {
       bits &= (1u << held) - 1;
     }
   }
-  return bytes;
 }
 
 }  // namespace qlr

@@ -15,5 +15,7 @@ std::string BytesToCipherText(const std::uint8_t* bytes, std::size_t count);
 // The reverse: characters outside the alphabet count as 0, and the 2, 4 or 6 bits left over at
 // the end are dropped.
 std::vector<std::uint8_t> CipherTextToBytes(std::string_view text);
+// The same into bytes, whose room is reused: a file of many fields needs no new buffer for each.
+void CipherTextToBytes(std::string_view text, std::vector<std::uint8_t>& bytes);
 
 }  // namespace qlr

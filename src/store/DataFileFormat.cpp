@@ -148,19 +148,6 @@ bool WriteDataFile(const GroupTable& table, LineCipher& cipher, std::string_view
   return out.Finish();
 }
 
-LineReader::LineReader(std::string_view text) : text_(text) {}
-
-std::string_view LineReader::Next() {
-  if (AtEnd()) return {};
-  std::size_t end = text_.find('\n', at_);
-  if (end == std::string_view::npos) end = text_.size();
-  std::string_view line = text_.substr(at_, end - at_);
-  // A last line without a line break ends at the text's end, never one past it.
-  at_ = std::min(end + 1, text_.size());
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
 namespace {
 
 // The fewest bytes one group or one button takes in either data file: what a count read from the
@@ -189,7 +176,9 @@ public:
     while (!lines_.AtEnd()) {
       const int g = result_.groupsRead + 1;
       const std::size_t start = lines_.Position();
-      const std::string_view nameLine = lines_.Next();
+      // Kept as a copy: the header check below reads on, and a file read a piece at a time
+      // may then have moved the line.
+      const std::string nameLine(lines_.Next());
       if (TryStrToInt(nameLine)) {  // the stamp section begins: its first line is a number
         lines_.Seek(start);
         break;
@@ -324,7 +313,7 @@ DataFileReadResult ReadDataFileGroups(LineReader& lines, GroupTable& table, Line
   LaterSectionReader later(lines, cipher, result);
   if (later.Begins()) {
     for (int g = 1; g <= count; ++g) {
-      const std::string_view stamp = later.Next();
+      const std::string stamp(later.Next());  // a copy: the next line may move it
       ReadStampLines(stamp, later.Next(), groups[g]);
     }
   }

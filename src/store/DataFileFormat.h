@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 #include "store/GroupTable.h"
 #include "store/LineCipher.h"
+#include "store/LineReader.h"
 
 namespace qlr {
 
@@ -22,21 +23,6 @@ std::string_view DataFileMarker();
 // empty fields; false also when write refused a piece.
 bool WriteDataFile(const GroupTable& table, LineCipher& cipher, std::string_view ownerText,
                    const std::function<bool(std::string_view)>& write);
-
-// Lines of a stored text file; a missing line reads as "".
-class LineReader {
-public:
-  explicit LineReader(std::string_view text);
-  bool AtEnd() const { return at_ >= text_.size(); }
-  std::size_t BytesLeft() const { return AtEnd() ? 0 : text_.size() - at_; }
-  std::size_t Position() const { return at_; }
-  void Seek(std::size_t position) { at_ = position; }
-  std::string_view Next();
-
-private:
-  std::string_view text_;
-  std::size_t at_ = 0;
-};
 
 struct DataFileReadResult {
   int groupsRead = 0;

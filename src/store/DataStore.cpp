@@ -8,6 +8,7 @@
 #include "base/IniFile.h"
 #include "base/WindowsPath.h"
 #include "platform/FileHelpers.h"
+#include "platform/FileReadStream.h"
 #include "platform/FileTransaction.h"
 #include "store/Colours.h"
 #include "store/DataFileFormat.h"
@@ -163,16 +164,21 @@ std::uint64_t DataStore::FileSize(const std::string& path) { return FileSizeOf(s
 
 DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int storedCount, LoadDamage& damage) {
   const LineCipher::FileSession session(cipher_);
-  const auto text = ReadFileText(s_.files, folder + kDataFile);
-  LineReader lines(text ? std::string_view(*text) : std::string_view());
+  // Read a piece at a time: a large file is never held whole beside the groups made of it.
+  FileReadStream file(s_.files, folder + kDataFile);
+  LineReader lines(file.Size(), [&file](char* into, std::size_t most) { return file.Read(into, most); });
   dataFileHeader_ = std::string(lines.Next());
-  if (dataFileHeader_.size() < 16) return CorruptFilePath(folder);
+  if (dataFileHeader_.size() < 16) {
+    file.Close();  // it is moved aside next
+    return CorruptFilePath(folder);
+  }
 
   while (cipher_.Decrypt(dataFileHeader_) != DataFileMarker()) {
     s_.hooks.SetTrayIconEnabled(false);
     cipher_.DataFilePassword.clear();
     std::string answer;
     if (!s_.dialogs.InputQuery("Quillora Data File Encryption", "Please Enter Password:", answer)) {
+      file.Close();  // a new data file may take its place
       if (refusal_ == PasswordRefusal::PutsFilesBack) return LoadOutcome::Refused;
       if (s_.dialogs.MyMessageDlg("Do you want to create a new (empty) data file?", MsgDlgType::mtConfirmation,
                                   mbYes | mbNo) == mrYes) {
@@ -185,9 +191,10 @@ DataStore::LoadOutcome DataStore::ReadDataFile(const std::string& folder, int st
   }
   s_.hooks.SetTrayIconEnabled(true);
   const DataFileReadResult read = ReadDataFileGroups(lines, table_, cipher_, screen.desktop, screen.primary);
-  damage.groupsLost = read.endedEarly || read.groupsRead < storedCount;
-  // A file whose last line has no line break was cut short: its last field may be cut too.
-  const bool cutShort = text->back() != '\n';
+  // A file whose last line has no line break was cut short: its last field may be cut too. One
+  // that could not be read to its end may have lost groups after the place it failed.
+  const bool cutShort = lines.LastLineUnended();
+  damage.groupsLost = read.endedEarly || read.groupsRead < storedCount || file.Failed();
   damage.repaired = read.repaired || read.groupsRead > storedCount || cutShort;
   if (damage.groupsLost || damage.repaired) damage.keep = {kDataFile, kSettingsFile};
   return LoadOutcome::Loaded;

@@ -56,18 +56,24 @@ std::string Rijndael::EncryptString(std::string_view plain) {
 std::string Rijndael::DecryptString(std::string_view text) {
   CheckKeyAndIV();
   if (text.empty()) return {};
-  std::vector<std::uint8_t> bytes = CipherTextToBytes(text);
+  std::vector<std::uint8_t>& bytes = cipherBytes_;
+  CipherTextToBytes(text, bytes);
   if (bytes.size() < kBlockSize) throw EInputError("Rijndael: Input not valid - too short");
   // Cipher text always comes in whole blocks; a ragged tail means the line was damaged.
   if (bytes.size() % kBlockSize != 0) throw EInputError("Rijndael: Input not valid - not a whole number of blocks");
-  std::string plain(bytes.size(), '\0');
-  auto* out = reinterpret_cast<std::uint8_t*>(plain.data());
-  core_.DecryptCbc(bytes.data(), out, bytes.size() / kBlockSize, chain_.data());
+  std::vector<std::uint8_t>& out = plainBytes_;
+  out.resize(bytes.size());
+  core_.DecryptCbc(bytes.data(), out.data(), bytes.size() / kBlockSize, chain_.data());
   std::memcpy(chain_.data(), bytes.data() + bytes.size() - kBlockSize, kBlockSize);
   std::fill(bytes.begin(), bytes.end(), 0);
+  bytes.clear();
   // Only the last byte is trusted: a wrong key gives a garbled string, not an error.
-  const std::size_t padding = out[plain.size() - 1];
-  plain.erase(plain.size() - ((padding >= 1 && padding <= kBlockSize) ? padding : 1));
+  const std::size_t padding = out.back();
+  const std::size_t length = out.size() - ((padding >= 1 && padding <= kBlockSize) ? padding : 1);
+  // The text takes the room it needs and no more: a short one none of its own.
+  std::string plain(reinterpret_cast<const char*>(out.data()), length);
+  std::fill(out.begin(), out.end(), 0);
+  out.clear();
   return plain;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/Aes128.h"
 
@@ -48,6 +49,10 @@ private:
   bool keySet_ = false;
   bool ivSet_ = false;
   Block chain_{};
+  // The cipher bytes of the text being deciphered and its plain bytes: their room is kept from one
+  // field to the next, their contents wiped.
+  std::vector<std::uint8_t> cipherBytes_;
+  std::vector<std::uint8_t> plainBytes_;
 };
 
 }  // namespace qlr

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "BuildSettings.h"
 #include "store/ClipboardCoding.h"
@@ -10,11 +11,13 @@
 #include "base/StoredLineCodes.h"
 #include "store/Colours.h"
 #include "store/DataFileFormat.h"
+#include "support/PiecewiseText.h"
 #include "support/StoreFixture.h"
 
 namespace qlr {
 namespace {
 
+using testsupport::PiecewiseText;
 using testsupport::StoreMachine;
 using testsupport::StoreProgram;
 
@@ -193,6 +196,65 @@ TEST(DataStoreTest, ALargeDataSetReadsBackWhole) {
   ASSERT_TRUE(restart.store.LoadSettings());
   ExpectSameGroups(program.table, restart.table);
   EXPECT_TRUE(restart.dialogs.shown().empty());
+}
+
+// The data file read a piece at a time gives the groups it gives held whole, wherever the pieces
+// end: inside a line, between the CR and the LF of a line break, inside an enciphered field longer
+// than many pieces, and in a file cut short at any byte.
+TEST(DataStoreTest, APieceBoundaryAnywhereReadsTheSameGroups) {
+  StoreMachine machine;
+  StoreProgram program(machine);
+  FillRichTable(program.table);
+  program.table.Groups[1].Buttons[2].Text = std::string(300, 'l');
+  ASSERT_TRUE(program.store.SaveSettings(false));
+  const std::string file = *machine.files.FileContents(kData);
+  LineCipher cipher;
+  const auto read = [&](LineReader& lines, GroupTable& table) {
+    lines.Next();  // the header
+    const DataFileReadResult result = ReadDataFileGroups(lines, table, cipher, Rect{0, 0, 1920, 1080}, Size{1600, 900});
+    return std::make_tuple(result.groupsRead, result.endedEarly, result.repaired, lines.LastLineUnended());
+  };
+  const auto compare = [&](const std::string& text, std::size_t piece, const std::string& label) {
+    GroupTable whole, pieces;
+    LineReader wholeLines(text);
+    PiecewiseText piecewise(text, piece);
+    EXPECT_EQ(read(wholeLines, whole), read(piecewise.reader, pieces)) << label;
+    ExpectSameGroups(whole, pieces);
+  };
+  for (const std::size_t piece : {1, 2, 3, 4, 5, 7, 16, 100}) compare(file, piece, "piece " + std::to_string(piece));
+  for (std::size_t length = 0; length < file.size(); ++length) {
+    for (const std::size_t piece : {1, 7}) {
+      compare(file.substr(0, length), piece, "length " + std::to_string(length) + ", piece " + std::to_string(piece));
+    }
+  }
+}
+
+// A read that fails halfway through the data file loses what came after it: the user is told,
+// the file is kept aside as it was, and the next save never writes over the only copy.
+TEST(DataStoreTest, AReadThatFailsHalfwayKeepsTheFileAside) {
+  StoreMachine machine;
+  StoreProgram program(machine);
+  FillRichTable(program.table);
+  for (int g = 0; g < 20; ++g) {
+    GroupRec big = Group("Big" + std::to_string(g), {});
+    for (int b = 0; b < 100; ++b) big.AddButton(Button("b" + std::to_string(b), "", std::string(500, 'a' + b % 26)));
+    program.table.AppendGroup(big);
+  }
+  ASSERT_TRUE(program.store.SaveSettings(false));
+  const std::string original = *machine.files.FileContents(kData);
+  ASSERT_GT(original.size(), 2 * LineReader::kPieceBytes);
+
+  StoreProgram restart(machine);
+  machine.files.FailReadNumber(3);
+  restart.dialogs.PushResult(mrOk);
+  ASSERT_TRUE(restart.store.LoadSettings());
+  ASSERT_EQ(restart.dialogs.shown().size(), 1u);
+  EXPECT_EQ(restart.dialogs.shown()[0].text.rfind("There was a problem loading your data files. One or more groups may be lost.", 0), 0u);
+  EXPECT_LT(restart.table.GroupCount(), program.table.GroupCount());
+  ASSERT_TRUE(restart.store.SaveSettings(false));
+  std::size_t copies = 0;
+  for (const std::string& path : machine.files.AllPaths()) copies += path != kData && machine.files.FileContents(path) == original;
+  EXPECT_EQ(copies, 1u) << "the file as it was is kept aside";
 }
 
 // The group limit stops the user making more groups; a data file that already holds more is whole,
