@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,5 +14,8 @@ enum class ZeroByte {
 // The lines of a text file as a string list reads them: a line ends at CR LF, at a lone CR or at a
 // lone LF; a final line break adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text, ZeroByte zero = ZeroByte::EndsText);
+// The same lines handed to each in turn, without a copy of any: for files of many lines.
+void ForEachLine(std::string_view text, const std::function<void(std::string_view line)>& each,
+                 ZeroByte zero = ZeroByte::EndsText);
 
 }  // namespace qlr

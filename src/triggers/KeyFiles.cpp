@@ -22,10 +22,11 @@ std::optional<KeyFileLine> ParseKeyFileLine(std::string_view line) {
 }
 
 std::vector<KeyFileLine> ParseKeyFile(std::string_view text) {
+  // A line a button: the lines are read where they lie, never copied into a list of their own.
   std::vector<KeyFileLine> lines;
-  for (const std::string& line : SplitLines(text)) {
+  ForEachLine(text, [&lines](std::string_view line) {
     if (const std::optional<KeyFileLine> parsed = ParseKeyFileLine(line)) lines.push_back(*parsed);
-  }
+  });
   return lines;
 }
 

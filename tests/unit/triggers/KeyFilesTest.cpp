@@ -62,6 +62,14 @@ TEST(KeyFiles, LoadThenSaveGivesTheSameBytes) {
   EXPECT_EQ(WriteKeyFile(ParseKeyFile(keyFile)), keyFile);
 }
 
+// Every kind of line end a text file may have, as a string list reads them; a zero byte ends the file.
+TEST(KeyFiles, LinesEndAsAStringListEndsThem) {
+  using namespace std::string_literals;
+  const std::string keyFile = "0,0:0\r\n0,2:851\r1,0:0\n\n1,1:1089\r\n\0"s + "2,1:5\r\n";
+  const std::vector<KeyFileLine> expected = {{{0, 0}, 0}, {{0, 2}, 851}, {{1, 0}, 0}, {{1, 1}, 1089}};
+  EXPECT_EQ(ParseKeyFile(keyFile), expected);
+}
+
 // A program's keys with groups of 2, 1 and 5 buttons, the third being the clipboard group, and
 // its files.
 class KeyFilesOnDisk : public ::testing::Test {
