@@ -2,7 +2,7 @@
 // through the whole program on the simulated desktop: the save writes the data file and the
 // settings file with its [GroupOrder] of every group; the load reads both and builds the group
 // list, its menus and the window-watch list. Linear cost means the same time a group at every
-// size: the figures end with the time a group at 10,000 groups against that at 100.
+// size: the figures end with the time a group at 10,000 groups against that at 100 and at 1,000.
 #include <cinttypes>
 #include <memory>
 #include <string>
@@ -90,10 +90,12 @@ void PrintFigures(const qlr::bench::ThroughputReporter& reporter) {
       std::printf("%s, %d groups of %d buttons: %.1f MB/s, %.1f us a group\n", what, groups, kButtons,
                   qlr::bench::MBPerSecond(reporter.rates.at(name)), reporter.seconds.at(name) / groups * 1e6);
     }
-    const std::string small = std::string(what) + "/100", large = std::string(what) + "/10000";
-    if (reporter.seconds.count(small) && reporter.seconds.count(large)) {
-      std::printf("ratio %s time a group, 10,000 groups / 100 groups = %.2f (1.00 is linear)\n", what,
-                  (reporter.seconds.at(large) / 10000) / (reporter.seconds.at(small) / 100));
+    const std::string large = std::string(what) + "/10000";
+    for (const int fewer : {100, 1000}) {
+      const std::string small = std::string(what) + "/" + std::to_string(fewer);
+      if (!reporter.seconds.count(small) || !reporter.seconds.count(large)) continue;
+      std::printf("ratio %s time a group, 10,000 groups / %d groups = %.2f (1.00 is linear)\n", what, fewer,
+                  (reporter.seconds.at(large) / 10000) / (reporter.seconds.at(small) / fewer));
     }
   }
 }
