@@ -18,8 +18,9 @@ using qlr::testsupport::ProgramOnDesktop;
 constexpr int kButtons = 50;
 constexpr std::size_t kTextBytes = 200;
 
-// The program started, its groups replaced by `groups` groups of 50 buttons, saved.
-std::unique_ptr<ProgramOnDesktop> ProgramWithDataSet(int groups) {
+// The program started, its groups replaced by `groups` groups of 50 buttons, saved. sharedNames: two
+// groups carry each name and the group order misses one, so the load makes the order anew.
+std::unique_ptr<ProgramOnDesktop> ProgramWithDataSet(int groups, bool sharedNames = false) {
   auto p = std::make_unique<ProgramOnDesktop>();
   if (!p->Start()) return nullptr;
   qlr::GroupTable& table = p->program.Table();
@@ -29,7 +30,7 @@ std::unique_ptr<ProgramOnDesktop> ProgramWithDataSet(int groups) {
   order.clear();
   for (int g = 1; g <= groups; ++g) {
     qlr::GroupRec group;
-    group.Name = "Group " + std::to_string(g);
+    group.Name = "Group " + std::to_string(sharedNames ? (g + 1) / 2 : g);
     for (int b = 1; b <= kButtons; ++b) {
       qlr::ButtonRec button;
       button.Name = "Button " + std::to_string(b);
@@ -40,6 +41,7 @@ std::unique_ptr<ProgramOnDesktop> ProgramWithDataSet(int groups) {
     order.push_back(group.Name);
     table.AppendGroup(std::move(group));
   }
+  if (sharedNames) order.pop_back();
   table.CurGroup = 1;
   p->program.MainForm().BuildGroupListAndMenus();
   // Saved twice: the simulated disk then has free space of a data file this size, as a real disk
@@ -61,9 +63,9 @@ void SaveDataSet(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * DataFileSize(*p));
 }
 
-void LoadDataSet(benchmark::State& state) {
+void LoadDataSet(benchmark::State& state, bool sharedNames) {
   const int groups = static_cast<int>(state.range(0));
-  auto p = ProgramWithDataSet(groups);
+  auto p = ProgramWithDataSet(groups, sharedNames);
   if (!p) return state.SkipWithError("the program did not start");
   for (auto _ : state) {
     // Emptied lists make each load build the group list and its menus in full, as the first
@@ -79,11 +81,17 @@ void LoadDataSet(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * DataFileSize(*p));
 }
 
+void LoadDataSet(benchmark::State& state) { LoadDataSet(state, false); }
+// Groups that share names and an order that misses one: the load trims every name and makes the
+// order anew, which must cost no more a group at 10,000 groups than at 100.
+void LoadSharedNames(benchmark::State& state) { LoadDataSet(state, true); }
+
 BENCHMARK(SaveDataSet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadDataSet)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadSharedNames)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void PrintFigures(const qlr::bench::ThroughputReporter& reporter) {
-  for (const char* what : {"SaveDataSet", "LoadDataSet"}) {
+  for (const char* what : {"SaveDataSet", "LoadDataSet", "LoadSharedNames"}) {
     for (const int groups : {100, 1000, 10000}) {
       const std::string name = std::string(what) + "/" + std::to_string(groups);
       if (!reporter.rates.count(name)) continue;

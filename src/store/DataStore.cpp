@@ -352,7 +352,10 @@ void DataStore::FinishLoad(const std::string& folder, const LoadDamage& damage) 
       std::all_of(groupOrder_.begin(), groupOrder_.end(), [this](const std::string& name) { return table_.FindGroup(name) != 0; });
   if (!orderNamesEveryGroup) {
     groupOrder_.clear();
-    for (int g = 1; g <= table_.GroupCount(); ++g) table_.RenameGroup(g, TrimBlanksAndControls(table_.Groups[g].Name));
+    // Trimmed in place and indexed once: renamed one by one, groups that share a name would have
+    // the whole table indexed again for every group.
+    for (int g = 1; g <= table_.GroupCount(); ++g) table_.Groups[g].Name = TrimBlanksAndControls(table_.Groups[g].Name);
+    table_.ReindexNames();
   }
   // A group without a name (it did not decipher, or was only blanks) would end the group section
   // of the next load: it gets a name the user can see instead.
