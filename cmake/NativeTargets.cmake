@@ -61,15 +61,18 @@ if(benchmark_FOUND)
   endforeach()
 endif()
 
-# The help file, and the test program that reads it back with a CHM reader.
-include(cmake/HelpFile.cmake)
-add_subdirectory(help/generator ${CMAKE_BINARY_DIR}/helpgen)
-set(QLR_HELP_FILE ${CMAKE_BINARY_DIR}/Quillora.chm)
-qlr_help_file(${QLR_HELP_FILE} $<TARGET_FILE:helpgen> helpgen)
-if(TARGET test_help)
-  find_library(QLR_CHMLIB chm REQUIRED)
-  target_link_libraries(test_help PRIVATE quillora_helppage ${QLR_CHMLIB})
-  target_compile_definitions(test_help PRIVATE QLR_HELP_FILE="${QLR_HELP_FILE}"
-                                               QLR_FUNCTION_NOTES="${CMAKE_SOURCE_DIR}/help/function-notes.txt")
-  add_dependencies(test_help helpfile)
+# The help file, and the test program that reads it back with a CHM reader; the benchmark build
+# needs neither.
+if(QLR_TESTS)
+  include(cmake/HelpFile.cmake)
+  add_subdirectory(help/generator ${CMAKE_BINARY_DIR}/helpgen)
+  set(QLR_HELP_FILE ${CMAKE_BINARY_DIR}/Quillora.chm)
+  qlr_help_file(${QLR_HELP_FILE} $<TARGET_FILE:helpgen> helpgen)
+  if(TARGET test_help)
+    find_library(QLR_CHMLIB chm REQUIRED)
+    target_link_libraries(test_help PRIVATE quillora_helppage ${QLR_CHMLIB})
+    target_compile_definitions(test_help PRIVATE QLR_HELP_FILE="${QLR_HELP_FILE}"
+                                                 QLR_FUNCTION_NOTES="${CMAKE_SOURCE_DIR}/help/function-notes.txt")
+    add_dependencies(test_help helpfile)
+  endif()
 endif()
