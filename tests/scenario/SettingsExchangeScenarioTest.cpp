@@ -61,6 +61,17 @@ protected:
     for (int b = 1; b <= record.NumButtons(); ++b) captions.push_back(record.Buttons[b].Name);
     return captions;
   }
+  // The program starts and saves (the clipboard group the start made is in the data file), and the
+  // settings window takes C:\Safe as its backup folder.
+  void StartWithBackupsInSafe() {
+    ASSERT_TRUE(p.Start());
+    p.program.MainForm().SaveSettings();
+    p.sim.files.MakeFolder("C:\\Safe");
+    WithWindow([&] {
+      PickFolder("C:\\Safe");
+      Click(SettingsTab().FindBackupDirButton);
+    });
+  }
   // The data folder holds four groups, its "Examples" group an extra button in front; the program
   // then moves to an empty folder, starts there with the example data and adds a group "Gamma".
   void FourGroupsBehindAnotherFolder() {
@@ -204,13 +215,8 @@ TEST_F(SettingsExchange, TheBackupBoxBacksUpIntoTheChosenFolderAndSaysWhenItCann
 // The restore of the backup box puts the newest set back and the program reads it again at once:
 // a group made after the backup is gone from the table and the button window.
 TEST_F(SettingsExchange, TheRestoreButtonBringsBackTheNewestSetAndReloadsIt) {
-  ASSERT_TRUE(p.Start());
-  p.program.MainForm().SaveSettings();  // the clipboard group the start made is in the data file
-  p.sim.files.MakeFolder("C:\\Safe");
-  WithWindow([&] {
-    PickFolder("C:\\Safe");
-    Click(SettingsTab().FindBackupDirButton);
-  });
+  StartWithBackupsInSafe();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Exists("C:\\Safe\\datafile.enc.backup"));
   const int groupsBefore = p.program.Table().GroupCount();
   p.program.Table().AppendGroup(MakeNewGroup("Later", 0));
@@ -232,13 +238,8 @@ TEST_F(SettingsExchange, TheRestoreButtonBringsBackTheNewestSetAndReloadsIt) {
 // A restore is whole or nothing: a set without a variable file whose live variable file cannot
 // be removed changes no live file, and the program keeps what it holds.
 TEST_F(SettingsExchange, ARestoreThatCannotRemoveTheLiveVariableFileChangesNoLiveFile) {
-  ASSERT_TRUE(p.Start());
-  p.program.MainForm().SaveSettings();
-  p.sim.files.MakeFolder("C:\\Safe");
-  WithWindow([&] {
-    PickFolder("C:\\Safe");
-    Click(SettingsTab().FindBackupDirButton);
-  });
+  StartWithBackupsInSafe();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(p.sim.files.DeleteFileA("C:\\Safe\\quillora.var.backup"));
   AddGroup("Later");
   p.program.MainForm().SaveSettings();
@@ -313,13 +314,8 @@ TEST_F(SettingsExchange, ARestoreWhoseCurrentFilesCannotBePutBackIsReadAsAtAStar
 // A restore made in the open window: the groups page lists the restored groups, and the button
 // window names the group it shows, not one the restore took away.
 TEST_F(SettingsExchange, AfterARestoreInTheOpenWindowEveryWindowShowsTheRestoredGroups) {
-  ASSERT_TRUE(p.Start());
-  p.program.MainForm().SaveSettings();
-  p.sim.files.MakeFolder("C:\\Safe");
-  WithWindow([&] {
-    PickFolder("C:\\Safe");
-    Click(SettingsTab().FindBackupDirButton);
-  });
+  StartWithBackupsInSafe();
+  if (HasFatalFailure()) return;
   p.program.Table().AppendGroup(MakeNewGroup("Later", 0));
   p.program.Store().GroupOrder().push_back("Later");
   p.program.MainForm().BuildGroupListAndMenus();
