@@ -123,6 +123,41 @@ TEST(CipherTextForm, PackingExamples) {
   EXPECT_EQ(CipherTextToBytes(BytesToCipherText(all.data(), all.size())), all);
 }
 
+// The text form read the plain way: six bits a character into an accumulator, a byte out
+// whenever eight are held.
+std::vector<std::uint8_t> ReadBitByBit(std::string_view text) {
+  constexpr std::string_view alphabet = "+-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::vector<std::uint8_t> bytes;
+  std::uint32_t bits = 0;
+  int held = 0;
+  for (const char c : text) {
+    const std::size_t value = alphabet.find(c);
+    bits = (bits << 6) | (value == std::string_view::npos ? 0 : static_cast<std::uint32_t>(value));
+    held += 6;
+    if (held >= 8) {
+      held -= 8;
+      bytes.push_back(static_cast<std::uint8_t>(bits >> held));
+      bits &= (1u << held) - 1;
+    }
+  }
+  return bytes;
+}
+
+TEST(CipherTextForm, ReadsEveryTailAndStrayCharacterAsTheBitByBitReading) {
+  std::string everyCharacter;
+  for (int c = 255; c >= 0; --c) everyCharacter += static_cast<char>(c);
+  const std::string texts[] = {
+      "", "z", "zy", "zyx", "zyxw", "zyxwv", "zyxwvu", "zyxwvut", "zyxwvuts",
+      "----", "zzzz", "Az09+-", "a*", "a*b", "*bc=", "ab\ncd", std::string("\0\xff\x80z", 4), "==", "MK7X!",
+      everyCharacter, everyCharacter.substr(1), everyCharacter.substr(2), everyCharacter.substr(3)};
+  std::vector<std::uint8_t> reused(100, 0xAA);  // room left by a longer field must not show
+  for (const std::string& text : texts) {
+    EXPECT_EQ(CipherTextToBytes(text), ReadBitByBit(text)) << "\"" << text << "\"";
+    CipherTextToBytes(text, reused);
+    EXPECT_EQ(reused, ReadBitByBit(text)) << "\"" << text << "\" into used room";
+  }
+}
+
 TEST(LineCipher, LineLengthFollowsThePaddedLength) {
   const struct {
     std::size_t from, to, characters;
