@@ -1,5 +1,7 @@
 #include "store/Aes128.h"
 
+#include <algorithm>
+
 namespace qlr {
 namespace {
 
@@ -109,7 +111,31 @@ inline std::uint32_t SubWord(std::uint32_t w) {
   return Word(kSBox[B0(w)], kSBox[B1(w)], kSBox[B2(w)], kSBox[B3(w)]);
 }
 
+template <std::size_t N>
+void WipeWords(std::array<std::uint32_t, N>& words) {
+  volatile std::uint32_t* p = words.data();
+  for (std::size_t i = 0; i < N; ++i) p[i] = 0;
+}
+
+template <std::size_t N>
+void WipeBytes(std::array<std::uint8_t, N>& bytes) {
+  volatile std::uint8_t* p = bytes.data();
+  for (std::size_t i = 0; i < N; ++i) p[i] = 0;
+}
+
+template <std::size_t N>
+void StoreWords(const std::array<std::uint32_t, N>& words, std::array<std::uint8_t, 4 * N>& bytes) {
+  for (std::size_t i = 0; i < N; ++i) Store(words[i], bytes.data() + 4 * i);
+}
+
 }  // namespace
+
+// The one place that chooses: the instructions wherever the processor has them.
+Aes128::Aes128() : Aes128(Aes128Engine::Instructions) {}
+
+Aes128::Aes128(Aes128Engine engine)
+    : engine_(engine == Aes128Engine::Instructions && !aes128_instructions::Available() ? Aes128Engine::Tables
+                                                                                         : engine) {}
 
 void Aes128::SetKey(const Key& key) {
   auto& rk = encryptKeys_;
@@ -133,18 +159,27 @@ void Aes128::SetKey(const Key& key) {
                                    : kTd0[kSBox[B0(w)]] ^ kTd1[kSBox[B1(w)]] ^ kTd2[kSBox[B2(w)]] ^ kTd3[kSBox[B3(w)]];
     }
   }
-}
-
-void Aes128::Wipe() {
-  volatile std::uint32_t* e = encryptKeys_.data();
-  volatile std::uint32_t* d = decryptKeys_.data();
-  for (std::size_t i = 0; i < encryptKeys_.size(); ++i) {
-    e[i] = 0;
-    d[i] = 0;
+  if (engine_ == Aes128Engine::Instructions) {
+    StoreWords(encryptKeys_, encryptKeyBytes_);
+    StoreWords(decryptKeys_, decryptKeyBytes_);
   }
 }
 
+void Aes128::Wipe() {
+  WipeWords(encryptKeys_);
+  WipeWords(decryptKeys_);
+  WipeBytes(encryptKeyBytes_);
+  WipeBytes(decryptKeyBytes_);
+}
+
+// For the instructions a single block is CBC over one block from a zero chaining value.
 void Aes128::EncryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const {
+  if (engine_ == Aes128Engine::Instructions) {
+    std::uint8_t chain[16] = {};
+    std::copy_n(in, 16, out);
+    aes128_instructions::EncryptCbc(encryptKeyBytes_.data(), out, 1, chain);
+    return;
+  }
   const std::uint32_t* rk = encryptKeys_.data();
   std::uint32_t s0 = Load(in) ^ rk[0], s1 = Load(in + 4) ^ rk[1], s2 = Load(in + 8) ^ rk[2], s3 = Load(in + 12) ^ rk[3];
   for (int round = 1; round < kRounds; ++round) {
@@ -163,6 +198,10 @@ void Aes128::EncryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const
 }
 
 void Aes128::EncryptCbc(std::uint8_t* data, std::size_t blocks, std::uint8_t chain[16]) const {
+  if (engine_ == Aes128Engine::Instructions) {
+    aes128_instructions::EncryptCbc(encryptKeyBytes_.data(), data, blocks, chain);
+    return;
+  }
   std::uint32_t c0 = Load(chain), c1 = Load(chain + 4), c2 = Load(chain + 8), c3 = Load(chain + 12);
   for (std::size_t b = 0; b < blocks; ++b) {
     std::uint8_t* p = data + 16 * b;
@@ -194,6 +233,11 @@ void Aes128::EncryptCbc(std::uint8_t* data, std::size_t blocks, std::uint8_t cha
 }
 
 void Aes128::DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const {
+  if (engine_ == Aes128Engine::Instructions) {
+    const std::uint8_t chain[16] = {};
+    aes128_instructions::DecryptCbc(decryptKeyBytes_.data(), in, out, 1, chain);
+    return;
+  }
   const std::uint32_t* rk = decryptKeys_.data();
   std::uint32_t s0 = Load(in) ^ rk[0], s1 = Load(in + 4) ^ rk[1], s2 = Load(in + 8) ^ rk[2], s3 = Load(in + 12) ^ rk[3];
   for (int round = 1; round < kRounds; ++round) {
@@ -215,6 +259,10 @@ void Aes128::DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const
 // The two blocks' rounds are spelled out side by side on purpose: kept in plain variables the
 // compiler holds both states in registers, which helpers taking arrays did not achieve.
 void Aes128::DecryptCbc(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks, const std::uint8_t chain[16]) const {
+  if (engine_ == Aes128Engine::Instructions) {
+    aes128_instructions::DecryptCbc(decryptKeyBytes_.data(), in, out, blocks, chain);
+    return;
+  }
   const auto& ib = kInverseSBox;
   std::size_t b = 0;
   for (; b + 2 <= blocks; b += 2) {
