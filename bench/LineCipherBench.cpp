@@ -1,15 +1,19 @@
-// The line cipher's block cipher in CBC mode against OpenSSL's AES-128-CBC with AES-NI turned
-// off, on the same data in the same run; and whole lines as the data file enciphers them.
+// The line cipher's block cipher in CBC mode: its round tables against OpenSSL's AES-128-CBC with
+// AES-NI turned off, and the processor's AES instructions against the tables, on the same data in
+// the same run; the text form read back against the byte-at-a-time reading it replaced; and whole
+// lines as the data file enciphers them.
 #include <openssl/evp.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchRatio.h"
 #include "store/Aes128.h"
+#include "store/CipherTextForm.h"
 #include "store/LineCipher.h"
 
 namespace {
@@ -25,8 +29,9 @@ std::vector<std::uint8_t> Data() {
 const std::uint8_t kKey[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 const std::uint8_t kIv[16] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
 
-void OursCbcEncrypt(benchmark::State& state) {
-  qlr::Aes128 aes;
+void CbcEncrypt(benchmark::State& state, qlr::Aes128Engine engine) {
+  qlr::Aes128 aes(engine);
+  if (aes.Engine() != engine) return state.SkipWithError("this processor has no AES instructions");
   qlr::Aes128::Key key;
   std::memcpy(key.data(), kKey, 16);
   aes.SetKey(key);
@@ -40,8 +45,9 @@ void OursCbcEncrypt(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
 }
 
-void OursCbcDecrypt(benchmark::State& state) {
-  qlr::Aes128 aes;
+void CbcDecrypt(benchmark::State& state, qlr::Aes128Engine engine) {
+  qlr::Aes128 aes(engine);
+  if (aes.Engine() != engine) return state.SkipWithError("this processor has no AES instructions");
   qlr::Aes128::Key key;
   std::memcpy(key.data(), kKey, 16);
   aes.SetKey(key);
@@ -53,6 +59,11 @@ void OursCbcDecrypt(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
 }
+
+void TablesCbcEncrypt(benchmark::State& state) { CbcEncrypt(state, qlr::Aes128Engine::Tables); }
+void InstructionsCbcEncrypt(benchmark::State& state) { CbcEncrypt(state, qlr::Aes128Engine::Instructions); }
+void TablesCbcDecrypt(benchmark::State& state) { CbcDecrypt(state, qlr::Aes128Engine::Tables); }
+void InstructionsCbcDecrypt(benchmark::State& state) { CbcDecrypt(state, qlr::Aes128Engine::Instructions); }
 
 void OpenSslCbc(benchmark::State& state, bool encrypt) {
   std::vector<std::uint8_t> data = Data();
@@ -87,10 +98,54 @@ void LineDecrypt(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 200));
 }
 
-BENCHMARK(OursCbcEncrypt);
+// The text form read back one character at a time, a byte appended whenever eight bits are held:
+// the baseline of the reading by groups of four.
+void ReadPerByte(std::string_view text, std::vector<std::uint8_t>& bytes) {
+  constexpr std::string_view alphabet = "+-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  static const std::vector<std::uint8_t> values = [&] {
+    std::vector<std::uint8_t> v(256, 0);
+    for (std::size_t i = 0; i < alphabet.size(); ++i) v[static_cast<unsigned char>(alphabet[i])] = static_cast<std::uint8_t>(i);
+    return v;
+  }();
+  bytes.clear();
+  bytes.reserve(text.size() * 6 / 8);
+  std::uint32_t bits = 0;
+  int held = 0;
+  for (const char c : text) {
+    bits = (bits << 6) | values[static_cast<unsigned char>(c)];
+    held += 6;
+    if (held >= 8) {
+      held -= 8;
+      bytes.push_back(static_cast<std::uint8_t>(bits >> held));
+      bits &= (1u << held) - 1;
+    }
+  }
+}
+
+// One line of a 200-byte button text (13 blocks, 278 characters) a call, into reused room as the
+// cipher reads a file.
+void ReadTextForm(benchmark::State& state, void (*read)(std::string_view, std::vector<std::uint8_t>&)) {
+  const std::vector<std::uint8_t> data = Data();
+  const std::string line = qlr::BytesToCipherText(data.data(), 208);
+  std::vector<std::uint8_t> bytes;
+  for (auto _ : state) {
+    read(line, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+
+void CipherTextToBytes(benchmark::State& state) { ReadTextForm(state, qlr::CipherTextToBytes); }
+void CipherTextToBytesPerByte(benchmark::State& state) { ReadTextForm(state, ReadPerByte); }
+
+BENCHMARK(TablesCbcEncrypt);
+BENCHMARK(InstructionsCbcEncrypt);
 BENCHMARK(OpenSslCbcEncrypt);
-BENCHMARK(OursCbcDecrypt);
+BENCHMARK(TablesCbcDecrypt);
+BENCHMARK(InstructionsCbcDecrypt);
 BENCHMARK(OpenSslCbcDecrypt);
+BENCHMARK(CipherTextToBytes);
+BENCHMARK(CipherTextToBytesPerByte);
 BENCHMARK(LineEncrypt);
 BENCHMARK(LineDecrypt);
 
@@ -103,5 +158,10 @@ int main(int argc, char** argv) {
     setenv("OPENSSL_ia32cap", "~0x200000200000000", 1);
     execv("/proc/self/exe", argv);
   }
-  return qlr::bench::RunAndPrintRatios(argc, argv, {{"OursCbcEncrypt", "OpenSslCbcEncrypt"}, {"OursCbcDecrypt", "OpenSslCbcDecrypt"}});
+  return qlr::bench::RunAndPrintRatios(argc, argv,
+                                       {{"TablesCbcEncrypt", "OpenSslCbcEncrypt"},
+                                        {"TablesCbcDecrypt", "OpenSslCbcDecrypt"},
+                                        {"InstructionsCbcEncrypt", "TablesCbcEncrypt"},
+                                        {"InstructionsCbcDecrypt", "TablesCbcDecrypt"},
+                                        {"CipherTextToBytes", "CipherTextToBytesPerByte"}});
 }
