@@ -35,7 +35,8 @@ public:
   void DecryptBlock(const std::uint8_t in[16], std::uint8_t out[16]) const;
   // CBC decryption of whole blocks from in to out (separate buffers): each block is deciphered
   // and XORed with the cipher block before it, the first with the chaining value. Blocks are
-  // deciphered two at a time, so their rounds overlap in the processor.
+  // deciphered several at a time (the tables two, the instructions four or eight), so their rounds
+  // overlap in the processor.
   void DecryptCbc(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks, const std::uint8_t chain[16]) const;
 
 private:
