@@ -2,6 +2,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ui/ComboBox.h"
 #include "ui/win32/Win32Backend.h"
@@ -60,7 +62,10 @@ protected:
     const int rowHeight = static_cast<int>(SendMessageA(window_, CB_GETITEMHEIGHT, 0, 0));
     return std::max(combo_.VisibleRows(), 1) * std::max(rowHeight, 1) + kListBorders;
   }
-  void Created() override { SyncItems(); }
+  void Created() override {
+    sent_.clear();
+    SyncItems();
+  }
   void SyncOwn(Change what) override {
     if (what == Change::Items) SyncItems();
     if (what == Change::Selection) SyncSelection();
@@ -77,10 +82,33 @@ private:
     }
     SendMessageA(window_, CB_SHOWDROPDOWN, TRUE, 0);
   }
+  // The window is sent only what it does not hold yet: a list that did not change is not sent
+  // again (a window made late syncs the changes it missed after it was made from the same items),
+  // and one that only grew gets its new rows. Under some systems every row sent costs a font
+  // selection, and the group list may hold thousands.
   void SyncItems() {
-    SendMessageA(window_, CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : combo_.Items()) {
-      SendMessageA(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    const std::vector<std::string>& items = combo_.Items();
+    const bool grew = items.size() >= sent_.size() && std::equal(sent_.begin(), sent_.end(), items.begin());
+    if (!grew) {
+      SendMessageA(window_, CB_RESETCONTENT, 0, 0);
+      sent_.clear();
+    }
+    if (items.size() > sent_.size()) {
+      std::size_t bytes = 0;
+      for (std::size_t i = sent_.size(); i < items.size(); ++i) bytes += items[i].size() + 1;
+      SendMessageA(window_, CB_INITSTORAGE, items.size() - sent_.size(), static_cast<LPARAM>(bytes));
+      // Rows added while the box draws nothing cost no drawing each.
+      const auto ownVisible = [this] { return (GetWindowLongA(window_, GWL_STYLE) & WS_VISIBLE) != 0; };
+      const bool shown = ownVisible();
+      SendMessageA(window_, WM_SETREDRAW, FALSE, 0);
+      for (std::size_t i = sent_.size(); i < items.size(); ++i) {
+        SendMessageA(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[i].c_str()));
+      }
+      SendMessageA(window_, WM_SETREDRAW, TRUE, 0);
+      // Turning drawing back on shows a window that leaves the message to the system's default.
+      if (!shown && ownVisible()) ShowWindow(window_, SW_HIDE);
+      if (shown) InvalidateRect(window_, nullptr, TRUE);
+      sent_.assign(items.begin(), items.end());
     }
     SyncSelection();
   }
@@ -90,6 +118,8 @@ private:
   }
 
   ComboBox& combo_;
+  // The rows the window holds, as they were sent.
+  std::vector<std::string> sent_;
 };
 
 }  // namespace
