@@ -1,9 +1,10 @@
 #include "store/StatisticsFileFormat.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include "base/FloatConversion.h"
 #include "base/IntConversion.h"
@@ -17,13 +18,19 @@ constexpr std::size_t kFields = 6;
 // The last day a date-time can show: 31 December 9999.
 constexpr double kLastDay = 2958465.0;
 
-std::vector<std::string_view> SplitAtCommas(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The most fields a line is looked at for: six, or eight where decimal commas split two dates.
+constexpr std::size_t kMostFields = kFields + 2;
+using FieldViews = std::array<std::string_view, kMostFields>;
+
+// The line's fields, the first kMostFields of them kept; the count is of all of them.
+std::size_t SplitAtCommas(std::string_view line, FieldViews& fields) {
+  std::size_t count = 0;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = line.find(',', start);
-    fields.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) return fields;
+    if (count < fields.size()) fields[count] = line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    ++count;
+    if (comma == std::string_view::npos) return count;
     start = comma + 1;
   }
 }
@@ -38,21 +45,24 @@ bool IsDigits(std::string_view text) {
 
 // A file from a system with a decimal comma splits a date with a fraction into two fields: seven
 // or eight fields then stand for six. "Never" is always written as 0, without a fraction, which
-// tells whose fraction a seventh field is.
-std::vector<std::string> JoinDecimalCommas(const std::vector<std::string_view>& split) {
-  std::vector<std::string> fields(split.begin(), split.end());
-  const auto join = [&fields](std::size_t at) {
-    fields[at] += "." + fields[at + 1];
-    fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+// tells whose fraction a seventh field is. A joined field is kept in joined; the count after the
+// joins is returned. Lines without such a split, nearly all of them, allocate nothing.
+std::size_t JoinDecimalCommas(FieldViews& fields, std::size_t count, std::array<std::string, 2>& joined) {
+  std::size_t used = 0;
+  const auto join = [&](std::size_t at) {
+    joined[used] = std::string(fields[at]) + "." + std::string(fields[at + 1]);
+    fields[at] = joined[used++];
+    for (std::size_t i = at + 1; i + 1 < count; ++i) fields[i] = fields[i + 1];
+    --count;
   };
-  if (fields.size() == kFields + 2 && IsDigits(fields[2]) && IsDigits(fields[4])) {
+  if (count == kFields + 2 && IsDigits(fields[2]) && IsDigits(fields[4])) {
     join(1);
     join(2);
-  } else if (fields.size() == kFields + 1) {
+  } else if (count == kFields + 1) {
     const std::size_t fraction = fields[1] == "0" ? 3 : 2;
     if (IsDigits(fields[fraction])) join(fraction - 1);
   }
-  return fields;
+  return count;
 }
 
 std::int32_t Count(std::string_view field) {
@@ -67,8 +77,11 @@ double Date(std::string_view field) {
 }
 
 void ReadButton(std::string_view line, ButtonRec& button) {
-  std::vector<std::string> fields = JoinDecimalCommas(SplitAtCommas(line));
-  fields.resize(std::max(fields.size(), kFields));
+  FieldViews fields{};
+  std::array<std::string, 2> joined;
+  const std::size_t count = JoinDecimalCommas(fields, SplitAtCommas(line, fields), joined);
+  // Fields the line lacks read as empty.
+  for (std::size_t i = count; i < kFields; ++i) fields[i] = {};
   const std::int32_t timesUsed = Count(fields[0]);
   button.TimesUsed = static_cast<std::uint16_t>(std::min<std::int32_t>(timesUsed, std::numeric_limits<std::uint16_t>::max()));
   button.LastUsed = Date(fields[1]);

@@ -100,6 +100,7 @@ TEST(StatisticsFile, ButtonLinesReadAsFarAsTheyMakeSense) {
       {"-5,-1,46371,-12,-36,-3", 0, 0, 46371, 0, 0, 0},
       {"70000,1e300,nan,99999999999,2147483647,5", 65535, 0, 0, 0, 2147483647, 5},
       {"1,73051.5,0,1,1,1", 1, 73051.5, 0, 1, 1, 1},  // a date in the future is still a date
+      {"1,2,3,4,5,6,7,8,9,10", 1, 2, 3, 4, 5, 6},       // fields past the sixth are passed by
   };
   for (const auto& c : cases) {
     GroupTable table;
