@@ -8,7 +8,7 @@ qlr_sources(WIN32_SOURCES src/platform/win32/*.cpp src/ui/win32/*.cpp)
 qlr_library(quillora_win32 ${WIN32_SOURCES})
 target_link_libraries(quillora_win32 PUBLIC quillora_core)
 target_compile_definitions(quillora_win32 PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
-target_link_libraries(quillora_win32 PUBLIC user32 gdi32 comctl32 comdlg32 shell32 ole32 oleaut32 advapi32 winmm psapi wtsapi32 bcrypt)
+target_link_libraries(quillora_win32 PUBLIC user32 gdi32 comctl32 shell32 ole32 advapi32 psapi wtsapi32 bcrypt)
 
 # A folder under src/main or tools holding a main program gives one executable named after it.
 # GUI programs (WinMain) are marked by a file named GUI in their folder.

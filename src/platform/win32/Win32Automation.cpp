@@ -5,15 +5,41 @@
 
 #include <utility>
 
+#include "platform/win32/Win32LateBound.h"
+
 namespace qlr {
 
 namespace {
 
+// The automation library's functions, loaded with the first object made: most starts make none.
+struct AutomationLibrary {
+  decltype(::VariantInit)* variantInit = LateBound<decltype(::VariantInit)>(kName, "VariantInit");
+  decltype(::VariantClear)* variantClear = LateBound<decltype(::VariantClear)>(kName, "VariantClear");
+  decltype(::VariantChangeType)* variantChangeType = LateBound<decltype(::VariantChangeType)>(kName, "VariantChangeType");
+  decltype(::SysAllocStringLen)* sysAllocStringLen = LateBound<decltype(::SysAllocStringLen)>(kName, "SysAllocStringLen");
+  decltype(::SysStringLen)* sysStringLen = LateBound<decltype(::SysStringLen)>(kName, "SysStringLen");
+
+  static constexpr char kName[] = "oleaut32.dll";
+  bool Loaded() const {
+    return variantInit != nullptr && variantClear != nullptr && variantChangeType != nullptr &&
+           sysAllocStringLen != nullptr && sysStringLen != nullptr;
+  }
+};
+
+const AutomationLibrary& Library() {
+  static const AutomationLibrary library;
+  return library;
+}
+
 // A VARIANT that clears itself.
 struct Variant {
-  VARIANT value;
-  Variant() { ::VariantInit(&value); }
-  ~Variant() { ::VariantClear(&value); }
+  VARIANT value{};
+  Variant() {
+    if (Library().variantInit != nullptr) Library().variantInit(&value);
+  }
+  ~Variant() {
+    if (Library().variantClear != nullptr) Library().variantClear(&value);
+  }
   Variant(const Variant&) = delete;
   Variant& operator=(const Variant&) = delete;
 };
@@ -58,7 +84,7 @@ bool Invoke(IDispatch* object, const wchar_t* name, WORD kind, VARIANT* argument
 // Reads a property as the given type.
 bool Get(IDispatch* object, const wchar_t* name, Variant& result, VARTYPE type) {
   return Invoke(object, name, DISPATCH_PROPERTYGET, nullptr, 0, &result.value) &&
-         SUCCEEDED(::VariantChangeType(&result.value, &result.value, 0, type));
+         SUCCEEDED(Library().variantChangeType(&result.value, &result.value, 0, type));
 }
 
 }  // namespace
@@ -81,7 +107,7 @@ AutomationObject AutomationObject::Create(std::wstring_view programId) {
   // The calls run on the user-interface thread, which joins the single-threaded apartment once;
   // a second call only counts up, which the program's end undoes.
   static const bool comReady = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-  if (!comReady) return {};
+  if (!comReady || !Library().Loaded()) return {};
   const std::wstring id(programId);
   CLSID classId;
   if (FAILED(::CLSIDFromProgID(id.c_str(), &classId))) return {};
@@ -96,10 +122,11 @@ AutomationObject AutomationObject::Create(std::wstring_view programId) {
 bool AutomationObject::Call(const wchar_t* method) { return Invoke(object_, method, DISPATCH_METHOD, nullptr, 0, nullptr); }
 
 bool AutomationObject::CallWithText(const wchar_t* method, std::string_view argument) {
+  if (object_ == nullptr) return false;  // also: no library to make the text's string with
   Variant text;
   text.value.vt = VT_BSTR;
   const std::wstring wide = Widen(argument);
-  text.value.bstrVal = ::SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
+  text.value.bstrVal = Library().sysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
   if (text.value.bstrVal == nullptr) return false;
   return Invoke(object_, method, DISPATCH_METHOD, &text.value, 1, nullptr);
 }
@@ -126,7 +153,7 @@ std::optional<long> AutomationObject::GetLong(const wchar_t* property) {
 std::optional<std::string> AutomationObject::GetText(const wchar_t* property) {
   Variant result;
   if (!Get(object_, property, result, VT_BSTR)) return std::nullopt;
-  return Narrow(result.value.bstrVal, ::SysStringLen(result.value.bstrVal));
+  return Narrow(result.value.bstrVal, Library().sysStringLen(result.value.bstrVal));
 }
 
 }  // namespace qlr

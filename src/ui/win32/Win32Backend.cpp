@@ -1,5 +1,6 @@
 #include "ui/win32/Win32Backend.h"
 #include "ui/win32/Win32ProgramIcon.h"
+#include "platform/win32/Win32LateBound.h"
 #include "platform/win32/WindowHandleConversion.h"
 
 #include <commctrl.h>
@@ -105,6 +106,7 @@ Win32Backend::Win32Backend() : instance_(GetModuleHandleA(nullptr)), peers_(*thi
 }
 
 Win32Backend::~Win32Backend() {
+  measure_.Release();  // before the fonts, one of which it may hold
   for (auto& [key, font] : fonts_) DeleteObject(font);
   for (auto& [colour, brush] : brushes_) DeleteObject(brush);
   if (appWindow_ != nullptr) DestroyWindow(appWindow_);
@@ -258,16 +260,7 @@ Size Win32Backend::FrameExtent(const Form& form) {
 }
 
 Size Win32Backend::MeasureText(const Font& font, std::string_view text, int maxWidth) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, FontHandle(font));
-  RECT rect{0, 0, maxWidth > 0 ? maxWidth : 32767, 0};
-  UINT flags = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS;
-  if (maxWidth > 0) flags |= DT_WORDBREAK;
-  const std::string copy(text.empty() ? std::string_view(" ") : text);
-  DrawTextA(dc, copy.c_str(), static_cast<int>(copy.size()), &rect, flags);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return Size{rect.right - rect.left, rect.bottom - rect.top};
+  return measure_.Measure(FontHandle(font), text, maxWidth);
 }
 
 WindowHandle Win32Backend::ApplicationHandle() {
@@ -442,7 +435,8 @@ bool Win32Backend::RunFontDialog(FontDialog& dialog) {
     chooser.lpfnHook = &FontDialogHook;
     chooser.lCustData = reinterpret_cast<LPARAM>(&dialog);
   }
-  if (!ChooseFontA(&chooser)) return false;
+  static const auto chooseFont = LateBound<decltype(::ChooseFontA)>("comdlg32.dll", "ChooseFontA");
+  if (chooseFont == nullptr || !chooseFont(&chooser)) return false;
   dialog.SelectedFont = FontOf(log, chooser.iPointSize / 10, dialog.SelectedFont.color);
   return true;
 }
@@ -456,7 +450,8 @@ bool Win32Backend::RunColourDialog(ColorDialog& dialog) {
   chooser.rgbResult = static_cast<COLORREF>(dialog.Color) & 0x00FFFFFFu;
   chooser.lpCustColors = custom.data();
   chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
-  const bool chosen = ChooseColorA(&chooser) != FALSE;
+  static const auto chooseColour = LateBound<decltype(::ChooseColorA)>("comdlg32.dll", "ChooseColorA");
+  const bool chosen = chooseColour != nullptr && chooseColour(&chooser) != FALSE;
   for (std::size_t i = 0; i < custom.size(); ++i) dialog.CustomColors[i] = custom[i];
   if (!chosen) return false;
   dialog.Color = static_cast<std::int32_t>(chooser.rgbResult & 0x00FFFFFFu);

@@ -8,6 +8,7 @@
 #include "ui/Backend.h"
 #include "ui/win32/Win32DeferredChildren.h"
 #include "ui/win32/Win32PeerFactory.h"
+#include "ui/win32/Win32TextMeasure.h"
 
 namespace qlr::ui {
 
@@ -82,6 +83,7 @@ private:
   Application* app_ = nullptr;
   int dpi_ = 96;
   std::map<std::tuple<std::string, int, int, bool, bool, bool>, HFONT> fonts_;
+  Win32TextMeasure measure_;
   std::map<std::string, bool> registeredClasses_;
   std::map<COLORREF, HBRUSH> brushes_;
   std::map<UINT_PTR, Timer*> timers_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/Win32LateBound.h"
 #include "platform/win32/WindowHandleConversion.h"
 #include "ui/Application.h"
 #include "ui/FileDialog.h"
@@ -141,7 +142,10 @@ bool Win32Backend::RunFileDialog(FileDialog& dialog) {
     request.lpfnHook = &FileDialogHook;
     request.lCustData = reinterpret_cast<LPARAM>(&dialog);
   }
-  const BOOL chosen = dialog.Kind() == FileDialogKind::Open ? GetOpenFileNameA(&request) : GetSaveFileNameA(&request);
+  static const auto open = LateBound<decltype(::GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
+  static const auto save = LateBound<decltype(::GetSaveFileNameA)>("comdlg32.dll", "GetSaveFileNameA");
+  const auto show = dialog.Kind() == FileDialogKind::Open ? open : save;
+  const BOOL chosen = show != nullptr && show(&request);
   if (!chosen) return false;
   dialog.FileName = name.data();
   dialog.FilterIndex = static_cast<int>(request.nFilterIndex);
