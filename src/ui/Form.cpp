@@ -186,7 +186,10 @@ void Form::PointerOver(Control& control) {
   for (const auto& listener : hintListeners_) listener(hint);
 }
 
-void Form::SetMessageHandler(std::uint32_t msg, MessageHandler handler) { handlers_[msg] = std::move(handler); }
+void Form::SetMessageHandler(std::uint32_t msg, MessageHandler handler) {
+  handlers_[msg] = std::move(handler);
+  Handle();
+}
 
 bool Form::UserTurnedWheel(int delta, Control* under) {
   bool handled = false;

@@ -139,6 +139,8 @@ public:
   // Called by the backends (through Control::UserPointedAt).
   void PointerOver(Control& control);
 
+  // A form that handles messages of its own hears them through its window, which may be sent them
+  // before the form ever shows (the end of the session, the clipboard): the window is made now.
   void SetMessageHandler(std::uint32_t msg, MessageHandler handler);
   // Runs the form's own handler of a message; true when it handled it.
   bool Perform(WindowMessage& message);

@@ -174,8 +174,9 @@ void Win32Backend::RunModal(Form& form, const std::function<bool()>& done) {
   // The other windows of the program wait while the modal one is up.
   std::vector<HWND> disabled;
   for (Form* other : app_->Forms()) {
+    if (other == &form || !other->Visible()) continue;  // a form never shown has no window to disable
     HWND handle = ToHwnd(other->Handle());
-    if (other != &form && other->Visible() && IsWindowEnabled(handle)) {
+    if (IsWindowEnabled(handle)) {
       EnableWindow(handle, FALSE);
       disabled.push_back(handle);
     }
@@ -328,9 +329,14 @@ void Win32Backend::TrackPopupMenu(PopupMenu& menu, Point at) {
 
 Point Win32Backend::ClientOrigin(const Form& form) {
   POINT origin{0, 0};
-  HWND window = ToHwnd(form.Handle());
+  HWND window = MadeWindow(form);
   if (window == nullptr || !ClientToScreen(window, &origin)) return FrameClientOrigin(form);
   return Point{origin.x, origin.y};
+}
+
+HWND Win32Backend::MadeWindow(const Form& form) {
+  const auto* peer = dynamic_cast<const Win32Peer*>(form.Peer());
+  return peer != nullptr ? peer->Window() : nullptr;
 }
 
 void Win32Backend::SetApplicationTopmost() {
@@ -338,12 +344,14 @@ void Win32Backend::SetApplicationTopmost() {
 }
 
 bool Win32Backend::IsTopmost(const Form& form) {
-  HWND window = ToHwnd(form.Handle());
-  return window != nullptr && (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  // A window not made yet will be made topmost when the form stays on top.
+  HWND window = MadeWindow(form);
+  if (window == nullptr) return form.StayOnTop();
+  return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
 void Win32Backend::MakeTopmost(const Form& form) {
-  HWND window = ToHwnd(form.Handle());
+  HWND window = MadeWindow(form);
   if (window != nullptr) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 

@@ -68,6 +68,9 @@ public:
 
   Win32DeferredChildren& DeferredChildren() { return deferredChildren_; }
 
+  // The form's window if it was made already; a form's window is made only when first needed.
+  static HWND MadeWindow(const Form& form);
+
   // Timers tick as WM_TIMER on the application's window.
   UINT_PTR AddTimer(Timer& timer);
   void RemoveTimer(UINT_PTR id);

@@ -24,11 +24,6 @@ class FormPeer final : public Win32Peer {
 public:
   FormPeer(Win32Backend& backend, Form& form) : Win32Peer(backend, form), form_(form) {
     backend.RegisterFormClass(form.ClassName());
-    const Win32FormStyle style = FormStyleOf(form);
-    CreateWindowExA(style.exStyle, form.ClassName().c_str(), form.Caption().c_str(), style.style, form.Left(),
-                    form.Top(), form.Width(), form.Height(), backend.AppWindow(), nullptr, backend.Instance(),
-                    static_cast<Win32Peer*>(this));
-    if (window_ != nullptr) dropTarget_ = std::make_unique<Win32DropTarget>(form, window_);
   }
   ~FormPeer() override {
     backend_.DeferredChildren().FormGone(form_);
@@ -36,7 +31,23 @@ public:
     if (backend_.ActiveForm() == &form_) backend_.SetActiveForm(nullptr);
   }
 
+  WindowHandle Handle() const override {
+    MakeNow();
+    return Win32Peer::Handle();
+  }
+  void SetFocus() override {
+    MakeNow();
+    Win32Peer::SetFocus();
+  }
+  void BringToForeground() override {
+    MakeNow();
+    Win32Peer::BringToForeground();
+  }
+
   void Sync(Change what) override {
+    // A form's window is made when the form first shows or its window is first asked for, from
+    // the form as it stands then: what changed before needs no syncing.
+    if (window_ == nullptr && what == Change::Visible && form_.Visible()) MakeNow();
     if (window_ == nullptr) return;
     syncing_ = true;
     switch (what) {
@@ -179,6 +190,29 @@ public:
   }
 
 private:
+  // The program makes many windows at its start that the user opens much later or never: every
+  // real window made then delays the first one the user sees.
+  void MakeNow() const {
+    if (window_ != nullptr || made_) return;
+    auto& self = const_cast<FormPeer&>(*this);
+    self.made_ = true;
+    self.MakeWindow();
+  }
+  void MakeWindow() {
+    const Win32FormStyle style = FormStyleOf(form_);
+    syncing_ = true;
+    CreateWindowExA(style.exStyle, form_.ClassName().c_str(), form_.Caption().c_str(), style.style, form_.Left(),
+                    form_.Top(), form_.Width(), form_.Height(), backend_.AppWindow(), nullptr, backend_.Instance(),
+                    static_cast<Win32Peer*>(this));
+    if (window_ != nullptr) {
+      if (!form_.Enabled()) EnableWindow(window_, FALSE);
+      SyncAlpha();
+      if (!form_.SystemMenu().Commands().empty() || form_.SystemMenu().SizeCommandsRemoved()) SyncSystemMenu();
+      dropTarget_ = std::make_unique<Win32DropTarget>(form_, window_);
+    }
+    syncing_ = false;
+  }
+
   // A window disabled under a modal window of the program takes no drop, as it takes no click:
   // the drop would change the groups behind the open window.
   void DroppedFiles(HDROP drop) {
@@ -223,6 +257,7 @@ private:
 
   Form& form_;
   std::unique_ptr<Win32DropTarget> dropTarget_;
+  bool made_ = false;  // the window was made once: a form whose window is gone gets no new one
 };
 
 }  // namespace
