@@ -42,6 +42,15 @@ TEST_F(TrayIconScenario, TheFirstStartGreetsThroughTheIconWithTheProgramsHint) {
   EXPECT_FALSE(balloons[0].text.empty());
 }
 
+// A later start has no greeting to bring the icon: the start puts it there once the window shows.
+TEST_F(TrayIconScenario, ALaterStartPutsTheIconThereWithoutABalloon) {
+  p.sim.files.PutFile(DataFile("quillora.ini"), "[Groups]\r\nNumGroups=0\r\n");
+  ASSERT_TRUE(p.Start());
+  EXPECT_TRUE(p.Balloons().empty());
+  EXPECT_TRUE(p.backend.Tray().Shows(Icon()));
+  EXPECT_TRUE(Form().Visible());
+}
+
 TEST_F(TrayIconScenario, TheIconComesBackWhenTheShellStartsAgain) {
   ASSERT_TRUE(p.Start());
   p.backend.Tray().RestartShell();

@@ -127,6 +127,7 @@ public:
     // Showing the group unrolled it; the settings may have left it rolled up.
     if (rolledUpAtLoad_) form_.RollupCommand();
   }
+  void AddTrayIcon() override { ctx_.features.tray.AddIcon(); }
   void SetFileAssociations() override { ctx_.store.SetFileAssociations(); }
   void StartMinuteTimer() override { form_.minute_.SetEnabled(true); }
   void WatchShareFolder() override { ctx_.features.sharing.WatchShareFolder(); }

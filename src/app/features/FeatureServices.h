@@ -18,6 +18,8 @@ public:
   virtual ~TrayIcon() = default;
   enum class BalloonIcon { Information, Error };
   virtual void ShowBalloon(std::string_view title, std::string_view text, BalloonIcon icon, int seconds) = 0;
+  // Puts the icon into the notification area; a balloon brings it there too.
+  virtual void AddIcon() = 0;
 };
 
 // The file that keeps every error that escaped an event handler.

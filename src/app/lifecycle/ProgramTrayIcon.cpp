@@ -39,7 +39,6 @@ void ProgramTrayIcon::Open(TrayCommands commands) {
     if (enabled_ && commands_.click) commands_.click();
   };
   SetTrayIconEnabled(enabled_);
-  icon_.Add();
 }
 
 void ProgramTrayIcon::SetTrayIconEnabled(bool enabled) {
@@ -48,6 +47,7 @@ void ProgramTrayIcon::SetTrayIconEnabled(bool enabled) {
 }
 
 void ProgramTrayIcon::ShowBalloon(std::string_view title, std::string_view text, BalloonIcon icon, int seconds) {
+  icon_.Add();
   icon_.ShowBalloon(std::string(title), std::string(text),
                     icon == BalloonIcon::Error ? ui::BalloonIcon::Error : ui::BalloonIcon::Information, seconds);
 }

@@ -27,10 +27,12 @@ class ProgramTrayIcon final : public TrayIcon, public TrayIconSwitch {
 public:
   explicit ProgramTrayIcon(ui::Application& app);
 
-  // Puts the icon into the notification area; from then on the click and the menu do their work.
+  // What the click and the menu do. The icon itself comes with AddIcon, which the start calls once
+  // the button window shows: nothing before needs it but a balloon, which brings it earlier.
   void Open(TrayCommands commands);
 
   void ShowBalloon(std::string_view title, std::string_view text, BalloonIcon icon, int seconds) override;
+  void AddIcon() override { icon_.Add(); }
   void SetTrayIconEnabled(bool enabled) override;
   // The administrator may take the shortcut-key window out of the menu.
   void ShowShortcutKeysItem(bool shown) { shortcutKeysItem_->Visible = shown; }

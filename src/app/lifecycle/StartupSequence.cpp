@@ -46,6 +46,7 @@ bool RunStartup(StartupSteps& s) {
       s.ShowButtonWindow();
     }
   }
+  s.AddTrayIcon();
   s.SetFileAssociations();
   s.StartMinuteTimer();
   s.WatchShareFolder();

@@ -8,7 +8,8 @@ namespace qlr {
 // The button window's start-up, one call per step in the order the program depends on: the data
 // is loaded before hot keys are registered, the hook starts after the edit window exists, the
 // clipboard listener joins only after the clipboard group exists and pasting is cleared, the group
-// is laid out before the window is shown. The button window implements the steps; steps owned by
+// is laid out before the window is shown, and the tray icon, which nothing before needs, comes after
+// it (a balloon of an earlier step brings it then). The button window implements the steps; steps owned by
 // features not built yet go to their stand-ins. Three steps happen elsewhere for good: the backend
 // gives the application's own window no taskbar button when it makes it, the desktop port reads a
 // window's program without enumerating processes, and the folders are checked, fallen back and
@@ -57,6 +58,7 @@ public:
   virtual bool IsSessionLocked() = 0;
   virtual void ShowAfterUnlock() = 0;
   virtual void ShowButtonWindow() = 0;
+  virtual void AddTrayIcon() = 0;
   virtual void SetFileAssociations() = 0;
   virtual void StartMinuteTimer() = 0;
   virtual void WatchShareFolder() = 0;

@@ -55,6 +55,7 @@ public:
   bool IsSessionLocked() override { log.push_back("IsSessionLocked"); return answers.count("IsSessionLocked") ? answers["IsSessionLocked"] : false; }
   void ShowAfterUnlock() override { log.push_back("ShowAfterUnlock"); }
   void ShowButtonWindow() override { log.push_back("ShowButtonWindow"); }
+  void AddTrayIcon() override { log.push_back("AddTrayIcon"); }
   void SetFileAssociations() override { log.push_back("SetFileAssociations"); }
   void StartMinuteTimer() override { log.push_back("StartMinuteTimer"); }
   void WatchShareFolder() override { log.push_back("WatchShareFolder"); }
@@ -86,6 +87,7 @@ TEST(StartupSequence, StepsDependOnEachOtherInThisOrder) {
       {"StartMainTimer", "EnsureClipboardGroup"},
       {"Display", "ShowButtonWindow"},
       {"StartForegroundHook", "ShowButtonWindow"},
+      {"ShowButtonWindow", "AddTrayIcon"},
       {"ShowButtonWindow", "SetFileAssociations"},
       {"SetFileAssociations", "StartMinuteTimer"},
       {"WatchShareFolder", "ResetFadeTimer"},
@@ -103,7 +105,7 @@ TEST(StartupSequence, RefusedDataFilePasswordEndsTheStartAtOnce) {
   EXPECT_FALSE(RunStartup(steps));
   EXPECT_EQ(steps.log.back(), "RefuseDataFile");
   for (const char* never : {"LoadStatistics", "CreateShortcutKeyWindow", "TakePendingDataFolder", "StartKeyHook",
-                            "SetFileAssociations", "ShowButtonWindow", "StartMainTimer"}) {
+                            "SetFileAssociations", "ShowButtonWindow", "StartMainTimer", "AddTrayIcon"}) {
     EXPECT_FALSE(steps.Ran(never)) << never;
   }
 }
@@ -121,6 +123,8 @@ TEST(StartupSequence, ShowingDependsOnTheOptionAndTheSession) {
     RunStartup(steps);
     EXPECT_EQ(steps.Ran("ShowButtonWindow"), c.shown);
     EXPECT_EQ(steps.Ran("ShowAfterUnlock"), c.afterUnlock);
+    // Whether the window shows or not, the icon comes: hidden, the window is reached through it.
+    EXPECT_TRUE(steps.Ran("AddTrayIcon"));
   }
 }
 
